@@ -1,0 +1,29 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+namespace jade::bench {
+
+/// Holds a figure that the benchmark measured itself against its limit. The run ends with one line for each
+/// budget, and fails when one is missed.
+void budget(const std::string& name, double measured, double limit,
+            const std::string& unit);
+
+/// Holds the running benchmark's own time per iteration against a limit, in the benchmark's time unit.
+void timeBudget(const std::string& name, double limit);
+
+/// How often this thread has called operator new.
+std::int64_t allocations();
+
+/// The allocations that `work` makes.
+template <class Work>
+double allocationsOf(Work&& work) {
+    const auto before = allocations();
+    work();
+    return static_cast<double>(allocations() - before);
+}
+
+} // namespace jade::bench

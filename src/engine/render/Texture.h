@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+
+namespace jade {
+
+/// A picture that can be drawn. The renderer uploads it when it first meets it, and again after an edit.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    explicit Texture(Bitmap bitmap);
+    /// Takes a picture file, and gives nothing when it is none. A PNG is decoded only when its pixels are needed.
+    static std::shared_ptr<Texture> fromFile(std::string file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Vec2 size() const { return {width_, height_}; }
+
+    const Bitmap& pixels() const;
+    /// The pixels, to change but not to resize.
+    Bitmap& edit();
+    int revision() const { return revision_; }
+    /// Frees the decoded pixels, if they can be decoded again.
+    void dropPixels() const;
+
+private:
+    int width_;
+    int height_;
+    int revision_ = 0;
+    std::string file_;
+    mutable Bitmap bitmap_;
+};
+
+/// A rectangle of a texture, with what is needed to lay it out.
+struct Sprite {
+    /// All of a texture.
+    static std::shared_ptr<Sprite> whole(std::shared_ptr<Texture> texture);
+
+    Vec2 nativeSize() const { return area.size() / density; }
+
+    std::shared_ptr<Texture> texture;
+    Rect area;         ///< In the texture's pixels, from its top left.
+    float density = 1; ///< Pixels per unit; 2 stays sharp on dense screens.
+    Insets border;     ///< In units. The edges that keep their size when the sprite is stretched.
+    Vec2 pivot{0.5f};  ///< Where a world sprite stands, in fractions from the bottom left.
+    std::string name;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+} // namespace jade
