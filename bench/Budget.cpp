@@ -40,8 +40,8 @@ public:
         for (const auto& [name, budget] : budgets) {
             const bool held = budget.measured && *budget.measured <= budget.limit;
             allHeld &= held;
-            fmt::print("{:<64} {:>9.4g} {:<6} {:>9.4g} {:<6} {}\n", name, budget.measured.value_or(0), budget.unit,
-                       budget.limit, budget.unit, held ? "ok" : "MISSED");
+            fmt::print("{:<64} {:>9.4g} {:<6} {:>9.4g} {:<6} {}\n", name, budget.measured.value_or(0),
+                       budget.unit, budget.limit, budget.unit, held ? "ok" : "MISSED");
         }
         return allHeld;
     }

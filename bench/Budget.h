@@ -9,8 +9,7 @@ namespace jade::bench {
 
 /// Holds a figure that the benchmark measured itself against its limit. The run ends with one line for each
 /// budget, and fails when one is missed.
-void budget(const std::string& name, double measured, double limit,
-            const std::string& unit);
+void budget(const std::string& name, double measured, double limit, const std::string& unit);
 
 /// Holds the running benchmark's own time per iteration against a limit, in the benchmark's time unit.
 void timeBudget(const std::string& name, double limit);

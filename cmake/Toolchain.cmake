@@ -6,9 +6,9 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # The first two settings are what ccache needs to work with precompiled headers.
+    # Without these settings ccache caches nothing that uses a precompiled header.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime depend_mode=true)
+        env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 ${CCACHE})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 

@@ -40,13 +40,14 @@ public:
     Callback(std::nullptr_t) {}
 
     template <class Function>
-        requires(!std::same_as<Function, Callback> && (std::invocable<Function&, Args...> || std::invocable<Function&>))
+        requires(!std::same_as<Function, Callback> &&
+                 (std::invocable<Function&, Args...> || std::invocable<Function&>))
     Callback(Function function) : Callback(static_cast<Object*>(nullptr), std::move(function)) {}
 
     template <std::derived_from<Object> Owner, class Function, class... Leading>
     Callback(Owner* owner, Function function, Leading... leading) : owner_(owner), code_(codeOf(function)) {
-        call_ = [function = std::move(function), ... leading = std::move(leading)]([[maybe_unused]] Object* self,
-                                                                                   Args... args) mutable {
+        call_ = [function = std::move(function),
+                 ... leading = std::move(leading)]([[maybe_unused]] Object* self, Args... args) mutable {
             if constexpr (std::is_member_function_pointer_v<Function>)
                 invoke(std::tie(args...), function, static_cast<Owner*>(self), leading...);
             else

@@ -7,9 +7,10 @@ namespace jade {
 namespace {
 
 constexpr std::pair<std::string_view, std::uint32_t> namedColors[] = {
-    {"black", 0x000000},  {"blue", 0x0000ff},    {"brown", 0xa52a2a},  {"cyan", 0x00ffff},   {"green", 0x008000},
-    {"grey", 0x808080},   {"gray", 0x808080},    {"lime", 0x00ff00},   {"magenta", 0xff00ff}, {"orange", 0xffa500},
-    {"purple", 0x800080}, {"red", 0xff0000},     {"silver", 0xc0c0c0}, {"white", 0xffffff},  {"yellow", 0xffff00},
+    {"black", 0x000000},   {"blue", 0x0000ff},   {"brown", 0xa52a2a},  {"cyan", 0x00ffff},
+    {"green", 0x008000},   {"grey", 0x808080},   {"gray", 0x808080},   {"lime", 0x00ff00},
+    {"magenta", 0xff00ff}, {"orange", 0xffa500}, {"purple", 0x800080}, {"red", 0xff0000},
+    {"silver", 0xc0c0c0},  {"white", 0xffffff},  {"yellow", 0xffff00},
 };
 
 } // namespace

@@ -18,7 +18,9 @@ struct Color {
     static std::optional<Color> parse(std::string_view text);
 
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
-    constexpr Color operator*(const Color& tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }
+    constexpr Color operator*(const Color& tint) const {
+        return {r * tint.r, g * tint.g, b * tint.b, a * tint.a};
+    }
     /// The grey of the same brightness.
     constexpr Color grey() const {
         const float brightness = 0.299f * r + 0.587f * g + 0.114f * b;

@@ -62,7 +62,8 @@ Context::Scope::~Scope() {
     currentContext = previous_ ? static_cast<Self&>(*previous_).context : nullptr;
 }
 
-Context::Construction::Construction(Context& context, Key key, const std::type_info& type) : context_(context) {
+Context::Construction::Construction(Context& context, Key key, const std::type_info& type)
+    : context_(context) {
     if (std::ranges::count(context.underConstruction_, key) > 0)
         fail("{} is needed by its own constructor", typeName(type));
     context.underConstruction_.push_back(key);

@@ -26,7 +26,8 @@ std::u32string decode(std::string_view utf8) {
 
 std::string encode(std::u32string_view characters) {
     std::string utf8;
-    for (const char32_t character : characters) ::utf8::unchecked::append(character, std::back_inserter(utf8));
+    for (const char32_t character : characters)
+        ::utf8::unchecked::append(character, std::back_inserter(utf8));
     return utf8;
 }
 

@@ -15,8 +15,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 } // namespace
 
 std::optional<Bitmap> Bitmap::decode(std::string_view file) {
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
-                         SDL_FreeSurface);
+    const Surface loaded(
+        IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
+        SDL_FreeSurface);
     if (!loaded) return std::nullopt;
     const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     if (!argb) return std::nullopt;
@@ -29,8 +30,8 @@ std::optional<Bitmap> Bitmap::decode(std::string_view file) {
 }
 
 std::string Bitmap::encodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
-                                                             32, width * 4, SDL_PIXELFORMAT_ARGB8888),
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width,
+                                                             height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888),
                           SDL_FreeSurface);
     // Even noise compresses to barely more than its own size.
     std::string file(pixels.size() * 5 + 4096, '\0');

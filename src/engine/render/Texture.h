@@ -11,7 +11,8 @@ namespace jade {
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Bitmap bitmap);
-    /// Takes a picture file, and gives nothing when it is none. A PNG is decoded only when its pixels are needed.
+    /// Takes a picture file, and gives nothing when it is none. A PNG is decoded only when its pixels are
+    /// needed.
     static std::shared_ptr<Texture> fromFile(std::string file);
 
     int width() const { return width_; }
