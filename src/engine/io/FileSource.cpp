@@ -1,0 +1,45 @@
+#include "engine/io/FileSource.h"
+
+#include "engine/io/Files.h"
+
+namespace jade {
+namespace fs = std::filesystem;
+
+std::shared_ptr<FileSource> FileSource::package() {
+    const fs::path root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
+    return std::make_shared<FolderSource>(std::vector{root / "data", root / "generated"});
+}
+
+bool FileSource::isBelow(std::string_view file, std::string_view folder) {
+    return folder.empty() || (file.starts_with(folder) && file.substr(folder.size()).starts_with('/'));
+}
+
+std::optional<std::string> FolderSource::read(std::string_view file) {
+    for (const fs::path& root : roots_)
+        if (std::optional<std::string> content = files::read(root / file)) return content;
+    return std::nullopt;
+}
+
+std::vector<std::string> FolderSource::filesBelow(std::string_view folder) {
+    std::vector<std::string> found;
+    for (const fs::path& root : roots_) {
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, missing))
+            if (entry.is_regular_file()) found.push_back(entry.path().lexically_relative(root));
+    }
+    return found;
+}
+
+std::optional<std::string> MemorySource::read(std::string_view file) {
+    if (const auto found = files.find(file); found != files.end()) return found->second;
+    return beneath_ ? beneath_->read(file) : std::nullopt;
+}
+
+std::vector<std::string> MemorySource::filesBelow(std::string_view folder) {
+    std::vector<std::string> found = beneath_ ? beneath_->filesBelow(folder) : std::vector<std::string>();
+    for (const auto& [file, content] : files)
+        if (isBelow(file, folder)) found.push_back(file);
+    return found;
+}
+
+} // namespace jade
