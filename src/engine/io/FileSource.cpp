@@ -5,8 +5,12 @@
 namespace jade {
 namespace fs = std::filesystem;
 
+fs::path packageFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
+}
+
 std::shared_ptr<FileSource> FileSource::package() {
-    const fs::path root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
+    const fs::path root = packageFolder();
     return std::make_shared<FolderSource>(std::vector{root / "data", root / "generated"});
 }
 

@@ -10,6 +10,9 @@
 
 namespace jade {
 
+/// The folder of the files that were installed with the program.
+std::filesystem::path packageFolder();
+
 /// Where the bytes of resource files come from. Resources asks only for paths that stay inside the root.
 class FileSource {
 public:

@@ -1,0 +1,66 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Font.h"
+
+#include <algorithm>
+
+namespace jade {
+namespace {
+
+constexpr std::u32string_view neverFirst = U"，。、；：！？）》〉】〕」』］｝”’…—～·％℃．,.;:!?)]}%";
+constexpr std::u32string_view neverLast = U"（《〈【〔「『［｛“‘￥([{$";
+
+bool isAmong(char32_t character, std::u32string_view set) {
+    return set.find(character) != std::u32string_view::npos;
+}
+
+/// Chinese, Japanese and Korean characters and their punctuation, which need no blank to break at.
+bool isIdeographic(char32_t character) {
+    return character >= 0x2e80;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (after == U' ' || isAmong(after, neverFirst) || isAmong(before, neverLast)) return false;
+    return before == U' ' || isIdeographic(before) || isIdeographic(after) || isAmong(before, U"”…—");
+}
+
+} // namespace
+
+void TextLayout::build(std::span<const Letter> letters, Font& font, float size, float wrapWidth) {
+    advances_.clear();
+    for (const Letter& letter : letters) advances_.push_back(font.advance(letter.character, size));
+
+    lines_.clear();
+    width_ = 0;
+    for (std::size_t begin = 0;;) {
+        const Line line = lines_.emplace_back(fillLine(letters, begin, wrapWidth));
+        width_ = std::max(width_, line.width);
+        if (line.end == letters.size()) break;
+        begin = letters[line.end].character == U'\n' ? line.end + 1 : line.end;
+    }
+}
+
+TextLayout::Line TextLayout::fillLine(std::span<const Letter> letters, std::size_t begin,
+                                      float wrapWidth) const {
+    std::optional<Line> upToLastBreak;
+    float pen = 0, inked = 0;
+    std::size_t i = begin;
+    for (; i < letters.size() && letters[i].character != U'\n'; ++i) {
+        const char32_t character = letters[i].character;
+        if (i > begin && wrapWidth != unlimited) {
+            if (mayBreakBetween(letters[i - 1].character, character)) upToLastBreak = {begin, i, inked};
+            if (character != U' ' && pen + advances_[i] > wrapWidth + tolerance)
+                return upToLastBreak.value_or(Line{begin, i, inked});
+        }
+        pen += advances_[i];
+        if (character != U' ') inked = pen;
+    }
+    return {begin, i, std::max(inked, std::min(pen, wrapWidth))};
+}
+
+std::size_t TextLayout::lineOf(std::size_t letter) const {
+    const auto after = std::ranges::upper_bound(lines_, letter, {}, &Line::begin);
+    return static_cast<std::size_t>(after - lines_.begin()) - 1;
+}
+
+} // namespace jade

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/text/Markup.h"
+
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace jade {
+
+class Font;
+
+/// Letters measured and broken into lines. Chinese breaks between any two characters, except that closing
+/// punctuation never starts a line and opening punctuation never ends one. Words and numbers stay whole
+/// unless they are wider than a line.
+class TextLayout {
+public:
+    static constexpr float unlimited = std::numeric_limits<float>::infinity();
+    /// Rounding must not push the last letter off a line that was sized to fit it.
+    static constexpr float tolerance = 0.01f;
+
+    struct Line {
+        std::size_t begin, end; ///< Letter indexes; a line feed belongs to neither line.
+        float width;            ///< Without the blanks at which the line was wrapped.
+    };
+
+    void build(std::span<const Letter> letters, Font& font, float size, float wrapWidth = unlimited);
+
+    /// Never empty: an empty text has one empty line.
+    std::span<const Line> lines() const { return lines_; }
+    /// Of the widest line.
+    float width() const { return width_; }
+    float advance(std::size_t letter) const { return advances_.at(letter); }
+    /// The line on which a caret before the given letter stands.
+    std::size_t lineOf(std::size_t letter) const;
+
+private:
+    Line fillLine(std::span<const Letter> letters, std::size_t begin, float wrapWidth) const;
+
+    std::vector<float> advances_;
+    std::vector<Line> lines_{{0, 0, 0}};
+    float width_ = 0;
+};
+
+} // namespace jade
