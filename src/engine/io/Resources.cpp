@@ -58,16 +58,27 @@ void Resources::setSource(std::shared_ptr<FileSource> source) {
     pictures_.clear();
 }
 
+void Resources::overlay(const std::filesystem::path& folder) {
+    overlay_ = std::make_shared<FolderSource>(std::vector{folder});
+    pictures_.clear();
+}
+
 std::optional<std::string> Resources::read(std::string_view file) {
-    return files::staysInside(file) ? source_->read(file) : std::nullopt;
+    if (!files::staysInside(file)) return std::nullopt;
+    if (overlay_)
+        if (std::optional<std::string> content = overlay_->read(file)) return content;
+    return source_->read(file);
 }
 
 std::vector<std::string> Resources::list(std::string_view folder, std::string_view extension) {
     if (!folder.empty() && !files::staysInside(folder)) return {};
     if (folder.ends_with('/')) folder.remove_suffix(1);
     std::vector<std::string> paths;
-    for (const std::string& file : source_->filesBelow(folder))
-        if (file.ends_with(extension)) paths.push_back(file.substr(0, file.size() - extension.size()));
+    for (FileSource* layer : {overlay_.get(), source_.get()}) {
+        if (!layer) continue;
+        for (const std::string& file : layer->filesBelow(folder))
+            if (file.ends_with(extension)) paths.push_back(file.substr(0, file.size() - extension.size()));
+    }
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     return paths;

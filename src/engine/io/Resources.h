@@ -4,6 +4,7 @@
 #include "engine/core/StringMap.h"
 #include "engine/render/Texture.h"
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     const std::shared_ptr<FileSource>& source() const { return source_; }
     /// Pictures that were handed out stay valid, but are read anew when next asked for.
     void setSource(std::shared_ptr<FileSource> source);
+    /// From now on a file below `folder` hides the source's file of the same name, whatever the source is.
+    void overlay(const std::filesystem::path& folder);
 
     std::optional<std::string> read(std::string_view file);
     /// The sorted paths of the files at any depth below a folder that end in `extension` (".xml"). The
@@ -63,6 +66,7 @@ private:
     const Picture* picture(std::string_view path);
 
     std::shared_ptr<FileSource> source_;
+    std::shared_ptr<FileSource> overlay_;
     StringMap<Picture> pictures_;
 };
 

@@ -47,8 +47,8 @@ TEST(Resources, LaysFoldersOverEachOtherAndStaysInsideThem) {
     for (const char* file :
          {"top/UI/a.xml", "under/UI/a.xml", "under/UI/bag/b.xml", "under/UI/c.png", "secret"})
         ASSERT_FALSE(files::replace(root.path() / file, file));
-    Resources resources(
-        std::make_shared<FolderSource>(std::vector{root.path() / "top", root.path() / "under"}));
+    Resources resources(std::make_shared<FolderSource>(std::vector{root.path() / "under"}));
+    resources.overlay(root.path() / "top");
 
     EXPECT_EQ(resources.read("UI/a.xml"), "top/UI/a.xml");
     EXPECT_THAT(resources.list("UI", ".xml"), ElementsAre("UI/a", "UI/bag/b"));
