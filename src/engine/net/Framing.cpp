@@ -6,7 +6,8 @@ namespace jade {
 
 void appendFrame(ByteBuffer& stream, ByteView message) {
     ensure(message.size() <= maxMessageSize, "a message of {} bytes is too long to send", message.size());
-    for (const int shift : {24, 16, 8, 0}) stream.push_back(static_cast<std::uint8_t>(message.size() >> shift));
+    for (const int shift : {24, 16, 8, 0})
+        stream.push_back(static_cast<std::uint8_t>(message.size() >> shift));
     stream.insert(stream.end(), message.begin(), message.end());
 }
 

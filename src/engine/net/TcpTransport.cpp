@@ -50,7 +50,8 @@ public:
 private:
     void onResolved(const asio::error_code& error, const tcp::resolver::results_type& endpoints) {
         if (!survives(error)) return;
-        asio::async_connect(socket_, endpoints, std::bind_front(&Connection::onConnected, shared_from_this()));
+        asio::async_connect(socket_, endpoints,
+                            std::bind_front(&Connection::onConnected, shared_from_this()));
     }
 
     void onConnected(asio::error_code error, const tcp::endpoint&) {

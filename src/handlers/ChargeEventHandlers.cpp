@@ -1,0 +1,101 @@
+// Top-up and spending events.
+
+#include "Handle.h"
+
+#include "engine/core/Log.h"
+
+namespace jade::Handle {
+
+void chargeGiftActInfo(const server::chargeGiftActInfo&) {
+    notBuiltYet("Handle.chargeGiftActInfo");
+}
+
+void chargeRankActInfo(const server::chargeRankActInfo&) {
+    notBuiltYet("Handle.chargeRankActInfo");
+}
+
+void chargeRebateActInfo(const server::chargeRebateActInfo&) {
+    notBuiltYet("Handle.chargeRebateActInfo");
+}
+
+void chargeTopActInfo(const server::chargeTopActInfo&) {
+    notBuiltYet("Handle.chargeTopActInfo");
+}
+
+void collectActActInfo(const server::collectActActInfo&) {
+    notBuiltYet("Handle.collectActActInfo");
+}
+
+void consumeRankActInfo(const server::consumeRankActInfo&) {
+    notBuiltYet("Handle.consumeRankActInfo");
+}
+
+void consumeTopActInfo(const server::consumeTopActInfo&) {
+    notBuiltYet("Handle.consumeTopActInfo");
+}
+
+void digsRankActInfo(const server::digsRankActInfo&) {
+    notBuiltYet("Handle.digsRankActInfo");
+}
+
+void digsTotalActInfo(const server::digsTotalActInfo&) {
+    notBuiltYet("Handle.digsTotalActInfo");
+}
+
+void digsTotalTwoActInfo(const server::digsTotalTwoActInfo&) {
+    notBuiltYet("Handle.digsTotalTwoActInfo");
+}
+
+void godWealthActInfo(const server::godWealthActInfo&) {
+    notBuiltYet("Handle.godWealthActInfo");
+}
+
+void godWealthTakeReward(const server::godWealthTakeReward&) {
+    notBuiltYet("Handle.godWealthTakeReward");
+}
+
+void marketActMgrOpenList(const server::marketActMgrOpenList&) {
+    notBuiltYet("Handle.marketActMgrOpenList");
+}
+
+void onlinegiftActInfo(const server::onlinegiftActInfo&) {
+    notBuiltYet("Handle.onlinegiftActInfo");
+}
+
+void resBaoShiActInfo(const server::resBaoShiActInfo&) {
+    notBuiltYet("Handle.resBaoShiActInfo");
+}
+
+void resHunZhuActInfo(const server::resHunZhuActInfo&) {
+    notBuiltYet("Handle.resHunZhuActInfo");
+}
+
+void resTeJieActInfo(const server::resTeJieActInfo&) {
+    notBuiltYet("Handle.resTeJieActInfo");
+}
+
+void resYuMaoActInfo(const server::resYuMaoActInfo&) {
+    notBuiltYet("Handle.resYuMaoActInfo");
+}
+
+void serverChargeActInfo(const server::serverChargeActInfo&) {
+    notBuiltYet("Handle.serverChargeActInfo");
+}
+
+void superBossQuery(const server::superBossQuery&) {
+    notBuiltYet("Handle.superBossQuery");
+}
+
+void totalActiveActInfo(const server::totalActiveActInfo&) {
+    notBuiltYet("Handle.totalActiveActInfo");
+}
+
+void totalChargeActInfo(const server::totalChargeActInfo&) {
+    notBuiltYet("Handle.totalChargeActInfo");
+}
+
+void totalConsumeActInfo(const server::totalConsumeActInfo&) {
+    notBuiltYet("Handle.totalConsumeActInfo");
+}
+
+} // namespace jade::Handle

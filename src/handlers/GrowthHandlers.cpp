@@ -1,0 +1,29 @@
+// Soul stones, boss handbook and war gods.
+
+#include "Handle.h"
+
+#include "engine/core/Log.h"
+
+namespace jade::Handle {
+
+void bosstujianInfo(const server::bosstujianInfo&) {
+    notBuiltYet("Handle.bosstujianInfo");
+}
+
+void bosstujianUp(const server::bosstujianUp&) {
+    notBuiltYet("Handle.bosstujianUp");
+}
+
+void soulstoneInfo(const server::soulstoneInfo&) {
+    notBuiltYet("Handle.soulstoneInfo");
+}
+
+void soulstoneUpInfo(const server::soulstoneUpInfo&) {
+    notBuiltYet("Handle.soulstoneUpInfo");
+}
+
+void zhanshenQuery(const server::zhanshenQuery&) {
+    notBuiltYet("Handle.zhanshenQuery");
+}
+
+} // namespace jade::Handle

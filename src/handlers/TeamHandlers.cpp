@@ -1,0 +1,37 @@
+// Teams.
+
+#include "Handle.h"
+
+#include "engine/core/Log.h"
+
+namespace jade::Handle {
+
+void teamCall(const server::teamCall&) {
+    notBuiltYet("Handle.teamCall");
+}
+
+void teamCancelCall(const server::teamCancelCall&) {
+    notBuiltYet("Handle.teamCancelCall");
+}
+
+void teamManual(const server::teamManual&) {
+    notBuiltYet("Handle.teamManual");
+}
+
+void teamMe(const server::teamMe&) {
+    notBuiltYet("Handle.teamMe");
+}
+
+void teamNearPlayer(const server::teamNearPlayer&) {
+    notBuiltYet("Handle.teamNearPlayer");
+}
+
+void teamNearTeam(const server::teamNearTeam&) {
+    notBuiltYet("Handle.teamNearTeam");
+}
+
+void teamNotice(const server::teamNotice&) {
+    notBuiltYet("Handle.teamNotice");
+}
+
+} // namespace jade::Handle

@@ -1,0 +1,94 @@
+// Timed world events.
+
+#include "Handle.h"
+
+#include "engine/core/Log.h"
+
+namespace jade::Handle {
+
+void baojunQuery(const server::baojunQuery&) {
+    notBuiltYet("Handle.baojunQuery");
+}
+
+void cbtxEnd(const server::cbtxEnd&) {
+    notBuiltYet("Handle.cbtxEnd");
+}
+
+void cbtxExp(const server::cbtxExp&) {
+    notBuiltYet("Handle.cbtxExp");
+}
+
+void cbtxInfo(const server::cbtxInfo&) {
+    notBuiltYet("Handle.cbtxInfo");
+}
+
+void cbtxKillBroad(const server::cbtxKillBroad&) {
+    notBuiltYet("Handle.cbtxKillBroad");
+}
+
+void gemsnatchJoinIn(const server::gemsnatchJoinIn&) {
+    notBuiltYet("Handle.gemsnatchJoinIn");
+}
+
+void gemsnatchMonsterInfo(const server::gemsnatchMonsterInfo&) {
+    notBuiltYet("Handle.gemsnatchMonsterInfo");
+}
+
+void kuangdongExChange(const server::kuangdongExChange&) {
+    notBuiltYet("Handle.kuangdongExChange");
+}
+
+void kuangdongNum(const server::kuangdongNum&) {
+    notBuiltYet("Handle.kuangdongNum");
+}
+
+void kuangdongPower(const server::kuangdongPower&) {
+    notBuiltYet("Handle.kuangdongPower");
+}
+
+void mizhenBossQuery(const server::mizhenBossQuery&) {
+    notBuiltYet("Handle.mizhenBossQuery");
+}
+
+void mizhenQuery(const server::mizhenQuery&) {
+    notBuiltYet("Handle.mizhenQuery");
+}
+
+void mizhenRank(const server::mizhenRank&) {
+    notBuiltYet("Handle.mizhenRank");
+}
+
+void mzrqInfo(const server::mzrqInfo&) {
+    notBuiltYet("Handle.mzrqInfo");
+}
+
+void templeBossInfo(const server::templeBossInfo&) {
+    notBuiltYet("Handle.templeBossInfo");
+}
+
+void templeJoinIn(const server::templeJoinIn&) {
+    notBuiltYet("Handle.templeJoinIn");
+}
+
+void templeSendInfo(const server::templeSendInfo&) {
+    notBuiltYet("Handle.templeSendInfo");
+}
+
+void wzzcInfo(const server::wzzcInfo&) {
+    notBuiltYet("Handle.wzzcInfo");
+}
+
+void wzzcRobSuccess(const server::wzzcRobSuccess&) {
+    notBuiltYet("Handle.wzzcRobSuccess");
+}
+
+void ybjnhInfo(const server::ybjnhInfo&) {
+    notBuiltYet("Handle.ybjnhInfo");
+}
+
+// The client has no use for these.
+void gemsnatchOpenBox(const server::gemsnatchOpenBox&) {}
+void gemsnatchPickBox(const server::gemsnatchPickBox&) {}
+void mizhenCheckIn(const server::mizhenCheckIn&) {}
+
+} // namespace jade::Handle

@@ -1,0 +1,190 @@
+#include "Emit.h"
+
+#include <cctype>
+
+namespace jade::wiregen {
+namespace {
+
+using Form = Field::Form;
+
+/// From this width on a field is an int64_t, as wire::Value has it.
+constexpr int wideBits = 31;
+
+/// The field `myData` has the type MyData; the elements of the list `groupNum` have the type GroupNumEntry.
+std::string nestedName(const Field& field) {
+    std::string name = field.name + (field.isList() ? "Entry" : "");
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+std::string elementType(const Field& field) {
+    if (field.isNumber()) return field.bits < wideBits ? "int" : "std::int64_t";
+    if (field.form == Form::Text) return "std::string";
+    return field.form == Form::Named ? field.record : nestedName(field);
+}
+
+std::string memberType(const Field& field) {
+    if (field.form == Form::Raw) return "RawBlocks";
+    return field.isList() ? fmt::format("std::vector<{}>", elementType(field)) : elementType(field);
+}
+
+std::string_view parameterType(const Field& field) {
+    if (field.isList()) return field.isNumber() ? "wire::Integers" : "wire::Texts";
+    return field.isNumber() ? "wire::Integer" : "std::string_view";
+}
+
+void emitMembers(Code& code, const std::string& type, const std::vector<Field>& fields) {
+    for (const Field& field : fields) {
+        if (field.form != Form::Inline) continue;
+        code.open("struct {}", nestedName(field));
+        emitMembers(code, nestedName(field), field.fields);
+        code.close(";");
+    }
+    for (const Field& field : fields)
+        code.line("{} {}{};", memberType(field), field.name,
+                  field.isNumber() && !field.isList() ? " = 0" : "");
+    code.line("bool operator==(const {}&) const = default;", type);
+}
+
+void emitReads(Code& code, const std::string& owner, const std::vector<Field>& fields);
+
+void emitRead(Code& code, const std::string& target, const Field& field) {
+    switch (field.form) {
+    case Form::Unsigned: return code.line("{} = in.readBit<{}>();", target, field.bits);
+    case Form::Signed: return code.line("{} = in.readSbit<{}>();", target, field.bits);
+    case Form::Text: return code.line("{} = in.readChar();", target);
+    case Form::Raw: return code.line("{}.add(in.readSpchar());", target);
+    case Form::Named: return code.line("read(in, {});", target);
+    case Form::Inline: return emitReads(code, target + ".", field.fields);
+    }
+}
+
+void emitReads(Code& code, const std::string& owner, const std::vector<Field>& fields) {
+    for (const Field& field : fields) {
+        const std::string target = owner + field.name;
+        if (!field.isList()) {
+            emitRead(code, target, field);
+        } else if (field.form == Form::Raw) {
+            code.open("for (int left = in.readBit<{}>(); left > 0; --left)", field.countBits);
+            emitRead(code, target, field);
+            code.close();
+        } else {
+            const std::string element = target.substr(0, target.find('.')) + "Each";
+            code.line("{0} = decltype({0})(in.readBit<{1}>());", target, field.countBits);
+            code.open("for (auto& {} : {})", element, target);
+            emitRead(code, element, field);
+            code.close();
+        }
+    }
+}
+
+void emitWrites(Code& code, const std::string& owner, const std::vector<Field>& fields, char index = 'i');
+
+void emitWrite(Code& code, const std::string& source, const Field& field, char index) {
+    switch (field.form) {
+    case Form::Unsigned: return code.line("out.writeBit<{}>({});", field.bits, source);
+    case Form::Signed: return code.line("out.writeSbit<{}>({});", field.bits, source);
+    case Form::Text: return code.line("out.writeChar({});", source);
+    case Form::Raw: return code.line("for (const ByteView block : {}) out.writeSpchar(block);", source);
+    case Form::Named: return code.line("write(out, {});", source);
+    case Form::Inline: return emitWrites(code, source + ".", field.fields, index);
+    }
+}
+
+/// `index` is the name of the next loop's counter.
+void emitWrites(Code& code, const std::string& owner, const std::vector<Field>& fields, char index) {
+    for (const Field& field : fields) {
+        const std::string source = owner + field.name;
+        if (field.isList()) code.line("out.writeBit<{}>({}.size());", field.countBits, source);
+        if (!field.isList() || field.form == Form::Raw) {
+            emitWrite(code, source, field, index);
+            continue;
+        }
+        code.open("for (std::size_t {0} = 0; {0} < {1}.size(); ++{0})", index, source);
+        emitWrite(code, fmt::format("{}[{}]", source, index), field, static_cast<char>(index + 1));
+        code.close();
+    }
+}
+
+std::string_view describedKind(const Field& field) {
+    switch (field.form) {
+    case Form::Unsigned: return "Unsigned";
+    case Form::Signed: return "Signed";
+    case Form::Text: return "Text";
+    case Form::Raw: return "Raw";
+    default: return "Record";
+    }
+}
+
+} // namespace
+
+void emitStruct(Code& code, const Layout& layout) {
+    code.open("struct {}", layout.name);
+    if (layout.id >= 0) {
+        code.line("static constexpr MessageDirection messageDirection = MessageDirection::{};",
+                  layout.scope == "server" ? "Server" : "Request");
+        code.line("static constexpr int messageId = {};", layout.id);
+        code.line("static constexpr const char* messageName = \"{}\";", layout.name);
+    }
+    // Qualified, because a field may have the name of its message.
+    emitMembers(code, layout.qualifiedName(), layout.fields);
+    code.close(";");
+}
+
+std::string readerSignature(const Layout& layout) {
+    return fmt::format("void read([[maybe_unused]] BitReader& in, {}&{})", layout.qualifiedName(),
+                       layout.fields.empty() ? "" : " to");
+}
+
+void emitReader(Code& code, const Layout& layout) {
+    code.open("{}", readerSignature(layout));
+    emitReads(code, "to.", layout.fields);
+    // The server may put anything after the id of a message without fields.
+    const bool exact = layout.scope == "request" || (layout.id >= 0 && !layout.fields.empty());
+    if (exact) code.line("in.checkFinish();");
+    code.close();
+}
+
+std::string writerSignature(const Layout& layout) {
+    return fmt::format("void write(BitWriter& out, const {}&{})", layout.qualifiedName(),
+                       layout.fields.empty() ? "" : " from");
+}
+
+void emitWriter(Code& code, const Layout& layout) {
+    code.open("{}", writerSignature(layout));
+    if (layout.id >= 0) code.line("out.writeBit<messageIdBits>({});", layout.id);
+    emitWrites(code, "from.", layout.fields);
+    code.close();
+}
+
+std::string encoderSignature(const Layout& request) {
+    std::vector<std::string> parameters;
+    for (const Field& field : request.fields)
+        parameters.push_back(fmt::format("{} {}", parameterType(field), field.name));
+    return fmt::format("void {}({})", request.name, fmt::join(parameters, ", "));
+}
+
+void emitEncoder(Code& code, const Layout& request) {
+    code.open("{}", encoderSignature(request));
+    code.line("wire::BitWriter& out = wire::Sender::begin({});", request.id);
+    emitWrites(code, "", request.fields);
+    code.line("wire::Sender::send(out);");
+    code.close();
+}
+
+std::string emitDescription(Code& code, const std::string& name, const std::vector<Field>& fields) {
+    if (fields.empty()) return "{}";
+    std::vector<std::string> members;
+    for (const Field& field : fields)
+        members.push_back(emitDescription(code, name + "_" + field.name, field.fields));
+    code.open("constexpr FieldInfo {}[] =", name);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& field = fields[i];
+        code.line("{{\"{}\", FieldInfo::Kind::{}, {}, {}, {}, {}}},", field.name, describedKind(field),
+                  field.countBits, field.bits, field.maxLength, members[i]);
+    }
+    code.close(";");
+    return name;
+}
+
+} // namespace jade::wiregen
