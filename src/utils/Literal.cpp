@@ -34,7 +34,8 @@ bool Literal::keyLess(const Literal& a, const Literal& b) {
 
 Literal Literal::table(std::vector<Entry> entries) {
     for (const Entry& entry : entries)
-        if (!entry.key.isText() && !entry.key.isNumber()) entry.key.failExpecting("a number or a text as a key");
+        if (!entry.key.isText() && !entry.key.isNumber())
+            entry.key.failExpecting("a number or a text as a key");
 
     const auto outOfOrder = [](const Entry& a, const Entry& b) { return !keyLess(a.key, b.key); };
     if (std::ranges::adjacent_find(entries, outOfOrder) != entries.end()) {
@@ -142,7 +143,8 @@ std::string Literal::describe() const {
     case Kind::Boolean: return boolean() ? "true" : "false";
     case Kind::Number:
         return isInteger() ? fmt::format("the number {}", integer()) : fmt::format("the number {}", number());
-    case Kind::Text: return fmt::format("the text \"{}\"", unicode::firstCharacters(text(), describedCharacters));
+    case Kind::Text:
+        return fmt::format("the text \"{}\"", unicode::firstCharacters(text(), describedCharacters));
     case Kind::Table: break;
     }
     return "a table";

@@ -75,7 +75,8 @@ void RowReader::takeNamed(std::string_view names, std::initializer_list<Target> 
 void RowReader::finish() const {
     if (unknown_ == UnknownFields::Ignored) return;
     for (std::size_t index = 0; index < taken_.size(); ++index)
-        if (!taken_[index]) throw PlacedFailure(pathStep(table_.entries()[index].key) + ": nothing reads this field");
+        if (!taken_[index])
+            throw PlacedFailure(pathStep(table_.entries()[index].key) + ": nothing reads this field");
 }
 
 } // namespace jade

@@ -196,7 +196,8 @@ T readAs(const Literal& value, UnknownFields unknown = UnknownFields::Ignored) {
 /// The element at a position that counts from 1, as tables and the server do. Null outside the list.
 template <class T>
 const T* atPosition(const std::vector<T>& list, std::int64_t position) {
-    return position >= 1 && position <= std::ssize(list) ? &list[static_cast<std::size_t>(position - 1)] : nullptr;
+    return position >= 1 && position <= std::ssize(list) ? &list[static_cast<std::size_t>(position - 1)]
+                                                         : nullptr;
 }
 
 } // namespace jade

@@ -170,7 +170,9 @@ private:
                     return row;
                 }};
     }
-    const std::shared_ptr<const detail::TableRows>& contents() const { return detail::rowsOf(name_, shape()); }
+    const std::shared_ptr<const detail::TableRows>& contents() const {
+        return detail::rowsOf(name_, shape());
+    }
 
     static auto plain(const KeyArg& key) {
         if constexpr (std::is_enum_v<Key>)

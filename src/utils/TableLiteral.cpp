@@ -113,7 +113,8 @@ private:
         const char* const first = rest.data() + (hexadecimal ? 2 : 0);
         const char* const last = rest.data() + rest.size();
         const auto takeUpTo = [&](std::from_chars_result read) {
-            if (read.ec != std::errc() || (read.ptr != last && (continuesName(*read.ptr) || *read.ptr == '.')))
+            if (read.ec != std::errc() ||
+                (read.ptr != last && (continuesName(*read.ptr) || *read.ptr == '.')))
                 return false;
             at_ = static_cast<std::size_t>(read.ptr - text_.data());
             return true;
@@ -122,7 +123,8 @@ private:
         // Whole numbers are read as such, because a double would round the large ones.
         std::uint64_t whole = 0;
         const auto asWhole = std::from_chars(first, last, whole, hexadecimal ? 16 : 10);
-        if (whole <= INT64_MAX && takeUpTo(asWhole)) return static_cast<std::int64_t>(whole) * (negative ? -1 : 1);
+        if (whole <= INT64_MAX && takeUpTo(asWhole))
+            return static_cast<std::int64_t>(whole) * (negative ? -1 : 1);
         double real = 0;
         if (!hexadecimal && takeUpTo(std::from_chars(first, last, real))) return negative ? -real : real;
         refuse("malformed number");
@@ -173,7 +175,8 @@ private:
     void skipBlanks() {
         while (true) {
             while (isBlank(peek())) ++at_;
-            if (comments_ == Comments::Refused || peek() != '-' || !text_.substr(at_).starts_with("--")) return;
+            if (comments_ == Comments::Refused || peek() != '-' || !text_.substr(at_).starts_with("--"))
+                return;
             at_ = std::min(text_.find('\n', at_), text_.size());
         }
     }
@@ -212,7 +215,8 @@ private:
 } // namespace
 
 SyntaxError::SyntaxError(std::string_view source, int atLine, int atColumn, std::string_view problem)
-    : Failure(fmt::format("{}:{}:{}: {}", source, atLine, atColumn, problem)), line(atLine), column(atColumn) {}
+    : Failure(fmt::format("{}:{}:{}: {}", source, atLine, atColumn, problem)), line(atLine),
+      column(atColumn) {}
 
 Literal parse(std::string_view text, std::string_view source) {
     return Parser(text, source, Comments::Refused).wholeTable();

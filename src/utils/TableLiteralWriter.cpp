@@ -7,7 +7,7 @@
 namespace jade::TableLiteral {
 namespace {
 
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
     std::string result = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\')
@@ -52,7 +52,8 @@ public:
         const auto texts = entryTexts(
             value, [](const Literal& key) { return key.isText() ? key.text() : writtenKey(key); },
             [&](const Literal& nested) { return of(nested, inner); });
-        return fmt::format("{{\n{}{}\n{}}}", texts.empty() ? "" : inner, fmt::join(texts, ", \n" + inner), indent);
+        return fmt::format("{{\n{}{}\n{}}}", texts.empty() ? "" : inner, fmt::join(texts, ", \n" + inner),
+                           indent);
     }
 
 private:
@@ -73,7 +74,7 @@ std::string writeValue(const Literal& value) {
     case Literal::Kind::Boolean: return fmt::to_string(value.boolean());
     case Literal::Kind::Number:
         return value.isInteger() ? fmt::to_string(value.integer()) : fmt::to_string(value.number());
-    case Literal::Kind::Text: return quoted(value.text());
+    case Literal::Kind::Text: return inQuotes(value.text());
     case Literal::Kind::Table: break;
     }
     return fmt::format("{{{}}}", fmt::join(entryTexts(value, writtenKey, writeValue), ", "));

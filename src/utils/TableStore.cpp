@@ -5,8 +5,6 @@
 #include "engine/io/Resources.h"
 #include "utils/TableLiteral.h"
 
-#include <algorithm>
-
 namespace jade {
 namespace {
 
@@ -22,7 +20,8 @@ Literal readShipped(std::string_view name) {
     return table;
 }
 
-std::shared_ptr<const TableRows> readRows(std::string_view name, const Literal& table, const TableShape& shape,
+std::shared_ptr<const TableRows> readRows(std::string_view name, const Literal& table,
+                                          const TableShape& shape,
                                           UnknownFields unknown = UnknownFields::Ignored) {
     auto result = std::make_shared<TableRows>();
     result->literal = table;
@@ -68,11 +67,7 @@ std::string missingRow(std::string_view table, const Literal& key) {
 
 std::vector<std::string> TableStore::shippedNames() {
     std::vector<std::string> names = Resources::instance().list(folder, extension);
-    for (std::string& name : names) {
-        name.erase(0, folder.size() + 1);
-        if (name.ends_with(extension)) name.resize(name.size() - extension.size());
-    }
-    std::ranges::sort(names);
+    for (std::string& name : names) name.erase(0, folder.size() + 1);
     return names;
 }
 

@@ -62,8 +62,18 @@ public:
         call(owner_.get(), std::forward<Args>(args)...);
     }
 
+    /// The same without the copy, which may allocate. The caller keeps this callback as it is meanwhile.
+    void callInPlace(Args... args) const {
+        if (*this) call_(owner_.get(), std::forward<Args>(args)...);
+    }
+
     explicit operator bool() const { return call_ && !owner_.expired(); }
     CallbackKey key() const { return {owner_.identity(), code_}; }
+    /// The key of `{owner, function, ...}`, for those who don't have the leading arguments at hand.
+    template <class Function>
+    static CallbackKey keyOf(Object* owner, const Function& function) {
+        return {Ref<Object>(owner).identity(), codeOf(function)};
+    }
     Object* owner() const { return owner_.get(); }
 
     friend bool operator==(const Callback& a, const Callback& b) { return a.key() == b.key(); }

@@ -10,6 +10,14 @@ std::string Place::text() const {
     return name.empty() ? std::string(kind) : fmt::format("{} {}", kind, name);
 }
 
+WatchedCall::WatchedCall(const Place& place) : watcher_(Guard::instance().watcher) {
+    if (watcher_) watcher_->enter(place);
+}
+
+WatchedCall::~WatchedCall() {
+    if (CallWatcher* watcher = watcher_.get()) watcher->leave();
+}
+
 bool Guard::run(const Place& place, void (*call)(void*), void* argument) {
     const Ref<CallWatcher> watching = watcher;
     if (watching) watching->enter(place);

@@ -36,6 +36,18 @@ public:
     Ref<CallWatcher> watcher;
 };
 
+/// Shows a call to the guard's watcher for the length of a block, and leaves a failure to travel on.
+class WatchedCall {
+public:
+    explicit WatchedCall(const Place& place);
+    WatchedCall(const WatchedCall&) = delete;
+    WatchedCall& operator=(const WatchedCall&) = delete;
+    ~WatchedCall();
+
+private:
+    Ref<CallWatcher> watcher_;
+};
+
 /// Runs `work`. When it throws, logs the failure with its place and answers false, and the client goes on.
 template <class Work>
 bool guard(const Place& place, Work work) {
