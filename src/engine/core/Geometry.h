@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <numbers>
 
 namespace jade {
 
 /// A point or a size. In nodes, on the canvas and in the world alike, x runs right and y runs up.
 using Vec2 = glm::vec2;
+
+inline constexpr float radiansPerDegree = std::numbers::pi_v<float> / 180;
 
 /// Indexes a Vec2.
 enum Axis { Horizontal, Vertical };

@@ -1,0 +1,75 @@
+#include "engine/render/DrawList.h"
+
+#include <tuple>
+
+namespace jade {
+namespace {
+
+/// Beyond this many pixels from the picture a coordinate is nonsense, and would overflow the rasteriser.
+constexpr float farthest = 1 << 15;
+
+// Centred things often sit exactly on a half pixel. Rounding from a little above it keeps the noise of
+// float arithmetic from sending their two edges different ways.
+Vec2 snap(Vec2 p) {
+    const auto nearest = [](float v) {
+        return static_cast<float>(static_cast<int>(v + (farthest + 0.52f))) - farthest;
+    };
+    return {nearest(p.x), nearest(p.y)};
+}
+
+} // namespace
+
+Quad Quad::of(const Rect& place, const Texture* texture, const Rect& source, Color color) {
+    return {{place.min, {place.min.x, place.max.y}, place.max, {place.max.x, place.min.y}},
+            {Vec2(source.min.x, source.max.y), source.min, {source.max.x, source.min.y}, source.max},
+            texture,
+            color};
+}
+
+void DrawList::begin(Vec2 pixels) {
+    picture_ = {Vec2(0), pixels};
+    quads_.clear();
+    batches_.clear();
+}
+
+void DrawList::setView(Vec2 center, float pixelsPerUnit) {
+    toPixels_ = {{pixelsPerUnit, 0}, {0, -pixelsPerUnit}};
+    toPixels_.origin = picture_.center() - toPixels_.direction(center);
+}
+
+void DrawList::add(std::span<const Quad> quads, const Affine& toWorld, const Inherited& state, bool grey) {
+    const Rect clip =
+        state.clip == Rect::everything() ? picture_ : picture_.intersection(toPixels_.bounds(state.clip));
+    if (state.tint.a <= 0 || clip.empty()) return;
+    const Affine place = toPixels_ * toWorld;
+    const bool upright = place.isAxisAligned();
+    const auto isNear = [](Vec2 p) { return std::abs(p.x) < farthest && std::abs(p.y) < farthest; };
+
+    for (const Quad& quad : quads) {
+        std::array<Vec2, 4> corners;
+        std::ranges::transform(quad.corners, corners.begin(), place);
+        Rect bounds{corners[0], corners[0]};
+        for (const Vec2 corner : corners)
+            bounds = {{std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)},
+                      {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)}};
+        if (!bounds.overlaps(clip) || !std::ranges::all_of(corners, isNear)) continue;
+        if (upright) std::ranges::transform(corners, corners.begin(), snap);
+
+        const auto continues = [&](const Batch& last) {
+            return last.texture == quad.texture && last.grey == grey &&
+                   last.sortingOrder == state.sortingOrder && last.clip == clip;
+        };
+        if (batches_.empty() || !continues(batches_.back()))
+            batches_.push_back({state.sortingOrder, quads_.size(), 0, quad.texture, grey, clip});
+        ++batches_.back().count;
+        const Color color = quad.color * state.tint;
+        quads_.push_back({corners, quad.texels, quad.texture, grey ? color.grey() : color});
+    }
+}
+
+void DrawList::end() {
+    const auto place = [](const Batch& batch) { return std::tuple(batch.sortingOrder, batch.first); };
+    if (!std::ranges::is_sorted(batches_, {}, place)) std::ranges::sort(batches_, {}, place);
+}
+
+} // namespace jade

@@ -1,0 +1,242 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Failure.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <map>
+
+namespace jade {
+namespace {
+
+template <auto free>
+struct Freed {
+    void operator()(auto* handle) const { free(handle); }
+};
+using SdlTexture = std::unique_ptr<SDL_Texture, Freed<SDL_DestroyTexture>>;
+
+/// The forms in which one texture may be uploaded. SDL has no shaders, so grey is a copy. And its software
+/// renderer is many times faster for a rectangle that lies as it does in its texture, so there a mirrored or
+/// turned frame is drawn from a copy that is mirrored or turned.
+struct Form {
+    bool grey = false;
+    bool transposed = false;
+    bool mirroredX = false;
+    bool mirroredY = false;
+
+    /// Where a point of a texture of the given size lies in this form of it.
+    Vec2 place(Vec2 texel, Vec2 size) const {
+        if (mirroredX) texel.x = size.x - texel.x;
+        if (mirroredY) texel.y = size.y - texel.y;
+        return transposed ? Vec2(texel.y, texel.x) : texel;
+    }
+    auto operator<=>(const Form&) const = default;
+};
+
+bool isUpright(const Quad& quad) {
+    const auto& c = quad.corners;
+    return c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
+}
+
+/// The form in which an upright quad's texels run the same way as its pixels.
+Form straightForm(const Quad& quad, bool grey) {
+    const Vec2 right = (quad.texels[2] - quad.texels[1]) * (quad.corners[2].x - quad.corners[1].x);
+    const Vec2 down = (quad.texels[0] - quad.texels[1]) * (quad.corners[0].y - quad.corners[1].y);
+    const Vec2 direction = right + down;
+    return {grey, right.x == 0 && right.y != 0, direction.x < 0, direction.y < 0};
+}
+
+std::uint32_t greyed(std::uint32_t pixel) {
+    const std::uint32_t brightness =
+        (77 * (pixel >> 16 & 0xff) + 150 * (pixel >> 8 & 0xff) + 29 * (pixel & 0xff)) >> 8;
+    return (pixel & 0xff000000) | brightness * 0x010101;
+}
+
+Bitmap inForm(const Bitmap& source, Form form) {
+    Bitmap result =
+        form.transposed ? Bitmap(source.height, source.width) : Bitmap(source.width, source.height);
+    for (int y = 0; y < source.height; ++y) {
+        const int row = form.mirroredY ? source.height - 1 - y : y;
+        for (int x = 0; x < source.width; ++x) {
+            const int column = form.mirroredX ? source.width - 1 - x : x;
+            const std::uint32_t pixel = form.grey ? greyed(source.at(x, y)) : source.at(x, y);
+            (form.transposed ? result.at(row, column) : result.at(column, row)) = pixel;
+        }
+    }
+    return result;
+}
+
+SDL_Color toBytes(Color color) {
+    const auto byte = [](float value) {
+        return static_cast<Uint8>(value > 0 ? std::min(value, 1.f) * 255 + 0.5f : 0);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+SDL_Rect toPixels(Vec2 a, Vec2 b) {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = whole(std::min(a.x, b.x)), top = whole(std::min(a.y, b.y));
+    return {left, top, whole(std::max(a.x, b.x)) - left, whole(std::max(a.y, b.y)) - top};
+}
+
+} // namespace
+
+class Renderer::Impl {
+public:
+    Impl(int width, int height)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
+          sdl_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr) {
+        setUp();
+    }
+
+    explicit Impl(SDL_Window* window) : sdl_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+        setUp();
+    }
+
+    SDL_Renderer* sdl() const { return sdl_.get(); }
+
+    SDL_Point size() const {
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(sdl(), &size.x, &size.y);
+        return size;
+    }
+
+    void draw(const DrawList& list) {
+        ++frame_;
+        std::erase_if(uploads_, [this](const auto& entry) {
+            return entry.second.source.expired() || frame_ - entry.second.lastUsed > framesKeptUnused;
+        });
+        SDL_RenderSetClipRect(sdl(), nullptr);
+        SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
+        SDL_RenderClear(sdl());
+        for (const DrawList::Batch& batch : list.batches()) {
+            const SDL_Rect clip = toPixels(batch.clip.min, batch.clip.max);
+            if (SDL_RectEmpty(&clip)) continue;
+            SDL_RenderSetClipRect(sdl(), &clip);
+            if (software_)
+                for (const Quad& quad : list.quads(batch)) drawInSoftware(quad, batch.grey);
+            else
+                drawGeometry(list.quads(batch), batch.grey);
+        }
+        SDL_RenderFlush(sdl());
+    }
+
+private:
+    static constexpr std::int64_t framesKeptUnused = 60 * 60;
+
+    struct Upload {
+        std::weak_ptr<const Texture> source;
+        SdlTexture texture;
+        int revision = -1;
+        bool opaque = false;
+        std::int64_t lastUsed = 0;
+    };
+
+    void setUp() {
+        if (!sdl_) fail("cannot draw: {}", SDL_GetError());
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl(), &info);
+        software_ = info.flags & SDL_RENDERER_SOFTWARE;
+        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+    }
+
+    const Upload& uploaded(const Texture& texture, Form form) {
+        Upload& upload = uploads_[{&texture, form}];
+        upload.lastUsed = frame_;
+        if (upload.revision == texture.revision()) return upload;
+
+        const Bitmap changed = form == Form() ? Bitmap() : inForm(texture.pixels(), form);
+        const Bitmap& bitmap = form == Form() ? texture.pixels() : changed;
+        if (!upload.texture) {
+            upload.texture.reset(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+            SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+        }
+        SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        upload.opaque =
+            std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+        upload.source = texture.weak_from_this();
+        upload.revision = texture.revision();
+        texture.dropPixels();
+        return upload;
+    }
+
+    /// The quads share one texture.
+    void drawGeometry(std::span<const Quad> quads, bool grey) {
+        const Texture* texture = quads.front().texture;
+        const Vec2 size = texture ? texture->size() : Vec2(1);
+        vertices_.clear();
+        for (const Quad& quad : quads) {
+            const SDL_Color color = toBytes(quad.color);
+            for (const int corner : {0, 1, 2, 0, 2, 3}) {
+                const Vec2 position = quad.corners[corner], uv = quad.texels[corner] / size;
+                vertices_.push_back({{position.x, position.y},
+                                     color,
+                                     {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}});
+            }
+        }
+        SDL_Texture* handle = texture ? uploaded(*texture, {.grey = grey}).texture.get() : nullptr;
+        if (handle) setLook(handle, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(sdl(), handle, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    }
+
+    void drawInSoftware(const Quad& quad, bool grey) {
+        if (!quad.texture || !isUpright(quad)) return drawGeometry({&quad, 1}, grey);
+        const Form form = straightForm(quad, grey);
+        const Vec2 size = quad.texture->size();
+        const SDL_Rect source = toPixels(form.place(quad.texels[0], size), form.place(quad.texels[2], size));
+        const SDL_Rect target = toPixels(quad.corners[0], quad.corners[2]);
+        const Upload& upload = uploaded(*quad.texture, form);
+        const SDL_Color color = toBytes(quad.color);
+        setLook(upload.texture.get(), color,
+                upload.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(sdl(), upload.texture.get(), &source, &target);
+    }
+
+    static void setLook(SDL_Texture* texture, SDL_Color color, SDL_BlendMode blend) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_SetTextureBlendMode(texture, blend);
+    }
+
+    std::unique_ptr<SDL_Surface, Freed<SDL_FreeSurface>> surface_;
+    std::unique_ptr<SDL_Renderer, Freed<SDL_DestroyRenderer>> sdl_;
+    std::map<std::pair<const Texture*, Form>, Upload> uploads_;
+    std::vector<SDL_Vertex> vertices_;
+    std::int64_t frame_ = 0;
+    bool software_ = false;
+};
+
+Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
+
+Renderer::Renderer(SDL_Window* window) : impl_(std::make_unique<Impl>(window)) {}
+
+Renderer::~Renderer() = default;
+
+int Renderer::width() const {
+    return impl_->size().x;
+}
+
+int Renderer::height() const {
+    return impl_->size().y;
+}
+
+void Renderer::draw(const DrawList& list) {
+    impl_->draw(list);
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(impl_->sdl());
+}
+
+Bitmap Renderer::picture() const {
+    Bitmap bitmap(width(), height());
+    SDL_RenderReadPixels(impl_->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                         bitmap.width * 4);
+    return bitmap;
+}
+
+} // namespace jade
