@@ -54,6 +54,7 @@ public:
 
     /// The lines as drawn.
     const TextLayout& layout();
+    float linePitch() const { return size_ * Font::lineHeight * style_.lineSpacing; }
     /// The upright line, of no width, before the given letter.
     Rect caretAt(std::size_t letter);
     /// The letter before which a click at `point` puts the caret.
@@ -69,7 +70,6 @@ private:
     void addQuads(float pixelScale, float outline);
 
     float heightOf(std::size_t lineCount, float size) const;
-    float linePitch() const { return size_ * Font::lineHeight * style_.lineSpacing; }
     /// The top left corner of a line as drawn.
     Vec2 startOf(std::size_t line) const;
 

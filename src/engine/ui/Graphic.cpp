@@ -7,6 +7,7 @@ void Graphic::setColor(Color color) {
 }
 
 void Graphic::draw(DrawList& list, Inherited state) {
+    beforeDraw();
     const Rect rect = node().rect();
     if (rect != meshRect_ || list.pixelsPerUnit() != meshPixelsPerUnit_) {
         meshRect_ = rect;

@@ -28,6 +28,8 @@ public:
     bool takesHits = false;
 
 protected:
+    /// The last chance to call `invalidateMesh`, for a look that depends on something outside the graphic.
+    virtual void beforeDraw() {}
     /// Fills an empty mesh for the node's `rect()`.
     virtual void buildMesh(std::vector<Quad>& mesh, float pixelsPerUnit) = 0;
     /// What the mesh is multiplied by when it is drawn.
