@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 #include "engine/nodes/Stage.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,7 @@ namespace jade {
 
 void runFrame() {
     Stage& stage = Stage::instance();
+    Http::instance().poll();
     stage.update();
     Input::instance().endFrame();
     Keyboard::instance().endFrame();
