@@ -28,7 +28,8 @@ class Downloader::Host : public ScriptBehaviour {
 };
 
 void Downloader::init() {
-    if (!std::exchange(instance().inited_, true)) Node::create("Downloader").addComponent<Host>().setEnabled(true);
+    if (!std::exchange(instance().inited_, true))
+        Node::create("Downloader").addComponent<Host>().setEnabled(true);
 }
 
 void Downloader::load(DownloadRequest request) {
@@ -72,7 +73,8 @@ void Downloader::start() {
     isLoading_ = true;
     const DownloadRequest& task = currentTask();
     if (!isUpdatePath(task.path) || !isUpdatePath(savePath())) return complete("path error");
-    if (hostOf(task).empty()) return complete(task.webHost ? "PATH_WEB_VER is not set" : "PATH_WEB is not set");
+    if (hostOf(task).empty())
+        return complete(task.webHost ? "PATH_WEB_VER is not set" : "PATH_WEB is not set");
 
     const bool started = webDownload_.Download({.url = address(),
                                                 .savePath = FileUtils::locate(partialPath()).value(),
@@ -85,13 +87,15 @@ void Downloader::start() {
 
 std::string Downloader::address() const {
     const DownloadRequest& task = currentTask();
-    return hostOf(task) + Http::escapePath(task.webHost ? task.path : nameOnFileServer(task.path, task.versoin));
+    return hostOf(task) +
+           Http::escapePath(task.webHost ? task.path : nameOnFileServer(task.path, task.versoin));
 }
 
 void Downloader::onDownloaded(const WebDownload::Result& result) {
     const DownloadRequest& task = currentTask();
     const bool brokeOff = !result.error.empty() && result.error != WebDownload::sizeError;
-    if (brokeOff && task.resumeBroken) return complete(result.error); // What arrived is kept for the next try.
+    if (brokeOff && task.resumeBroken)
+        return complete(result.error); // What arrived is kept for the next try.
     if (!result.error.empty()) return reject(result.error);
     if (task.size && result.size != *task.size) return reject(WebDownload::sizeError);
     if (task.digest && result.digest != *task.digest) return reject(digestError);
@@ -125,7 +129,8 @@ void Downloader::complete(const std::string& error) {
     taskList_.pop_front();
     isLoading_ = false;
     for (const DownloadRequest& request : requests)
-        guard({"download", request.path}, [&] { error.empty() ? request.callback() : request.errcall(error); });
+        guard({"download", request.path},
+              [&] { error.empty() ? request.callback() : request.errcall(error); });
 }
 
 } // namespace jade

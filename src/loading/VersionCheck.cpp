@@ -38,8 +38,8 @@ VersionCheck VersionCheck::parse(std::string_view text) {
 std::string VersionCheck::text() const {
     std::string text = fmt::format("outcome = \"{}\",\n", outcomeNames.at(static_cast<std::size_t>(outcome)));
     if (outcome == Outcome::Install)
-        text += fmt::format("version = \"{}\",\nsize = {},\ndigest = \"{}\",\n", package.version, package.size,
-                            package.digest);
+        text += fmt::format("version = \"{}\",\nsize = {},\ndigest = \"{}\",\n", package.version,
+                            package.size, package.digest);
     return text;
 }
 

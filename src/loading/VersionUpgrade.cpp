@@ -94,9 +94,10 @@ void VersionUpgrade::useInstalled(Manifest manifest) {
 }
 
 void VersionUpgrade::fetchVersionCheck() {
-    Downloader::loadControlFile(VersionCheck::pathOf(updateTrack()), {this, &VersionUpgrade::onVersionCheck},
-                                {this, &VersionUpgrade::onControlFileError, &VersionUpgrade::fetchVersionCheck},
-                                {this, &VersionUpgrade::onCheckProgress});
+    Downloader::loadControlFile(
+        VersionCheck::pathOf(updateTrack()), {this, &VersionUpgrade::onVersionCheck},
+        {this, &VersionUpgrade::onControlFileError, &VersionUpgrade::fetchVersionCheck},
+        {this, &VersionUpgrade::onCheckProgress});
 }
 
 void VersionUpgrade::onCheckProgress(std::int64_t loaded, std::int64_t total) {
@@ -106,7 +107,8 @@ void VersionUpgrade::onCheckProgress(std::int64_t loaded, std::int64_t total) {
 
 void VersionUpgrade::onVersionCheck(const std::string& text) {
     const auto check = parsed<VersionCheck>(text);
-    if (!check) return onControlFileError(&VersionUpgrade::fetchVersionCheck, std::string(Downloader::proofError));
+    if (!check)
+        return onControlFileError(&VersionUpgrade::fetchVersionCheck, std::string(Downloader::proofError));
     switch (check->outcome) {
     case VersionCheck::Outcome::Install: return callbacks_.apkCall(check->package);
     case VersionCheck::Outcome::Update: return fetchManifest();
@@ -133,7 +135,8 @@ void VersionUpgrade::fetchManifest() {
 
 void VersionUpgrade::onManifest(const std::string& text) {
     auto manifest = parsed<Manifest>(text);
-    if (!manifest) return onControlFileError(&VersionUpgrade::fetchManifest, std::string(Downloader::proofError));
+    if (!manifest)
+        return onControlFileError(&VersionUpgrade::fetchManifest, std::string(Downloader::proofError));
     beginPass(compareWith(std::move(*manifest)));
 }
 
@@ -172,7 +175,8 @@ void VersionUpgrade::downloadNext() {
     if (pass_.waiting.empty()) return pass_.failed.empty() ? finish() : beginPass(std::move(pass_.failed));
     const FileRecord record = std::move(pass_.waiting.back());
     pass_.waiting.pop_back();
-    download(record, {this, &VersionUpgrade::onFileLoaded, record}, {this, &VersionUpgrade::onFileError, record});
+    download(record, {this, &VersionUpgrade::onFileLoaded, record},
+             {this, &VersionUpgrade::onFileError, record});
 }
 
 void VersionUpgrade::onFileLoaded(const FileRecord& record) {

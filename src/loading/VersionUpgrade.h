@@ -37,12 +37,13 @@ public:
     /// Takes a manifest as the index, and the files that it lists as present.
     void useInstalled(Manifest manifest);
 
-    /// Makes sure that a resource's image bundle is on the device. Both callbacks get the path. A request made
-    /// while the bundle downloads is not answered: the first one's callback speaks for it.
+    /// Makes sure that a resource's image bundle is on the device. Both callbacks get the path. A request
+    /// made while the bundle downloads is not answered: the first one's callback speaks for it.
     void loadImageFile(std::string_view path, KeyCallback callback, KeyCallback errcall);
 
     /// Whether the device lacks the file of `remoteInfo`, given the local manifest's record of it, if any.
-    static bool isVersionChange(const FileRecord& remoteInfo, const FileRecord* info, const LoadedList& loadedList);
+    static bool isVersionChange(const FileRecord& remoteInfo, const FileRecord* info,
+                                const LoadedList& loadedList);
 
     /// The index of the resources.
     const Manifest& RemoteVersion() const { return remote_; }

@@ -1,6 +1,6 @@
+#include "loading/Manifest.h"
 #include "engine/core/Failure.h"
 #include "loading/LoadedList.h"
-#include "loading/Manifest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +10,8 @@ using namespace jade;
 namespace {
 
 bool leavesItsFolder(const std::optional<FileRecord>& record) {
-    return record && !("/data" / std::filesystem::path(record->path)).lexically_normal().string().starts_with("/data/");
+    return record &&
+           !("/data" / std::filesystem::path(record->path)).lexically_normal().string().starts_with("/data/");
 }
 
 } // namespace

@@ -19,7 +19,8 @@ std::string Digest::of(std::string_view bytes) {
 bool Digest::isWellFormed(std::string_view text) {
     // Without branches: on random digits they would be mispredicted, and a manifest has thousands of digests.
     unsigned strays = 0;
-    for (const char c : text) strays += (static_cast<unsigned>(c - '0') > 9) & (static_cast<unsigned>(c - 'a') > 5);
+    for (const char c : text)
+        strays += (static_cast<unsigned>(c - '0') > 9) & (static_cast<unsigned>(c - 'a') > 5);
     return text.size() == 2 * crypto_hash_sha256_BYTES && strays == 0;
 }
 
@@ -30,7 +31,8 @@ Digest::Digest() : state_(std::make_unique<State>()) {
 Digest::~Digest() = default;
 
 void Digest::add(std::string_view bytes) {
-    crypto_hash_sha256_update(state_.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    crypto_hash_sha256_update(state_.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                              bytes.size());
 }
 
 std::string Digest::text() const {

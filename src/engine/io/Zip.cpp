@@ -42,7 +42,8 @@ void add(zip_t* archive, const std::string& name, std::string_view bytes) {
 
 std::string contentOf(zip_source_t* source) {
     zip_stat_t stat;
-    ensure(zip_source_stat(source, &stat) == 0 && zip_source_open(source) == 0, "cannot read back an archive");
+    ensure(zip_source_stat(source, &stat) == 0 && zip_source_open(source) == 0,
+           "cannot read back an archive");
     std::string bytes(stat.size, '\0');
     zip_source_read(source, bytes.data(), bytes.size());
     zip_source_close(source);

@@ -80,7 +80,8 @@ public:
         if (response_.status != 0 && !isSuccess(response_.status))
             response_.error = fmt::format("HTTP {}", response_.status);
         else if (result != CURLE_OK)
-            response_.error = result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result);
+            response_.error =
+                result == CURLE_WRITE_ERROR ? "the answer is too long" : curl_easy_strerror(result);
     }
 
     void reportProgress() {

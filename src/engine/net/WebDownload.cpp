@@ -36,7 +36,8 @@ public:
             error_ = sizeError;
             return false;
         }
-        if (!open() || std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) return failed();
+        if (!open() || std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+            return failed();
         count(bytes);
         return true;
     }
