@@ -77,7 +77,11 @@ private:
 
 template <class T, class... Args>
 T& Node::addComponent(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    return addScript(std::make_unique<T>(std::forward<Args>(args)...));
+}
+
+template <class T>
+T& Node::addScript(std::unique_ptr<T> component) {
     Component& base = *component;
     base.copy_ = []([[maybe_unused]] const Component& original) -> std::unique_ptr<Component> {
         if constexpr (T::copiedWithNode)

@@ -189,6 +189,7 @@ void Node::bringToFront() {
 }
 
 Node* Node::find(std::string_view path) const {
+    if (path.starts_with('/')) path.remove_prefix(1); // The level of a node without a name.
     if (path.empty()) return const_cast<Node*>(this);
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);

@@ -85,6 +85,9 @@ public:
     /// A script's `Awake` has run when this returns. Defined in Component.h.
     template <class T, class... Args>
     T& addComponent(Args&&... args);
+    /// The same for a component that is made already.
+    template <class T>
+    T& addScript(std::unique_ptr<T> component);
     template <class T>
     T* getComponent() const {
         for (const auto& component : components_)
