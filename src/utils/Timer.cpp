@@ -1,6 +1,7 @@
 #include "utils/Timer.h"
 
 #include "engine/core/Clock.h"
+#include "engine/nodes/ScriptBehaviour.h"
 #include "utils/Schedule.h"
 
 namespace jade {
@@ -46,8 +47,16 @@ struct Timer::Timers : Schedule<TimerState> {
     }
 };
 
+/// Passes the frame loop's calls on.
+class Timer::Host : public ScriptBehaviour {
+    void Update() override { instance().runFrame(); }
+    void FixedUpdate() override { instance().countEmulatedFrame(); }
+};
+
 Timer::Timer()
-    : timers_(std::make_unique<Timers>()), now_(Clock::instance().realtime()), lastUpdateTime_(now_) {}
+    : timers_(std::make_unique<Timers>()), now_(Clock::instance().realtime()), lastUpdateTime_(now_) {
+    Node::create("Timer").addComponent<Host>().setEnabled(true);
+}
 
 Timer::~Timer() = default;
 
@@ -92,7 +101,7 @@ void Timer::arm(Callback<> callback, double seconds, bool isOneShot) {
     timer.isOneShot = isOneShot;
 }
 
-void Timer::Update() {
+void Timer::runFrame() {
     now_ = Clock::instance().realtime();
     measureFrameRate();
     timers_->pass([this](Timers::Record& timer) { return timers_->fireIfDue(timer, now_); });
@@ -107,7 +116,7 @@ void Timer::measureFrameRate() {
     lastUpdateTime_ = now_;
 }
 
-void Timer::FixedUpdate() {
+void Timer::countEmulatedFrame() {
     if (lateUpdateTime_ && now_ < *lateUpdateTime_ + 1 / emulatorFrameRate_) return;
     ++frameCount_;
     lateUpdateTime_ = now_;

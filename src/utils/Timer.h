@@ -37,16 +37,15 @@ public:
     /// The measured frame rate, lowered to one of a few steps.
     static double emulatorFrameRate();
 
-    /// The engine's calls: once per frame, and once per fixed step.
-    void Update();
-    void FixedUpdate();
-
 private:
+    class Host;
     struct Timers;
 
     static void removeKey(const CallbackKey& key);
     void arm(Callback<> callback, double seconds, bool isOneShot);
+    void runFrame();
     void measureFrameRate();
+    void countEmulatedFrame();
 
     std::unique_ptr<Timers> timers_;
     double now_;
