@@ -1,16 +1,21 @@
 #include "engine/templates/Builders.h"
 
+#include "engine/text/Fonts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 #include <cmath>
+#include <ranges>
 
 namespace jade {
 namespace {
@@ -64,6 +69,36 @@ void buildSkeleton(Node& node, Attributes& attributes) {
     if (const auto path = attributes.text("image")) skeleton.setTemplateUrl(*path);
 }
 
+TextStyle readTextStyle(Attributes& attributes) {
+    constexpr float largestFontSize = 400;
+    constexpr float smallestShrunkSize = 12;
+    TextStyle style;
+    if (const auto name = attributes.text("font")) {
+        if (name != "body" && name != "title" && name->find('/') == std::string_view::npos)
+            attributes.reject("font", "body, title or the path of a bitmap font");
+        style.font = Fonts::instance().named(*name);
+    }
+    assign(style.size, attributes.number("fontSize"));
+    if (style.size < 0 || style.size > largestFontSize) attributes.reject("fontSize", "a usable size");
+    assign(style.align, attributes.point("align"));
+    assign(style.lineSpacing, attributes.number("lineSpacing"));
+    assign(style.wrap, attributes.flag("wrap"));
+    assign(style.ellipsis, attributes.flag("ellipsis"));
+    assign(style.markup, attributes.flag("markup"));
+    if (attributes.flag("shrink").value_or(false)) style.minSize = smallestShrunkSize;
+    return style;
+}
+
+void buildText(Node& node, Attributes& attributes) {
+    Text& text = addGraphic<Text>(node, attributes);
+    text.setStyle(readTextStyle(attributes));
+    if (const auto color = attributes.color("outline"))
+        text.setOutline(attributes.number("outlineWidth").value_or(1 + text.fontSize() / 40), *color);
+    text.setText(attributes.text("text").value_or(""));
+    if (!attributes.text("size") && !attributes.text("inset") && !attributes.text("fit"))
+        std::ranges::fill(node.addComponent<ContentSizeFitter>().fits, true);
+}
+
 /// A control takes hits over its whole rectangle, also when its node shows nothing.
 template <class T>
 T& addControl(Node& node, Attributes& attributes) {
@@ -100,6 +135,26 @@ void buildSlider(Node& node, Attributes& attributes) {
     assign(slider.wholeNumbers, attributes.flag("whole"));
     slider.setRange(attributes.number("min").value_or(0), attributes.number("max").value_or(1));
     slider.setValue(attributes.number("value").value_or(0));
+}
+
+void buildInput(Node& node, Attributes& attributes) {
+    InputField& field = addControl<InputField>(node, attributes);
+    const int limit = attributes.whole("limit").value_or(0);
+    if (limit < 0) attributes.reject("limit", "0 or more");
+    assign(field.password, attributes.flag("password"));
+    field.setRules({.characterLimit = static_cast<std::size_t>(limit),
+                    .multiLine = attributes.flag("multiLine").value_or(false),
+                    .digitsOnly = attributes.flag("digits").value_or(false)});
+    field.setTextWithoutNotify(attributes.text("text").value_or(""));
+}
+
+void buildDropdown(Node& node, Attributes& attributes) {
+    std::vector<std::string> options;
+    for (const auto option : std::views::split(attributes.text("options").value_or(""), '|'))
+        options.emplace_back(option.begin(), option.end());
+    Dropdown& dropdown = addControl<Dropdown>(node, attributes);
+    dropdown.setOptions(std::move(options));
+    dropdown.setValueWithoutNotify(attributes.whole("value").value_or(0));
 }
 
 void buildScroll(Node& node, Attributes& attributes) {
@@ -165,11 +220,14 @@ constexpr std::pair<std::string_view, void (*)(Node&, Attributes&)> builders[] =
     {"Image", buildImage},
     {"RawImage", buildRawImage},
     {"Skeleton", buildSkeleton},
+    {"Text", buildText},
 
     {"button", buildButton},
     {"toggle", buildToggle},
     {"toggleGroup", buildToggleGroup},
     {"slider", buildSlider},
+    {"input", buildInput},
+    {"dropdown", buildDropdown},
     {"scroll", buildScroll},
     {"scrollbar", buildScrollbar},
     {"row", buildLine<Horizontal>},
