@@ -2,16 +2,17 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
+#include "module/update/UpdateExcel.h"
+#include "wire/ServerMessages.h"
 
 namespace jade::Handle {
 
-void marketActMgrCnfList(const server::marketActMgrCnfList&) {
-    notBuiltYet("Handle.marketActMgrCnfList");
+void marketActMgrCnfList(const server::marketActMgrCnfList& message) {
+    UpdateExcel::init(message);
 }
 
-void marketActMgrCnfRecord(const server::marketActMgrCnfRecord&) {
-    notBuiltYet("Handle.marketActMgrCnfRecord");
+void marketActMgrCnfRecord(const server::marketActMgrCnfRecord& message) {
+    UpdateExcel::update(message.name, message.stamp, message.cnf);
 }
 
 } // namespace jade::Handle
