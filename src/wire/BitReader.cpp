@@ -1,18 +1,20 @@
 #include "wire/BitReader.h"
 
-#include "engine/net/Framing.h"
+#include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace jade::wire {
+namespace {
 
-void BitReader::setBin(ByteView bytes) {
-    if (bytes.size() > maxMessageSize) throw CodecError("longer than any message");
-    bytes_ = bytes;
-    position_ = 0;
-    end_ = static_cast<std::uint32_t>(bytes.size() * 8);
+[[noreturn]] void throwEnd() {
+    throw CodecError("ends before its last field");
 }
 
+} // namespace
+
 void BitReader::checkFinish() const {
-    if (const auto unread = (end_ - position_) / 8)
+    if (const std::size_t unread = bytes_.size() - nextWholeByte())
         throw CodecError(fmt::format("{} of {} bytes left after the last field", unread, bytes_.size()));
 }
 
@@ -21,44 +23,54 @@ std::string_view BitReader::readChar() {
     const std::string_view text(reinterpret_cast<const char*>(rest.data()), rest.size());
     const std::size_t length = text.find('\0');
     if (length == text.npos) throwEnd();
-    skip(static_cast<std::uint32_t>(length + 1) * 8);
+    loaded_ += length + 1;
     return text.substr(0, length);
 }
 
 ByteView BitReader::readSpchar() {
-    const auto length = static_cast<std::uint32_t>(readBit(rawLengthBits));
+    const auto length = static_cast<std::size_t>(readBit(rawLengthBits));
     const ByteView rest = align();
-    skip(length * 8);
+    if (length > rest.size()) throwEnd();
+    loaded_ += length;
     return rest.first(length);
 }
 
-std::uint64_t BitReader::peekAtEnd() const {
-    std::uint64_t word = 0;
-    for (std::size_t i = bytes_.size(); i > position_ / 8; --i) word = word << 8 | bytes_[i - 1];
-    return word >> position_ % 8;
+std::int64_t BitReader::readAfterRefill(int bits) {
+    refill();
+    // Beyond the end the window holds zeros, so one test after the whole field is enough.
+    std::int64_t value = 0;
+    int shift = 0;
+    bool more = true;
+    for (; more && bits - shift > maxPlainBits; shift += groupBits) {
+        const std::int64_t unit = take(unitBits);
+        value |= (unit & (moreFlag - 1)) << shift;
+        more = unit & moreFlag;
+    }
+    if (more) value |= take(bits - shift) << shift;
+    if (buffered_ >= 0) return value;
+    buffered_ = 0;
+    throwEnd();
 }
 
-std::int64_t BitReader::takeUnits(std::uint64_t ahead, int bits) {
-    const int units = unitsOf(bits);
-    std::uint64_t value = 0;
-    for (int unit = 0; unit < units; ++unit, ahead >>= unitBits) {
-        value |= lowBits(ahead, groupBits) << unit * groupBits;
-        if (ahead & moreFlag) continue;
-        skip(static_cast<std::uint32_t>((unit + 1) * unitBits));
-        return static_cast<std::int64_t>(value);
-    }
-    skip(static_cast<std::uint32_t>(units * unitBits));
-    const int grouped = units * groupBits;
-    return static_cast<std::int64_t>(value) | take(ahead, bits - grouped) << grouped;
+inline void BitReader::refill() {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t word = 0;
+    const std::size_t count = std::min((63 - static_cast<std::size_t>(buffered_)) / 8, bytes_.size() - loaded_);
+    if (bytes_.size() - loaded_ >= sizeof word)
+        std::memcpy(&word, &bytes_[loaded_], sizeof word);
+    else if (count > 0)
+        std::memcpy(&word, &bytes_[loaded_], count);
+    // The word may bring more bits than are counted. They are the right ones, and come again next time.
+    window_ |= word << buffered_;
+    buffered_ += static_cast<int>(count * 8);
+    loaded_ += count;
 }
 
 ByteView BitReader::align() {
-    position_ = (position_ + 7) / 8 * 8;
-    return bytes_.subspan(position_ / 8);
-}
-
-void BitReader::throwEnd() {
-    throw CodecError("ends before its last field");
+    loaded_ = nextWholeByte();
+    window_ = 0;
+    buffered_ = 0;
+    return bytes_.subspan(loaded_);
 }
 
 } // namespace jade::wire

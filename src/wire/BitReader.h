@@ -3,8 +3,6 @@
 #include "engine/net/Bytes.h"
 #include "wire/Forms.h"
 
-#include <bit>
-#include <cstring>
 #include <string_view>
 
 namespace jade::wire {
@@ -13,10 +11,10 @@ namespace jade::wire {
 class BitReader {
 public:
     BitReader() = default;
-    explicit BitReader(ByteView bytes) { setBin(bytes); }
+    explicit BitReader(ByteView bytes) : bytes_(bytes) {}
 
     /// Starts over, on other bytes.
-    void setBin(ByteView bytes);
+    void setBin(ByteView bytes) { *this = BitReader(bytes); }
     /// Throws unless the last field ended in the last byte. The bits above that field are not looked at.
     void checkFinish() const;
 
@@ -32,10 +30,13 @@ public:
     }
 
     std::int64_t readBit(int bits) {
-        const std::uint64_t ahead = peek();
-        if (bits <= maxPlainBits) return take(ahead, bits);
-        if (ahead & moreFlag) return takeUnits(ahead, bits);
-        return take(ahead, unitBits); // Most values are small: this is the path that has to be quick.
+        // Most fields are plain, or small enough for one unit: this is the path that has to be quick.
+        const bool plain = bits <= maxPlainBits;
+        const int length = plain ? bits : unitBits;
+        const bool continues = !plain && (window_ & moreFlag);
+        if (length <= buffered_ && !continues) [[likely]]
+            return take(length);
+        return readAfterRefill(bits);
     }
     std::int64_t readSbit(int bits) {
         const std::int64_t folded = readBit(bits);
@@ -48,34 +49,24 @@ public:
     ByteView readSpchar();
 
 private:
-    /// The stream from the position on, enough for the longest field. Zeros stand in beyond the end.
-    std::uint64_t peek() const {
-        static_assert(std::endian::native == std::endian::little);
-        std::uint64_t word;
-        if (position_ / 8 + sizeof word > bytes_.size()) [[unlikely]]
-            return peekAtEnd();
-        std::memcpy(&word, bytes_.data() + position_ / 8, sizeof word);
-        return word >> position_ % 8;
+    std::int64_t take(int bits) {
+        const std::uint64_t value = lowBits(window_, bits);
+        window_ >>= bits;
+        buffered_ -= bits;
+        return static_cast<std::int64_t>(value);
     }
-    std::int64_t take(std::uint64_t ahead, int bits) {
-        skip(static_cast<std::uint32_t>(bits));
-        return static_cast<std::int64_t>(lowBits(ahead, bits));
-    }
-    void skip(std::uint32_t bits) {
-        if (position_ + bits > end_) [[unlikely]]
-            throwEnd();
-        position_ += bits;
-    }
-
-    std::uint64_t peekAtEnd() const;
-    std::int64_t takeUnits(std::uint64_t ahead, int bits);
+    std::int64_t readAfterRefill(int bits);
+    /// Fills the window with enough bits for the longest field, or with all that are left.
+    void refill();
     /// Moves to the next whole byte, and gives everything from there on.
     ByteView align();
-    [[noreturn]] static void throwEnd();
+    /// The first byte of which no bit was read yet.
+    std::size_t nextWholeByte() const { return loaded_ - static_cast<std::size_t>(buffered_ / 8); }
 
     ByteView bytes_;
-    std::uint32_t position_ = 0; ///< In bits, like the end.
-    std::uint32_t end_ = 0;
+    std::size_t loaded_ = 0;   ///< How many bytes have gone into the window or past it.
+    std::uint64_t window_ = 0; ///< The next bits of the stream, lowest first,
+    int buffered_ = 0;         ///< and how many of them count.
 };
 
 } // namespace jade::wire

@@ -40,14 +40,13 @@ void BitWriter::clear() {
 
 void BitWriter::writeUnsigned(int bits, std::uint64_t value) {
     if (value >> bits) throwRange(value, bits);
-    const int units = unitsOf(bits);
-    for (int unit = 0; unit < units; ++unit) {
+    for (; bits > maxPlainBits; bits -= groupBits) {
         const std::uint64_t group = lowBits(value, groupBits);
         value >>= groupBits;
         if (value == 0) return append(unitBits, group);
         append(unitBits, group | moreFlag);
     }
-    append(bits - units * groupBits, value);
+    append(bits, value);
 }
 
 /// At most four bits, so they reach into one new byte at most.

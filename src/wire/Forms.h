@@ -18,17 +18,12 @@ inline constexpr int maxBits = 36;
 inline constexpr int messageIdBits = 9;
 inline constexpr int rawLengthBits = 8;
 
-/// Fields up to this width are their plain bits. Wider ones are cut into units.
+/// A field is cut into units until no more than this is left of its width. That rest is written plain.
 inline constexpr int maxPlainBits = 4;
 /// A unit is a group of the value's bits, and above it a flag that says whether more follow.
 inline constexpr int groupBits = 3;
 inline constexpr int unitBits = groupBits + 1;
 inline constexpr unsigned moreFlag = 1U << groupBits;
-
-/// How many units a field has at most. What is left of its width after them is written plain.
-constexpr int unitsOf(int bits) {
-    return bits <= maxPlainBits ? 0 : (bits - 2) / groupBits;
-}
 
 constexpr std::uint64_t lowBits(std::uint64_t value, int count) {
     return value & ((std::uint64_t{1} << count) - 1);

@@ -132,7 +132,8 @@ void emitStruct(Code& code, const Layout& layout) {
 }
 
 std::string readerSignature(const Layout& layout) {
-    return fmt::format("void read([[maybe_unused]] BitReader& in, {}&{})", layout.qualifiedName(),
+    // Without the promise, every field stored makes the compiler load the reader's state again.
+    return fmt::format("void read([[maybe_unused]] BitReader& __restrict in, {}&{})", layout.qualifiedName(),
                        layout.fields.empty() ? "" : " to");
 }
 
