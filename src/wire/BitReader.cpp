@@ -55,7 +55,8 @@ std::int64_t BitReader::readAfterRefill(int bits) {
 inline void BitReader::refill() {
     static_assert(std::endian::native == std::endian::little);
     std::uint64_t word = 0;
-    const std::size_t count = std::min((63 - static_cast<std::size_t>(buffered_)) / 8, bytes_.size() - loaded_);
+    const std::size_t count =
+        std::min((63 - static_cast<std::size_t>(buffered_)) / 8, bytes_.size() - loaded_);
     if (bytes_.size() - loaded_ >= sizeof word)
         std::memcpy(&word, &bytes_[loaded_], sizeof word);
     else if (count > 0)
