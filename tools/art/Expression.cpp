@@ -195,6 +195,10 @@ private:
     const Scope& scope_;
 };
 
+bool isOperator(std::string_view piece) {
+    return piece == "and" || piece == "or" || piece.find_first_not_of("+-*/%=!<>?:") == piece.npos;
+}
+
 std::string expand(std::string_view field, const Scope& scope) {
     const bool padded = field.size() > 2 && field[field.size() - 2] == ':' && isDigit(field.back()) &&
                         field.find('?') == field.npos;
@@ -214,8 +218,18 @@ Value evaluate(std::string_view source, const Scope& scope) {
 }
 
 std::vector<Value> evaluateList(std::string_view source, const Scope& scope) {
+    std::vector<std::string_view> items;
+    bool continues = false;
+    for (std::string_view piece : split(source, " ,\n")) {
+        const bool joins = isOperator(piece);
+        if (!items.empty() && (joins || continues))
+            items.back() = {items.back().data(), piece.data() + piece.size()};
+        else
+            items.push_back(piece);
+        continues = joins;
+    }
     std::vector<Value> values;
-    for (std::string_view item : split(source, " ,\n")) values.push_back(evaluate(item, scope));
+    for (std::string_view item : items) values.push_back(evaluate(item, scope));
     return values;
 }
 

@@ -6,7 +6,7 @@ namespace jade::art {
 
 Value evaluate(std::string_view source, const Scope& scope);
 
-/// Expressions separated by spaces or commas. An expression that has spaces of its own needs brackets.
+/// Expressions separated by spaces or commas. An operator with a space on both sides joins its neighbours.
 std::vector<Value> evaluateList(std::string_view source, const Scope& scope);
 
 /// The text with each "{expression}" replaced by its value. "{expression:5}" pads it with zeros.

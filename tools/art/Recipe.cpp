@@ -161,8 +161,11 @@ std::string Recipe::Source::placeOf(ptrdiff_t offset) const {
 }
 
 Element::Element(Recipe& recipe, pugi::xml_node node) : recipe_(recipe), node_(node) {
-    if (const auto symbol = recipe.symbols_.find(name()); symbol != recipe.symbols_.end())
+    const std::string called = name() == "use" ? text("symbol") : std::string(name());
+    if (const auto symbol = recipe.symbols_.find(called); symbol != recipe.symbols_.end())
         symbol_ = symbol->second;
+    else if (name() == "use")
+        throw Error(fmt::format("unknown symbol '{}'", called));
 }
 
 std::optional<std::string_view> Element::source(std::string_view attribute) {
