@@ -12,6 +12,15 @@ inline constexpr std::string_view scriptFolder = "script/";
 /// Every other resource lies in zip archives below this one, under its name in the package.
 inline constexpr std::string_view bundleFolder = "assets/_resources/";
 
+constexpr bool isPlainFile(std::string_view file) {
+    return file.ends_with(".table") || file == "UI/theme.xml";
+}
+constexpr bool isBundled(std::string_view file) {
+    for (const std::string_view extension : {".xml", ".json", ".wav", ".png", ".sprite"})
+        if (file.ends_with(extension)) return !isPlainFile(file);
+    return false;
+}
+
 /// The manifest that comes with the application, as a file of the package.
 inline constexpr std::string_view shippedManifest = "loading/Version.table";
 

@@ -23,14 +23,8 @@ struct Resource {
 };
 using ResourceMap = std::map<std::string, Resource, std::less<>>;
 
-bool isPlainFile(std::string_view file) {
-    return file.ends_with(".table") || file == "UI/theme.xml";
-}
-
-bool isBundled(std::string_view file) {
-    return std::ranges::any_of(std::array{".xml", ".json", ".wav", ".png", ".sprite"},
-                               [file](std::string_view extension) { return file.ends_with(extension); });
-}
+using BundleLayout::isBundled;
+using BundleLayout::isPlainFile;
 
 /// A sheet's description is no part of its image: a phone must know which page holds a sprite to fetch it.
 bool isImage(std::string_view file, std::string_view content) {
