@@ -28,6 +28,10 @@ Vec2 Stage::toCanvas(Vec2 pixel) const {
     return (pixel - screenPixels_ / 2.f) * Vec2(1, -1) / pixelsPerUnit();
 }
 
+Vec2 Stage::toPixels(Vec2 point) const {
+    return point * pixelsPerUnit() * Vec2(1, -1) + screenPixels_ / 2.f;
+}
+
 void Stage::update() {
     const double now = Clock::instance().realtime();
     deltaTime_ = std::min(now - std::exchange(lastFrameAt_, now), longestDeltaTime);

@@ -25,6 +25,7 @@ public:
     float pixelsPerUnit() const;
     /// From pixels, counted from the screen's top left, to the canvas.
     Vec2 toCanvas(Vec2 pixel) const;
+    Vec2 toPixels(Vec2 point) const;
 
     /// One frame's calls, in this order: `Start`, the fixed steps that are due, `Update`, tasks,
     /// `LateUpdate`.

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "component/UIBase.h"
+#include "engine/core/Context.h"
+
+namespace jade {
+
+/// What all windows share: showing and hiding, and the events that announce both. Neither looks at the
+/// window's state first, so each call runs its hook and raises its events again.
+class Panel : public UIBase {
+public:
+    /// Brings the window to the front of its layer, and shows it.
+    void show();
+    void hide();
+
+protected:
+    /// Runs once, when the window has been built, hidden, on the window layer.
+    virtual void onInit() {}
+    virtual void onShow() {}
+    virtual void onHide() {}
+
+    void install();
+    void uninstall();
+
+private:
+    virtual std::string_view templatePath() const = 0;
+    void raiseClosed();
+};
+
+/// The base of a window. There is one of each, built from the template at `T::uiPath` on first use.
+template <class T>
+class Window : public Panel {
+public:
+    /// The arguments of the first call go to the constructor.
+    template <class... Args>
+    static T& instance(Args&&... args) {
+        if (T* window = ifBuilt()) return *window;
+        T& window = build<T>(std::forward<Args>(args)...);
+        slot() = window;
+        window.install();
+        return window;
+    }
+    /// Neither of these builds the window, so they are the way to refresh one only if it is there.
+    static T* ifBuilt() { return static_cast<T*>(slot().get()); }
+    static T* ifShown() {
+        T* window = ifBuilt();
+        return window && window->GetActive() ? window : nullptr;
+    }
+    /// Throws the window away, without `onHide`. The next `instance()` builds a new one.
+    static void destroy() {
+        if (T* window = ifBuilt()) window->uninstall();
+    }
+
+private:
+    struct Slot : Object {
+        Ref<Panel> window;
+    };
+
+    static Ref<Panel>& slot() { return Context::current().get<Slot>().window; }
+    std::string_view templatePath() const final { return T::uiPath; }
+};
+
+} // namespace jade

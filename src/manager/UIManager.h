@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/core/Context.h"
+#include "engine/core/Geometry.h"
+
+#include <array>
+
+namespace jade {
+
+class AnyClick;
+class Node;
+
+/// The canvas's children, each drawn over those before it. They bear these names in paths.
+enum class UILayer {
+    barLayer,      ///< Name bars and speech bubbles.
+    promptLayer,   ///< Hit numbers and the hit warning.
+    lightLayer,    ///< The circle of light in dark maps.
+    mainUILayer,   ///< The HUD.
+    tinkShowLayer, ///< The tutorial's pointer and task hints.
+    uiLayer,       ///< Windows.
+    topLayer,      ///< Toasts, tips, the login windows.
+    superTopLayer, ///< The network warning and the welcome animation.
+};
+
+/// Who is steering. Nothing clicks a task by itself outside `normal`.
+enum class UIState { normal = 1, newSystemOpen, userGuide };
+
+/// Owns the canvas and its layers, the click catcher and the light circle, and closes windows in bulk.
+class UIManager : public Singleton<UIManager> {
+public:
+    UIManager();
+
+    /// Builds the layers. The canvas itself is there before, for the loading screen.
+    static void init();
+    /// Where the paths in tables start.
+    static Node& canvas();
+    static Node& layer(UILayer which);
+    static void setLayersVisible(bool visible);
+
+    /// Calls back at the next click anywhere, which nothing else then gets. Replaces an earlier request.
+    static void startAnyClick(Callback<> callback, int sortOrder = 1);
+    static void closeAnyClick();
+
+    /// Takes a scene's light setting: 0 for daylight, 1 for a small circle, 2 for a large one.
+    static void showLightByValue(int light);
+    /// Takes the hero's place on the screen.
+    static void moveLigh(Vec2 position);
+    static void bossDeath();
+
+    /// Closes what is on the HUD and window layers, in silence.
+    static void closeAllUI();
+    static void closeTopAllUI();
+    /// False for the permanent panels, which both of those leave alone.
+    static bool isNeedClose(const Node& child);
+
+    UIState uiState = UIState::normal;
+
+private:
+    Ref<Node> canvas_;
+    std::array<Ref<Node>, 8> layers_;
+    Ref<Node> lightNode_;
+    Ref<AnyClick> anyClick_;
+};
+
+} // namespace jade

@@ -1,0 +1,28 @@
+#include "support/ClientTest.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Resources.h"
+#include "engine/templates/Templates.h"
+#include "manager/UIManager.h"
+
+namespace jade {
+
+ClientTest::ClientTest() {
+    Log::instance().toStandardError = std::getenv("JADEGATE_LOG") != nullptr;
+}
+
+void ClientTest::TearDown() {
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+Node& ClientTest::build(const std::string& xml, const std::string& name) {
+    context();
+    FileUtils::create("templates/" + name + ".xml", xml);
+    Resources::instance().overlay(FileUtils::dataFolder() / "templates");
+    Node& built = Templates::instance().instantiate(name);
+    UIManager::layer(UILayer::uiLayer).addChild(built);
+    return built;
+}
+
+} // namespace jade

@@ -1,0 +1,42 @@
+// Runs the client headless, one command a line. See docs/drive.md.
+
+#include "Commands.h"
+#include "engine/core/Log.h"
+#include "harness/HeadlessClient.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace jade;
+    try {
+        std::optional<std::filesystem::path> dataFolder;
+        std::string server = "practice";
+        std::vector<std::string> settings;
+        CLI::App app("Runs the client without a screen: a command a line in, a JSON line out.", "drive");
+        app.add_option("--data-dir", dataFolder, "Keep the player's files here, not in a temporary folder")
+            ->type_name("DIR");
+        app.add_option("--server", server, "Who answers the client")
+            ->check(CLI::IsMember({"practice", "none"}));
+        app.add_option("--set", settings, "Give a setting; may be repeated")->type_name("NAME=VALUE");
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::Success& help) {
+            return app.exit(help);
+        }
+
+        HeadlessClient client(dataFolder);
+        Log::instance().toStandardError = true;
+        for (const std::string& setting : settings) client.set(setting);
+        client.start();
+        for (std::string line; std::getline(std::cin, line);) {
+            if (line.ends_with('\r')) line.pop_back();
+            std::cout << runCommand(client, line).dump() << std::endl;
+        }
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "drive: {}\n", failure.what());
+        return 2;
+    }
+}
