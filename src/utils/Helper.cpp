@@ -1,5 +1,6 @@
 #include "utils/Helper.h"
 
+#include "engine/nodes/Node.h"
 #include "utils/Text.h"
 
 #include <cmath>
@@ -11,6 +12,11 @@ TimeSplit toTimeDHMS(double seconds) {
         return static_cast<int>(truncated(std::floor(seconds / unit)) % wrap);
     };
     return {count(86400, 365), count(3600, 24), count(60, 60), count(1, 60)};
+}
+
+void clearScroll(Node& content) {
+    for (Node* row : content.children())
+        if (row->GetActive()) row->destroy();
 }
 
 } // namespace jade::Helper

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace jade {
+class Node;
+}
+
 namespace jade::Helper {
 
 struct TimeSplit {
@@ -10,5 +14,8 @@ struct TimeSplit {
 
 /// A duration in its units. The days start over after a year.
 TimeSplit toTimeDHMS(double seconds);
+
+/// Destroys the rows of a list. A child that is switched off, such as the pattern of the rows, stays.
+void clearScroll(Node& content);
 
 } // namespace jade::Helper

@@ -1,0 +1,62 @@
+#include "component/FlyTo.h"
+#include "component/InputLimitCotroller.h"
+#include "component/QualityColor.h"
+#include "engine/ui/Image.h"
+#include "manager/UIManager.h"
+#include "support/ClientTest.h"
+#include "utils/Helper.h"
+
+namespace jade {
+namespace {
+
+using UiHelpers = Started;
+
+TEST_F(UiHelpers, IconsLineUpFlyAndAreReused) {
+    const Node& target = build(R"(<Node pos="400 -200"/>)");
+    const Node& layer = UIManager::layer(UILayer::topLayer);
+    const int before = layer.childCount();
+    int arrivals = 0;
+    FlyTo::show({0, 0}, {"UI/Skin/slot", "UI/Skin/slot"}, target, [&] { ++arrivals; });
+    const Node& first = layer.getChild(before);
+    const Node& second = layer.getChild(before + 1);
+
+    wait(0.64);
+    EXPECT_EQ(first.worldPosition(), Vec2(63, 0));
+    EXPECT_EQ(second.worldPosition(), Vec2(127, 0));
+    EXPECT_TRUE(waitUntil([&] { return first.worldPosition().x >= (63 + 400) / 2.f; }, 0.4));
+    EXPECT_NEAR(first.worldPosition().y, 50, 10); // Half-way, the curve is still above its start.
+    EXPECT_TRUE(waitUntil([&] { return arrivals == 2; }, 0.5));
+    EXPECT_EQ(second.worldPosition(), Vec2(400, -200));
+    EXPECT_EQ(second.getScale(), Vec2(0.75f));
+
+    FlyTo::show({0, 0}, {"UI/Skin/slot"}, target);
+    EXPECT_FALSE(first.GetActive());
+    EXPECT_TRUE(second.GetActive());
+    EXPECT_EQ(second.getScale(), Vec2(1));
+}
+
+TEST_F(UiHelpers, TheInputTrackerCutsItsOwnCopyOnly) {
+    auto& tracker = InputLimitCotroller::create(build(R"(<InputField size="300 40"/>)"), 4);
+    type("uiLayer/Test(Clone)", "一二三四五六");
+    EXPECT_EQ(tracker.lastText(), "一二三四");
+    tracker.updateInputText();
+    EXPECT_EQ(tracker.lastText(), "一二三四五六");
+}
+
+TEST_F(UiHelpers, AnUnknownQualityHasNoColour) {
+    Image& image = Image::create();
+    for (const int quality : {4, 0, 7}) QualityColor::setColorInIndex(image, quality);
+    EXPECT_EQ(image.getColor(), Color::rgb(0x8A00FF));
+    EXPECT_EQ(QualityColor::paint("a", 6) + QualityColor::paint("b", 7), "<color=#FF8000FF>a</color>b");
+}
+
+TEST_F(UiHelpers, ClearingAListSparesItsHiddenPattern) {
+    Node& content =
+        build(R"(<Node><Node name="pattern" active="false"/><Node name="row" repeat="3"/></Node>)");
+    Helper::clearScroll(content);
+    ASSERT_EQ(content.childCount(), 1);
+    EXPECT_EQ(content.getChild(0).name(), "pattern");
+}
+
+} // namespace
+} // namespace jade
