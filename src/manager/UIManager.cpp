@@ -5,6 +5,7 @@
 #include "engine/core/Guard.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "manager/AudioManager.h"
 
 namespace jade {
 namespace {
@@ -100,8 +101,10 @@ void UIManager::bossDeath() {
 }
 
 void UIManager::closeAllUI() {
+    AudioManager::setAllowPlayUI(false);
     closeChildrenOf(layer(UILayer::mainUILayer));
     closeChildrenOf(layer(UILayer::uiLayer));
+    AudioManager::setAllowPlayUI(true);
 }
 
 void UIManager::closeTopAllUI() {
