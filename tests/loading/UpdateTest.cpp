@@ -5,11 +5,14 @@
 #include "engine/io/Digest.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/Image.h"
 #include "loading/Downloader.h"
 #include "loading/VersionCheck.h"
 #include "loading/VersionUpgrade.h"
 #include "support/Network.h"
+#include "support/Sounds.h"
 #include "support/UpdateServer.h"
+#include "utils/Loader.h"
 
 namespace jade {
 namespace {
@@ -273,6 +276,29 @@ TEST_F(Update, AnImageBundleComesOnFirstNeedAndIsTriedAgainAfterAFailure) {
     update();
     EXPECT_EQ(loadImage("UI/门/Gate"), "ready");
     EXPECT_THAT(server.takePaths(), ElementsAre(EndsWith("_2.txt")));
+}
+
+TEST_F(Update, TheLoaderServesTheNewestTemplatesSoundsAndPicturesInTheSameRun) {
+    for (const int release : {1, 2}) {
+        server.package.files["UI/Bag.xml"] =
+            fmt::format(R"(<Node><Image name="gate{}" image="UI/门/Gate"/></Node>)", release);
+        server.package.files["UI/门/Gate.png"] = Bitmap(release, 1).encodePng();
+        server.package.files["Audio/dig.wav"] = silentWav(release);
+        server.publish();
+        update();
+        Config::instance().PLATFORM = Platform::Android;
+        Loader::init();
+
+        EXPECT_EQ(Loader::audio("Audio/dig")->length, release);
+        const auto& gate = Loader::load("UI/Bag").find<Image>(fmt::format("gate{}", release));
+        EXPECT_THAT(server.takePaths(), IsEmpty());
+        runUntil([&] {
+            static_cast<SteppedClock&>(Clock::instance()).advance(0.001);
+            return gate.isBound();
+        });
+        EXPECT_EQ(gate.sprite()->texture->width(), release);
+        EXPECT_THAT(server.takePaths(), SizeIs(1));
+    }
 }
 
 TEST_F(Update, TheStartOutcomeOfTheDevicesTrackFetchesNoManifestOnceThereAreFiles) {
