@@ -27,6 +27,11 @@ Value operate(std::string_view symbol, const Value& left, const Value& right) {
     if (symbol == "+" &&
         (std::holds_alternative<std::string>(left.held) || std::holds_alternative<std::string>(right.held)))
         return {left.written() + right.written()};
+    if (symbol == "+" && std::holds_alternative<Value::List>(left.held)) {
+        Value::List joined = left.list();
+        joined.insert(joined.end(), right.list().begin(), right.list().end());
+        return {joined};
+    }
 
     const double a = left.number(), b = right.number();
     if (symbol == "<=") return truth(a <= b);

@@ -21,7 +21,7 @@
 /// Directives: `@let`, `@for`, `@if`, `@else`, `@end`. Several names before `=` or `in` take a list apart.
 /// A directive goes on over the next lines while a `[` is open. A variable keeps its value to the end of the
 /// file. Values: numbers, texts in either quotes, and lists, whose positions count from 1. `a..b` includes
-/// both ends. Operators: `+` (which also joins texts) `- * / // % ^`, `== != < <= > >=`, `&& || !`,
+/// both ends. Operators: `+` (which also joins texts or lists) `- * / // % ^`, `== != < <= > >=`, `&& || !`,
 /// `condition ? a : b`. Functions: floor, ceil, abs, round(x), round(x, step), min, max, count(list),
 /// pad(number, digits).
 namespace jade::rules {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Context.h"
+#include "engine/core/Log.h"
+
+namespace jade {
+
+/// The main screen.
+class MainUI : public Singleton<MainUI> {
+public:
+    void updateMapName() { notBuiltYet("MainUI.updateMapName"); }
+    void updateRolePos() { notBuiltYet("MainUI.updateRolePos"); }
+};
+
+} // namespace jade
