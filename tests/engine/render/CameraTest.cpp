@@ -1,0 +1,73 @@
+#include "engine/render/Camera.h"
+#include "engine/render/WorldRenderer.h"
+#include "support/ClientTest.h"
+
+namespace jade {
+namespace {
+
+constexpr std::uint32_t red = 0xff0000, green = 0x00ff00, blue = 0x0000ff;
+
+class WorldDrawing : public ClientTest {
+protected:
+    /// A square of 40 units: its left half in one colour, its right half in another.
+    MeshRenderer& addSquare(std::uint32_t left, std::uint32_t right) {
+        Bitmap bitmap(40, 40);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) bitmap.at(x, y) = 0xff000000 | (x < 20 ? left : right);
+        auto material = std::make_shared<Material>();
+        material->texture = std::make_shared<Texture>(bitmap);
+        auto& square = world_.createChild("square").addComponent<MeshRenderer>();
+        square.mesh = Quad::of({Vec2(-20), Vec2(20)}, nullptr, {Vec2(0), Vec2(40)});
+        square.material = material;
+        return square;
+    }
+
+    std::uint32_t colorAt(int x, int y) { return picture().at(640 + x, 360 - y) & 0xffffff; }
+
+    Node& world_ = Node::create("world");
+};
+
+TEST_F(WorldDrawing, LayerComesBeforeOrderAndOrderBeforeHeight) {
+    MeshRenderer& first = addSquare(red, red);
+    MeshRenderer& second = addSquare(green, green);
+    EXPECT_EQ(colorAt(0, 0), green);
+    first.node().setHeight(0.0001f);
+    EXPECT_EQ(colorAt(0, 0), red);
+    second.sortingOrder = 1;
+    EXPECT_EQ(colorAt(0, 0), green);
+    second.sortingLayer = SortingLayer::MapLayer;
+    EXPECT_EQ(colorAt(0, 0), red);
+}
+
+TEST_F(WorldDrawing, MirrorsTurnsFadesAndGreys) {
+    MeshRenderer& square = addSquare(red, blue);
+    square.setScale(-1, 1);
+    EXPECT_EQ(colorAt(-10, 0), blue);
+    square.setScale(1);
+    std::ranges::rotate(square.mesh.texels, square.mesh.texels.begin() + 1); // As a frame stored on its side.
+    EXPECT_EQ(colorAt(0, 10), blue);
+    EXPECT_EQ(colorAt(0, -10), red);
+    square.color.a = 0.5f;
+    EXPECT_NEAR(colorAt(0, 10), 0x80, 2);
+    square.color.a = 1;
+    Camera::instance().grey = true;
+    EXPECT_EQ(colorAt(0, -10), 0x4c4c4cu);
+}
+
+TEST_F(WorldDrawing, TheCameraMovesTheViewAndDrawsIntoATexture) {
+    addSquare(red, blue).setPos(1000, 500);
+    Camera& camera = Camera::instance();
+    camera.position = {900, 500};
+    camera.zoom = 2;
+    EXPECT_EQ(camera.worldToScreen({990, 500}), Vec2(180, 0));
+    EXPECT_EQ(camera.screenToWorld({180, 0}), Vec2(990, 500));
+    EXPECT_EQ(colorAt(180, 0), red);
+
+    world_.SetActive(false);
+    const TexturePtr texture = Camera::drawToTexture(world_, {{980, 480}, {1020, 520}}, 8, 8);
+    EXPECT_EQ(texture->pixels().at(1, 4), 0xff000000 | red);
+    EXPECT_EQ(texture->pixels().at(6, 4), 0xff000000 | blue);
+}
+
+} // namespace
+} // namespace jade
