@@ -5,7 +5,9 @@
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "manager/UIManager.h"
+#include "module/EventRegister.h"
 #include "utils/Loader.h"
+#include "utils/Tweener.h"
 
 namespace jade {
 
@@ -13,8 +15,10 @@ void Global::init() {
     Random::instance().seed(static_cast<std::uint64_t>(Clock::instance().unixTime()));
     Device::keepAwake();
     Loader::init();
+    Tweener::instance(); // Starts the timer service too.
     Handle::setup();
     UIManager::init();
+    EventRegister::init();
 }
 
 } // namespace jade

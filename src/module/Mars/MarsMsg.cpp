@@ -1,0 +1,11 @@
+#include "module/Mars/MarsMsg.h"
+
+#include "engine/core/Log.h"
+
+namespace jade {
+
+void MarsMsg::init() {
+    notBuiltYet("MarsMsg.init");
+}
+
+} // namespace jade
