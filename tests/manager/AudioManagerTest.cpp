@@ -1,6 +1,7 @@
 #include "manager/AudioManager.h"
 
 #include "engine/audio/AudioOutput.h"
+#include "manager/AudioTables.h"
 #include "support/ResourceTest.h"
 #include "support/Sounds.h"
 
@@ -33,6 +34,13 @@ TEST_F(Sound, MapAndInterfaceSoundsAreDroppedWhenTheirSourcesAreBusy) {
     EXPECT_THAT(audible(), ElementsAre("b", "a"));
     AudioManager::stop(2);
     EXPECT_THAT(audible(), ElementsAre("b"));
+}
+
+TEST_F(Sound, EverySystemSoundIsShipped) {
+    for (const auto& [key, row] : excel::SystemAudios) {
+        AudioManager::playPlayer(AudioManager::systemAudio(key));
+        EXPECT_THAT(audible(), ElementsAre("Audio/" + key));
+    }
 }
 
 TEST_F(Sound, TheHerosSoundsAndTheMusicReplaceTheirOwnKind) {

@@ -19,6 +19,15 @@ protected:
     }
 };
 
+// A phone draws a bitmap font only if it has a material.
+TEST(ShippedMaterials, HaveTheirTexturesAndCoverEveryBitmapFont) {
+    const Context context;
+    for (const auto& [path, row] : PrefabConfig::materials)
+        EXPECT_TRUE(Loader::material(path)->texture) << path;
+    for (const std::string& font : Resources::instance().list("Fonts", ".png"))
+        EXPECT_TRUE(PrefabConfig::materials.contains(font)) << font;
+}
+
 TEST_F(Materials, PhonesFetchTheScenesTexturesAtStartUpAndLeaveTheRest) {
     startPhone();
     const BitmapFont& font = Fonts::instance().bitmapFont("Fonts/hitnum");

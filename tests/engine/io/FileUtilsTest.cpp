@@ -1,5 +1,7 @@
 #include "engine/io/FileUtils.h"
 
+#include "engine/core/Log.h"
+
 #include <gmock/gmock.h>
 
 namespace jade {
@@ -28,6 +30,7 @@ TEST(FileUtils, RefusesPathsThatLeaveTheDataFolderAndReportsFailedWrites) {
     ASSERT_FALSE(files::replace(secret, "kept"));
     Context context;
     context.emplace<FileUtils>(outside.path() / "data");
+    Log::instance().toStandardError = false;
     ASSERT_TRUE(FileUtils::create("a/file", ""));
 
     for (const std::string path : {"../secret", "a/../../secret", secret.c_str(), "", "a/file/below"}) {
