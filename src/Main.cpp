@@ -3,14 +3,22 @@
 #include "Config.h"
 #include "Global.h"
 #include "engine/Engine.h"
-#include "engine/net/Http.h"
+#include "engine/io/FileUtils.h"
 #include "engine/net/SocketManager.h"
+#include "loading/Downloader.h"
+#include "loading/Loading.h"
 
 namespace jade::Main {
 
 void main() {
-    Config::instance().finishLoading();
-    enter();
+    Config& config = Config::instance();
+    config.finishLoading();
+    if (!Config::isPhone()) return enter();
+
+    if (!FileUtils::fileExists(config.VERSION_NUM))
+        FileUtils::create(config.VERSION_NUM, VersionCheck::defaultTrack);
+    Downloader::init();
+    Loading::init(enter);
 }
 
 void enter() {
@@ -19,7 +27,6 @@ void enter() {
 
 void frame() {
     SocketManager::instance().poll();
-    Http::instance().poll();
     runFrame();
 }
 

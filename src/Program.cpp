@@ -5,6 +5,7 @@
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Clock.h"
 #include "engine/device/Device.h"
+#include "engine/device/Installer.h"
 #include "engine/io/FileUtils.h"
 #include "engine/net/TcpTransport.h"
 #include "engine/platform/Display.h"
@@ -34,6 +35,7 @@ void play(const Options& options) {
     if (config.PATH_DATA.empty()) config.PATH_DATA = Device::userDataFolder();
     context.emplace<FileUtils>(config.PATH_DATA);
     context.emplace<Transport, TcpTransport>();
+    context.emplace<Installer, LocalInstaller>();
     useSoundDevice(context);
 
     Main::main();

@@ -34,14 +34,12 @@ public:
     std::condition_variable healed;
     std::map<std::string, Fault> faults;
     std::vector<Request> requests;
-    std::function<void(const Request&)> watcher;
 
 private:
     /// Answers the fault that the request is to meet.
     std::optional<Fault> record(const httplib::Request& request) {
         const std::lock_guard lock(mutex);
         requests.push_back({request.path.substr(1), request.get_header_value("Range"), request.body});
-        if (watcher) watcher(requests.back());
         for (const auto& [ending, fault] : faults)
             if (request.path.ends_with(ending)) return fault;
         return std::nullopt;
@@ -108,11 +106,6 @@ void UpdateServer::heal() {
     const std::lock_guard lock(listener_->mutex);
     listener_->faults.clear();
     listener_->healed.notify_all();
-}
-
-void UpdateServer::watch(std::function<void(const Request&)> watcher) {
-    const std::lock_guard lock(listener_->mutex);
-    listener_->watcher = std::move(watcher);
 }
 
 std::vector<UpdateServer::Request> UpdateServer::takeRequests() {

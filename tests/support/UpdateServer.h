@@ -6,7 +6,6 @@
 #include "engine/io/Signature.h"
 #include "publish/Site.h"
 
-#include <functional>
 #include <memory>
 
 namespace jade {
@@ -54,8 +53,6 @@ public:
     /// Until `heal`, every request whose path ends in `ending` meets the fault.
     void inject(std::string ending, Fault fault);
     void heal();
-    /// Called, on the server's thread, before each request is answered.
-    void watch(std::function<void(const Request&)> watcher);
 
     /// The requests since the last call of either. A post is answered with "ok".
     std::vector<Request> takeRequests();

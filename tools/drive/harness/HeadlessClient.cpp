@@ -6,8 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/device/Installer.h"
 #include "engine/input/Input.h"
 #include "engine/io/FileUtils.h"
+#include "engine/net/Http.h"
 #include "engine/net/MemoryTransport.h"
 #include "engine/net/SocketManager.h"
 #include "engine/nodes/Stage.h"
@@ -27,6 +29,8 @@ namespace jade {
 namespace {
 
 constexpr int framesOfADrag = 12;
+/// A web server keeps real time, so while one is being asked the stepped clock must not run away from it.
+constexpr std::chrono::milliseconds webPatience{16};
 
 /// Whether a click on `hit` is a click on `target`: on a part of it, or on the control that it is a part of.
 bool reaches(const Node& hit, const Node& target, Vec2 point) {
@@ -40,6 +44,7 @@ HeadlessClient::HeadlessClient(const std::optional<std::filesystem::path>& dataF
     : clock_(context_.emplace<Clock, SteppedClock>()),
       transport_(context_.emplace<Transport, MemoryTransport>()) {
     if (dataFolder) context_.emplace<FileUtils>(*dataFolder);
+    context_.emplace<Installer, LocalInstaller>();
     Log::instance().toStandardError = false;
     Log::instance().onLine.add([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) errors_.emplace_back(line);
@@ -72,7 +77,7 @@ void HeadlessClient::frame(int count) {
     for (; count > 0; --count) {
         clock_->advance(frameSeconds);
         if (beforeFrame) beforeFrame();
-        context();
+        context().get<Http>().wait(webPatience);
         Main::frame();
     }
 }
