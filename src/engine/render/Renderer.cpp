@@ -41,6 +41,14 @@ bool isUpright(const Quad& quad) {
     return c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
 }
 
+/// The same quad, with each corner renamed to the one before it. That makes one that is turned by a quarter
+/// upright; SDL's software renderer would draw it unturned.
+Quad withCornersShifted(Quad quad) {
+    std::ranges::rotate(quad.corners, quad.corners.begin() + 1);
+    std::ranges::rotate(quad.texels, quad.texels.begin() + 1);
+    return quad;
+}
+
 /// The form in which an upright quad's texels run the same way as its pixels.
 Form straightForm(const Quad& quad, bool grey) {
     const Vec2 right = (quad.texels[2] - quad.texels[1]) * (quad.corners[2].x - quad.corners[1].x);
@@ -183,7 +191,8 @@ private:
         SDL_RenderGeometry(sdl(), handle, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     }
 
-    void drawInSoftware(const Quad& quad, bool grey) {
+    void drawInSoftware(const Quad& given, bool grey) {
+        const Quad quad = isUpright(given) ? given : withCornersShifted(given);
         if (!quad.texture || !isUpright(quad)) return drawGeometry({&quad, 1}, grey);
         const Form form = straightForm(quad, grey);
         const Vec2 size = quad.texture->size();
