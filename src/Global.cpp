@@ -1,9 +1,11 @@
 #include "Global.h"
 
 #include "Handle.h"
+#include "component/Grid.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
+#include "engine/templates/Templates.h"
 #include "manager/UIManager.h"
 #include "module/EventRegister.h"
 #include "utils/Loader.h"
@@ -18,6 +20,7 @@ void Global::init() {
     Tweener::instance(); // Starts the timer service too.
     Handle::setup();
     UIManager::init();
+    Templates::instance().registerScript<Grid>("component.Grid");
     EventRegister::init();
 }
 
