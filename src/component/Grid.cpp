@@ -101,7 +101,8 @@ void Grid::showAmounts(const GridSlotData& data) {
 
 void Grid::showQualityEffect(std::string_view effect) {
     if (effect.empty()) {
-        if (const Ref<UISprite> unused = std::exchange(qualityEff_, {})) PoolManager::push(TYPE_UI_SPRITE, *unused);
+        if (const Ref<UISprite> unused = std::exchange(qualityEff_, {}))
+            PoolManager::push(TYPE_UI_SPRITE, *unused);
         return;
     }
     if (!qualityEff_) qualityEff_ = PoolManager::take(TYPE_UI_SPRITE);

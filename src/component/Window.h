@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/UIBase.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Context.h"
 
 namespace jade {

@@ -38,7 +38,8 @@ TEST_F(ItemSlot, ShowsCountsFromTwoAndLargeOnesInTenThousands) {
 }
 
 TEST_F(ItemSlot, ShowsWhatEachKindOfRecordHas) {
-    slot->onInit(EquipSlot{.id = "30", .bind = 1, .equipData = {.strengLv = 7, .ghostLv = 3, .baptizeLv = 2}});
+    slot->onInit(
+        EquipSlot{.id = "30", .bind = 1, .equipData = {.strengLv = 7, .ghostLv = 3, .baptizeLv = 2}});
     EXPECT_THAT(texts("**/slot"), ElementsAre("+7", "3", "2"));
     EXPECT_EQ(image("**/slot/icon"), "UI/Icon/Items/sample");
     EXPECT_EQ(image("**/slot/qualityImg"), "UI/Common/quality3");

@@ -120,8 +120,14 @@ std::string HeadlessClient::text(std::string_view path) {
 std::vector<std::string> HeadlessClient::texts(std::string_view path) {
     std::vector<std::string> all;
     for (const Text* each : node(path).getComponentsInChildren<Text>())
-        if (each->node().isShown() && !each->text().empty()) all.push_back(plainText(each->text()));
+        if (each->node().isShown() && each->node().toWorld().determinant() != 0 && !each->text().empty())
+            all.push_back(plainText(each->text()));
     return all;
+}
+
+std::vector<std::string> HeadlessClient::toasts() {
+    constexpr std::string_view column = "topLayer/Tip(Clone)/systemTip";
+    return find(column) ? texts(column) : std::vector<std::string>();
 }
 
 std::string HeadlessClient::image(std::string_view path) {

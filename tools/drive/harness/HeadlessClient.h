@@ -57,6 +57,8 @@ public:
     std::string text(std::string_view path);
     /// Every text that is shown on and below the node, without markup.
     std::vector<std::string> texts(std::string_view path);
+    /// The messages of `Tip::show` that are on screen, oldest first, without markup.
+    std::vector<std::string> toasts();
     /// The resource path that the node's picture is bound to.
     std::string image(std::string_view path);
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "component/Window.h"
+
+namespace jade {
+
+/// The help bubble. It opens beside a control, raises no window events, and closes at the next click
+/// anywhere.
+///
+///     help.setClick(this, [this] { TipDecPanel::instance().viewConfigDec("guildBoss", find<Node>("Help"));
+///     });
+class TipDecPanel : public Window<TipDecPanel> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/Common/TipDecPanel";
+
+    /// A written backslash-n breaks the line.
+    void viewDec(float width, std::string_view text, const Node& anchor);
+    /// With the text and the width of a row of Lang2.
+    void viewConfigDec(const std::string& key, const Node& anchor);
+    /// Overrules which of the bubble's corners the last view put at the anchor.
+    void compelSetPivot(Vec2 pivot);
+
+private:
+    void onHide() override;
+    void fill(float width, std::string_view text);
+    Vec2 pivotThatFits() const;
+    void reset();
+
+    Vec2 anchorPoint_{0}; ///< On the canvas.
+};
+
+} // namespace jade

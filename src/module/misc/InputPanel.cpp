@@ -1,0 +1,42 @@
+#include "module/misc/InputPanel.h"
+
+#include "component/Widgets.h"
+#include "engine/ui/InputField.h"
+
+namespace jade {
+namespace {
+
+constexpr std::size_t defaultLimit = 999;
+
+} // namespace
+
+void InputPanel::onInit() {
+    find<Button>("confirm").setClick(this, &InputPanel::confirm);
+    find<Button>("cancel").setClick(this, &InputPanel::cancel);
+    find<Button>("close").setClick(this, &InputPanel::cancel);
+}
+
+void InputPanel::showVeiw(Callback<const std::string&> onConfirm, Callback<> onCancel) {
+    show();
+    find<InputField>("Input").setText("");
+    onConfirm_ = std::move(onConfirm);
+    onCancel_ = std::move(onCancel);
+    setLimit(defaultLimit);
+}
+
+void InputPanel::setLimit(std::size_t limit) {
+    find<InputField>("Input").setCharacterLimit(limit);
+}
+
+void InputPanel::confirm() {
+    const std::string text = find<InputField>("Input").text(); // The callback may empty the field.
+    onConfirm_(text);
+    hide();
+}
+
+void InputPanel::cancel() {
+    onCancel_();
+    hide();
+}
+
+} // namespace jade
