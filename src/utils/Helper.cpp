@@ -1,6 +1,6 @@
 #include "utils/Helper.h"
 
-#include "engine/nodes/Node.h"
+#include "component/Grid.h"
 #include "utils/Text.h"
 
 #include <cmath>
@@ -12,6 +12,15 @@ TimeSplit toTimeDHMS(double seconds) {
         return static_cast<int>(truncated(std::floor(seconds / unit)) % wrap);
     };
     return {count(86400, 365), count(3600, 24), count(60, 60), count(1, 60)};
+}
+
+void clearGridToPool(Node& content) {
+    for (int index = content.childCount() - 1; index >= 0; --index)
+        PoolManager::push(TYPE_GRID, content.getChild(index).get<Grid>());
+}
+
+void clearScrollGridToPool(Node& content, std::string_view path) {
+    for (Node* row : content.children()) clearGridToPool(row->find<Node>(path));
 }
 
 void clearScroll(Node& content) {

@@ -1,4 +1,5 @@
 #include "component/FlyTo.h"
+#include "component/Grid.h"
 #include "component/InputLimitCotroller.h"
 #include "component/QualityColor.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,16 @@ TEST_F(UiHelpers, AnUnknownQualityHasNoColour) {
     for (const int quality : {4, 0, 7}) QualityColor::setColorInIndex(image, quality);
     EXPECT_EQ(image.getColor(), Color::rgb(0x8A00FF));
     EXPECT_EQ(QualityColor::paint("a", 6) + QualityColor::paint("b", 7), "<color=#FF8000FF>a</color>b");
+}
+
+TEST_F(UiHelpers, TheSlotsOfEveryRowGoBackToTheirPool) {
+    Node& content = build(R"(<Node><Node name="$i" repeat="2"><Node name="gifts"/></Node></Node>)");
+    for (const char* path : {"1/gifts", "1/gifts", "2/gifts"})
+        content.find<Node>(path).addChild(Grid::create());
+    const std::size_t parked = PoolManager::count(TYPE_GRID);
+    Helper::clearScrollGridToPool(content, "gifts");
+    EXPECT_EQ(PoolManager::count(TYPE_GRID), parked + 3);
+    EXPECT_THAT(content.getComponentsInChildren<Grid>(), IsEmpty());
 }
 
 TEST_F(UiHelpers, ClearingAListSparesItsHiddenPattern) {
