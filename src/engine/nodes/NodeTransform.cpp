@@ -70,7 +70,9 @@ Vec2 Node::anchorSpan() const {
 void Node::resolve() const {
     Affine local{{scale_.x, 0}, {0, scale_.y}, getPos()};
     if (rotation_ != 0) {
-        const Vec2 turn(std::cos(rotation_ * radiansPerDegree), std::sin(rotation_ * radiansPerDegree));
+        Vec2 turn(std::cos(rotation_ * radiansPerDegree), std::sin(rotation_ * radiansPerDegree));
+        if (std::fmod(rotation_, 90.f) == 0)
+            turn = {std::round(turn.x), std::round(turn.y)}; // Exactly upright.
         local.xAxis = turn * scale_.x;
         local.yAxis = Vec2(-turn.y, turn.x) * scale_.y;
     }

@@ -44,6 +44,9 @@ TEST_F(WorldDrawing, MirrorsTurnsFadesAndGreys) {
     square.setScale(-1, 1);
     EXPECT_EQ(colorAt(-10, 0), blue);
     square.setScale(1);
+    square.setRotate(-90);
+    EXPECT_EQ(colorAt(0, 10), red);
+    square.setRotate(0);
     std::ranges::rotate(square.mesh.texels, square.mesh.texels.begin() + 1); // As a frame stored on its side.
     EXPECT_EQ(colorAt(0, 10), blue);
     EXPECT_EQ(colorAt(0, -10), red);
