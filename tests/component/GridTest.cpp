@@ -1,7 +1,6 @@
 #include "component/Grid.h"
 
 #include "component/UISprite.h"
-#include "engine/io/FileUtils.h"
 #include "support/ClientTest.h"
 
 namespace jade {
@@ -12,10 +11,9 @@ class ItemSlot : public Started {
 protected:
     void SetUp() override {
         Started::SetUp();
-        FileUtils::create("templates/UI/Icon/Items/sample.png", Bitmap(64, 64).encodePng());
         Grids::instance().getItemDataById = [](const std::string& id) -> std::optional<Grids::ItemLook> {
             if (id.size() != 2) return std::nullopt;
-            return Grids::ItemLook{"sample", id[0] - '0', id[1] - '0'};
+            return Grids::ItemLook{"sword", id[0] - '0', id[1] - '0'};
         };
         Grids::instance().showItemTips = [this](const GridSlotData& item) { tipsFor.push_back(item.grid); };
         slot = build(R"(<Node><Slot name="slot"/></Node>)").find<Grid>("slot");
@@ -41,7 +39,7 @@ TEST_F(ItemSlot, ShowsWhatEachKindOfRecordHas) {
     slot->onInit(
         EquipSlot{.id = "30", .bind = 1, .equipData = {.strengLv = 7, .ghostLv = 3, .baptizeLv = 2}});
     EXPECT_THAT(texts("**/slot"), ElementsAre("+7", "3", "2"));
-    EXPECT_EQ(image("**/slot/icon"), "UI/Icon/Items/sample");
+    EXPECT_EQ(image("**/slot/icon"), "UI/Icon/Items/sword");
     EXPECT_EQ(image("**/slot/qualityImg"), "UI/Common/quality3");
     EXPECT_TRUE(shown("**/slot/lock"));
 
