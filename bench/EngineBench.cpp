@@ -1,4 +1,5 @@
 #include "Budget.h"
+#include "component/Grid.h"
 #include "component/Widgets.h"
 #include "engine/Engine.h"
 #include "engine/render/DrawList.h"
@@ -45,6 +46,21 @@ void unchangedUiFrame(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(list.quadCount());
 }
 BENCHMARK(unchangedUiFrame)->Unit(benchmark::kMillisecond);
+
+void warmPool(benchmark::State& state) {
+    HeadlessClient client;
+    client.start();
+    Node& holder = UIManager::layer(UILayer::uiLayer).createChild("holder");
+    const auto popAndPush = [&] {
+        Grid& slot = PoolManager::take(TYPE_GRID);
+        holder.addChild(slot);
+        PoolManager::push(TYPE_GRID, slot);
+    };
+    popAndPush();
+    bench::budget("a warm pool's pop and push", bench::allocationsOf(popAndPush), 0, "allocs");
+    for ([[maybe_unused]] auto each : state) popAndPush();
+}
+BENCHMARK(warmPool);
 
 void startUp(benchmark::State& state) {
     for ([[maybe_unused]] auto each : state) {

@@ -37,7 +37,7 @@ void frameOfTimersAndTweens(benchmark::State& state) {
     for (auto _ : state) frame();
     bench::budget("a frame with 1,000 idle timers and 100 tweens", bench::allocationsOf(frame), 0,
                   "allocations");
-    bench::budget("a short timer", bench::allocationsOf(frameWithAShortTimer), 0, "allocations");
+    bench::budget("a short timer", bench::allocationsOf(frameWithAShortTimer), 0, "allocs");
 }
 BENCHMARK(frameOfTimersAndTweens)->Unit(benchmark::kMicrosecond);
 
@@ -49,7 +49,7 @@ void eventWithListeners(benchmark::State& state) {
     const std::string text(100, 'x');
     const auto notify = [&] { EventManager::Notify(event, text, 1); };
     for (auto _ : state) notify();
-    bench::budget("an event with 20 listeners", bench::allocationsOf(notify), 0, "allocations");
+    bench::budget("an event with 20 listeners", bench::allocationsOf(notify), 0, "allocs");
 }
 BENCHMARK(eventWithListeners);
 
@@ -69,7 +69,7 @@ void findRow(benchmark::State& state) {
     const Context context;
     const auto find = [] { benchmark::DoNotOptimize(excel::Define.find("mysteryTurnBaseChargeNum")); };
     for (auto _ : state) find();
-    bench::budget("finding a row", bench::allocationsOf(find), 0, "allocations");
+    bench::budget("finding a row", bench::allocationsOf(find), 0, "allocs");
 }
 BENCHMARK(findRow);
 

@@ -21,7 +21,7 @@ void animatedSprites(benchmark::State& state) {
         }
     };
     frames(60);
-    budget("200 looping sprites for a second", allocationsOf([&] { frames(60); }), 0, "allocations");
+    budget("200 looping sprites for a second", allocationsOf([&] { frames(60); }), 0, "allocs");
     for (auto _ : state) frames(1);
 }
 BENCHMARK(animatedSprites)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "engine/ui/Eventer.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Slider.h"
+#include "harness/Flaws.h"
 #include "manager/UIManager.h"
 #include "support/ClientTest.h"
 
@@ -55,8 +56,7 @@ TEST_F(Gallery, EveryControlWorksThroughThePointerAndTheKeys) {
     EXPECT_EQ(text("**/field"), "玉门关外");
     EXPECT_EQ(text("**/choice"), "法师");
     EXPECT_EQ(widget<ScrollView>("slots").content().anchoredPosition().y, 60);
-    for (const Text* each : window_->getComponentsInChildren<Text>())
-        EXPECT_FALSE(each->overflows()) << each->text();
+    EXPECT_THAT(findFlaws(*window_), IsEmpty());
 
     const Bitmap screen = picture();
     EXPECT_EQ(screen.at(5, 5), 0xff000000);
@@ -156,6 +156,16 @@ TEST_F(Gallery, ACanvasOfAHigherOrderIsHitFirstAndAButtonMayDestroyItsWindow) {
     widget<Button>("buttons/ok").setClick([this] { window_->destroy(); });
     click("**/ok");
     EXPECT_FALSE(find("**/ok"));
+}
+
+TEST_F(Gallery, TheInspectionFindsOverflowingTextsAndCoveredControls) {
+    const Node& broken = build(R"(<Node>
+                                    <Text name="long" size="40 24" text="一句太长的话"/>
+                                    <Button name="under"/>
+                                    <Panel size="200" hits="true"/>
+                                  </Node>)",
+                               "Broken");
+    EXPECT_THAT(findFlaws(broken), ElementsAre(HasSubstr("overflows"), HasSubstr("under is covered")));
 }
 
 TEST_F(Gallery, ASkeletonPlaysANamedAnimationToItsEnd) {

@@ -20,6 +20,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "harness/Flaws.h"
 #include "harness/NodePath.h"
 #include "manager/UIManager.h"
 
@@ -31,12 +32,6 @@ namespace {
 constexpr int framesOfADrag = 12;
 /// A web server keeps real time, so while one is being asked the stepped clock must not run away from it.
 constexpr std::chrono::milliseconds webPatience{16};
-
-/// Whether a click on `hit` is a click on `target`: on a part of it, or on the control that it is a part of.
-bool reaches(const Node& hit, const Node& target, Vec2 point) {
-    const Node* receiver = Input::clickTargetAt(point);
-    return hit.isInside(target) || (receiver && target.isInside(*receiver));
-}
 
 } // namespace
 
@@ -153,13 +148,9 @@ void HeadlessClient::click(std::string_view path) {
 void HeadlessClient::click(Node& target) {
     context();
     ensure(target.isShown(), "{} is hidden", target.path());
-    Canvas::layOutAll();
-    const Vec2 point = target.worldRect().center();
-    ensure(Stage::instance().root().rect().contains(point), "{} is off the screen", target.path());
-    const Node* hit = Canvas::hitTest(point);
-    ensure(hit, "{} cannot be hit", target.path());
-    ensure(reaches(*hit, target, point), "{} is covered by {}", target.path(), hit->path());
-    tap(point);
+    const std::string obstacle = obstacleTo(target);
+    ensure(obstacle.empty(), "{}", obstacle);
+    tap(target.worldRect().center());
 }
 
 void HeadlessClient::type(std::string_view path, std::string_view text) {

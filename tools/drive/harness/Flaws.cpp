@@ -1,0 +1,66 @@
+#include "harness/Flaws.h"
+
+#include "engine/input/Input.h"
+#include "engine/nodes/Stage.h"
+#include "engine/render/ImageTarget.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace jade {
+namespace {
+
+bool isOnScreen(const Node& node) {
+    return Stage::instance().root().rect().contains(node.worldRect().center());
+}
+
+void inspect(const Node& node, Inherited state, std::vector<std::string>& flaws) {
+    for (const auto& component : node.components())
+        if (component->enabled()) component->inherit(state);
+    if (!node.isShown() || state.tint.a <= 0 || node.toWorld().determinant() == 0) return;
+
+    if (state.clip.contains(node.worldRect().center())) {
+        if (const auto* text = node.getComponent<Text>(); text && !text->text().empty()) {
+            // A field's text is meant to scroll inside its mask.
+            const bool scrolls = node.getComponentInParents<TypingHandler>();
+            if (text->overflows() && !scrolls)
+                flaws.push_back(fmt::format("{}: \"{}\" overflows its box", node.path(), text->text()));
+            if (!isOnScreen(node)) flaws.push_back(fmt::format("{} is off the screen", node.path()));
+        }
+        if (const auto* picture = node.getComponent<ImageTarget>();
+            picture && !picture->url().empty() && !picture->isBound())
+            flaws.push_back(fmt::format("{} lacks its picture {}", node.path(), picture->url()));
+        // One that does not darken is a whole panel, whose centre its own content may well cover.
+        const auto* control = node.getComponent<Selectable>();
+        if (control && control->enabled() && control->darkensWhenHeld && state.takesHits &&
+            node.get<Graphic>().takesHits)
+            if (std::string obstacle = obstacleTo(node); !obstacle.empty())
+                flaws.push_back(std::move(obstacle));
+    }
+    for (const auto& child : node.childNodes()) inspect(*child, state, flaws);
+}
+
+} // namespace
+
+std::string obstacleTo(const Node& target) {
+    Canvas::layOutAll();
+    if (!isOnScreen(target)) return fmt::format("{} is off the screen", target.path());
+    const Vec2 point = target.worldRect().center();
+    const Node* hit = Canvas::hitTest(point);
+    if (!hit) return fmt::format("{} cannot be hit", target.path());
+    // A click on a part of the target counts, and so does one on the control that the target is a part of.
+    const Node* receiver = Input::clickTargetAt(point);
+    if (hit->isInside(target) ||
+        (receiver && target.isInside(*receiver) && !target.getComponent<Selectable>()))
+        return {};
+    return fmt::format("{} is covered by {}", target.path(), hit->path());
+}
+
+std::vector<std::string> findFlaws(const Node& top) {
+    Canvas::layOutAll();
+    std::vector<std::string> flaws;
+    inspect(top, {}, flaws);
+    return flaws;
+}
+
+} // namespace jade
