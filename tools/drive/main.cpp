@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "engine/core/Log.h"
 #include "harness/HeadlessClient.h"
+#include "harness/InProcessServer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
         HeadlessClient client(dataFolder);
         Log::instance().toStandardError = true;
         for (const std::string& setting : settings) client.set(setting);
+        std::optional<InProcessServer> practice;
+        if (server == "practice") practice.emplace(client);
         client.start();
         for (std::string line; std::getline(std::cin, line);) {
             if (line.ends_with('\r')) line.pop_back();

@@ -1,0 +1,42 @@
+#include "practice/features/Calendar.h"
+
+#include "engine/core/Clock.h"
+#include "practice/features/Accounts.h"
+
+namespace jade::practice {
+namespace {
+
+std::int64_t localDay() {
+    const std::int64_t now = Calendar::now();
+    return (now + Clock::instance().utcOffset(now)) / (24 * 3600);
+}
+
+} // namespace
+
+Calendar::Calendar() : localDay_(localDay()) {
+    listen<Tick>(&Calendar::onTick);
+    listen<LoggingIn>([this](const LoggingIn& login) {
+        login.reply.serverTime = now();
+        login.reply.serverDay = serverDay_;
+    });
+    command("day N", [this](Role&, Arguments& line) { beginDay(static_cast<int>(line.number(1, 9999))); });
+}
+
+std::int64_t Calendar::now() {
+    return static_cast<std::int64_t>(Clock::instance().unixTime());
+}
+
+void Calendar::onTick() {
+    const std::int64_t today = localDay();
+    if (std::exchange(localDay_, today) < today) beginDay(serverDay_ + 1);
+}
+
+void Calendar::beginDay(int serverDay) {
+    serverDay_ = serverDay;
+    Accounts::instance().broadcast(server::pfCrossDay{.serverDay = serverDay});
+    tell(DayBegan{serverDay});
+}
+
+PRACTICE_FEATURE(Calendar)
+
+} // namespace jade::practice

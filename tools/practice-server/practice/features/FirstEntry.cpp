@@ -1,0 +1,45 @@
+#include "practice/Feature.h"
+
+namespace jade::practice {
+
+/// Empty answers to the queries that a client sends as it enters the game. A feature that takes one over
+/// removes its line.
+class FirstEntry : public Feature<FirstEntry> {
+public:
+    FirstEntry() {
+        answerByDefault<request::serveractGiftBagLeft>(server::serveractGiftBagLeft{.index = 1});
+        answerByDefault<request::monthCardQuery>(server::monthCardQuery{});
+        answerByDefault<request::soulstoneInfo>(server::soulstoneInfo{});
+
+        answerByDefault<request::taskList>(server::taskList{});
+        answerByDefault<request::dailyTaskList>(server::dailyTaskList{});
+
+        answerByDefault<request::kuangdongNum>(server::kuangdongNum{});
+        answerByDefault<request::fubenTaskFunBenNum>(server::fubenTaskFunBenNum{});
+        answerByDefault<request::fubenSwlcNum>(server::fubenSwlcNum{});
+
+        answerByDefault<request::equipList>(server::equipList{});
+
+        answerByDefault<request::friendReqFriendApplyList>(server::friendFriendApplyList{});
+        answerByDefault<request::friendReqFriendList>(server::friendFriendListRet{});
+
+        answerByDefault<request::skillQuick>(server::skillQuick{});
+
+        answerByDefault<request::lunhuiQuery>(server::lunhuiQuery{});
+
+        answerByDefault<request::scenePkModeQuery>(server::scenePkMode{.mode = 1});
+
+        answerByDefault<request::setupBaseInfo>(server::setupBaseInfo{});
+        answerByDefault<request::setupPickInfo>(server::setupPickInfo{
+            .quality = 1, .pickEquip = 1, .pickMedicine = 1, .pickMoney = 1, .pickOther = 1});
+        answerByDefault<request::roleAutoItemList>(server::roleAutoItemList{});
+
+        answerByDefault<request::ringRebornCdUpdate>(server::ringRebornCdUpdate{});
+
+        answerByDefault<request::marketActMgrOpenList>(server::marketActMgrOpenList{});
+    }
+};
+
+PRACTICE_FEATURE(FirstEntry)
+
+} // namespace jade::practice

@@ -1,0 +1,88 @@
+#include "practice/features/Wallet.h"
+
+namespace jade::practice {
+namespace {
+
+constexpr std::int64_t largestBalance = std::numeric_limits<std::uint32_t>::max();
+
+template <class Message>
+wire::Message withAmount(std::int64_t amount) {
+    return Message{amount};
+}
+
+struct Kind {
+    Currency currency;
+    std::string_view name; ///< Of its console line, and after "item_" of its item.
+    std::int64_t server::pfLogin::*atLogin;
+    wire::Message (*total)(std::int64_t);
+    wire::Message (*shortage)(std::int64_t);
+};
+
+constexpr std::array<Kind, 4> kinds{{
+    {Currency::Gold, "gold", &server::pfLogin::gold, withAmount<server::roleGold>,
+     withAmount<server::noticeNotEnoughGold>},
+    {Currency::BindGold, "bindgold", &server::pfLogin::bindGold, withAmount<server::roleBindGold>,
+     withAmount<server::noticeNotEnoughBindGold>},
+    {Currency::Money, "money", &server::pfLogin::money, withAmount<server::roleMoney>,
+     withAmount<server::noticeNotEnoughMoney>},
+    {Currency::BindMoney, "bindmoney", &server::pfLogin::bindMoney, withAmount<server::roleBindMoney>,
+     withAmount<server::noticeNotEnoughBindMoney>},
+}};
+
+struct Balances : std::map<Currency, std::int64_t> {};
+
+const Kind& kindOf(Currency currency) {
+    return kinds.at(static_cast<std::size_t>(currency));
+}
+
+void setBalance(Role& role, Currency currency, std::int64_t amount) {
+    role.state<Balances>()[currency] = amount;
+    role.send(kindOf(currency).total(amount));
+}
+
+auto telling(Currency currency) {
+    return [currency](Role& role) { role.send(kindOf(currency).total(Wallet::balance(role, currency))); };
+}
+
+} // namespace
+
+Wallet::Wallet() {
+    on<request::roleGold>(telling(Currency::Gold));
+    on<request::roleBindGold>(telling(Currency::BindGold));
+    on<request::roleMoney>(telling(Currency::Money));
+    on<request::roleBindMoney>(telling(Currency::BindMoney));
+    listen<LoggingIn>([](const LoggingIn& login) {
+        for (const Kind& kind : kinds) login.reply.*kind.atLogin = balance(login.role, kind.currency);
+    });
+    for (const Kind& kind : kinds)
+        command(fmt::format("{} N", kind.name), [&kind](Role& role, Arguments& line) {
+            setBalance(role, kind.currency, line.number(0, largestBalance));
+        });
+}
+
+std::optional<Currency> Wallet::currencyOf(std::string_view itemId) {
+    for (const Kind& kind : kinds)
+        if (itemId == fmt::format("item_{}", kind.name)) return kind.currency;
+    return std::nullopt;
+}
+
+std::int64_t Wallet::balance(Role& role, Currency currency) {
+    return role.state<Balances>()[currency];
+}
+
+void Wallet::earn(Role& role, Currency currency, std::int64_t amount) {
+    ensure(amount >= 0, "cannot earn {}", amount);
+    const std::int64_t held = balance(role, currency);
+    setBalance(role, currency, held + std::min(amount, largestBalance - held));
+}
+
+void Wallet::pay(Role& role, Currency currency, std::int64_t amount) {
+    ensure(amount >= 0, "cannot pay {}", amount);
+    const std::int64_t held = balance(role, currency);
+    if (held < amount) throw Refusal(kindOf(currency).shortage(std::min(amount, largestBalance)));
+    setBalance(role, currency, held - amount);
+}
+
+PRACTICE_FEATURE(Wallet)
+
+} // namespace jade::practice
