@@ -8,6 +8,7 @@
 #include "engine/templates/Templates.h"
 #include "manager/UIManager.h"
 #include "module/EventRegister.h"
+#include "store/BagManager.h"
 #include "utils/Loader.h"
 #include "utils/Tweener.h"
 
@@ -21,6 +22,7 @@ void Global::init() {
     Handle::setup();
     UIManager::init();
     Templates::instance().registerScript<Grid>("component.Grid");
+    BagManager::init();
     EventRegister::init();
 }
 

@@ -7,6 +7,8 @@
 namespace jade {
 
 class Image;
+template <class>
+class RowPtr;
 class Text;
 class UISprite;
 
@@ -32,6 +34,10 @@ public:
     template <class Record>
     void onInit(const std::shared_ptr<Record>& record) {
         record ? show(GridSlotData::of(*record), record) : onInit(nullptr);
+    }
+    template <class Record>
+    void onInit(const RowPtr<Record>& record) {
+        onInit(record.shared());
     }
     void onInit(std::nullptr_t);
     /// Nothing while the slot is empty.

@@ -42,6 +42,11 @@ struct GridSlotData {
     int bodyId = 0;
     int posId = 0;
 
+    bool isWorn() const { return bodyId != 0; }
+    int strengLv() const { return equipData ? equipData->strengLv : 0; }
+    int ghostLv() const { return equipData ? equipData->ghostLv : 0; }
+    int baptizeLv() const { return equipData ? equipData->baptizeLv : 0; }
+
 private:
     template <class Field, class Value>
     static void take(Field& field, const Value& value) {

@@ -3,6 +3,11 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/expMission/ExpMissionMini.h"
+#include "module/guild/GuildEvents.h"
+#include "module/huodong/KuangdongtimePanel.h"
+#include "store/BagManager.h"
 
 namespace jade::Handle {
 
@@ -10,12 +15,30 @@ void bagItemFly(const server::bagItemFly&) {
     notBuiltYet("Handle.bagItemFly");
 }
 
-void bagList(const server::bagList&) {
-    notBuiltYet("Handle.bagList");
+void bagList(const server::bagList& message) {
+    switch (static_cast<BagKind>(message.bagEnum)) {
+    case BagKind::Bag:
+        BagManager::bagList(message.list);
+        BagManager::bagGroupNum(message.groupNum);
+        break;
+    case BagKind::Warehouse: BagManager::warehouseList(message.list); break;
+    case BagKind::Precious: BagManager::PreciouswarehouseList(message.list); break;
+    }
+    KuangdongtimePanel::refresh();
 }
 
-void bagUpdate(const server::bagUpdate&) {
-    notBuiltYet("Handle.bagUpdate");
+void bagUpdate(const server::bagUpdate& message) {
+    switch (static_cast<BagKind>(message.bagEnum)) {
+    case BagKind::Bag:
+        BagManager::bagGroupNum(message.groupNum);
+        BagManager::bagUpdate(message.updateList, message.delList);
+        EventManager::Notify(events::updateGuildBag);
+        break;
+    case BagKind::Warehouse: BagManager::warehouseUpdate(message.updateList, message.delList); break;
+    case BagKind::Precious: BagManager::PreciouswarehouseUpdate(message.updateList, message.delList); break;
+    }
+    ExpMissionMini::refresh();
+    KuangdongtimePanel::refresh();
 }
 
 void itemTreasureFinish(const server::itemTreasureFinish&) {

@@ -3,6 +3,7 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "store/PlayerManager.h"
 
 namespace jade::Handle {
 
@@ -18,8 +19,9 @@ void digsRecord(const server::digsRecord&) {
     notBuiltYet("Handle.digsRecord");
 }
 
-void digsUpscore(const server::digsUpscore&) {
-    notBuiltYet("Handle.digsUpscore");
+void digsUpscore(const server::digsUpscore& message) {
+    Log::info("digsUpscore: {}", message.score);
+    PlayerManager::setdigsscore(message.score);
 }
 
 } // namespace jade::Handle

@@ -3,6 +3,7 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "store/PlayerManager.h"
 
 namespace jade::Handle {
 
@@ -26,12 +27,12 @@ void fubenQuery(const server::fubenQuery&) {
     notBuiltYet("Handle.fubenQuery");
 }
 
-void fubenSwlcNum(const server::fubenSwlcNum&) {
-    notBuiltYet("Handle.fubenSwlcNum");
+void fubenSwlcNum(const server::fubenSwlcNum& message) {
+    PlayerManager::taskSwlcNum(message.num, message.totalNum);
 }
 
-void fubenTaskFunBenNum(const server::fubenTaskFunBenNum&) {
-    notBuiltYet("Handle.fubenTaskFunBenNum");
+void fubenTaskFunBenNum(const server::fubenTaskFunBenNum& message) {
+    PlayerManager::taskFuBenNum(message.num, message.totalNum);
 }
 
 void swlcFinish(const server::swlcFinish&) {

@@ -3,11 +3,14 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/SpecialRing/SpecialRingEvents.h"
+#include "store/PlayerManager.h"
 
 namespace jade::Handle {
 
-void equipList(const server::equipList&) {
-    notBuiltYet("Handle.equipList");
+void equipList(const server::equipList& message) {
+    PlayerManager::setEquipList(message.list);
 }
 
 void equipRec(const server::equipRec&) {
@@ -18,8 +21,12 @@ void equipRecList(const server::equipRecList&) {
     notBuiltYet("Handle.equipRecList");
 }
 
-void equipUpdate(const server::equipUpdate&) {
-    notBuiltYet("Handle.equipUpdate");
+void equipUpdate(const server::equipUpdate& message) {
+    PlayerManager::updateEquipList(message.updatelist);
+    PlayerManager::delEquipList(message.delList);
+    EventManager::Notify(events::specialRingUpdateInfo);
+    EventManager::Notify(events::specialRingAttrUpdateInfo);
+    EventManager::Notify(events::specialRingListUpdateInfo);
 }
 
 } // namespace jade::Handle

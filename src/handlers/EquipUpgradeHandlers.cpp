@@ -3,6 +3,7 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "store/PlayerManager.h"
 
 namespace jade::Handle {
 
@@ -34,8 +35,8 @@ void equipGhost(const server::equipGhost&) {
     notBuiltYet("Handle.equipGhost");
 }
 
-void equipGhostNum(const server::equipGhostNum&) {
-    notBuiltYet("Handle.equipGhostNum");
+void equipGhostNum(const server::equipGhostNum& message) {
+    PlayerManager::setNimbus(message.num);
 }
 
 void equipRecGhost(const server::equipRecGhost&) {

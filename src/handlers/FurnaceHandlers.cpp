@@ -3,31 +3,42 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "module/furnace/FurnacePanel.h"
+#include "store/PlayerManager.h"
 
 namespace jade::Handle {
+namespace {
 
-void furnaceDebrisBaoShi(const server::furnaceDebrisBaoShi&) {
-    notBuiltYet("Handle.furnaceDebrisBaoShi");
+void setMaterial(Area area, std::int64_t num) {
+    PlayerManager::setFurnaceConsumeNum(area, num);
+    FurnacePanel::updateHaveNum();
 }
 
-void furnaceDebrisHuDun(const server::furnaceDebrisHuDun&) {
-    notBuiltYet("Handle.furnaceDebrisHuDun");
+} // namespace
+
+void furnaceDebrisBaoShi(const server::furnaceDebrisBaoShi& message) {
+    setMaterial(AREA_GEM, message.num);
 }
 
-void furnaceDebrisHunZhu(const server::furnaceDebrisHunZhu&) {
-    notBuiltYet("Handle.furnaceDebrisHunZhu");
+void furnaceDebrisHuDun(const server::furnaceDebrisHuDun& message) {
+    setMaterial(AREA_SHIELD, message.num);
 }
 
-void furnaceDebrisJade(const server::furnaceDebrisJade&) {
-    notBuiltYet("Handle.furnaceDebrisJade");
+void furnaceDebrisHunZhu(const server::furnaceDebrisHunZhu& message) {
+    setMaterial(AREA_SOUL_BEAD, message.num);
 }
 
-void furnaceDebrisXueFu(const server::furnaceDebrisXueFu&) {
-    notBuiltYet("Handle.furnaceDebrisXueFu");
+void furnaceDebrisJade(const server::furnaceDebrisJade& message) {
+    setMaterial(AREA_JADE, message.num);
 }
 
-void furnaceFurnaceForge(const server::furnaceFurnaceForge&) {
-    notBuiltYet("Handle.furnaceFurnaceForge");
+void furnaceDebrisXueFu(const server::furnaceDebrisXueFu& message) {
+    setMaterial(AREA_BLOOD_CHIT, message.num);
+}
+
+void furnaceFurnaceForge(const server::furnaceFurnaceForge& message) {
+    PlayerManager::setFurnaceConsumeNum(static_cast<Area>(message.bodyId), message.debrisNum);
+    FurnacePanel::updateVeiw();
 }
 
 void ringEliteRing(const server::ringEliteRing&) {

@@ -3,6 +3,7 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "store/PlayerManager.h"
 
 namespace jade::Handle {
 
@@ -70,8 +71,9 @@ void guildNoticeQuit(const server::guildNoticeQuit&) {
     notBuiltYet("Handle.guildNoticeQuit");
 }
 
-void guildOfficeChange(const server::guildOfficeChange&) {
-    notBuiltYet("Handle.guildOfficeChange");
+void guildOfficeChange(const server::guildOfficeChange& message) {
+    Log::info("guildOfficeChange: {}", message.guildOffice);
+    PlayerManager::setGuildOffice(static_cast<GuildOffice>(message.guildOffice));
 }
 
 void guildQueryInfo(const server::guildQueryInfo&) {

@@ -3,11 +3,12 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "store/PlayerManager.h"
 
 namespace jade::Handle {
 
-void confirmReq(const server::confirmReq&) {
-    notBuiltYet("Handle.confirmReq");
+void confirmReq(const server::confirmReq& message) {
+    PlayerManager::serverShowMsg(message.str);
 }
 
 void pfCrossDay(const server::pfCrossDay&) {

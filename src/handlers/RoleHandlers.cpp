@@ -3,51 +3,98 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/AudioManager.h"
+#include "manager/EventManager.h"
+#include "module/expPerMin/ExpPerMin.h"
+#include "module/mainUI/MainUI.h"
+#include "module/mainUI/MainUIEvents.h"
+#include "module/promptBox/SpeedyEquipPanel.h"
+#include "module/shop/ShopEvents.h"
+#include "scene/HeroDisplay.h"
+#include "scene/MapManager.h"
+#include "store/BagManager.h"
+#include "store/PlayerManager.h"
+#include "store/SdkManager.h"
+#include "store/StoreEvents.h"
+#include "store/TaskManager.h"
 
 namespace jade::Handle {
+namespace {
+
+void announceCurrency() {
+    EventManager::Notify(events::shortcutBuyUpdateMoney);
+    EventManager::Notify(events::updatePossess);
+    EventManager::Notify(events::updateMoney);
+}
+
+} // namespace
 
 void buffQuery(const server::buffQuery&) {
     notBuiltYet("Handle.buffQuery");
 }
 
-void roleAttr(const server::roleAttr&) {
-    notBuiltYet("Handle.roleAttr");
+void roleAttr(const server::roleAttr& message) {
+    PlayerManager::setRoleAttr(message.attr);
 }
 
 void roleAutoItemList(const server::roleAutoItemList&) {
     notBuiltYet("Handle.roleAutoItemList");
 }
 
-void roleBindGold(const server::roleBindGold&) {
-    notBuiltYet("Handle.roleBindGold");
+void roleBindGold(const server::roleBindGold& message) {
+    PlayerManager::setBindGlod(message.bindGold);
+    announceCurrency();
 }
 
-void roleBindMoney(const server::roleBindMoney&) {
-    notBuiltYet("Handle.roleBindMoney");
+void roleBindMoney(const server::roleBindMoney& message) {
+    PlayerManager::setBindMoney(message.bindMoney);
+    announceCurrency();
 }
 
 void roleExamine(const server::roleExamine&) {
     notBuiltYet("Handle.roleExamine");
 }
 
-void roleGold(const server::roleGold&) {
-    notBuiltYet("Handle.roleGold");
+void roleGold(const server::roleGold& message) {
+    PlayerManager::setGlod(message.gold);
+    announceCurrency();
 }
 
-void roleLvExp(const server::roleLvExp&) {
-    notBuiltYet("Handle.roleLvExp");
+void roleLvExp(const server::roleLvExp& message) {
+    PlayerRecord& player = PlayerManager::editPlayer();
+    if (ExpPerMin::isShownOn(MapManager::instance().getMapId())) ExpPerMin::addGain(message.addExp);
+    const bool hasRisen = player.level < message.lv;
+    player.level = message.lv;
+    player.exp = message.exp;
+    MainUI::instance().refresh();
+    if (hasRisen) {
+        EventManager::Notify(events::lvUp);
+        SpeedyEquipPanel::checkBagEquip();
+    }
+    EventManager::Notify(events::btnActivityUpdate);
+    EventManager::Notify(events::updateExp, message.exp);
+    EventManager::Notify(events::btnUpdate);
+    if (hasRisen) {
+        MainUI::instance().playLvUpAuto();
+        HeroDisplay::playLevelUp();
+        TaskManager::refreshTask();
+        SdkManager::instance().updateRole();
+    }
 }
 
-void roleMoney(const server::roleMoney&) {
-    notBuiltYet("Handle.roleMoney");
+void roleMoney(const server::roleMoney& message) {
+    PlayerManager::setMoney(message.money);
+    announceCurrency();
 }
 
-void rolePick(const server::rolePick&) {
-    notBuiltYet("Handle.rolePick");
+void rolePick(const server::rolePick& message) {
+    const auto row = BagManager::getItemDataById(message.itemId);
+    if (row && !row->audio.empty()) AudioManager::play("Audio/" + row->audio);
 }
 
-void roleRename(const server::roleRename&) {
-    notBuiltYet("Handle.roleRename");
+void roleRename(const server::roleRename& message) {
+    PlayerManager::setName(message.name);
+    HeroDisplay::rename(message.name);
 }
 
 } // namespace jade::Handle

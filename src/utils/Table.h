@@ -43,6 +43,7 @@ public:
     RowPtr(const RowPtr<Derived>& other) : row_(other.row_) {}
 
     const Row* get() const { return row_.get(); }
+    const std::shared_ptr<const Row>& shared() const { return row_; }
     explicit operator bool() const { return row_ != nullptr; }
     const Row& operator*() const { return *operator->(); }
     const Row* operator->() const {

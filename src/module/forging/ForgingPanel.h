@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "store/ItemRecord.h"
+
+namespace jade {
+
+/// The window for strengthening and spirit injection.
+class ForgingPanel {
+public:
+    /// Each does nothing unless the window is shown.
+    static void setNimbus(std::int64_t) { notBuiltYet("ForgingPanel.setNimbus"); }
+    static void updateBodyEquip(const ItemList&) { notBuiltYet("ForgingPanel.updateBodyEquip"); }
+    static void updateBagEquip(const ItemList&) { notBuiltYet("ForgingPanel.updateBagEquip"); }
+};
+
+} // namespace jade

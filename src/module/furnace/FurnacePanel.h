@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+namespace jade {
+
+/// The god furnace.
+class FurnacePanel {
+public:
+    /// Each does nothing unless the window is shown.
+    static void updateVeiw() { notBuiltYet("FurnacePanel.updateVeiw"); }
+    static void updateHaveNum() { notBuiltYet("FurnacePanel.updateHaveNum"); }
+};
+
+} // namespace jade

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+namespace jade {
+
+/// The tracker of the diamond mine.
+class KuangdongtimePanel {
+public:
+    /// Does nothing unless the window is shown.
+    static void refresh() { notBuiltYet("KuangdongtimePanel.refresh"); }
+};
+
+} // namespace jade

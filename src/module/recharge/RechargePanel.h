@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+namespace jade {
+
+/// The top-up window.
+class RechargePanel {
+public:
+    /// Does nothing unless the window is shown.
+    static void updateGoldValue() { notBuiltYet("RechargePanel.updateGoldValue"); }
+};
+
+} // namespace jade

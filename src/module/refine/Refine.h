@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+namespace jade {
+
+/// The window that refines gold into experience.
+class Refine {
+public:
+    /// Does nothing unless the window is shown.
+    static void updateGold() { notBuiltYet("Refine.updateGold"); }
+};
+
+} // namespace jade

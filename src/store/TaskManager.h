@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+namespace jade {
+
+/// The player's tasks.
+class TaskManager {
+public:
+    /// Redraws the task tracker.
+    static void refreshTask() { notBuiltYet("TaskManager.refreshTask"); }
+};
+
+} // namespace jade
