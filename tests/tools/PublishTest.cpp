@@ -30,7 +30,7 @@ TEST_F(Publishing, SortsResourcesIntoPlainFilesBundlesAndImageBundles) {
                {"UI/Page.sprite", R"({"sprites":{}})"},
                {"UI/Frame.png", "f"},
                {"UI/Frame.sprite", "{}"},
-               {"art/recipe.txt", "not for phones"}};
+               {"art/recipe.xml", "not for phones"}};
     server.publish();
     const auto rows = server.site.manifest().rows;
     ASSERT_THAT(rows, ElementsAre(Key("UI/Bag"), Key("UI/Frame"), Key("UI/Page"), Key("UI/Slot"),

@@ -26,6 +26,12 @@ using ResourceMap = std::map<std::string, Resource, std::less<>>;
 using BundleLayout::isBundled;
 using BundleLayout::isPlainFile;
 
+/// The package also holds what the build makes resources from, such as the recipes of the art.
+bool isPublished(std::string_view file) {
+    return (isPlainFile(file) || isBundled(file)) && !file.starts_with("art/") &&
+           file != BundleLayout::shippedManifest;
+}
+
 /// A sheet's description is no part of its image: a phone must know which page holds a sprite to fetch it.
 bool isImage(std::string_view file, std::string_view content) {
     if (!file.ends_with(".sprite")) return file.ends_with(".png");
@@ -77,7 +83,7 @@ std::vector<ReleaseFile> buildRelease(FileSource& package) {
     ResourceMap resources;
     const auto files = package.filesBelow("");
     for (const std::string& file : std::set(files.begin(), files.end())) {
-        if (file == BundleLayout::shippedManifest || !(isPlainFile(file) || isBundled(file))) continue;
+        if (!isPublished(file)) continue;
         ensure(isUpdatePath(file), "a manifest cannot hold the name {}", file);
         auto content = package.read(file);
         ensure(content, "cannot read {}", file);
