@@ -182,7 +182,8 @@ private:
                 const std::string name = fmt::format("{}_{}_{}", action, way, frame);
                 const Image image = draw(element, canvas, name);
                 // An empty frame keeps one pixel: without a record the frame before it would stay on screen.
-                const Box ink = image.inkBox().empty() ? Box{0, 0, 1, 1} : image.inkBox();
+                Box ink = image.inkBox();
+                if (ink.empty()) ink = {0, 0, 1, 1};
                 sprites_.add(name + ".png", image.cropped(ink),
                              {{"spriteSourceSize", toJson(ink)}, {"sourceSize", sizeOf(image)}});
             });

@@ -2,6 +2,7 @@
 
 #include "art/Effects.h"
 #include "art/Functions.h"
+#include "art/Model.h"
 #include "art/Noise.h"
 #include "art/Recipe.h"
 #include "art/Shapes.h"
@@ -167,6 +168,7 @@ private:
         if (name == "around") return drawAround(element);
         if (name == "scatter") return drawScattered(element);
         if (name == "noise") return drawNoise(element);
+        if (name == "model") return drawModel(element);
         if (!traceShape(cairo(), element)) element.rejectAsUnknown();
         drawShape(element);
     }
@@ -214,6 +216,18 @@ private:
                 element.scope().set("py", y);
                 for (const char* name : {"r1", "r2", "r3"}) element.scope().set(name, unitRandom(key++));
             });
+    }
+
+    void drawModel(Element& element) {
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cairo(), &matrix);
+        const Mesh mesh = buildModel(element, matrix, pixelsPerUnit());
+        const Box area = boundsOf(mesh).intersected(layer().image.box());
+        if (area.empty()) return;
+        Image image = render(mesh, area, float(pixelsPerUnit()));
+        const auto surface = surfaceOver(image);
+        cairo_surface_set_device_offset(surface.get(), -area.x, -area.y);
+        composite(surface.get(), area, 1);
     }
 
     /// Paints the fill through a cloudy mask. The mask is computed coarsely and stretched, which is

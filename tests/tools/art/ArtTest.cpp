@@ -120,6 +120,21 @@ TEST_F(ArtRecipe, SymbolsTakeArgumentsAndChildrenAndLayersLeaveNothingBehind) {
     EXPECT_THAT(images.at("p.png").pixels, testing::ElementsAre(red, Pixel{}, blue, Pixel{}));
 }
 
+TEST_F(ArtRecipe, TheNearestSolidIsSeenFromEverySideAndAMaskCutsAHole) {
+    make(R"(<for var="name turn masked" in="'front' 0 0; 'back' 180 0; 'side' 90 0; 'masked' 0 1">
+              <picture path="{name}" size="24" origin="center" density="1"><model turn="turn" emit="1">
+                <g at="0 5 0" pitch="90"><ball at="0 6 0" r="3" fill="#f00" mask="masked"/></g>
+                <tube points="0 5 -6 4  0 -5 -6 4" fill="#00f"/>
+              </model></picture>
+            </for>)");
+    EXPECT_EQ(images.at("front.png").at(12, 7), red);
+    EXPECT_EQ(images.at("back.png").at(12, 7), blue);
+    EXPECT_EQ(images.at("side.png").at(18, 7), red) << "a quarter turn faces right";
+    EXPECT_EQ(images.at("side.png").at(6, 7), blue);
+    EXPECT_EQ(images.at("masked.png").at(12, 7), Pixel{});
+    EXPECT_EQ(images.at("masked.png").at(12, 16), blue);
+}
+
 TEST_F(ArtRecipe, ALoopingSoundCarriesItsTailToTheStart) {
     make(R"(<for var="loop" in="0 1"><sound path="s{loop}" length=".1" loop="loop">
               <note wave="sine" at=".08" pitch="440" length=".06" decay="0"/>
