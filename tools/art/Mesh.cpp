@@ -43,7 +43,8 @@ vec3 surfaceColour(const Material& material, vec2 place) {
     return colour;
 }
 
-/// A warm lamp above the viewer's left shoulder, a cool sky, and a pale rim that parts the solid from the ground.
+/// A warm lamp above the viewer's left shoulder, a cool sky, and a pale rim that parts the solid from the
+/// ground.
 vec3 illuminate(const Material& material, vec3 colour, vec3 normal, float exposure) {
     constexpr vec3 toLamp(-0.36f, -0.68f, 0.64f), halfway(-0.2f, -0.376f, 0.905f);
     constexpr vec3 lamp(0.8f, 0.74f, 0.62f), sky(0.46f, 0.45f, 0.55f), rim(0.2f, 0.24f, 0.3f);
@@ -77,7 +78,8 @@ public:
             ++cover;
         }
         constexpr float share = 255.f / (fineness * fineness);
-        return {uint8_t(sum.b * share), uint8_t(sum.g * share), uint8_t(sum.r * share), uint8_t(cover * share)};
+        return {uint8_t(sum.b * share), uint8_t(sum.g * share), uint8_t(sum.r * share),
+                uint8_t(cover * share)};
     }
 
 private:
@@ -108,7 +110,8 @@ private:
                 constexpr float overlap = 1e-4f;
                 const vec2 offset = vec2(x, y) - vec2(a);
                 const vec2 weights = vec2(wedge(offset, ac), wedge(ab, offset)) / area;
-                if (weights.x < -overlap || weights.y < -overlap || weights.x + weights.y > 1 + overlap) continue;
+                if (weights.x < -overlap || weights.y < -overlap || weights.x + weights.y > 1 + overlap)
+                    continue;
                 const float depth = a.z + ab.z * weights.x + ac.z * weights.y;
                 Sample& sample = samples_[size_t(y) * width_ + x];
                 if (depth > sample.depth) sample = {&triangle, depth, weights, area < 0};
@@ -124,7 +127,7 @@ private:
 
     vec3 colourOf(const Sample& sample, int x, int y) const {
         const auto& [corners, solid] = *sample.triangle;
-        const auto blended = [&]<class T>(T Mesh::Vertex::* member) {
+        const auto blended = [&]<class T>(T Mesh::Vertex::*member) {
             const T first = mesh_.vertices[corners[0]].*member;
             return first + (mesh_.vertices[corners[1]].*member - first) * sample.weights.x +
                    (mesh_.vertices[corners[2]].*member - first) * sample.weights.y;
@@ -133,11 +136,13 @@ private:
         const vec3 normal = blended(&Mesh::Vertex::normal);
         const float facing = (sample.isBack ? -1.f : 1.f) / std::max(length(normal), 1e-6f);
         const int reach = int(std::ceil(unit_ * fineness));
-        const float shade = overhang(sample, x - reach / 2, y - reach, 3) + overhang(sample, x - reach, y - 2 * reach, 6);
+        const float shade =
+            overhang(sample, x - reach / 2, y - reach, 3) + overhang(sample, x - reach, y - 2 * reach, 6);
         const float line = std::max({overhang(sample, x - 1, y, 2), overhang(sample, x + 1, y, 2),
                                      overhang(sample, x, y - 1, 2), overhang(sample, x, y + 1, 2)});
         const vec3 colour = surfaceColour(material, blended(&Mesh::Vertex::place));
-        return illuminate(material, colour, normal * facing, 1 - 0.27f * shade) * (1 - 0.6f * line * (1 - material.emit));
+        return illuminate(material, colour, normal * facing, 1 - 0.27f * shade) *
+               (1 - 0.6f * line * (1 - material.emit));
     }
 
     const Mesh& mesh_;

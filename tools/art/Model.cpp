@@ -33,7 +33,8 @@ Material materialOf(Element& element, Material material) {
     material.emit = float(element.number("emit", material.emit));
     material.mottle = float(element.number("mottle", material.mottle));
     material.isMask = element.number("mask", material.isMask) != 0;
-    if (const auto scales = element.numbers("scales", 2); !scales.empty()) material.scales = {scales[0], scales[1]};
+    if (const auto scales = element.numbers("scales", 2); !scales.empty())
+        material.scales = {scales[0], scales[1]};
     return material;
 }
 
@@ -57,7 +58,8 @@ void addElement(Mesh& mesh, Element& element, const mat4& outer, const Material&
         for (const float side : {1.f, -1.f}) addCopy("side", side, scale(placement, vec3(side, 1, 1)));
     } else if (element.name() == "around") {
         const double count = element.number("count");
-        for (double index = 0; index < count; ++index) addCopy("i", index, turned(placement, 360 * index / count, up));
+        for (double index = 0; index < count; ++index)
+            addCopy("i", index, turned(placement, 360 * index / count, up));
     } else {
         mesh.materials.push_back(material);
         if (!addSolid(mesh, element, placement)) element.rejectAsUnknown();

@@ -7,7 +7,8 @@ namespace jade::art {
 
 class Element;
 
-/// The solids among the children of a <model>, seen without perspective and laid on the picture by `toPixels`.
+/// The solids among the children of a <model>, seen without perspective and laid on the picture by
+/// `toPixels`.
 Mesh buildModel(Element& element, const cairo_matrix_t& toPixels, double pixelsPerUnit);
 
 } // namespace jade::art

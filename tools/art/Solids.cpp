@@ -32,7 +32,8 @@ std::vector<glm::vec<size, float>> pointsOf(Element& element) {
     if (numbers.size() < 2 * size || numbers.size() % size)
         throw Error(fmt::format("'points' needs two or more groups of {} numbers", size));
     std::vector<glm::vec<size, float>> points(numbers.size() / size);
-    for (size_t index = 0; index < numbers.size(); ++index) points[index / size][index % size] = float(numbers[index]);
+    for (size_t index = 0; index < numbers.size(); ++index)
+        points[index / size][index % size] = float(numbers[index]);
     return points;
 }
 
@@ -48,7 +49,8 @@ std::vector<Point> rounded(const std::vector<Point>& points) {
         const Point arriving = (points[std::min(index + 2, points.size() - 1)] - from) / 2.f;
         for (int step = 0; step < steps; ++step) {
             const float t = float(step) / steps;
-            curve.push_back(glm::mix(from, to, t * t * (3 - 2 * t)) + (leaving * (1 - t) - arriving * t) * t * (1 - t));
+            curve.push_back(glm::mix(from, to, t * t * (3 - 2 * t)) +
+                            (leaving * (1 - t) - arriving * t) * t * (1 - t));
         }
     }
     curve.push_back(points.back());
@@ -103,7 +105,8 @@ public:
         std::vector<Ring> rings;
         vec3 side(1, 0.01f, 0.02f);
         for (size_t index = 0; index < spine.size(); ++index) {
-            const vec3 heading = unit(spine[std::min(index + 1, spine.size() - 1)] - spine[index ? index - 1 : 0]);
+            const vec3 heading =
+                unit(spine[std::min(index + 1, spine.size() - 1)] - spine[index ? index - 1 : 0]);
             side = unit(side - heading * dot(side, heading));
             const vec3 centre = spine[index], front = glm::cross(heading, side) * flat;
             const float r = std::max(0.f, spine[index].w), along = float(index) / float(spine.size() - 1);
@@ -128,8 +131,9 @@ public:
                 const vec3 to = placed({points[index % (points.size() - 1) + 1], 0});
                 const vec3 normal = unit(glm::cross(from - hub, to - hub));
                 const int first = int(mesh_.vertices.size());
-                mesh_.vertices.insert(mesh_.vertices.end(),
-                                      {{hub, normal, {0.5f, 0}}, {from, normal, {0, 1}}, {to, normal, {1, 1}}});
+                mesh_.vertices.insert(
+                    mesh_.vertices.end(),
+                    {{hub, normal, {0.5f, 0}}, {from, normal, {0, 1}}, {to, normal, {1, 1}}});
                 addTriangle(first, first + 1, first + 2);
             }
     }
@@ -139,7 +143,8 @@ private:
 
     /// Enough for a circle of this radius to look round.
     int sidesFor(float radius) const {
-        return 4 * std::clamp(int(1.6f + 0.8f * std::sqrt(std::abs(radius) * length(vec3(placement_[1])))), 2, 8);
+        return 4 *
+               std::clamp(int(1.6f + 0.8f * std::sqrt(std::abs(radius) * length(vec3(placement_[1])))), 2, 8);
     }
 
     void addTriangle(int a, int b, int c) {
@@ -154,31 +159,38 @@ private:
         for (const Ring& ring : rings) widest = std::max({widest, length(ring.side), length(ring.front)});
         const int sides = std::max(sidesFor(widest), int(pleats.x) * 4), first = int(mesh_.vertices.size());
         for (int column = 0; column <= sides; ++column) {
-            const float round = float(column) / float(sides), angle = glm::radians(glm::mix(arc.x, arc.y, round));
+            const float round = float(column) / float(sides),
+                        angle = glm::radians(glm::mix(arc.x, arc.y, round));
             const vec2 outward = squared({std::sin(angle), std::cos(angle)}, boxy);
             const float fold = pleats.y * std::cos(round * pleats.x * 2 * halfTurn);
             for (const auto& [centre, side, front, along] : rings)
-                mesh_.vertices.push_back({placed(centre + (side * outward.x + front * outward.y) * (1 + fold * along)),
-                                          vec3(0), {round, along}});
+                mesh_.vertices.push_back(
+                    {placed(centre + (side * outward.x + front * outward.y) * (1 + fold * along)),
+                     vec3(0),
+                     {round, along}});
         }
         joinGrid(first, sides, int(rings.size()), arc.y - arc.x == 360);
     }
 
     /// Makes triangles and smooth normals for vertices that were added column by column.
     void joinGrid(int first, int sides, int rows, bool isClosed) {
-        const auto at = [&](int column, int row) -> Mesh::Vertex& { return mesh_.vertices[first + column * rows + row]; };
+        const auto at = [&](int column, int row) -> Mesh::Vertex& {
+            return mesh_.vertices[first + column * rows + row];
+        };
         for (int column = 0; column < sides; ++column)
             for (int row = 0; row + 1 < rows; ++row) {
                 const int a = first + column * rows + row, b = a + rows;
                 addTriangle(a, b, b + 1);
                 addTriangle(a, b + 1, a + 1);
-                const vec3 normal = unit(glm::cross(at(column + 1, row + 1).position - at(column, row).position,
-                                                    at(column, row + 1).position - at(column + 1, row).position));
+                const vec3 normal =
+                    unit(glm::cross(at(column + 1, row + 1).position - at(column, row).position,
+                                    at(column, row + 1).position - at(column + 1, row).position));
                 for (const int corner : {a, a + 1, b, b + 1}) mesh_.vertices[corner].normal += normal;
             }
         for (int row = 0; row < rows; ++row) {
             if (isClosed) at(sides, row).normal = at(0, row).normal += at(sides, row).normal;
-            for (int column = 0; column <= sides; ++column) at(column, row).normal = unit(at(column, row).normal);
+            for (int column = 0; column <= sides; ++column)
+                at(column, row).normal = unit(at(column, row).normal);
         }
     }
 
@@ -190,8 +202,10 @@ private:
 } // namespace
 
 bool addSolid(Mesh& mesh, Element& element, const glm::mat4& placement) {
-    constexpr std::pair<std::string_view, void (Builder::*)()> solids[] = {
-        {"ball", &Builder::ball}, {"lathe", &Builder::lathe}, {"tube", &Builder::tube}, {"slab", &Builder::slab}};
+    constexpr std::pair<std::string_view, void (Builder::*)()> solids[] = {{"ball", &Builder::ball},
+                                                                           {"lathe", &Builder::lathe},
+                                                                           {"tube", &Builder::tube},
+                                                                           {"slab", &Builder::slab}};
     for (const auto& [name, build] : solids) {
         if (name != element.name()) continue;
         (Builder(mesh, element, placement).*build)();
