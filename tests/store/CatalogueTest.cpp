@@ -1,0 +1,78 @@
+#include "common/Drop.h"
+#include "common/RewardTables.h"
+#include "engine/io/Resources.h"
+#include "module/equipBaptize/BaptizeTables.h"
+#include "module/fashion/FashionTables.h"
+#include "module/forging/ForgingTables.h"
+#include "module/rewardHall/SignInTables.h"
+#include "store/BagManager.h"
+#include "store/SuitTables.h"
+#include "support/ClientTest.h"
+#include "utils/CoreTables.h"
+
+#include <set>
+
+namespace jade {
+namespace {
+
+using Catalogue = ClientTest;
+
+TEST_F(Catalogue, EveryPictureAndSoundThatARowNamesExists) {
+    std::set<std::string> files;
+    for (const auto& table : {excel::Item, excel::equipItem}) {
+        for (const auto& [id, row] : table) {
+            files.insert(row->iconPath() + ".png");
+            if (!row->dropIcon.empty()) files.insert("UI/Icon/Items/" + row->dropIcon + ".png");
+            if (!row->audio.empty()) files.insert("Audio/" + row->audio + ".wav");
+            for (const int model : {row->modelId, row->femodelId})
+                if (model != 0) files.insert(fmt::format("UI/roleModel/{}.png", model));
+        }
+    }
+    for (const auto& [key, tier] : excel::equipShenSuit)
+        files.insert("UI/Icon/suitIcon/" + tier->icon + ".png");
+    for (const std::string& file : files) EXPECT_TRUE(Resources::instance().read(file)) << file;
+}
+
+TEST_F(Catalogue, EveryUpgradeThatAPieceAllowsHasItsRow) {
+    for (const auto& [id, piece] : excel::equipItem) {
+        SCOPED_TRACE(id);
+        const Area area = piece->areaOfBody;
+        if (piece->maxStars > 0 && BagManager::isNotFurnace(area)) {
+            EXPECT_TRUE(excel::equipStreng.contains(
+                strengKey(std::max(piece->jobId, JOB_WARRIOR), area, piece->maxStars)));
+        }
+        EXPECT_TRUE(piece->ghostNum == 0 || excel::equipGhost.contains(ghostKey(area, piece->ghostNum)));
+        EXPECT_TRUE(!piece->isBaptize || excel::equipBaptizeMax.contains(baptizeMaxKey(*piece)));
+    }
+}
+
+TEST_F(Catalogue, EveryRewardIsAnItemAndEveryPackHoldsSomething) {
+    std::set<std::string> ids;
+    const auto add = [&](const RewardList& list) {
+        for (const RewardItem& entry : list) ids.insert(entry.itemId);
+    };
+    for (const auto& [key, row] : excel::Reward) add(row->list);
+    for (const auto& [key, row] : excel::CndReward) add(row->reward.value());
+    for (const auto& [key, row] : excel::SignIn) ids.insert(row->itemId);
+    for (const auto& [key, row] : excel::AutoUse) ids.insert(row->itemId);
+    for (const auto& [key, row] : excel::ShiZhuang) {
+        ids.insert(key);
+        add(row->conusme);
+    }
+    for (const auto& sheet : {excel::collectDropGroup, excel::libaoGroup, excel::monsterDropItemGroup,
+                              excel::monsterDropEquipGroup})
+        for (const auto& [key, row] : sheet) ids.insert(row->itemId);
+    for (const auto& sheet :
+         {excel::collectDropMain, excel::libaoMain, excel::monsterDropItemMain, excel::monsterDropEquipMain})
+        for (const auto& [key, row] : sheet)
+            add(drop::getDrop(JOB_MASTER, row->monsterId).value_or(RewardList{}));
+    for (const auto& [id, row] : excel::Item) {
+        const Literal action = row->clickClosure.empty() ? Literal() : row->clickClosure[0];
+        if (action == "libao") ids.insert(row->spobj.at(1).text());
+        EXPECT_TRUE((action != "libao2" && action != "giftUse") || drop::getDrop(JOB_TAOIST, id)) << id;
+    }
+    for (const std::string& id : ids) EXPECT_TRUE(BagManager::getItemDataById(id)) << id;
+}
+
+} // namespace
+} // namespace jade
