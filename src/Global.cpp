@@ -8,6 +8,7 @@
 #include "engine/templates/Templates.h"
 #include "manager/UIManager.h"
 #include "module/EventRegister.h"
+#include "module/bag/Tips/ItemPanel.h"
 #include "store/BagManager.h"
 #include "utils/Loader.h"
 #include "utils/Tweener.h"
@@ -23,6 +24,7 @@ void Global::init() {
     UIManager::init();
     Templates::instance().registerScript<Grid>("component.Grid");
     BagManager::init();
+    Grids::instance().showItemTips = [](const GridSlotData& slot) { ItemPanel::showItemTips(slot); };
     EventRegister::init();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "module/SpecialRing/SpecialRingEvents.h"
+#include "module/bag/ReceiveView.h"
+#include "module/mainUI/MainUI.h"
 #include "store/PlayerManager.h"
 
 namespace jade::Handle {
@@ -13,12 +15,14 @@ void equipList(const server::equipList& message) {
     PlayerManager::setEquipList(message.list);
 }
 
-void equipRec(const server::equipRec&) {
-    notBuiltYet("Handle.equipRec");
+void equipRec(const server::equipRec& message) {
+    if (message.state != 1) return;
+    if (ReceiveView* view = ReceiveView::ifShown()) view->requestRecList();
+    MainUI::instance().playExpEffect(message.exp);
 }
 
-void equipRecList(const server::equipRecList&) {
-    notBuiltYet("Handle.equipRecList");
+void equipRecList(const server::equipRecList& message) {
+    if (ReceiveView* view = ReceiveView::ifShown()) view->updateList(message);
 }
 
 void equipUpdate(const server::equipUpdate& message) {

@@ -135,7 +135,8 @@ std::int64_t BagManager::getEuqipCompose(std::string_view id) {
 }
 
 void BagManager::itemUse(std::string_view gridId, std::string_view itemId, std::int64_t cont) {
-    Msg::itemUse(gridId, itemId, cont);
+    constexpr std::int64_t mostPerRequest = 1023; // All that the field holds.
+    Msg::itemUse(gridId, itemId, std::min(cont, mostPerRequest));
     SystemSetManager::useItemCd(itemId);
 }
 

@@ -69,7 +69,7 @@ public:
     /// How many of an item can be spent in a synthesis.
     static std::int64_t getEuqipCompose(std::string_view id);
 
-    /// Asks the server to use `cont` of a stack, and starts the item's cool-down.
+    /// Asks the server to use `cont` of a stack, at most 1023, and starts the item's cool-down.
     static void itemUse(std::string_view gridId, std::string_view itemId, std::int64_t cont);
 
     // For the message handlers.

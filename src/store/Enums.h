@@ -37,6 +37,10 @@ enum Area : int {
     AREA_FASHION,
 };
 
+constexpr int positionsOf(Area area) {
+    return area == AREA_RING || area == AREA_BRACELET ? 2 : 1;
+}
+
 enum Quality : int {
     QUALITY_WHITE = 1,
     QUALITY_GREEN,

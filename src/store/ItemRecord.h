@@ -14,10 +14,14 @@ using ItemRecord = GridSlotData;
 using ItemPtr = RowPtr<ItemRecord>;
 using ItemList = std::vector<ItemPtr>;
 
+inline ItemPtr makeItem(ItemRecord record) {
+    return ItemPtr(std::make_shared<const ItemRecord>(std::move(record)));
+}
+
 /// From a BagGrid, an EquipSlot, a reward or any other record that names an item.
 template <class Source>
 ItemPtr makeItem(const Source& source) {
-    return ItemPtr(std::make_shared<const ItemRecord>(ItemRecord::of(source)));
+    return makeItem(ItemRecord::of(source));
 }
 
 template <class Source>

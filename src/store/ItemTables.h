@@ -54,6 +54,10 @@ struct ItemRow : AttrRow {
     int rebornHpRate = 0;
 
     bool isEquip() const { return type == TYPE_EQUIP; }
+    bool suits(Job wearer) const { return jobId == JOB_ANY || jobId == wearer; }
+    bool suits(Sex wearer) const { return sex == SEX_ANY || sex == wearer; }
+    /// The upper half of the attack that counts for a class.
+    std::int64_t maxAttack(Job wearer) const { return attackProperty(wearer).depend()->of(*this); }
     int modelFor(Sex wearer) const { return wearer == SEX_MAN ? modelId : femodelId; }
     std::string iconPath() const { return "UI/Icon/Items/" + icon; }
 

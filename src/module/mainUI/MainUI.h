@@ -14,6 +14,13 @@ public:
     void updateHead() { notBuiltYet("MainUI.updateHead"); }
     void refreshQuickItem() { notBuiltYet("MainUI.refreshQuickItem"); }
     void playLvUpAuto() { notBuiltYet("MainUI.playLvUpAuto"); }
+    void playExpEffect(std::int64_t) { notBuiltYet("MainUI.playExpEffect"); }
+    void onClickKuangdong() { notBuiltYet("MainUI.onClickKuangdong"); }
+    /// The seconds left of the VIP trial.
+    std::int64_t vipExp() const {
+        notBuiltYet("MainUI.vipExp");
+        return 0;
+    }
 };
 
 } // namespace jade

@@ -7,6 +7,7 @@ namespace jade {
 /// The top-up window.
 class RechargePanel {
 public:
+    static void open() { notBuiltYet("RechargePanel.show"); }
     /// Does nothing unless the window is shown.
     static void updateGoldValue() { notBuiltYet("RechargePanel.updateGoldValue"); }
 };

@@ -1,0 +1,97 @@
+#include "module/bag/Tips/ItemPanel.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "manager/EventManager.h"
+#include "manager/UIManager.h"
+#include "module/bag/BagEvents.h"
+#include "module/bag/ItemUse.h"
+#include "module/bag/Tips/ItemTipsActionEquip.h"
+#include "module/bag/Tips/ItemTipsActionProp.h"
+#include "module/bag/Tips/ItemTipsEvent.h"
+#include "store/BagManager.h"
+
+namespace jade {
+namespace {
+
+/// How far from the middle each of two compared pieces stands.
+constexpr float compareOffset = 240;
+
+} // namespace
+
+void ItemPanel::open(ItemTipsViewData request, ItemPtr refer) {
+    ItemPanel& window = instance();
+    window.show();
+    window.updatView(std::move(request), std::move(refer));
+}
+
+void ItemPanel::showItemTips(const ItemRecord& slot) {
+    open({.itemData = makeItem(slot)});
+}
+
+void ItemPanel::useProp(const ItemTipsViewData& request) {
+    if (request.itemData) ItemUse::run(*request.itemData, request.cnt.value_or(1));
+}
+
+ItemPanel& ItemPanel::instanceCreate() {
+    ItemPanel& window = build<ItemPanel>();
+    window.install();
+    return window;
+}
+
+void ItemPanel::onInit() {
+    buttons_ = node().addComponent<ItemTipsEvent>();
+    equipView_ = node().addComponent<ItemTipsActionEquip>();
+    propView_ = node().addComponent<ItemTipsActionProp>();
+    find<Button>("Bg/close").setClick(this, &ItemPanel::onClose);
+}
+
+void ItemPanel::onShow() {
+    UIManager::layer(UILayer::topLayer).addChild(*this);
+    if (!std::exchange(isListening_, true))
+        EventManager::AddModuleListener(events::closeTips, {this, &ItemPanel::onClose});
+}
+
+void ItemPanel::onHide() {
+    if (std::exchange(isListening_, false))
+        EventManager::RemoveModuleListener(events::closeTips, {this, &ItemPanel::onClose});
+    clear();
+}
+
+void ItemPanel::onClose() {
+    // A compare copy hears the event after its owner has hidden it.
+    if (GetActive()) hide();
+}
+
+void ItemPanel::updatView(ItemTipsViewData request, ItemPtr refer) {
+    clear();
+    request.config = BagManager::getItemDataById(request.itemData->id);
+    if (!request.config) {
+        Log::error("no item has the id {}", request.itemData->id);
+        return hide();
+    }
+
+    const bool hasButtons = buttons_->updateViewEvent(request);
+    filledView_ = request.config->isEquip() ? static_cast<ItemTipsActionBase&>(*equipView_) : *propView_;
+    filledView_->view(request, hasButtons);
+    find<Node>("Bg/close").SetActive(!request.referState);
+    find<Node>("Bg/state").SetActive(request.referState);
+    if (refer) compareWith(std::move(refer));
+}
+
+void ItemPanel::compareWith(ItemPtr refer) {
+    if (!compareCopy_) compareCopy_ = instanceCreate();
+    compareCopy_->show();
+    compareCopy_->updatView({.itemData = std::move(refer), .tipType = TipType::body, .referState = true});
+    if (!compareCopy_->GetActive()) return;
+    setPos(compareOffset, 0);
+    compareCopy_->setPos(-compareOffset, 0);
+}
+
+void ItemPanel::clear() {
+    setPos(0, 0);
+    if (const auto view = std::exchange(filledView_, {})) view->clearData();
+    if (compareCopy_) compareCopy_->onClose();
+}
+
+} // namespace jade

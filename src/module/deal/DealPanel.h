@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "store/ItemRecord.h"
+
+namespace jade {
+
+/// The window of a trade between two players.
+class DealPanel {
+public:
+    /// Takes the partner, shows the window, and places it with `BagPanel::placeBeside`.
+    static void deal(const std::string&) { notBuiltYet("DealPanel.deal"); }
+    /// Offers a whole stack of the bag.
+    static void clickBagGrid(const ItemPtr&) { notBuiltYet("DealPanel.clickBagGrid"); }
+    /// Cancels the trade, if the window is shown.
+    static void onClose() { notBuiltYet("DealPanel.onClose"); }
+};
+
+} // namespace jade
