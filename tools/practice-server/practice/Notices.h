@@ -50,6 +50,16 @@ struct ItemGained {
     std::string itemId;
     std::int64_t count;
 };
+/// The role put on or took off a piece, or one that it wears was changed. `Equipment::at` tells what is worn.
+struct WornChanged {
+    Role& role;
+};
+/// The role drank a potion.
+struct Healing {
+    Role& role;
+    std::int64_t hp;
+    std::int64_t mp;
+};
 struct MonsterKilled {
     Role& killer;
     std::string monsterId;

@@ -18,8 +18,6 @@ public:
         answerByDefault<request::fubenTaskFunBenNum>(server::fubenTaskFunBenNum{});
         answerByDefault<request::fubenSwlcNum>(server::fubenSwlcNum{});
 
-        answerByDefault<request::equipList>(server::equipList{});
-
         answerByDefault<request::friendReqFriendApplyList>(server::friendFriendApplyList{});
         answerByDefault<request::friendReqFriendList>(server::friendFriendListRet{});
 

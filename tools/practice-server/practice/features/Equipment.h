@@ -1,0 +1,19 @@
+#pragma once
+
+#include "practice/Feature.h"
+#include "store/Enums.h"
+
+namespace jade::practice {
+
+/// What a role wears. Every change tells the client, adds up the attributes anew, and raises `WornChanged`.
+class Equipment : public Feature<Equipment> {
+public:
+    Equipment();
+
+    static std::vector<EquipSlot> worn(Role& role);
+    static std::optional<EquipSlot> at(Role& role, int area, int position = 1);
+    /// Wears a piece where it says. What was worn there is gone.
+    static void set(Role& role, const EquipSlot& piece);
+};
+
+} // namespace jade::practice

@@ -1,0 +1,77 @@
+#include "practice/features/Usables.h"
+
+#include "common/Drop.h"
+#include "module/vip/VipTables.h"
+#include "practice/features/Accounts.h"
+#include "practice/features/Bag.h"
+#include "store/BagManager.h"
+
+namespace jade::practice {
+namespace {
+
+int dailyLimit(const Role& role, const ItemRow& row) {
+    const auto vip = row.group == "item_bars" ? excel::Vip.find(role.vipLv) : nullptr;
+    return vip ? vip->gold_brick : row.canUseCntPerDay;
+}
+
+void drink(Role& role, const Usables::Use& use) {
+    const auto& potion = use.row.spobj;
+    tell(Healing{role, potion.at(1).integer() * use.count, potion.at(2).integer() * use.count});
+}
+
+void cashIn(Role& role, const Usables::Use& use) {
+    Bag::give(role, use.row.spobj.at(1).text(), use.row.spobj.at(2).integer() * use.count);
+}
+
+void unwrap(Role& role, const Usables::Use& use) {
+    require(use.count == 1, "一次只能打开一个");
+    Bag::give(role, drop::getDrop(static_cast<Job>(role.job), use.itemId).value_or(RewardList()));
+}
+
+void onRename(Role& role, const request::roleRename& request) {
+    const BagGrid card = Bag::byKey(role, request.gridId);
+    require(card.id == "item_rename", "需要改名卡");
+    Accounts::instance().checkName(request.name);
+    Bag::remove(role, card.index, 1);
+    role.name = request.name;
+    role.send(server::roleRename{.name = role.name});
+}
+
+} // namespace
+
+Usables::Usables() : effects_{{"hpMp", drink}, {"libao", cashIn}, {"libao2", unwrap}} {
+    on<request::itemUse>(&Usables::onUse);
+    on<request::roleRename>(onRename);
+    listen<DayBegan>([](const DayBegan&) {
+        for (Role* role : Accounts::instance().all()) Bag::usesToday(*role).clear();
+    });
+}
+
+void Usables::define(std::string action, Effect effect) {
+    instance().effects_[std::move(action)] = std::move(effect);
+}
+
+void Usables::onUse(Role& role, const request::itemUse& request) {
+    const BagGrid stack = Bag::byKey(role, request.gridId);
+    const auto row = BagManager::getItemDataById(stack.id);
+    const auto effect =
+        row->clickClosure.empty() ? effects_.end() : effects_.find(row->clickClosure[0].text());
+    require(effect != effects_.end(), "这个物品不能在这里使用");
+    require(request.cnt > 0 && request.cnt <= stack.cnt, "使用数量不正确");
+    require(role.level >= row->level && role.zhuan >= row->rebirth, "等级不足");
+
+    const std::string& group = row->group.empty() ? stack.id : row->group;
+    const int limit = dailyLimit(role, *row);
+    std::map<std::string, int>& uses = Bag::usesToday(role);
+    const int total = (uses.contains(group) ? uses.at(group) : 0) + request.cnt;
+    require(limit == 0 || total <= limit, "今日使用次数已达上限");
+
+    effect->second(role, {stack.id, *row, request.cnt});
+    if (limit > 0) uses[group] = total;
+    Bag::remove(role, stack.index, request.cnt);
+    role.send(server::itemUse{.state = 1});
+}
+
+PRACTICE_FEATURE(Usables)
+
+} // namespace jade::practice

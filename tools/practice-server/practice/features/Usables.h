@@ -1,0 +1,30 @@
+#pragma once
+
+#include "practice/Feature.h"
+#include "store/ItemTables.h"
+
+namespace jade::practice {
+
+/// Using an item of the bag. The level and the daily limit are checked here, and the items taken; what the
+/// use does is defined by the feature that it belongs to.
+class Usables : public Feature<Usables> {
+public:
+    struct Use {
+        const std::string& itemId;
+        const ItemRow& row;
+        std::int64_t count;
+    };
+    using Effect = std::function<void(Role&, const Use&)>;
+
+    Usables();
+
+    /// For the items whose `clickClosure` begins with this word. An effect that refuses spends nothing.
+    static void define(std::string action, Effect effect);
+
+private:
+    void onUse(Role& role, const request::itemUse& request);
+
+    StringMap<Effect> effects_;
+};
+
+} // namespace jade::practice
