@@ -57,6 +57,8 @@ public:
     JADE_SETTING(std::string, CHANNEL_NAME, "", "the distribution channel's name");
     JADE_SETTING(std::string, SDK_BRIDGE_CLASS, "com.jadegate.ChannelBridge",
                  "the Android class that takes the channel SDK's calls");
+    JADE_SETTING(std::string, PUBLISHING_NOTICE, "著作权人：玉门工作室  出版单位：待填\\n批准文号：待填  出版物号：待填  备案号：待填",
+                 "the two lines at the foot of the login window, on the channels that must show them");
     JADE_SETTING(std::string, DEV_TOKEN, "0123456789abcdef0123456789abcdef",
                  "the login token sent while the channel SDK is off", Kind::Secret);
     JADE_SETTING(std::string, VOICE_KEY, "", "the voice chat's application key", Kind::Secret);

@@ -3,39 +3,62 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/mainUI/MainUI.h"
+#include "module/misc/MsgPanel.h"
+#include "module/misc/Tip.h"
+#include "module/noticeWindow/NoticeWindowEvents.h"
+#include "module/recharge/ChargeModel.h"
+#include "module/recharge/RechargePanel.h"
+#include "module/shop/ShopPanel.h"
+#include "store/SdkManager.h"
 
 namespace jade::Handle {
+namespace {
+
+// Rows of the notice windows' table.
+constexpr auto firstTopUpOffer = "test_1";
+constexpr auto vipOffer = "test_2";
+
+void offerTopUp(std::string_view question) {
+    if (ChargeModel::getChargeCnt() > 0)
+        MsgPanel::instance().showVeiw(question, [] { RechargePanel::open(); });
+    else
+        EventManager::Notify(events::openNoticeWindow, firstTopUpOffer, std::nullopt);
+}
+
+} // namespace
 
 void noticeExit(const server::noticeExit&) {
-    notBuiltYet("Handle.noticeExit");
+    SdkManager::euitGame();
 }
 
-void noticeGain(const server::noticeGain&) {
-    notBuiltYet("Handle.noticeGain");
+void noticeGain(const server::noticeGain& message) {
+    Tip::showGainTip(message.txt);
 }
 
-void noticeGainExp(const server::noticeGainExp&) {
-    notBuiltYet("Handle.noticeGainExp");
+void noticeGainExp(const server::noticeGainExp& message) {
+    MainUI::instance().playExpEffect(message.exp);
 }
 
 void noticeNotEnoughBindGold(const server::noticeNotEnoughBindGold&) {
-    notBuiltYet("Handle.noticeNotEnoughBindGold");
+    offerTopUp("绑定元宝不足,是否前往充值？");
 }
 
 void noticeNotEnoughBindMoney(const server::noticeNotEnoughBindMoney&) {
-    notBuiltYet("Handle.noticeNotEnoughBindMoney");
+    MsgPanel::instance().showVeiw("绑定金币不足,\n是否前往商城购买绑定金币？", [] { ShopPanel::open(); });
 }
 
 void noticeNotEnoughGold(const server::noticeNotEnoughGold&) {
-    notBuiltYet("Handle.noticeNotEnoughGold");
+    offerTopUp("元宝不足,是否前往充值？");
 }
 
 void noticeNotEnoughMoney(const server::noticeNotEnoughMoney&) {
-    notBuiltYet("Handle.noticeNotEnoughMoney");
+    Tip::show("金币不足");
 }
 
 void noticeNotEnoughVip(const server::noticeNotEnoughVip&) {
-    notBuiltYet("Handle.noticeNotEnoughVip");
+    EventManager::Notify(events::openNoticeWindow, vipOffer, std::nullopt);
 }
 
 void privatepushMsg(const server::privatepushMsg&) {

@@ -78,7 +78,7 @@ void roleLvExp(const server::roleLvExp& message) {
         MainUI::instance().playLvUpAuto();
         HeroDisplay::playLevelUp();
         TaskManager::refreshTask();
-        SdkManager::instance().updateRole();
+        SdkManager::updateRole();
     }
 }
 

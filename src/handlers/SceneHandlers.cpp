@@ -10,10 +10,6 @@ void sceneAutoFind(const server::sceneAutoFind&) {
     notBuiltYet("Handle.sceneAutoFind");
 }
 
-void sceneEnter(const server::sceneEnter&) {
-    notBuiltYet("Handle.sceneEnter");
-}
-
 void sceneHasDie(const server::sceneHasDie&) {
     notBuiltYet("Handle.sceneHasDie");
 }

@@ -2,7 +2,10 @@
 
 #include "Handle.h"
 
+#include "Global.h"
 #include "engine/core/Log.h"
+#include "module/mainUI/MainUI.h"
+#include "module/promptBox/SpeedyMovePanel.h"
 
 namespace jade::Handle {
 
@@ -10,8 +13,11 @@ void skillCd(const server::skillCd&) {
     notBuiltYet("Handle.skillCd");
 }
 
-void skillHunt(const server::skillHunt&) {
-    notBuiltYet("Handle.skillHunt");
+void skillHunt(const server::skillHunt& message) {
+    const bool isHunt = message.type == 1;
+    Global::instance().isHunt = isHunt;
+    MainUI::instance().showAutoHunt(isHunt);
+    if (isHunt) SpeedyMovePanel::closeMove();
 }
 
 void skillLearn(const server::skillLearn&) {

@@ -18,6 +18,7 @@ public:
     enum OpenType { TYPE_DELIVERY = 1, TYPE_OPEN };
 
     static void gotoFun(OpenType, const OpenData&) { notBuiltYet("StrengthenManager.gotoFun"); }
+    static void cleanUp() { notBuiltYet("StrengthenManager.cleanUp"); }
 };
 
 } // namespace jade

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "wire/Msg.h"
 
 namespace jade {
 
@@ -9,6 +10,13 @@ class SystemSetManager {
 public:
     /// Starts the cool-down of an item that was just used.
     static void useItemCd(std::string_view) { notBuiltYet("SystemSetManager.useItemCd"); }
+    /// Loads the stored settings.
+    static void onInit() { notBuiltYet("SystemSetManager.onInit"); }
+    /// Asks for the settings that the server keeps.
+    static void getServerInfo() {
+        Msg::setupBaseInfo();
+        Msg::setupPickInfo();
+    }
 };
 
 } // namespace jade

@@ -9,6 +9,7 @@ class TaskManager {
 public:
     /// Redraws the task tracker.
     static void refreshTask() { notBuiltYet("TaskManager.refreshTask"); }
+    static void cleanUp() { notBuiltYet("TaskManager.cleanUp"); }
 };
 
 } // namespace jade

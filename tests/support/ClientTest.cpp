@@ -5,6 +5,7 @@
 #include "engine/io/Resources.h"
 #include "engine/templates/Templates.h"
 #include "manager/UIManager.h"
+#include "module/login/NewLoginPanel.h"
 
 namespace jade {
 
@@ -23,6 +24,11 @@ Node& ClientTest::build(const std::string& xml, const std::string& name) {
     Node& built = Templates::instance().instantiate(name);
     UIManager::layer(UILayer::uiLayer).addChild(built);
     return built;
+}
+
+void Started::SetUp() {
+    start();
+    NewLoginPanel::instance().hide();
 }
 
 } // namespace jade

@@ -27,10 +27,10 @@ protected:
     Node& build(const std::string& xml, const std::string& name = "Test");
 };
 
-/// A client at the end of start-up.
+/// A client at the end of start-up, with the login window out of the way.
 class Started : public ClientTest {
 protected:
-    void SetUp() override { start(); }
+    void SetUp() override;
 };
 
 } // namespace jade

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "harness/HeadlessClient.h"
+#include "harness/LoginRoad.h"
 #include "peer/Hex.h"
 
 #include <charconv>
@@ -119,6 +120,7 @@ void errors(HeadlessClient& client, Words&, Json& answer) {
 }
 
 constexpr std::pair<std::string_view, void (*)(HeadlessClient&, Words&, Json&)> commands[] = {
+    {"enter", [](HeadlessClient& client, Words&, Json&) { enterWorld(client); }},
     {"wait", wait},
     {"shot", [](HeadlessClient& client, Words& words, Json&) { client.shot(words.path()); }},
     {"drop", [](HeadlessClient& client, Words&, Json&) { client.drop(); }},

@@ -9,6 +9,7 @@ class KuangdongtimePanel {
 public:
     /// Does nothing unless the window is shown.
     static void refresh() { notBuiltYet("KuangdongtimePanel.refresh"); }
+    static void open() { notBuiltYet("KuangdongtimePanel.open"); }
 };
 
 } // namespace jade

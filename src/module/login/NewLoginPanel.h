@@ -1,13 +1,26 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The login window.
-class NewLoginPanel : public Singleton<NewLoginPanel> {
+/// The first window: one button that starts the channel SDK's login, or with the SDK off a box for an
+/// account.
+class NewLoginPanel : public Window<NewLoginPanel> {
 public:
-    void show() { notBuiltYet("NewLoginPanel.show"); }
+    static constexpr auto uiPath = "UI/Prefab/login/NewLogin";
+
+    /// Does nothing with the SDK off.
+    void onSdkLogin();
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onConnect();
+    void onReset();
+    void addPublishingNotice();
+
+    Ref<Node> notice_;
 };
 
 } // namespace jade

@@ -2,6 +2,8 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "module/mainUI/btnActivity.h"
+#include "module/task/TaskView.h"
 
 namespace jade {
 
@@ -21,6 +23,25 @@ public:
         notBuiltYet("MainUI.vipExp");
         return 0;
     }
+    void show() { notBuiltYet("MainUI.show"); }
+    void uiContainer(bool) { notBuiltYet("MainUI.uiContainer"); }
+    void commonMap() { notBuiltYet("MainUI.commonMap"); }
+    void fubenMap(std::string_view) { notBuiltYet("MainUI.fubenMap"); }
+    void huodongMap(std::string_view) { notBuiltYet("MainUI.huodongMap"); }
+    void setIsLockSelectMode(bool) { notBuiltYet("MainUI.setIsLockSelectMode"); }
+    void showAutoHunt(bool) { notBuiltYet("MainUI.showAutoHunt"); }
+    void checkGuildBuf() { notBuiltYet("MainUI.checkGuildBuf"); }
+    void isVipExp(std::int64_t) { notBuiltYet("MainUI.isVipExp"); }
+    void changeVipLvImage(int) { notBuiltYet("MainUI.changeVipLvImage"); }
+    void isChangeVipLv(int) { notBuiltYet("MainUI.isChangeVipLv"); }
+    void cleanVipBuff() { notBuiltYet("MainUI.cleanVipBuff"); }
+    void hideNoticeList() { notBuiltYet("MainUI.hideNoticeList"); }
+    btnActivity& activityBtns() { return activityBtns_; }
+    TaskView& getTaskView() { return taskView_; }
+
+private:
+    btnActivity activityBtns_;
+    TaskView taskView_;
 };
 
 } // namespace jade

@@ -3,6 +3,7 @@
 #include "manager/Event.h"
 
 #include <cstdint>
+#include <string>
 
 namespace jade::events {
 
@@ -13,5 +14,12 @@ inline constexpr Event<std::int64_t> updateExp{"[MainUI]updateExp"};
 inline constexpr Event<> btnActivityUpdate{"[btnActivity]update"};
 /// The function menu filters its buttons again.
 inline constexpr Event<> btnUpdate{"[MainUIBtns]btnUpdate"};
+/// The server shows (1) or hides (0) the activity button of this name.
+inline constexpr Event<std::string, int> serverControlBtn{"[btnActivity]serverControlBtn"};
+inline constexpr Event<> changeChargeImage{"[btnActivity]changeChargeImage"};
+inline constexpr Event<> newServerShowNew{"[btnActivity]newServerShowNew"};
+inline constexpr Event<> btnActivityShowUI{"[btnActivity]showUI"};
+inline constexpr Event<> checkOpenSystem{"[OpenSystemController]checkOpenSystem"};
+inline constexpr Event<> checkSystemOpenNotice{"[OpenSystemController]checkSystemOpenNotice"};
 
 } // namespace jade::events

@@ -1,6 +1,7 @@
 #include "module/misc/MsgPanel.h"
 
 #include "component/Widgets.h"
+#include "manager/UIManager.h"
 
 namespace jade {
 namespace {
@@ -37,6 +38,10 @@ void MsgPanel::updateConfirmText(std::string_view caption) {
 
 void MsgPanel::updateCloseText(std::string_view caption) {
     find<Text>("cancel/text").setText(caption);
+}
+
+void MsgPanel::raiseAboveLayers() {
+    UIManager::canvas().addChild(*this);
 }
 
 void MsgPanel::answer(const Callback<>& callback) {

@@ -19,6 +19,8 @@ public:
     void updateConfirmText(std::string_view caption);
     /// The caption of the cancel button.
     void updateCloseText(std::string_view caption);
+    /// Puts the dialog over every layer, the login windows' too, where closing all windows does not reach it.
+    void raiseAboveLayers();
 
 private:
     void onInit() override;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+namespace jade {
+
+/// The window of the top-up and spending events.
+class RechargeFeedback {
+public:
+    /// Sets `isFirst`, so that the next list of open events only rebuilds the menu.
+    static void clearData() { notBuiltYet("RechargeFeedback.clearData"); }
+    /// While it is shown: clears `readyOpenMenu`, runs `onHide` and sends `marketActMgrOpenList`.
+    static void reloadIfShown() { notBuiltYet("RechargeFeedback.reloadIfShown"); }
+};
+
+} // namespace jade

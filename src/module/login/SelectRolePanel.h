@@ -1,0 +1,36 @@
+#pragma once
+
+#include "component/Window.h"
+#include "wire/ServerMessages.h"
+
+namespace jade {
+
+/// The account's roles on the chosen server, three at most: enter with one, delete one, or add one.
+class SelectRolePanel : public Window<SelectRolePanel> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/login/SelectRoleView";
+
+    /// Draws the roles, with the first one picked.
+    void setLest(std::vector<server::RoleListEntry> lest);
+    /// The picked role. It stays while that role is in the game, which is what lets a reconnect resume.
+    const std::optional<server::RoleListEntry>& selectPlayerData() const { return selectPlayerData_; }
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+
+    Node& slot(int number) const;
+    void drawSlots();
+    void onToggle(int number, bool isOn);
+    void pick(int number);
+    void onDelete(int number);
+    void onEnterGame();
+    void onAddRole();
+    void onBack();
+
+    std::optional<std::vector<server::RoleListEntry>> playerList_;
+    std::optional<server::RoleListEntry> selectPlayerData_;
+};
+
+} // namespace jade

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+namespace jade {
+
+/// The player's friends and enemies.
+class FriendManager {
+public:
+    static void cleanUp() { notBuiltYet("FriendManager.cleanUp"); }
+};
+
+} // namespace jade
