@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/core/Log.h"
-
 namespace jade {
 
-/// Registers the events of the system broadcasts at start-up.
+/// Connects the scrolling notice's queue and banner to their events.
 class NoticeSystemFacade {
 public:
-    static void init() { notBuiltYet("NoticeSystemFacade.init"); }
+    static void init();
 };
 
 } // namespace jade

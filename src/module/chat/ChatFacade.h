@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/core/Log.h"
-
 namespace jade {
 
-/// Registers the events of chat at start-up.
+/// Starts the chat, opens and closes its window on request, and clears it at a logout.
 class ChatFacade {
 public:
-    static void init() { notBuiltYet("ChatFacade.init"); }
+    static void init();
+
+private:
+    static void gameClearData();
 };
 
 } // namespace jade

@@ -1,10 +1,30 @@
 #pragma once
 
 #include "manager/Event.h"
+#include "module/chat/ChatChannel.h"
 
-namespace jade::events {
+#include <optional>
+#include <string>
 
-/// A role has entered the game, and the voice chat may log in.
+namespace jade {
+
+struct VoiceRoute;
+struct VoiceSendData;
+
+namespace events {
+
+/// The chat window, which carries the voice component, has been built.
+inline constexpr Event<> initYmChat{"[ChatVoiceController]initYmChat"};
+/// The game server has answered a login.
 inline constexpr Event<> loginYm{"[ChatVoiceController]loginYm"};
+/// A voice button went down.
+inline constexpr Event<VoiceRoute, VoiceSendData> readySendAudioMsg{"[ChatVoiceController]readySendAudioMsg"};
+/// The play button of the voice message with this id was clicked.
+inline constexpr Event<std::string> readyPlayAudio{"[ChatVoiceController]readyPlayAudio"};
+/// No waiting message is to be played by itself any more.
+inline constexpr Event<> clearAutoAudioData{"[ChatVoiceController]clearAutoAudioData"};
+/// The same for one channel: the tab that was left (none at first), or the one that was switched off.
+inline constexpr Event<std::optional<ChatChannel>> closeAutoPlayChannel{"[ChatVoiceController]closeAutoPlayChannel"};
 
-} // namespace jade::events
+} // namespace events
+} // namespace jade

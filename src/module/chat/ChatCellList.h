@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/nodes/Component.h"
+
+#include <deque>
+
+namespace jade {
+
+class ChatItemBase;
+struct ChatMsgData;
+
+/// Fills the scroll view on its node with the latest messages, oldest first, and keeps the newest in view.
+class ChatCellList final : public Component {
+public:
+    static constexpr bool copiedWithNode = false;
+    /// The same in every list, which lets them share a message's lines.
+    static constexpr float cellWidth = 430;
+
+    explicit ChatCellList(std::size_t capacity) : capacity_(capacity) {}
+
+    /// The list cannot be scrolled while messages are coming in; it jumps to its end once they pause.
+    void add(const ChatMsgData& data);
+    void clear();
+    void scrollBottom();
+    void scrollBottomIn(double seconds);
+
+private:
+    void dropOldest();
+    void showWhetherEmpty();
+
+    std::size_t capacity_;
+    std::deque<Ref<ChatItemBase>> itemList_;
+};
+
+} // namespace jade
