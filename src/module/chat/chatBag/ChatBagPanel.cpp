@@ -74,7 +74,7 @@ void ChatBagPanel::updateMask() {
 
     Node& mark = find<Node>("mask");
     mark.SetActive(maxPage_ > 0);
-    LAYOUT_NOW(markers);
+    layOut(markers);
     mark.setWorldPosition(marker(viewPage_).worldRect().center());
 }
 

@@ -1,0 +1,195 @@
+#include "practice/features/Chat.h"
+
+#include "practice/features/Accounts.h"
+#include "practice/features/Bag.h"
+#include "practice/features/Calendar.h"
+#include "practice/features/Equipment.h"
+#include "practice/features/World.h"
+
+namespace jade::practice {
+namespace {
+
+constexpr std::int64_t smallTalkPeriod = 25 * Server::ticksPerSecond;
+constexpr std::int64_t broadcastPeriod = 140 * Server::ticksPerSecond;
+constexpr std::size_t mostOfflineMessages = 31;
+
+struct Regular {
+    std::string_view id, name;
+    int vipLv;
+};
+
+constexpr Regular regulars[] = {
+    {"6955f1400000000000c0ff01", "大漠孤烟", 6},
+    {"6955f1400000000000c0ff02", "青衫磊落", 0},
+    {"6955f1400000000000c0ff03", "楼兰小妖", 3},
+    {"6955f1400000000000c0ff04", "一剑霜寒", 11},
+};
+
+constexpr std::string_view remarks[] = {
+    "有没有人一起去青竹林打BOSS<001>",
+    "收一把战士武器，价格好商量",
+    "又没爆东西<018>今天的手气真是没谁了",
+    "新人报到，请多关照<006>",
+    "行会招人啦，每晚都有活动，欢迎各路英雄<010>",
+    "幽萤洞里好黑，差点迷路<020>",
+    "刚刚转生成功<004><004>",
+    "先去挂机了，晚上攻城见<023>",
+};
+
+struct Announcement {
+    const char *key, *arguments, *links;
+};
+
+constexpr Announcement announcements[] = {
+    {"bossAppear", "白骨将军,青竹林深处", R"({boss_id = "monster_10002", map_id = 13})"},
+    {"sysp_dig", "一剑霜寒,玄武战刃", R"({itemData = {id = "equip_1_1_80"}})"},
+    {"bossDrop", "大漠孤烟,黑风大王", R"({"equip_2_1_60", "equip_3_6_80"})"},
+    {"equipStreng", "楼兰小妖,20", "{}"},
+};
+
+struct OfflineMessages {
+    server::chatOfflineMsg waiting;
+};
+
+const Regular* findRegular(std::string_view id) {
+    const Regular* found = std::ranges::find(regulars, id, &Regular::id);
+    return found == std::end(regulars) ? nullptr : found;
+}
+
+/// The speaker is a Role or a Regular.
+template <class Speaker, class Message>
+Message signedBy(const Speaker& speaker, Message message) {
+    message.name = speaker.name;
+    message.uid = speaker.id;
+    message.vip = speaker.vipLv;
+    message.stamp = Calendar::now();
+    return message;
+}
+
+/// A made-up player's only answer to a private message.
+void answerAsRegular(const Regular& regular, Role& role, const std::string& content) {
+    role.send(signedBy(role, server::chatChannelPrivate{.content = content, .targetName = std::string(regular.name),
+                                                        .targetVip = regular.vipLv, .targetId = std::string(regular.id)}));
+    role.send(signedBy(regular, server::chatChannelPrivate{.content = "正在打怪，回头再聊<015>", .targetName = role.name,
+                                                           .targetVip = role.vipLv, .targetId = role.id}));
+}
+
+void keepForLater(Role& target, const Role& speaker, const std::string& content) {
+    auto& waiting = target.state<OfflineMessages>().waiting.msgcache;
+    if (waiting.size() == mostOfflineMessages) waiting.erase(waiting.begin());
+    waiting.push_back(signedBy(speaker, server::chatOfflineMsg::MsgcacheEntry{.content = content}));
+}
+
+} // namespace
+
+Chat::Chat() {
+    on<request::chatChannel>(&Chat::onSay);
+    on<request::chatShowItem>(&Chat::onShowItem);
+    on<request::chatShowPos>(&Chat::onShowPosition);
+    listen<LoggedIn>(&Chat::onLoggedIn);
+    listen<Tick>(&Chat::onTick);
+    command("notice TEXT", [](Role&, Arguments& line) {
+        Accounts::instance().broadcast(server::broadcastRunLight{.str = line.word()});
+    });
+    command("chatter", [this](Role&, Arguments&) {
+        for (const Announcement& each : announcements) {
+            makeSmallTalk();
+            announce(each.key, each.arguments, each.links);
+        }
+    });
+}
+
+void Chat::announce(std::string key, std::string arguments, std::string links) {
+    Accounts::instance().broadcast(server::broadcastTip{.tip_id = std::move(key), .args_str = std::move(arguments), .args_tbl = std::move(links)});
+}
+
+Chat::Audience Chat::audienceOf(Role& speaker, ChatChannel channel, std::string_view targetId) {
+    Audience audience{.roles = Accounts::instance().online()};
+    switch (channel) {
+    case ChatChannel::world: break;
+    case ChatChannel::privateChat:
+        audience.target = Accounts::instance().findById(targetId);
+        require(audience.target, "对方现在无法接收");
+        std::erase_if(audience.roles, [&](Role* role) { return role != &speaker && role != audience.target; });
+        break;
+    case ChatChannel::guild:
+        require(!speaker.guildName.empty(), "你还没有加入行会");
+        std::erase_if(audience.roles, [&](Role* role) { return role->guildName != speaker.guildName; });
+        break;
+    case ChatChannel::team:
+        audience.roles.clear();
+        tell(FindingTeam{speaker, audience.roles});
+        require(!audience.roles.empty(), "你还没有加入队伍");
+        break;
+    case ChatChannel::nearby:
+        std::erase_if(audience.roles, [&](Role* role) { return World::placeOf(*role).mapId != World::placeOf(speaker).mapId; });
+        break;
+    default: refuse("不能在这个频道发言");
+    }
+    return audience;
+}
+
+template <class Message, class Request>
+void Chat::relay(Role& speaker, const Request& request, Message message) {
+    const Audience audience = audienceOf(speaker, ChatChannel{request.channel}, request.targetId);
+    if constexpr (requires { message.channel; }) message.channel = request.channel;
+    if constexpr (requires { message.targetId; }) {
+        if (audience.target) {
+            message.targetName = audience.target->name;
+            message.targetVip = audience.target->vipLv;
+            message.targetId = audience.target->id;
+        }
+    }
+    const wire::Message whole = signedBy(speaker, std::move(message));
+    for (const Role* role : audience.roles) role->send(whole);
+}
+
+void Chat::onSay(Role& role, const request::chatChannel& request) {
+    if (ChatChannel{request.channel} != ChatChannel::privateChat)
+        return relay(role, request, server::chatChannel{.content = request.content});
+    if (const Regular* regular = findRegular(request.targetId)) return answerAsRegular(*regular, role, request.content);
+
+    relay(role, request, server::chatChannelPrivate{.content = request.content});
+    if (Role* target = Accounts::instance().findById(request.targetId); !target->isOnline())
+        keepForLater(*target, role, request.content);
+}
+
+void Chat::onShowItem(Role& role, const request::chatShowItem& request) {
+    ItemStack shown;
+    if (request.posId == 0) {
+        const BagGrid stack = Bag::at(role, request.bodyId);
+        shown = {.itemId = stack.id, .cnt = stack.cnt, .bind = stack.bind, .equipData = stack.equipData};
+    } else {
+        const std::optional<EquipSlot> piece = Equipment::at(role, request.bodyId, request.posId);
+        require(piece, "这个部位没有装备");
+        shown = {.itemId = piece->id, .cnt = 1, .bind = piece->bind, .equipData = piece->equipData};
+    }
+    relay(role, request, server::chatShowItem{.itemData = shown});
+}
+
+void Chat::onShowPosition(Role& role, const request::chatShowPos& request) {
+    const auto place = World::placeOf(role);
+    relay(role, request, server::chatShowPos{.mapId = place.mapId, .posX = place.x, .posZ = place.z});
+}
+
+void Chat::onLoggedIn(const LoggedIn& login) {
+    const server::chatOfflineMsg waiting = std::exchange(login.role.state<OfflineMessages>().waiting, {});
+    if (!waiting.msgcache.empty()) login.role.send(waiting);
+}
+
+void Chat::onTick(const Tick& tick) {
+    if (tick.number % smallTalkPeriod == 0) makeSmallTalk();
+    if (tick.number % broadcastPeriod != 0) return;
+    const Announcement& next = announcements[tick.number / broadcastPeriod % std::ssize(announcements)];
+    announce(next.key, next.arguments, next.links);
+}
+
+void Chat::makeSmallTalk() {
+    const Regular& speaker = regulars[random_.between(0, std::ssize(regulars) - 1)];
+    const std::string remark(remarks[random_.between(0, std::ssize(remarks) - 1)]);
+    Accounts::instance().broadcast(signedBy(speaker, server::chatChannel{.channel = static_cast<int>(ChatChannel::world), .content = remark}));
+}
+
+PRACTICE_FEATURE(Chat)
+
+} // namespace jade::practice
