@@ -28,7 +28,6 @@ public:
         for (int frame = 0; frame < count; ++frame) {
             if (withMessages && frame % 6 != 0) hear();
             client_.frame();
-            list_.clear();
             drawFrame(list_);
         }
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / count;

@@ -3,6 +3,7 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "module/chat/Summons.h"
 #include "store/PlayerManager.h"
 
 namespace jade::Handle {
@@ -27,8 +28,8 @@ void guildBossQuery(const server::guildBossQuery&) {
     notBuiltYet("Handle.guildBossQuery");
 }
 
-void guildCall(const server::guildCall&) {
-    notBuiltYet("Handle.guildCall");
+void guildCall(const server::guildCall& message) {
+    Summons::announce(message);
 }
 
 void guildCancelCall(const server::guildCancelCall&) {

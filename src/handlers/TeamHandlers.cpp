@@ -3,11 +3,12 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "module/chat/Summons.h"
 
 namespace jade::Handle {
 
-void teamCall(const server::teamCall&) {
-    notBuiltYet("Handle.teamCall");
+void teamCall(const server::teamCall& message) {
+    Summons::announce(message);
 }
 
 void teamCancelCall(const server::teamCancelCall&) {

@@ -8,6 +8,10 @@ namespace jade {
 class FriendManager {
 public:
     static void cleanUp() { notBuiltYet("FriendManager.cleanUp"); }
+    static bool isMyFriend(std::string_view) {
+        notBuiltYet("FriendManager.isMyFriend");
+        return false;
+    }
 };
 
 } // namespace jade

@@ -3,7 +3,7 @@
 #include "component/Grid.h"
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
-#include "module/ShobakPanel/ShobakPanel.h"
+#include "module/shobak/ShobakPanel.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/battleBoos/BattleBoosProxy.h"
 #include "module/chat/ChatEvents.h"

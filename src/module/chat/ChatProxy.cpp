@@ -1,5 +1,6 @@
 #include "module/chat/ChatProxy.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "module/chat/ChatEvents.h"
@@ -41,6 +42,11 @@ Literal readEventList(const Literal& source) {
 }
 
 } // namespace
+
+ChatProxy::ChatProxy() {
+    Census::track(this, "ChatProxy.kept", login_.kept);
+    Census::track(this, "ChatProxy.parsedSegments", parsedSegments_);
+}
 
 void ChatProxy::addChatMsgPool(ChatSpeech speech) {
     store(messageOf(std::move(speech)));
@@ -143,7 +149,7 @@ const ParseTextData& ChatProxy::addParseTextData(std::string_view id, std::size_
 }
 
 int ChatProxy::needLv(ChatChannel channel) {
-    if (!hasHigherGates_) hasHigherGates_ = std::ranges::count(strictDistributors, SdkManager::instance().getChannelName()) > 0;
+    if (!hasHigherGates_) hasHigherGates_ = std::ranges::count(strictDistributors, SdkManager::getChannelName()) > 0;
     if (!*hasHigherGates_ || channel > ChatChannel::privateChat) return rowOf(channel).needLv;
     return channel == ChatChannel::privateChat ? strictPrivateLevel : strictWorldLevel;
 }

@@ -25,6 +25,8 @@ public:
     static constexpr std::size_t maxMiniMsgTotal = 3;
     static constexpr float itemMsgSpace = 0; ///< Between the lines of a message.
 
+    ChatProxy();
+
     // Each of these ends by raising `viewNewMsg`. A message of an unknown channel is logged and dropped.
 
     static void addChatMsgPool(ChatSpeech speech);

@@ -6,8 +6,9 @@
 namespace jade {
 
 /// The window for strengthening and spirit injection.
-class ForgingPanel {
+class ForgingPanel : public Singleton<ForgingPanel> {
 public:
+    void show() { notBuiltYet("ForgingPanel.show"); }
     /// Each does nothing unless the window is shown.
     static void setNimbus(std::int64_t) { notBuiltYet("ForgingPanel.setNimbus"); }
     static void updateBodyEquip(const ItemList&) { notBuiltYet("ForgingPanel.updateBodyEquip"); }

@@ -15,5 +15,9 @@ inline constexpr Event<> C_GuildInviteListQuery{"[GuildMsg]C_GuildInviteListQuer
 inline constexpr Event<> C_GuildApplyListQuery{"[GuildMsg]C_GuildApplyListQuery"};
 inline constexpr Event<> clearGuildBossScene{"[GuildActivityController]clearGuildBossScene"};
 inline constexpr Event<> clearGuildFireScene{"[GuildActivityController]clearGuildFireScene"};
+/// Asks for a share of the red packet that was last sent.
+inline constexpr Event<> C_GuildRobRedBag{"[GuildMsg]C_GuildRobRedBag"};
+/// Asks to travel to the guild's boss.
+inline constexpr Event<> C_GuildGoToBoss{"[GuildMsg]C_GuildGoToBoss"};
 
 } // namespace jade::events

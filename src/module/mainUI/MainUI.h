@@ -36,6 +36,11 @@ public:
     void isChangeVipLv(int) { notBuiltYet("MainUI.isChangeVipLv"); }
     void cleanVipBuff() { notBuiltYet("MainUI.cleanVipBuff"); }
     void hideNoticeList() { notBuiltYet("MainUI.hideNoticeList"); }
+    void S_showChatPrivateByMsg() { notBuiltYet("MainUI.S_showChatPrivateByMsg"); }
+    void teamCallIcon(int, int, int, const std::string&) { notBuiltYet("MainUI.teamCallIcon"); }
+    void guildCallIcon(int, int, int, int, const std::string&) { notBuiltYet("MainUI.guildCallIcon"); }
+    void teamCancelCall() { notBuiltYet("MainUI.teamCancelCall"); }
+    void guildCancelCall() { notBuiltYet("MainUI.guildCancelCall"); }
     btnActivity& activityBtns() { return activityBtns_; }
     TaskView& getTaskView() { return taskView_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "wire/Records.h"
 
 namespace jade {
 
@@ -8,6 +9,14 @@ namespace jade {
 class TeamModel {
 public:
     static void setTeamManual(int) { notBuiltYet("TeamModel.setTeamManual"); }
+    static std::string getTeamId() {
+        notBuiltYet("TeamModel.getTeamId");
+        return {};
+    }
+    static std::vector<TeamListEntry> getTeamList() {
+        notBuiltYet("TeamModel.getTeamList");
+        return {};
+    }
 };
 
 } // namespace jade

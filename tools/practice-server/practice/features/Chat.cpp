@@ -4,7 +4,6 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Equipment.h"
-#include "practice/features/World.h"
 
 namespace jade::practice {
 namespace {
@@ -54,6 +53,12 @@ struct OfflineMessages {
 const Regular* findRegular(std::string_view id) {
     const Regular* found = std::ranges::find(regulars, id, &Regular::id);
     return found == std::end(regulars) ? nullptr : found;
+}
+
+SharedPosition placeOf(Role& role) {
+    SharedPosition place{.mapId = 1};
+    tell(Locating{role, place});
+    return place;
 }
 
 /// The speaker is a Role or a Regular.
@@ -122,7 +127,7 @@ Chat::Audience Chat::audienceOf(Role& speaker, ChatChannel channel, std::string_
         require(!audience.roles.empty(), "你还没有加入队伍");
         break;
     case ChatChannel::nearby:
-        std::erase_if(audience.roles, [&](Role* role) { return World::placeOf(*role).mapId != World::placeOf(speaker).mapId; });
+        std::erase_if(audience.roles, [&](Role* role) { return placeOf(*role).mapId != placeOf(speaker).mapId; });
         break;
     default: refuse("不能在这个频道发言");
     }
@@ -168,8 +173,8 @@ void Chat::onShowItem(Role& role, const request::chatShowItem& request) {
 }
 
 void Chat::onShowPosition(Role& role, const request::chatShowPos& request) {
-    const auto place = World::placeOf(role);
-    relay(role, request, server::chatShowPos{.mapId = place.mapId, .posX = place.x, .posZ = place.z});
+    const auto place = placeOf(role);
+    relay(role, request, server::chatShowPos{.mapId = place.mapId, .posX = place.posX, .posZ = place.posZ});
 }
 
 void Chat::onLoggedIn(const LoggedIn& login) {

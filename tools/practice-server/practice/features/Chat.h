@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Random.h"
-#include "module/chat/ChatChannel.h"
+#include "module/chat/ChatMsgData.h"
 #include "practice/Feature.h"
 
 namespace jade::practice {
@@ -10,6 +10,12 @@ namespace jade::practice {
 struct FindingTeam {
     Role& role;
     std::vector<Role*>& members;
+};
+
+/// A notice: whoever moves the roles fills in where this one stands.
+struct Locating {
+    Role& role;
+    SharedPosition& place;
 };
 
 /// Relays what players say and show, keeps private messages for those who are away, and has a few made-up
