@@ -41,7 +41,7 @@ struct Broadcast {
 
 struct SharedPosition {
     int mapId = 0;
-    int posX = 0, posZ = 0;
+    std::int64_t posX = 0, posZ = 0;
 };
 
 /// A stored message. Beyond the channel, each kind uses only its own fields.
