@@ -30,15 +30,22 @@ public:
             client_.frame();
             drawFrame(list_);
         }
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / count;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+               count;
     }
 
 private:
     void hear() {
         const std::string number = std::to_string(++heard_);
-        const wire::Message message = heard_ % 5 == 0
-            ? wire::Message(server::broadcastTip{"sysp_dig", "玩家" + number + ",玄武战刃", "{itemData = {id = 'equip_1_1_80'}}"})
-            : server::chatChannel{.channel = 1, .name = "玩家" + number, .uid = number, .vip = heard_ % 3, .content = "行会招人啦<001>每晚都有活动，欢迎各路英雄" + number};
+        const wire::Message message =
+            heard_ % 5 == 0
+                ? wire::Message(server::broadcastTip{"sysp_dig", "玩家" + number + ",玄武战刃",
+                                                     "{itemData = {id = 'equip_1_1_80'}}"})
+                : server::chatChannel{.channel = 1,
+                                      .name = "玩家" + number,
+                                      .uid = number,
+                                      .vip = heard_ % 3,
+                                      .content = "行会招人啦<001>每晚都有活动，欢迎各路英雄" + number};
         Handle::onRecv(message.bytes());
     }
 
@@ -57,7 +64,8 @@ void chatUnderLoad(benchmark::State& state) {
     double busy = 0;
     for (auto _ : state) busy = chat.frames(framesFor100000Messages, true);
     budget("chat's share of a frame at 50 messages a second", busy - idle, 1, "ms");
-    budget("heap growth over 100,000 chat messages", (static_cast<double>(Device::heapInUse()) - before) / 1024, 256, "KiB");
+    budget("heap growth over 100,000 chat messages",
+           (static_cast<double>(Device::heapInUse()) - before) / 1024, 256, "KiB");
 }
 BENCHMARK(chatUnderLoad)->Iterations(1)->Unit(benchmark::kSecond);
 

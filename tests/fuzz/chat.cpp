@@ -32,13 +32,15 @@ void showStoredMessage() {
 
 } // namespace
 
-/// The input is three texts. They serve as markup, as a player's message, and as a broadcast's arguments and links.
+/// The input is three texts. They serve as markup, as a player's message, and as a broadcast's arguments and
+/// links.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static HeadlessClient client;
     [[maybe_unused]] static const bool started = (client.start(), true);
     FuzzedDataProvider input(data, size);
     const auto templates = excel::Lang.size();
-    const auto key = std::ranges::next(excel::Lang.begin(), input.ConsumeIntegralInRange<std::size_t>(0, templates - 1));
+    const auto key =
+        std::ranges::next(excel::Lang.begin(), input.ConsumeIntegralInRange<std::size_t>(0, templates - 1));
     const std::string name = input.ConsumeRandomLengthString(), links = input.ConsumeRandomLengthString();
     const std::string text = input.ConsumeRemainingBytesAsString();
 

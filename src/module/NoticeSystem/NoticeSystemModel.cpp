@@ -16,7 +16,8 @@ void NoticeSystemModel::serverAddMsg(const std::string& text) {
 
 void NoticeSystemModel::setMessage(const Broadcast& broadcast, std::int64_t onlyId) {
     std::string text;
-    for (const RichTextNode& node : bindBroadcast(broadcast, onlyId)) text += colored(literal(node.text), node.color);
+    for (const RichTextNode& node : bindBroadcast(broadcast, onlyId))
+        text += colored(literal(node.text), node.color);
     instance().enqueue(std::move(text));
 }
 

@@ -35,7 +35,8 @@ void NoticeSystemPanel::onShowNotice() {
     // The text hangs by its right end from the banner's left edge.
     const float startX = getSize().x + text_->preferredWidth();
     moveText(startX, 0);
-    Tweener::add(crossingTime, {this, &NoticeSystemPanel::moveText, startX}, {this, &NoticeSystemPanel::onShowNotice}, Tweener::LINEAR);
+    Tweener::add(crossingTime, {this, &NoticeSystemPanel::moveText, startX},
+                 {this, &NoticeSystemPanel::onShowNotice}, Tweener::LINEAR);
 }
 
 void NoticeSystemPanel::moveText(float startX, float rate) {

@@ -6,8 +6,8 @@ namespace jade {
 
 class Text;
 
-/// The banner that the queued notices cross from right to left, one after another. It only switches its node on
-/// and off, so the main screen and the tutorial never take it for a window.
+/// The banner that the queued notices cross from right to left, one after another. It only switches its node
+/// on and off, so the main screen and the tutorial never take it for a window.
 class NoticeSystemPanel : public Window<NoticeSystemPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/NoticeSystem/NoticeSystemPanel";

@@ -49,7 +49,8 @@ private:
         if (ids.isNil()) return;
         ++eventDataIndex_;
         for (bool isFirst = true; const Literal::Entry& entry : ids.elements()) {
-            if (!std::exchange(isFirst, false)) nodes_.push_back(ChatMediator::textNode(",", ChatProxy::getSysDefaultColor()));
+            if (!std::exchange(isFirst, false))
+                nodes_.push_back(ChatMediator::textNode(",", ChatProxy::getSysDefaultColor()));
             const std::string id = textOf(entry.value);
             const auto item = BagManager::getItemDataById(id);
             add(segment, item ? item->name : std::string(unknownItemName), BagManager::getItemColor(id).hex,
@@ -61,18 +62,21 @@ private:
         const ParseTextData& parsed = ChatMediator::parseTexts(segment.text, key_, index);
         const bool canFill = msgArgIndex_ + parsed.rt <= args_.size();
         if (!canFill)
-            Log::warning("格式化参数数量异常,[id:{}] [服务器发送数量:{}] [当前处理字符串:{}]", key_, args_.size(), segment.text);
+            Log::warning("格式化参数数量异常,[id:{}] [服务器发送数量:{}] [当前处理字符串:{}]", key_,
+                         args_.size(), segment.text);
 
         const ChatEventArg link = takeLink(segment);
         for (const MarkupSpan& span : parsed.data) {
-            const std::string color = link.itemData ? std::string(BagManager::getItemColor(link.itemData->id).hex) : colorOf(span);
+            const std::string color =
+                link.itemData ? std::string(BagManager::getItemColor(link.itemData->id).hex) : colorOf(span);
             add(segment, canFill ? fill(span.str) : span.str, color, link);
         }
     }
 
     ChatEventArg takeLink(const LangSegment& segment) {
         ChatEventArg link{.event = segment.event, .clientEventData = segment.eventData};
-        if (!segment.event.empty() && segment.event != "openModule") link.eventData = eventData_[eventDataIndex_++];
+        if (!segment.event.empty() && segment.event != "openModule")
+            link.eventData = eventData_[eventDataIndex_++];
         if (segment.event == "viewEquip") link.itemData = itemIn(link.eventData);
         return link;
     }
@@ -89,7 +93,8 @@ private:
     void add(const LangSegment& segment, std::string text, std::string_view color, const ChatEventArg& link) {
         RichTextNode node = link.event.empty() ? ChatMediator::textNode(std::move(text), color)
                                                : ChatMediator::linkNode(std::move(text), color, link);
-        node.type = segment.type == LangSegment::Type::Link ? RichTextType::clickText : RichTextType::noramlText;
+        node.type =
+            segment.type == LangSegment::Type::Link ? RichTextType::clickText : RichTextType::noramlText;
         node.line = segment.line.has_value();
         nodes_.push_back(std::move(node));
     }

@@ -22,11 +22,16 @@ struct ChannelRow {
 
 inline constexpr std::array<ChannelRow, 7> MsgPanelType{{
     {ChatChannel::assemble, "assemble", "【综合】", "世界聊天", 72, true, "", ""},
-    {ChatChannel::world, "world", "【世界】", "世界聊天", 72, true, "worldChannelTitleColor", "worldChannelChatColor"},
-    {ChatChannel::privateChat, "privateChat", "【私聊】", "私聊", 72, true, "privateChannelTitleColor", "privateChannelChatColor"},
-    {ChatChannel::guild, "guild", "【行会】", "行会聊天", 72, false, "guildChannelTitleColor", "guildChannelChatColor"},
-    {ChatChannel::team, "team", "【组队】", "组队聊天", 72, false, "teamChannelTitleColor", "teamChannelChatColor"},
-    {ChatChannel::nearby, "nearby", "【附近】", "附近聊天", 72, true, "nearbyChannelTitleColor", "nearbyChannelChatColor"},
+    {ChatChannel::world, "world", "【世界】", "世界聊天", 72, true, "worldChannelTitleColor",
+     "worldChannelChatColor"},
+    {ChatChannel::privateChat, "privateChat", "【私聊】", "私聊", 72, true, "privateChannelTitleColor",
+     "privateChannelChatColor"},
+    {ChatChannel::guild, "guild", "【行会】", "行会聊天", 72, false, "guildChannelTitleColor",
+     "guildChannelChatColor"},
+    {ChatChannel::team, "team", "【组队】", "组队聊天", 72, false, "teamChannelTitleColor",
+     "teamChannelChatColor"},
+    {ChatChannel::nearby, "nearby", "【附近】", "附近聊天", 72, true, "nearbyChannelTitleColor",
+     "nearbyChannelChatColor"},
     {ChatChannel::system, "system", "【系统】", "", 0, true, "systemChannelTitleColor", "sysDefaultColor"},
 }};
 

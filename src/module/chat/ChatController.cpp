@@ -34,7 +34,8 @@ void clickChatName(const std::string& uid, const std::string& name) {
     using enum MenuAction;
     FriendInfoPanel& menu = FriendInfoPanel::instance();
     menu.showMenu({.uid = uid, .name = name}, FTYPE_NONE,
-                  {ViewEquipment, SendChat, InviteToTeam, AddToBlacklist, FriendManager::isMyFriend(uid) ? DeleteFriend : AddFriend});
+                  {ViewEquipment, SendChat, InviteToTeam, AddToBlacklist,
+                   FriendManager::isMyFriend(uid) ? DeleteFriend : AddFriend});
     menu.show();
 }
 
@@ -53,7 +54,8 @@ std::optional<Destination> chooseDestination() {
         Tip::show("没有私聊对象!");
         return std::nullopt;
     }
-    return Destination{selected == ChatChannel::assemble ? ChatChannel::world : selected, partner ? partner->uid : "0"};
+    return Destination{selected == ChatChannel::assemble ? ChatChannel::world : selected,
+                       partner ? partner->uid : "0"};
 }
 
 } // namespace jade::ChatController

@@ -19,7 +19,8 @@ inline constexpr Event<server::chatShowItem> S_ChatShowItem{"[ChatMsg]S_ChatShow
 inline constexpr Event<server::chatShowPos> S_ChatShowPos{"[ChatMsg]S_ChatShowPos"};
 /// Shows a broadcast: a key of `Lang`, its arguments (see `broadcastArguments`), and the data of its links,
 /// as a list or as the text of one.
-inline constexpr Event<std::string, std::string, Literal> S_ReceiveBroadcastMsg{"[chat]S_ReceiveBroadcastMsg"};
+inline constexpr Event<std::string, std::string, Literal> S_ReceiveBroadcastMsg{
+    "[chat]S_ReceiveBroadcastMsg"};
 
 /// The model has stored a message.
 inline constexpr Event<> viewNewMsg{"[Chat]viewNewMsg"};

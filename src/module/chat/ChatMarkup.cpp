@@ -10,7 +10,8 @@ constexpr std::size_t notFound = std::string_view::npos;
 
 std::size_t countPlaceholders(std::string_view text) {
     std::size_t count = 0;
-    for (auto at = text.find(markupPlaceholder); at != notFound; at = text.find(markupPlaceholder, at + 1)) ++count;
+    for (auto at = text.find(markupPlaceholder); at != notFound; at = text.find(markupPlaceholder, at + 1))
+        ++count;
     return count;
 }
 

@@ -24,8 +24,9 @@ struct ParseTextData {
 
 inline constexpr std::string_view markupPlaceholder = "%s";
 
-/// Reads one segment of a broadcast's template, in which `<color>text<cid=KEY>` and `<color>text<color=RRGGBB>`
-/// are coloured spans. Whatever does not form one is plain text, character for character.
+/// Reads one segment of a broadcast's template, in which `<color>text<cid=KEY>` and
+/// `<color>text<color=RRGGBB>` are coloured spans. Whatever does not form one is plain text, character for
+/// character.
 ParseTextData parseChatMarkup(std::string_view text);
 
 } // namespace jade

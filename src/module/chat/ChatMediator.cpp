@@ -21,15 +21,26 @@ RichTextNode createClickTextNode(std::string msg, std::string_view color, float 
     return node;
 }
 
-RichTextNode createImageNode(std::string imgPath, std::string index, float w, float h, float offsetX, float offsetY) {
-    return {.type = RichTextType::image, .imgPath = std::move(imgPath), .assetIndex = std::move(index),
-            .width = w, .height = h, .offsetX = offsetX, .offsetY = offsetY};
+RichTextNode createImageNode(std::string imgPath, std::string index, float w, float h, float offsetX,
+                             float offsetY) {
+    return {.type = RichTextType::image,
+            .imgPath = std::move(imgPath),
+            .assetIndex = std::move(index),
+            .width = w,
+            .height = h,
+            .offsetX = offsetX,
+            .offsetY = offsetY};
 }
 
 RichTextNode createAudioButtonNode(int sec, float w, float h, float offsetX, float offsetY,
                                    Callback<const ChatEventArg&> clickCb) {
-    return {.type = RichTextType::audioButton, .clickCb = std::move(clickCb), .width = w, .height = h,
-            .offsetX = offsetX, .offsetY = offsetY, .sec = sec};
+    return {.type = RichTextType::audioButton,
+            .clickCb = std::move(clickCb),
+            .width = w,
+            .height = h,
+            .offsetX = offsetX,
+            .offsetY = offsetY,
+            .sec = sec};
 }
 
 RichTextNode textNode(std::string msg, std::string_view color) {
@@ -37,7 +48,8 @@ RichTextNode textNode(std::string msg, std::string_view color) {
 }
 
 RichTextNode linkNode(std::string msg, std::string_view color, ChatEventArg link) {
-    RichTextNode node = createClickTextNode(std::move(msg), color, ChatProxy::getChatFontSize(), &ChatEvent::clickChatEvent);
+    RichTextNode node =
+        createClickTextNode(std::move(msg), color, ChatProxy::getChatFontSize(), &ChatEvent::clickChatEvent);
     node.arg = std::move(link);
     return node;
 }

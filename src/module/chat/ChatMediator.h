@@ -13,7 +13,8 @@ const ParseTextData& parseTexts(std::string_view text, std::string_view id, std:
 RichTextNode createNoramlTextNode(std::string msg, std::string_view color, float fontSize);
 RichTextNode createClickTextNode(std::string msg, std::string_view color, float fontSize,
                                  Callback<const ChatEventArg&> clickCb);
-RichTextNode createImageNode(std::string imgPath, std::string index, float w, float h, float offsetX, float offsetY);
+RichTextNode createImageNode(std::string imgPath, std::string index, float w, float h, float offsetX,
+                             float offsetY);
 RichTextNode createAudioButtonNode(int sec, float w, float h, float offsetX, float offsetY,
                                    Callback<const ChatEventArg&> clickCb);
 

@@ -14,9 +14,12 @@ namespace {
 /// Takes the fields that this kind of message has.
 template <class Message>
 ChatSpeech speechOf(const Message& message) {
-    ChatSpeech speech{.channel = ChatChannel::privateChat, .sender = {message.uid, message.name, message.vip}, .stamp = message.stamp};
+    ChatSpeech speech{.channel = ChatChannel::privateChat,
+                      .sender = {message.uid, message.name, message.vip},
+                      .stamp = message.stamp};
     if constexpr (requires { message.channel; }) speech.channel = ChatChannel{message.channel};
-    if constexpr (requires { message.targetId; }) speech.target = {message.targetId, message.targetName, message.targetVip};
+    if constexpr (requires { message.targetId; })
+        speech.target = {message.targetId, message.targetName, message.targetVip};
     if constexpr (requires { message.content; }) speech.msg = message.content;
     return speech;
 }
@@ -47,7 +50,8 @@ void S_ReceiveBroadcastMsg(const std::string& tip_id, const std::string& args_st
     if (ChatProxy::isShowType(tip_id, LangRow::View::ScrollingNotice))
         EventManager::Notify(events::S_SetNotice, broadcast, onlyId);
     if (!ChatProxy::isShowType(tip_id, LangRow::View::Chat)) return ChatProxy::release(onlyId);
-    ChatProxy::addChatSystemPool(ChatProxy::getBroadcastChannel(tip_id).value_or(ChatChannel::system), broadcast, onlyId);
+    ChatProxy::addChatSystemPool(ChatProxy::getBroadcastChannel(tip_id).value_or(ChatChannel::system),
+                                 broadcast, onlyId);
 }
 
 } // namespace
@@ -66,12 +70,14 @@ void ChatMsg::C_SendChatMsg(ChatChannel channel, std::string_view content, std::
 }
 
 void ChatMsg::C_ChatShowItem(ChatChannel channel, std::string_view targetId, std::int64_t bodyId, int posId) {
-    CarpPrint::logModule("Chat", fmt::format("item {}/{} shared on {} with {}", bodyId, posId, rowOf(channel).menuName, targetId));
+    CarpPrint::logModule("Chat", fmt::format("item {}/{} shared on {} with {}", bodyId, posId,
+                                             rowOf(channel).menuName, targetId));
     Msg::chatShowItem(channel, targetId, bodyId, posId);
 }
 
 void ChatMsg::C_ChatShowPos(ChatChannel channel, std::string_view targetId) {
-    CarpPrint::logModule("Chat", fmt::format("position shared on {} with {}", rowOf(channel).menuName, targetId));
+    CarpPrint::logModule("Chat",
+                         fmt::format("position shared on {} with {}", rowOf(channel).menuName, targetId));
     Msg::chatShowPos(channel, targetId);
 }
 

@@ -7,8 +7,8 @@ namespace jade {
 
 class ChatCellList;
 
-/// One channel's list in the chat window. It builds nothing while it is hidden, and while it is shown lets new
-/// messages in one at a time.
+/// One channel's list in the chat window. It builds nothing while it is hidden, and while it is shown lets
+/// new messages in one at a time.
 class ChatMsgPanel : public Cell<ChatMsgPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/Chat/ChatMsgPanel";

@@ -142,7 +142,8 @@ void ChatPanel::onSend() {
 
     const auto to = ChatController::chooseDestination();
     if (!to) return;
-    if (const auto seconds = ChatProxy::checkSendTime()) return Tip::show(fmt::format("请勿频繁发言({})", *seconds));
+    if (const auto seconds = ChatProxy::checkSendTime())
+        return Tip::show(fmt::format("请勿频繁发言({})", *seconds));
     ChatMsg::C_SendChatMsg(to->channel, text, to->channel == ChatChannel::privateChat ? to->targetId : "");
 }
 
@@ -190,11 +191,13 @@ void ChatPanel::onOpenBag() {
 
 void ChatPanel::onSharePosition() {
     actionMenu_->SetActive(false);
-    if (const auto to = ChatController::chooseDestination()) ChatMsg::C_ChatShowPos(to->channel, to->targetId);
+    if (const auto to = ChatController::chooseDestination())
+        ChatMsg::C_ChatShowPos(to->channel, to->targetId);
 }
 
 void ChatPanel::onSetup() {
-    StrengthenManager::gotoFun(StrengthenManager::TYPE_OPEN, {.openKey = "systemSet", .tab = voiceSettingsTab});
+    StrengthenManager::gotoFun(StrengthenManager::TYPE_OPEN,
+                               {.openKey = "systemSet", .tab = voiceSettingsTab});
     actionMenu_->SetActive(false);
 }
 

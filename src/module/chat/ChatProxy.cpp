@@ -81,7 +81,8 @@ void ChatProxy::addChatAudioPool(ChatSpeech speech, int sec, std::string audioId
 }
 
 void ChatProxy::store(ChatMsgData data) {
-    if (!carriesMessages(data.channel)) return Log::error("错误的消息频道id:{}", static_cast<int>(data.channel));
+    if (!carriesMessages(data.channel))
+        return Log::error("错误的消息频道id:{}", static_cast<int>(data.channel));
 
     Login& login = instance().login_;
     const auto message = std::make_shared<const ChatMsgData>(std::move(data));
@@ -149,7 +150,8 @@ const ParseTextData& ChatProxy::addParseTextData(std::string_view id, std::size_
 }
 
 int ChatProxy::needLv(ChatChannel channel) {
-    if (!hasHigherGates_) hasHigherGates_ = std::ranges::count(strictDistributors, SdkManager::getChannelName()) > 0;
+    if (!hasHigherGates_)
+        hasHigherGates_ = std::ranges::count(strictDistributors, SdkManager::getChannelName()) > 0;
     if (!*hasHigherGates_ || channel > ChatChannel::privateChat) return rowOf(channel).needLv;
     return channel == ChatChannel::privateChat ? strictPrivateLevel : strictWorldLevel;
 }
@@ -160,8 +162,10 @@ std::optional<ChatProxy::Verdict> ChatProxy::checkOpenChat(ChatChannel channel) 
     if (channel == ChatChannel::system) return Verdict{"系统频道无法聊天！"};
     if (const int level = instance().needLv(channel); player->level < level)
         return Verdict{fmt::format("{}级开启{}！", level, rowOf(channel).subject)};
-    if (channel == ChatChannel::guild && !PlayerManager::isExistGuild()) return Verdict{"需要加入行会才能聊天！"};
-    if (channel == ChatChannel::team && TeamModel::getTeamList().empty()) return Verdict{"需要组队才能聊天！"};
+    if (channel == ChatChannel::guild && !PlayerManager::isExistGuild())
+        return Verdict{"需要加入行会才能聊天！"};
+    if (channel == ChatChannel::team && TeamModel::getTeamList().empty())
+        return Verdict{"需要组队才能聊天！"};
     return Verdict{};
 }
 
@@ -177,7 +181,8 @@ std::optional<std::int64_t> ChatProxy::checkSendTime() {
 
 VoiceSendData ChatProxy::getSendAudioData(ChatChannel channel) {
     const PlayerRecord& hero = PlayerManager::player();
-    VoiceSendData data{.chatChannel = channel, .sendName = hero.name, .accountId = hero.roleId, .vipLv = hero.vipLv};
+    VoiceSendData data{
+        .chatChannel = channel, .sendName = hero.name, .accountId = hero.roleId, .vipLv = hero.vipLv};
     if (channel == ChatChannel::guild) data.guildName = hero.guildName;
     if (channel == ChatChannel::team) data.teamId = TeamModel::getTeamId();
     if (channel == ChatChannel::privateChat) data.target = getPrivateData().value();

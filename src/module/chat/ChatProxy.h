@@ -68,7 +68,8 @@ public:
     };
     /// There is no verdict before a login.
     static std::optional<Verdict> checkOpenChat(ChatChannel channel);
-    /// The whole seconds that a typed text must still wait. None means that it may go, and starts the next wait.
+    /// The whole seconds that a typed text must still wait. None means that it may go, and starts the next
+    /// wait.
     static std::optional<std::int64_t> checkSendTime();
 
     static ChatChannel getSelectChannel() { return instance().login_.selectChannel; }
@@ -94,8 +95,12 @@ public:
     static std::string getChatTemplateColor(std::string_view colorId);
     static std::string getChatNameColor() { return getChatTemplateColor("nameColor"); }
     static std::string getSysDefaultColor() { return getChatTemplateColor("sysDefaultColor"); }
-    static std::string getChatTitleColor(ChatChannel channel) { return getChatTemplateColor(rowOf(channel).titleColorId); }
-    static std::string getChatMsgColor(ChatChannel channel) { return getChatTemplateColor(rowOf(channel).msgColorId); }
+    static std::string getChatTitleColor(ChatChannel channel) {
+        return getChatTemplateColor(rowOf(channel).titleColorId);
+    }
+    static std::string getChatMsgColor(ChatChannel channel) {
+        return getChatTemplateColor(rowOf(channel).msgColorId);
+    }
 
     static void gameClearData() { instance().login_ = {}; }
 

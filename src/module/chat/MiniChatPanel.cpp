@@ -29,7 +29,8 @@ void MiniChatPanel::onInit() {
     frame_->find<Button>("ChatMsgPanel/Viewport").setClick(this, &MiniChatPanel::onOpenChatClick);
     frame_->find<Toggle>("switch").setClick(this, &MiniChatPanel::switchClick);
     for (const ChatChannel channel : {ChatChannel::world, ChatChannel::team, ChatChannel::guild})
-        Eventer::add(voiceButton(channel), Eventer::PointerDown, {this, &MiniChatPanel::onVoiceDown, channel});
+        Eventer::add(voiceButton(channel), Eventer::PointerDown,
+                     {this, &MiniChatPanel::onVoiceDown, channel});
     EventManager::AddModuleListener(events::viewNewMsg, {this, &MiniChatPanel::viewNewMsg});
     // Builds the chat window, hidden: the voice buttons need the component that it carries.
     EventManager::Notify(events::closeChatPanel);
@@ -64,8 +65,9 @@ void MiniChatPanel::switchClick(bool unfold) {
     frame_->find<Node>("switch/Background/CheckmarkOpen").SetActive(!unfold);
     recordState_ = !unfold;
     const float from = frame_->getSize().y, to = unfold ? unfoldY : baseY_;
-    Tweener::add(fullFoldTime * std::abs(to - from) / (unfoldY - baseY_), {this, &MiniChatPanel::changSizeCb, from, to},
-                 {cells_.get(), &ChatCellList::scrollBottom}, Tweener::LINEAR);
+    Tweener::add(fullFoldTime * std::abs(to - from) / (unfoldY - baseY_),
+                 {this, &MiniChatPanel::changSizeCb, from, to}, {cells_.get(), &ChatCellList::scrollBottom},
+                 Tweener::LINEAR);
 }
 
 void MiniChatPanel::changSizeCb(float from, float to, float rate) {

@@ -70,7 +70,9 @@ private:
             newLine();
     }
 
-    RichTextPiece startPiece(float height) const { return {.nodeIndex = nodeIndex_, .x = pen_, .y = top_, .h = height}; }
+    RichTextPiece startPiece(float height) const {
+        return {.nodeIndex = nodeIndex_, .x = pen_, .y = top_, .h = height};
+    }
 
     void place(RichTextPiece piece, float heightInLine) {
         RichTextLine& line = lines_.back();

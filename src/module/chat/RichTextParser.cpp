@@ -39,10 +39,7 @@ void fillClickText(Node& object, const RichTextNode& node, const RichTextPiece& 
 }
 
 void fillImage(Node& object, const RichTextNode& node, const RichTextPiece&) {
-    if (node.assetIndex.empty())
-        object.get<Image>().setUrl(node.imgPath);
-    else
-        object.get<Image>().setUrlByName(node.imgPath, node.assetIndex);
+    object.get<Image>().setUrl(node.assetIndex.empty() ? node.imgPath : node.imgPath + '/' + node.assetIndex);
 }
 
 void fillAudioButton(Node& object, const RichTextNode& node, const RichTextPiece&) {
@@ -57,14 +54,17 @@ struct PieceKind {
     void (*fill)(Node&, const RichTextNode&, const RichTextPiece&);
 
     /// A copy of a template is named after its file.
-    bool made(const Node& object) const { return object.name().starts_with(uiPath.substr(uiPath.rfind('/') + 1)); }
+    bool made(const Node& object) const {
+        return object.name().starts_with(uiPath.substr(uiPath.rfind('/') + 1));
+    }
 };
 
 constexpr PieceKind pieceKinds[] = {
     {RichTextType::noramlText, "UI/Prefab/Chat/ChatText", &TYPE_CHAT_COM_NORMAL_TEXT, fillText},
     {RichTextType::clickText, "UI/Prefab/Chat/ChatClickText", &TYPE_CHAT_COM_CLICK_TEXT, fillClickText},
     {RichTextType::image, "UI/Prefab/Chat/ChatImage", &TYPE_CHAT_COM_IMAGE, fillImage},
-    {RichTextType::audioButton, "UI/Prefab/Chat/ChatAudioButton", &TYPE_CHAT_COM_AUDIO_BUTTON, fillAudioButton},
+    {RichTextType::audioButton, "UI/Prefab/Chat/ChatAudioButton", &TYPE_CHAT_COM_AUDIO_BUTTON,
+     fillAudioButton},
 };
 
 void build(Node& parent, const RichTextNode& node, const RichTextPiece& piece, float lineHeight) {
@@ -86,7 +86,8 @@ void init() {
     EventManager::AddListener(events::recycleRichText, &recycleRichText);
 }
 
-float parserText(Node& parentNode, float lineSpaceY, float maxW, const RichTextTemplate& nodes, ChatMsgId onlyId) {
+float parserText(Node& parentNode, float lineSpaceY, float maxW, const RichTextTemplate& nodes,
+                 ChatMsgId onlyId) {
     const RichTextLines* lines = ChatProxy::getTextData(onlyId);
     if (!lines) lines = &ChatProxy::addTextData(onlyId, breakIntoLines(nodes, maxW, lineSpaceY));
 

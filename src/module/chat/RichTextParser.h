@@ -21,7 +21,8 @@ void init();
 
 /// Builds the pieces and gives their height. A message is measured only the first time: its lines are kept
 /// under its id, so every call for it must pass the same nodes, width and spacing.
-float parserText(Node& parentNode, float lineSpaceY, float maxW, const RichTextTemplate& nodes, ChatMsgId onlyId);
+float parserText(Node& parentNode, float lineSpaceY, float maxW, const RichTextTemplate& nodes,
+                 ChatMsgId onlyId);
 
 /// Returns the cell's pieces, and then the cell, to their pools.
 void recycleRichText(ChatItemBase* item);

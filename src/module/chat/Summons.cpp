@@ -17,16 +17,22 @@ template <class Call>
 bool broadcast(const std::string& key, const Call& call, Literal type) {
     const auto map = excel::Scene.findOrLog(call.mapId);
     if (!map) return false;
-    const Literal place = Literal::table({{"mapId", call.mapId}, {"posX", call.posX}, {"posZ", call.posZ}, {"type", std::move(type)}, {"launchName", call.name}});
+    const Literal place = Literal::table({{"mapId", call.mapId},
+                                          {"posX", call.posX},
+                                          {"posZ", call.posZ},
+                                          {"type", std::move(type)},
+                                          {"launchName", call.name}});
     CarpPrint::logTableModule("Chat", key, place);
-    EventManager::Notify(events::S_ReceiveBroadcastMsg, key, broadcastArguments({call.name, map->name}), Literal::list({place}));
+    EventManager::Notify(events::S_ReceiveBroadcastMsg, key, broadcastArguments({call.name, map->name}),
+                         Literal::list({place}));
     return call.uid != PlayerManager::getRoleId();
 }
 
 } // namespace
 
 void announce(const server::teamCall& call) {
-    if (broadcast("teamCall", call, {})) MainUI::instance().teamCallIcon(call.mapId, call.posX, call.posZ, call.name);
+    if (broadcast("teamCall", call, {}))
+        MainUI::instance().teamCallIcon(call.mapId, call.posX, call.posZ, call.name);
 }
 
 void announce(const server::guildCall& call) {

@@ -20,7 +20,9 @@ struct MenuUserData {
 /// The menu of actions on another player.
 class FriendInfoPanel : public Singleton<FriendInfoPanel> {
 public:
-    void showMenu(const MenuUserData&, RelationType, const std::vector<MenuAction>&) { notBuiltYet("FriendInfoPanel.showMenu"); }
+    void showMenu(const MenuUserData&, RelationType, const std::vector<MenuAction>&) {
+        notBuiltYet("FriendInfoPanel.showMenu");
+    }
     void show() { notBuiltYet("FriendInfoPanel.show"); }
 };
 

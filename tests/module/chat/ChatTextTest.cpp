@@ -1,4 +1,5 @@
-// From a message's text to its lines: the markup, the binding of broadcasts, the layout and the model's caches.
+// From a message's text to its lines: the markup, the binding of broadcasts, the layout and the model's
+// caches.
 
 #include "engine/text/Fonts.h"
 #include "module/chat/BroadcastBinding.h"
@@ -17,7 +18,8 @@ using testing::SizeIs;
 TEST(ChatMarkup, ReadsSpansAndKeepsAllElseAsPlainText) {
     const std::pair<const char*, std::vector<MarkupSpan>> cases[] = {
         {"a<color>乙<cid=tName>c", {{"a"}, {.str = "乙", .cid = "tName"}, {"c"}}},
-        {"%s<color>%s%s<color=ff0000>100%sure", {{"%s", 1}, {.str = "%s%s", .rt = 2, .color = "ff0000"}, {"100%sure", 1}}},
+        {"%s<color>%s%s<color=ff0000>100%sure",
+         {{"%s", 1}, {.str = "%s%s", .rt = 2, .color = "ff0000"}, {"100%sure", 1}}},
         {"<<color>x<cid=k>", {{"<"}, {.str = "x", .cid = "k"}}},
         {"<color>a<b<color>x<cid=k>", {{"<color>a<b"}, {.str = "x", .cid = "k"}}},
         {"a<color><cid=k>b", {{"a"}, {"b"}}},
@@ -25,14 +27,16 @@ TEST(ChatMarkup, ReadsSpansAndKeepsAllElseAsPlainText) {
     };
     for (const auto& [text, spans] : cases) EXPECT_EQ(parseChatMarkup(text).data, spans) << text;
 
-    for (const std::string plain : {"x<y", "<color>x>", "<color>x><cid=k>", "<color>b<size=3>", "<color>x<cid=a=b>",
-                                    "<color>abc", "<color>x<cid=k", "<color>a<color>x<cid=k>"})
+    for (const std::string plain :
+         {"x<y", "<color>x>", "<color>x><cid=k>", "<color>b<size=3>", "<color>x<cid=a=b>", "<color>abc",
+          "<color>x<cid=k", "<color>a<color>x<cid=k>"})
         EXPECT_THAT(parseChatMarkup(plain).data, ElementsAre(MarkupSpan{plain}));
 }
 
 class ChatText : public PlayerTest {
 protected:
-    static RichTextTemplate bind(const std::string& key, const std::string& arguments, const char* links = "") {
+    static RichTextTemplate bind(const std::string& key, const std::string& arguments,
+                                 const char* links = "") {
         return bindBroadcast({key, arguments, links}, ChatProxy::getOnlyId());
     }
     static std::vector<std::pair<std::string, std::string>> looksOf(const RichTextTemplate& nodes) {
@@ -47,9 +51,11 @@ protected:
 
 TEST_F(ChatText, ABroadcastTakesItsArgumentsColoursAndLinksInOrder) {
     const std::string purple(BagManager::getItemColor("equip_1_1_80").hex);
-    const RichTextTemplate dig = bind("sysp_dig", "甲%s,宝刀", "{itemData = {id = 'equip_1_1_80'}}, {spare = 1}");
-    EXPECT_THAT(looksOf(dig), ElementsAre(Pair("恭喜!", "d5b881"), Pair("甲%s", "08b8e1"), Pair("寻宝获得", "d5b881"),
-                                          Pair("宝刀", purple), Pair("我要寻宝", "01f439")));
+    const RichTextTemplate dig =
+        bind("sysp_dig", "甲%s,宝刀", "{itemData = {id = 'equip_1_1_80'}}, {spare = 1}");
+    EXPECT_THAT(looksOf(dig),
+                ElementsAre(Pair("恭喜!", "d5b881"), Pair("甲%s", "08b8e1"), Pair("寻宝获得", "d5b881"),
+                            Pair("宝刀", purple), Pair("我要寻宝", "01f439")));
     EXPECT_EQ(dig.at(3).arg.itemData->id, "equip_1_1_80");
     EXPECT_TRUE(dig.at(4).line && dig.at(4).arg.eventData.isNil());
     EXPECT_EQ(dig.at(4).arg.clientEventData["id"], Literal("treasureHunt"));
@@ -61,12 +67,15 @@ TEST_F(ChatText, ABroadcastTakesItsArgumentsColoursAndLinksInOrder) {
     EXPECT_THAT(looksOf(bind("drops", "", "{'equip_1_1_80', 'nothing'}")),
                 ElementsAre(Pair("玄武战刃", purple), Pair(",", "d5b881"), Pair("错误道具id", "FFFFFFFF")));
     EXPECT_THAT(bind("drops", "", "{'equip_1_1_80'} + run()"), IsEmpty());
-    EXPECT_THAT(looksOf(bind("short", "甲,乙")), ElementsAre(Pair("甲", "d5b881"), Pair("%s-%s", "d5b881"), Pair("乙", "000000")));
+    EXPECT_THAT(looksOf(bind("short", "甲,乙")),
+                ElementsAre(Pair("甲", "d5b881"), Pair("%s-%s", "d5b881"), Pair("乙", "000000")));
     EXPECT_EQ(bind("many", "1,2,3,4,5,6,7").at(0).text, "1234567 5%");
 }
 
 TEST_F(ChatText, LinesWrapByCharacterAndPicturesOverlap) {
-    const auto text = [](std::string characters) { return ChatMediator::textNode(std::move(characters), "ffffff"); };
+    const auto text = [](std::string characters) {
+        return ChatMediator::textNode(std::move(characters), "ffffff");
+    };
     const float three = 3 * Fonts::instance().body().advance(U'字', 20);
     EXPECT_THAT(breakIntoLines({text("一二三"), text("")}, three, 0), SizeIs(1));
 
@@ -78,7 +87,8 @@ TEST_F(ChatText, LinesWrapByCharacterAndPicturesOverlap) {
 
     const auto picture = [](float size) { return ChatMediator::createImageNode("", "", size, size, 10, 10); };
     const RichTextNode space{.type = RichTextType::space, .spaceX = 7};
-    const RichTextLines mixed = breakIntoLines({picture(45), picture(101), space, text("一"), picture(45)}, 100, 0);
+    const RichTextLines mixed =
+        breakIntoLines({picture(45), picture(101), space, text("一"), picture(45)}, 100, 0);
     ASSERT_THAT(mixed, SizeIs(2));
     EXPECT_EQ(mixed[0].maxHeight, 35);
     EXPECT_EQ(mixed[0].createData.at(1).x, 35 + 7);
@@ -107,7 +117,8 @@ TEST_F(ChatText, ReadersSkipWhatWasOverwrittenAndCachesGoWithTheirMessage) {
 
     receive(server::chatChannel{.channel = 7});
     receive(server::broadcastTip{.tip_id = "nothing"});
-    EXPECT_THAT(errors(), ElementsAre(HasSubstr("错误的消息频道id:7"), HasSubstr("错误的广播消息id:nothing")));
+    EXPECT_THAT(errors(),
+                ElementsAre(HasSubstr("错误的消息频道id:7"), HasSubstr("错误的广播消息id:nothing")));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "component/Grid.h"
+#include "engine/ui/Text.h"
 #include "harness/Flaws.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
@@ -9,11 +10,9 @@
 #include "module/chat/ChatProxy.h"
 #include "module/chat/chatVoice/VoiceEvents.h"
 #include "module/guild/GuildEvents.h"
-#include "engine/ui/Text.h"
 #include "store/PlayerManager.h"
 #include "support/OnPracticeServer.h"
 #include "support/PlayerTest.h"
-
 
 namespace jade {
 namespace {
@@ -29,7 +28,8 @@ const std::string banner = "topLayer/NoticeSystemPanel(Clone)";
 /// The cells of the one list that is shown below a node.
 std::vector<Node*> cellsIn(HeadlessClient& client, const std::string& path) {
     for (Node* list : client.node(path == mini ? mini : window + "/MsgPanelNode").namedChildren())
-        if (Node* content = list->find("Viewport/Content"); content && list->GetActive()) return content->children();
+        if (Node* content = list->find("Viewport/Content"); content && list->GetActive())
+            return content->children();
     return {};
 }
 
@@ -78,15 +78,18 @@ protected:
     }
     void tab(const std::string& name) { click(window + "/toggleGroup/" + name); }
     void hear(std::string content, int channel = 1) {
-        EventManager::Notify(events::S_ReceiveChatMsg, {.channel = channel, .name = "乙", .uid = "u2", .content = std::move(content)});
+        EventManager::Notify(events::S_ReceiveChatMsg,
+                             {.channel = channel, .name = "乙", .uid = "u2", .content = std::move(content)});
     }
     std::vector<std::string> messages(const std::string& path = window) { return messagesIn(*this, path); }
 };
 
 TEST_F(ChatWindow, ShowsEachKindOfMessage) {
     const std::string me = PlayerManager::player().roleId;
-    receive(server::chatChannel{.channel = 5, .name = "<color=red>", .vip = 3, .content = "a<002>!<025><01><<003>x<001y<0"});
-    receive(server::chatChannelPrivate{.name = "我", .uid = me, .content = "在吗", .targetName = "乙", .targetVip = 2});
+    receive(server::chatChannel{
+        .channel = 5, .name = "<color=red>", .vip = 3, .content = "a<002>!<025><01><<003>x<001y<0"});
+    receive(server::chatChannelPrivate{
+        .name = "我", .uid = me, .content = "在吗", .targetName = "乙", .targetVip = 2});
     receive(server::chatOfflineMsg{.msgcache = {{.name = "乙", .uid = "u2", .content = "在"}}});
     receive(server::chatShowItem{.channel = 3, .name = "乙", .itemData = {.itemId = "nothing"}});
     receive(server::chatShowPos{.channel = 4, .name = "乙", .mapId = 999, .posX = -3, .posZ = 4});
@@ -95,9 +98,10 @@ TEST_F(ChatWindow, ShowsEachKindOfMessage) {
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("999")));
     ChatProxy::addChatAudioPool({.sender = {"u2", "乙"}, .msg = "你好"}, 7, "v1");
     open();
-    EXPECT_THAT(messages(), ElementsAre("【附近】@<color=red>说:a@!<025><01><@x@<0", "【私聊】你对@乙说:在吗", "【私聊】乙对你说:在",
-                                        "【行会】乙说:[错误道具id]", "【组队】乙说:未知地图{-3,4}",
-                                        "【组队】队友a，b在龙城发起召集立即前往", "【世界】乙说:7\"你好"));
+    EXPECT_THAT(messages(),
+                ElementsAre("【附近】@<color=red>说:a@!<025><01><@x@<0", "【私聊】你对@乙说:在吗",
+                            "【私聊】乙对你说:在", "【行会】乙说:[错误道具id]", "【组队】乙说:未知地图{-3,4}",
+                            "【组队】队友a，b在龙城发起召集立即前往", "【世界】乙说:7\"你好"));
     EXPECT_THAT(findFlaws(node(window)), IsEmpty());
 
     const auto played = countOf(events::readyPlayAudio);
@@ -129,7 +133,8 @@ TEST_F(ChatWindow, ListsLetMessagesInOneAtATimeAndKeepTheNewest) {
     EXPECT_EQ(messages().front(), "【世界】乙说:15");
 
     wait(0.2);
-    for (const char* text : {"x", "y", "a text that is long enough to need a second line of the list"}) hear(text);
+    for (const char* text : {"x", "y", "a text that is long enough to need a second line of the list"})
+        hear(text);
     EXPECT_EQ(messages().back(), "【世界】乙说:x");
     wait(0.5);
     EXPECT_THAT(messages(), SizeIs(26));
@@ -218,7 +223,8 @@ TEST_F(ChatWindow, ThePickerPagesSnapsAndShares) {
     };
     const auto pick = [&](int page, int slot) { click(node(strip).getChild(page).getChild(slot)); };
     receive(server::equipList{worn({"equip_0_4_1", "equip_0_4_1", "equip_0_1_1"})});
-    receive(server::bagList{.bagEnum = 1, .list = {stack(1, "item_Back"), stack(16, "item_Back"), stack(40, "item_Back")}});
+    receive(server::bagList{.bagEnum = 1,
+                            .list = {stack(1, "item_Back"), stack(16, "item_Back"), stack(40, "item_Back")}});
     open();
     sent();
 
@@ -241,7 +247,8 @@ TEST_F(ChatWindow, ThePickerPagesSnapsAndShares) {
     wait(0.2);
     pick(0, 1);
     EXPECT_FALSE(shown(picker));
-    EXPECT_THAT(sent(), ElementsAre(request::chatShowItem{1, "0", 16, 0}, request::chatShowItem{1, "0", AREA_RING, 2}));
+    EXPECT_THAT(sent(), ElementsAre(request::chatShowItem{1, "0", 16, 0},
+                                    request::chatShowItem{1, "0", AREA_RING, 2}));
 }
 
 TEST_F(ChatWindow, TheMiniChatRecordsWhenFoldedAndChoosesWhenUnfolded) {
@@ -304,7 +311,8 @@ TEST_F(ChatOnServer, TwoPlayersTalkAndFollowEachOthersLinks) {
     frame();
     say(*this, "悄悄话<002>");
     choose(*this, "pos");
-    EXPECT_THAT(messagesIn(other), ElementsAre("【世界】甲说:大家好@", "【私聊】甲对你说:悄悄话@", HasSubstr("玉门村{")));
+    EXPECT_THAT(messagesIn(other),
+                ElementsAre("【世界】甲说:大家好@", "【私聊】甲对你说:悄悄话@", HasSubstr("玉门村{")));
     EXPECT_EQ(messagesIn(*this).front(), "【私聊】你对乙说:悄悄话@");
     other.sent();
     clickLink(other, "玉门村");

@@ -10,7 +10,8 @@ namespace jade {
 
 void ChatBagPage::viewItemData(int pageIndex) {
     pageIndex_ = pageIndex;
-    creator_ = CreateInstantController(ChatBagProxy::getPageTotal(pageIndex), TYPE_GRID, {this, &ChatBagPage::addSlot}, {.beforeTotal = 1});
+    creator_ = CreateInstantController(ChatBagProxy::getPageTotal(pageIndex), TYPE_GRID,
+                                       {this, &ChatBagPage::addSlot}, {.beforeTotal = 1});
 }
 
 void ChatBagPage::clarData() {

@@ -53,7 +53,9 @@ void ChatBagPanel::tabClick(Tab tab, bool isOn) {
         ChatBagProxy::setViewData(PlayerManager::equipList() ? *PlayerManager::equipList() : ItemList());
     maxPage_ = ChatBagProxy::pageCount();
     viewPage_ = 1;
-    if (maxPage_ > 0) creator_ = CreateInstantController(maxPage_, TYPE_CHAT_BAG_PAGE, {this, &ChatBagPanel::addPage}, {.beforeTotal = 1});
+    if (maxPage_ > 0)
+        creator_ = CreateInstantController(maxPage_, TYPE_CHAT_BAG_PAGE, {this, &ChatBagPanel::addPage},
+                                           {.beforeTotal = 1});
     updateMask();
 }
 
@@ -87,7 +89,8 @@ void ChatBagPanel::onDrag(const Pointer& touch) {
 void ChatBagPanel::onEndDrag() {
     viewPage_ = static_cast<int>(std::ceil((pageWidth / 2 - stripX()) / pageWidth));
     updateMask();
-    Tweener::add(snapTime, {this, &ChatBagPanel::snap, stripX(), -leftEdgeOf(viewPage_)}, nullptr, Tweener::QUAD_EASE_IN_OUT);
+    Tweener::add(snapTime, {this, &ChatBagPanel::snap, stripX(), -leftEdgeOf(viewPage_)}, nullptr,
+                 Tweener::QUAD_EASE_IN_OUT);
 }
 
 void ChatBagPanel::snap(float from, float to, float rate) {

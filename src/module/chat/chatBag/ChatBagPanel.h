@@ -8,7 +8,8 @@ namespace jade {
 class ChatBagPage;
 struct Pointer;
 
-/// Lets the player pick a worn piece or an item of the bag to show in chat, from pages that are swiped sideways.
+/// Lets the player pick a worn piece or an item of the bag to show in chat, from pages that are swiped
+/// sideways.
 class ChatBagPanel : public Cell<ChatBagPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/Chat/ChatBagPanel";

@@ -6,7 +6,8 @@ namespace {
 /// Pieces in a place that the figure does not have come last, as they stood.
 std::pair<int, int> rankOf(const ItemPtr& piece) {
     const int positions = piece->bodyId == AREA_RING || piece->bodyId == AREA_BRACELET ? 2 : 1;
-    const bool isListed = piece->bodyId >= AREA_WEAPON && piece->bodyId <= AREA_TOJUE2 && piece->posId >= 1 && piece->posId <= positions;
+    const bool isListed = piece->bodyId >= AREA_WEAPON && piece->bodyId <= AREA_TOJUE2 && piece->posId >= 1 &&
+                          piece->posId <= positions;
     if (!isListed) return {AREA_TOJUE2 + 1, 0};
     return {piece->bodyId, piece->posId};
 }
@@ -37,7 +38,8 @@ int ChatBagProxy::getPageTotal(int page) {
 }
 
 ItemPtr ChatBagProxy::getViewData(int index) {
-    return index >= 1 && index <= viewDataLen() ? instance().viewData_[static_cast<std::size_t>(index - 1)] : nullptr;
+    return index >= 1 && index <= viewDataLen() ? instance().viewData_[static_cast<std::size_t>(index - 1)]
+                                                : nullptr;
 }
 
 } // namespace jade

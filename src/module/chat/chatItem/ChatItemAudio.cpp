@@ -19,7 +19,8 @@ void ChatItemAudio::parserTemplate(const ChatMsgData& data, RichTextTemplate& no
     insertSpeaker(data, nodes);
     addMsgNode(says, data.channel, nodes);
     const auto play = [audioId = data.audioId] { EventManager::Notify(events::readyPlayAudio, audioId); };
-    nodes.push_back(ChatMediator::createAudioButtonNode(data.sec, playButtonSize.x, playButtonSize.y, 0, 0, play));
+    nodes.push_back(
+        ChatMediator::createAudioButtonNode(data.sec, playButtonSize.x, playButtonSize.y, 0, 0, play));
     addMsgNode(data.msg, data.channel, nodes);
 }
 

@@ -11,14 +11,17 @@ namespace {
 constexpr Vec2 vipIconSize{48, 29};
 
 void insertTitle(ChatChannel channel, RichTextTemplate& nodes) {
-    nodes.push_back(ChatMediator::textNode(std::string(rowOf(channel).name), ChatProxy::getChatTitleColor(channel)));
+    nodes.push_back(
+        ChatMediator::textNode(std::string(rowOf(channel).name), ChatProxy::getChatTitleColor(channel)));
 }
 
 void insertName(const ChatPlayer& player, RichTextTemplate& nodes) {
     if (player.vipLv > 0)
-        nodes.push_back(ChatMediator::createImageNode(fmt::format("UI/Icon/vipLv/vip_{}", player.vipLv), "", vipIconSize.x, vipIconSize.y, 0, 0));
+        nodes.push_back(ChatMediator::createImageNode(fmt::format("UI/Icon/vipLv/vip_{}", player.vipLv), "",
+                                                      vipIconSize.x, vipIconSize.y, 0, 0));
     const Literal who = Literal::table({{"id", player.uid}, {"name", player.name}});
-    nodes.push_back(ChatMediator::linkNode(player.name, ChatProxy::getChatNameColor(), {.event = "name", .eventData = who}));
+    nodes.push_back(ChatMediator::linkNode(player.name, ChatProxy::getChatNameColor(),
+                                           {.event = "name", .eventData = who}));
 }
 
 } // namespace
@@ -45,7 +48,8 @@ void ChatItemBase::insertSpeaker(const ChatSpeech& speech, RichTextTemplate& nod
 }
 
 void ChatItemBase::addMsgNode(std::string text, ChatChannel channel, RichTextTemplate& nodes) {
-    if (!text.empty()) nodes.push_back(ChatMediator::textNode(std::move(text), ChatProxy::getChatMsgColor(channel)));
+    if (!text.empty())
+        nodes.push_back(ChatMediator::textNode(std::move(text), ChatProxy::getChatMsgColor(channel)));
 }
 
 } // namespace jade

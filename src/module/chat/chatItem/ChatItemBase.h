@@ -7,7 +7,8 @@
 
 namespace jade {
 
-/// One message in a list. Each kind of cell says which nodes its messages consist of; the layout does the rest.
+/// One message in a list. Each kind of cell says which nodes its messages consist of; the layout does the
+/// rest.
 class ChatItemBase : public UIBase {
 public:
     static constexpr auto uiPath = "UI/Prefab/Chat/ChatMsgNode";

@@ -24,7 +24,8 @@ inline constexpr Event<std::string> readyPlayAudio{"[ChatVoiceController]readyPl
 /// No waiting message is to be played by itself any more.
 inline constexpr Event<> clearAutoAudioData{"[ChatVoiceController]clearAutoAudioData"};
 /// The same for one channel: the tab that was left (none at first), or the one that was switched off.
-inline constexpr Event<std::optional<ChatChannel>> closeAutoPlayChannel{"[ChatVoiceController]closeAutoPlayChannel"};
+inline constexpr Event<std::optional<ChatChannel>> closeAutoPlayChannel{
+    "[ChatVoiceController]closeAutoPlayChannel"};
 
 } // namespace events
 } // namespace jade

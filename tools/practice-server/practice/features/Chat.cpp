@@ -73,10 +73,14 @@ Message signedBy(const Speaker& speaker, Message message) {
 
 /// A made-up player's only answer to a private message.
 void answerAsRegular(const Regular& regular, Role& role, const std::string& content) {
-    role.send(signedBy(role, server::chatChannelPrivate{.content = content, .targetName = std::string(regular.name),
-                                                        .targetVip = regular.vipLv, .targetId = std::string(regular.id)}));
-    role.send(signedBy(regular, server::chatChannelPrivate{.content = "正在打怪，回头再聊<015>", .targetName = role.name,
-                                                           .targetVip = role.vipLv, .targetId = role.id}));
+    role.send(signedBy(role, server::chatChannelPrivate{.content = content,
+                                                        .targetName = std::string(regular.name),
+                                                        .targetVip = regular.vipLv,
+                                                        .targetId = std::string(regular.id)}));
+    role.send(signedBy(regular, server::chatChannelPrivate{.content = "正在打怪，回头再聊<015>",
+                                                           .targetName = role.name,
+                                                           .targetVip = role.vipLv,
+                                                           .targetId = role.id}));
 }
 
 void keepForLater(Role& target, const Role& speaker, const std::string& content) {
@@ -105,7 +109,8 @@ Chat::Chat() {
 }
 
 void Chat::announce(std::string key, std::string arguments, std::string links) {
-    Accounts::instance().broadcast(server::broadcastTip{.tip_id = std::move(key), .args_str = std::move(arguments), .args_tbl = std::move(links)});
+    Accounts::instance().broadcast(server::broadcastTip{
+        .tip_id = std::move(key), .args_str = std::move(arguments), .args_tbl = std::move(links)});
 }
 
 Chat::Audience Chat::audienceOf(Role& speaker, ChatChannel channel, std::string_view targetId) {
@@ -115,7 +120,8 @@ Chat::Audience Chat::audienceOf(Role& speaker, ChatChannel channel, std::string_
     case ChatChannel::privateChat:
         audience.target = Accounts::instance().findById(targetId);
         require(audience.target, "对方现在无法接收");
-        std::erase_if(audience.roles, [&](Role* role) { return role != &speaker && role != audience.target; });
+        std::erase_if(audience.roles,
+                      [&](Role* role) { return role != &speaker && role != audience.target; });
         break;
     case ChatChannel::guild:
         require(!speaker.guildName.empty(), "你还没有加入行会");
@@ -127,7 +133,8 @@ Chat::Audience Chat::audienceOf(Role& speaker, ChatChannel channel, std::string_
         require(!audience.roles.empty(), "你还没有加入队伍");
         break;
     case ChatChannel::nearby:
-        std::erase_if(audience.roles, [&](Role* role) { return placeOf(*role).mapId != placeOf(speaker).mapId; });
+        std::erase_if(audience.roles,
+                      [&](Role* role) { return placeOf(*role).mapId != placeOf(speaker).mapId; });
         break;
     default: refuse("不能在这个频道发言");
     }
@@ -152,7 +159,8 @@ void Chat::relay(Role& speaker, const Request& request, Message message) {
 void Chat::onSay(Role& role, const request::chatChannel& request) {
     if (ChatChannel{request.channel} != ChatChannel::privateChat)
         return relay(role, request, server::chatChannel{.content = request.content});
-    if (const Regular* regular = findRegular(request.targetId)) return answerAsRegular(*regular, role, request.content);
+    if (const Regular* regular = findRegular(request.targetId))
+        return answerAsRegular(*regular, role, request.content);
 
     relay(role, request, server::chatChannelPrivate{.content = request.content});
     if (Role* target = Accounts::instance().findById(request.targetId); !target->isOnline())
@@ -192,7 +200,8 @@ void Chat::onTick(const Tick& tick) {
 void Chat::makeSmallTalk() {
     const Regular& speaker = regulars[random_.between(0, std::ssize(regulars) - 1)];
     const std::string remark(remarks[random_.between(0, std::ssize(remarks) - 1)]);
-    Accounts::instance().broadcast(signedBy(speaker, server::chatChannel{.channel = static_cast<int>(ChatChannel::world), .content = remark}));
+    Accounts::instance().broadcast(signedBy(
+        speaker, server::chatChannel{.channel = static_cast<int>(ChatChannel::world), .content = remark}));
 }
 
 PRACTICE_FEATURE(Chat)
