@@ -7,12 +7,13 @@
 namespace jade {
 
 void Camera::draw(const Node& top, DrawList& list, float pixelsPerUnit) {
+    list.setView(position, zoom * pixelsPerUnit);
+    view_ = list.view();
     items_.clear();
     for (const auto& child : top.childNodes())
         if (child->GetActive() && !child->getComponent<Canvas>()) gather(*child, 0);
     std::ranges::sort(items_, {}, &Item::order);
 
-    list.setView(position, zoom * pixelsPerUnit);
     const Inherited belowAllUi{.sortingOrder = std::numeric_limits<int>::min()};
     for (const Item& item : items_) {
         Quad quad;
@@ -27,6 +28,7 @@ void Camera::gather(const Node& node, float height) {
     for (const auto& component : node.components()) {
         const WorldRenderer* renderer = component->enabled() ? component->asWorldRenderer() : nullptr;
         if (!renderer) continue;
+        if (renderer->isAllOutside(view_)) return;
         const int layer = static_cast<int>(renderer->sortingLayer);
         items_.push_back({{layer, renderer->sortingOrder, height, items_.size()}, renderer});
     }

@@ -36,6 +36,7 @@ private:
     void gather(const Node& node, float height);
 
     std::vector<Item> items_;
+    Rect view_; ///< Of the picture that is being drawn.
 };
 
 } // namespace jade

@@ -47,6 +47,8 @@ public:
     void begin(Vec2 pixels);
     /// What follows is seen with `center` in the middle of the picture.
     void setView(Vec2 center, float pixelsPerUnit);
+    /// What the picture shows, in the units of that view.
+    Rect view() const { return toPixels_.inverse().bounds(picture_); }
     float pixelsPerUnit() const { return toPixels_.xAxis.x; }
 
     /// Adds those of the quads that can be seen. Upright ones snap to whole pixels, which keeps text crisp

@@ -1,5 +1,7 @@
 #include "engine/render/WorldRenderer.h"
 
+#include <glm/common.hpp>
+
 namespace jade {
 
 SpriteRenderer& SpriteRenderer::create() {
@@ -20,6 +22,19 @@ bool MeshRenderer::makeQuad(Quad& quad, bool& isGrey) const {
     quad = {mesh.corners, mesh.texels, material->texture.get(), material->color * color};
     isGrey = grey || material->grey;
     return true;
+}
+
+void WorldGroup::fitToContents() {
+    bounds_ = {Rect::everything().max, Rect::everything().min};
+    for (const WorldRenderer* renderer : node().getComponentsInChildren<WorldRenderer>(true)) {
+        Quad quad;
+        bool isGrey = false;
+        if (!renderer->makeQuad(quad, isGrey)) continue;
+        for (const Vec2 corner : quad.corners) {
+            const Vec2 point = renderer->node().toWorld()(corner);
+            bounds_ = {glm::min(bounds_.min, point), glm::max(bounds_.max, point)};
+        }
+    }
 }
 
 } // namespace jade

@@ -14,6 +14,8 @@ class WorldRenderer : public Component {
 public:
     /// The quad in the node's space; false when there is nothing to draw.
     virtual bool makeQuad(Quad& quad, bool& isGrey) const = 0;
+    /// True when neither this nor anything below its node can be seen in a part of the world.
+    virtual bool isAllOutside(const Rect& /*view*/) const { return false; }
     WorldRenderer* asWorldRenderer() final { return this; }
 
     SortingLayer sortingLayer = SortingLayer::Default;
@@ -52,6 +54,19 @@ public:
 
     Quad mesh; ///< Its corners and texels; the material gives the rest.
     std::shared_ptr<const Material> material;
+};
+
+/// Stands for renderers below its node that never move, so that the camera can pass over all of them at once.
+class WorldGroup final : public WorldRenderer {
+public:
+    /// Takes the bounds of what is drawn below the node now. Until then the group counts as always in view.
+    void fitToContents();
+
+    bool makeQuad(Quad&, bool&) const override { return false; }
+    bool isAllOutside(const Rect& view) const override { return !bounds_.overlaps(view); }
+
+private:
+    Rect bounds_ = Rect::everything();
 };
 
 } // namespace jade
