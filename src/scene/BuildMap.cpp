@@ -65,7 +65,8 @@ private:
             for (const auto& [name, tile] : *flat) addSprite(tile.assetPath, {tile.x, tile.y}, groundOrder);
         for (const MapBuilding& building : map.buildings) {
             if (building.assetPath.empty()) continue;
-            SpriteRenderer& sprite = addSprite(building.assetPath, {building.x, building.y}, building.sortingOrder);
+            SpriteRenderer& sprite =
+                addSprite(building.assetPath, {building.x, building.y}, building.sortingOrder);
             sprite.flipX = building.flipX;
             sprite.flipY = building.flipY;
             orient(sprite, building);
@@ -73,7 +74,8 @@ private:
     }
 
     SpriteRenderer& addSprite(const std::string& path, Vec2 position, int sortingOrder) {
-        WorldGroup*& group = groups_[{std::floor(position.x / groupSide), std::floor(position.y / groupSide)}];
+        WorldGroup*& group =
+            groups_[{std::floor(position.x / groupSide), std::floor(position.y / groupSide)}];
         if (!group) group = &node().createChild("Square").addComponent<WorldGroup>();
         auto& sprite = group->node().createChild("Sprite").addComponent<SpriteRenderer>();
         sprite.setPos(position);

@@ -13,7 +13,9 @@ constexpr double apron = 16;
 
 /// Written "#rrggbbaa".
 art::Color colorOf(const std::string& text) {
-    const auto channel = [&](int index) { return std::stoi(text.substr(1 + 2 * index, 2), nullptr, 16) / 255.0; };
+    const auto channel = [&](int index) {
+        return std::stoi(text.substr(1 + 2 * index, 2), nullptr, 16) / 255.0;
+    };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
@@ -89,8 +91,8 @@ void Kit::addGround(const Source& source) {
     if (ground.texture.width != textureSide || ground.texture.height != textureSide)
         source.fail("the texture has the wrong size");
     for (const Source& grow : source.children())
-        ground.growths.push_back(
-            {props(grow), grow.number("every"), grow.number("chance", 1), grow.number("apart", 0), grow.point("depth", {0, 1})});
+        ground.growths.push_back({props(grow), grow.number("every"), grow.number("chance", 1),
+                                  grow.number("apart", 0), grow.point("depth", {0, 1})});
     grounds_.push_back(std::move(ground));
 }
 

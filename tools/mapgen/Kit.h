@@ -14,9 +14,9 @@ struct Prop {
     std::string name, assetPath;
     art::Image picture{0, 0};
     bool isFlat = false;
-    Point solid{0}; ///< The width and depth that it blocks.
+    Point solid{0};     ///< The width and depth that it blocks.
     double opening = 0; ///< The width of a passage through the middle of that.
-    Point deck{0}; ///< The size of what can be walked on, whatever the ground is.
+    Point deck{0};      ///< The size of what can be walked on, whatever the ground is.
     std::string effect;
     Point effectOffset{0};
 
@@ -30,7 +30,7 @@ struct Prop {
 struct Growth {
     std::vector<const Prop*> props;
     double spacing = 0, chance = 1;
-    double apart = 0; ///< The least distance between two. With many tries it lines an edge without gaps.
+    double apart = 0;  ///< The least distance between two. With many tries it lines an edge without gaps.
     Point depth{0, 1}; ///< From and to: 0 is on the ground's edge, 1 well inside it.
 };
 
@@ -41,7 +41,7 @@ struct Ground {
     bool isSolid = false;
     bool isSquare = false; ///< Its corners are built, not worn round.
     double roughness = 1;
-    double softness = 0.1; ///< How far the two textures fade into each other.
+    double softness = 0.1;                 ///< How far the two textures fade into each other.
     std::vector<art::Gradient::Stop> edge; ///< Painted across the edge, from -1 outside to 1 inside.
     std::vector<Growth> growths;
 };

@@ -32,10 +32,13 @@ std::function<double(Point)> shapeOf(const Source& step, Point mapSize, uint32_t
     };
     if (step.name() == "box") return std::bind_front(outside, step.area());
     if (step.name() == "border")
-        return [=, depth = step.number("depth")](Point point) { return -outside({{0, 0}, mapSize}, point) - depth; };
+        return [=, depth = step.number("depth")](Point point) {
+            return -outside({{0, 0}, mapSize}, point) - depth;
+        };
     if (step.name() == "oval")
         return [area = step.area()](Point point) {
-            return (glm::length((point - area.centre) / area.size) - 0.5) * std::min(area.size.x, area.size.y);
+            return (glm::length((point - area.centre) / area.size) - 0.5) *
+                   std::min(area.size.x, area.size.y);
         };
     if (step.name() == "path")
         return [line = step.points("at"), width = step.number("width")](Point point) {
@@ -57,8 +60,10 @@ Layout::Layout(const Source& plan, const Kit& kit)
 
     plannedProps_ = props.size();
     for (const Ground* ground : grounds_)
-        for (uint32_t seed = ground->rank * 16; const Growth& growth : ground->growths) grow(*ground, growth, ++seed);
-    std::ranges::stable_sort(props, {}, [](const Placed& each) { return std::pair(!each.prop->isFlat, -each.at.y); });
+        for (uint32_t seed = ground->rank * 16; const Growth& growth : ground->growths)
+            grow(*ground, growth, ++seed);
+    std::ranges::stable_sort(props, {},
+                             [](const Placed& each) { return std::pair(!each.prop->isFlat, -each.at.y); });
 }
 
 void Layout::apply(const Source& step) {
@@ -87,7 +92,8 @@ void Layout::layShape(const Source& step) {
     const auto distance = shapeOf(step, size(), seed);
     const double wobble = step.number("wobble", 0);
     terrain.lay(ground, [&](Point corner, const Ground& present) {
-        return (!only || only == &present) && distance(corner) <= wobble * (2 * cloud(corner, wobbleSize, seed) - 1);
+        return (!only || only == &present) &&
+               distance(corner) <= wobble * (2 * cloud(corner, wobbleSize, seed) - 1);
     });
     if (std::ranges::find(grounds_, &ground) == grounds_.end()) grounds_.push_back(&ground);
 }
@@ -110,13 +116,17 @@ void Layout::grow(const Ground& ground, const Growth& growth, uint32_t seed) {
     for (int row = 0; from.y + row * growth.spacing < to.y; ++row)
         for (double x = from.x + row % 2 * growth.spacing / 2; x < to.x; x += growth.spacing) {
             const Point shift{random() - 0.5, random() - 0.5};
-            const Point place = glm::round(Point(x, from.y + row * growth.spacing) + shift * jitter * growth.spacing);
+            const Point place =
+                glm::round(Point(x, from.y + row * growth.spacing) + shift * jitter * growth.spacing);
             const Placed candidate{growth.props[size_t(random() * double(growth.props.size()))], place};
             if (random() >= growth.chance) continue;
             const auto [shown, depth] = terrain.at(place);
             if (shown != &ground || depth < growth.depth.x || depth > growth.depth.y) continue;
-            const auto isTooNear = [&](const Placed& other) { return glm::distance(other.at, place) < growth.apart; };
-            if (hasRoomFor(candidate) && std::ranges::none_of(std::span(props).subspan(firstGrown), isTooNear))
+            const auto isTooNear = [&](const Placed& other) {
+                return glm::distance(other.at, place) < growth.apart;
+            };
+            if (hasRoomFor(candidate) &&
+                std::ranges::none_of(std::span(props).subspan(firstGrown), isTooNear))
                 props.push_back(candidate);
         }
 }
@@ -124,10 +134,13 @@ void Layout::grow(const Ground& ground, const Growth& growth, uint32_t seed) {
 bool Layout::hasRoomFor(const Placed& candidate) const {
     constexpr double elbowRoom = 64;
     const Area picture = candidate.prop->pictureAt(candidate.at);
-    const auto isCrowded = [&](Point spot) { return !candidate.prop->isFlat && picture.contains(spot, elbowRoom); };
+    const auto isCrowded = [&](Point spot) {
+        return !candidate.prop->isFlat && picture.contains(spot, elbowRoom);
+    };
     const auto isTaken = [&](const Placed& planned) {
         const Area taken = planned.prop->pictureAt(planned.at);
-        return taken.contains(candidate.at, -16) || (!candidate.prop->isFlat && taken.contains(picture.centre, 16));
+        return taken.contains(candidate.at, -16) ||
+               (!candidate.prop->isFlat && taken.contains(picture.centre, 16));
     };
     return std::ranges::none_of(spots, isCrowded) &&
            std::ranges::none_of(std::span(props).first(plannedProps_), isTaken);

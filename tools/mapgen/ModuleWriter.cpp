@@ -21,8 +21,9 @@ std::string buildingsOf(const Layout& layout) {
     constexpr double scale = 0.8;
     std::string entries;
     for (int order = -100; const auto& [prop, at] : layout.props)
-        entries += fmt::format("{{ assetPath = \"{}\", id = \"{}\", scaleX = {}, scaleY = {}, sortingOrder = {}, {} }},\n",
-                               prop->assetPath, prop->name, scale, scale, order++, position(prop->pictureAt(at).centre));
+        entries += fmt::format(
+            "{{ assetPath = \"{}\", id = \"{}\", scaleX = {}, scaleY = {}, sortingOrder = {}, {} }},\n",
+            prop->assetPath, prop->name, scale, scale, order++, position(prop->pictureAt(at).centre));
     return entries;
 }
 
@@ -30,7 +31,8 @@ std::string effectsOf(const Layout& layout) {
     std::string entries;
     for (int number = 0; const auto& [prop, at] : layout.props)
         if (!prop->effect.empty())
-            entries += fmt::format("e{} = {{ id = \"{}\", {} }},\n", ++number, prop->effect, position(at + prop->effectOffset));
+            entries += fmt::format("e{} = {{ id = \"{}\", {} }},\n", ++number, prop->effect,
+                                   position(at + prop->effectOffset));
     return entries;
 }
 
@@ -53,13 +55,16 @@ std::pair<std::string, std::string> describe(const Source& entity) {
         const Point size = entity.point("size", usual);
         return fmt::format("rangeWidth = {}, rangeHeight = {}", size.x, size.y);
     };
-    if (entity.name() == "npc") return {"npcs", fmt::format("orientation = {}", entity.number("facing", facingViewer))};
+    if (entity.name() == "npc")
+        return {"npcs", fmt::format("orientation = {}", entity.number("facing", facingViewer))};
     if (entity.name() == "gather") return {"collections", "orientation = -1"};
     if (entity.name() == "arrival") return {"destinations", range({64, 64})};
     if (entity.name() == "monsters")
-        return {"monsters", fmt::format("count = {}, orientation = -1, {}", entity.number("count", 1), range({0, 0}))};
+        return {"monsters",
+                fmt::format("count = {}, orientation = -1, {}", entity.number("count", 1), range({0, 0}))};
     if (entity.name() == "portal")
-        return {"portals", fmt::format("gotoMapId = \"{}\", gotoEntityId = \"{}\"", entity.text("map"), entity.text("arrival"))};
+        return {"portals", fmt::format("gotoMapId = \"{}\", gotoEntityId = \"{}\"", entity.text("map"),
+                                       entity.text("arrival"))};
     entity.fail("unknown element");
 }
 
@@ -68,8 +73,9 @@ std::string entitiesOf(const Source& module) {
     for (int number = 0; const Source& entity : module.children()) {
         const auto [list, fields] = describe(entity);
         const std::string key = fmt::format("{}{}", entity.name(), ++number);
-        lists[list] += fmt::format("{} = {{ id = \"{}\", {}, {} }},\n", key, list == "portals" ? key : entity.text("id"),
-                                   fields, position(entity.point("at")));
+        lists[list] +=
+            fmt::format("{} = {{ id = \"{}\", {}, {} }},\n", key, list == "portals" ? key : entity.text("id"),
+                        fields, position(entity.point("at")));
     }
     std::string text;
     for (const auto& [list, entries] : lists) text += section(list, entries);
@@ -93,8 +99,9 @@ void ModuleWriter::write(const Source& plan, const Layout& layout) {
 std::string ModuleWriter::tilesOf(const Terrain& terrain) {
     std::string entries;
     const auto add = [&](int column, int row, int side, const std::string& assetPath) {
-        entries += fmt::format("[\"{}_{}\"] = {{ assetPath = \"{}\", id = \"{}\", {} }},\n", column + terrain.reach().x,
-                               row + terrain.reach().y, assetPath, assetPath.substr(assetPath.rfind('/') + 1),
+        entries += fmt::format("[\"{}_{}\"] = {{ assetPath = \"{}\", id = \"{}\", {} }},\n",
+                               column + terrain.reach().x, row + terrain.reach().y, assetPath,
+                               assetPath.substr(assetPath.rfind('/') + 1),
                                position(Point(column, row) * double(tileSide) + side / 2.0));
     };
     for (int row = -terrain.reach().y; row < terrain.reach().y; row += 2)

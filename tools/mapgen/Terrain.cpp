@@ -34,7 +34,8 @@ art::Color colorAt(const std::vector<art::Gradient::Stop>& stops, double depth) 
 
 art::Pixel blend(art::Pixel lower, art::Pixel upper, double share, art::Color edge) {
     const auto channel = [&](uint8_t from, uint8_t to, double over) {
-        return uint8_t(std::lround(std::lerp(std::lerp(double(from), double(to), share), 255 * over, edge.a)));
+        return uint8_t(
+            std::lround(std::lerp(std::lerp(double(from), double(to), share), 255 * over, edge.a)));
     };
     return {channel(lower.b, upper.b, edge.b), channel(lower.g, upper.g, edge.g),
             channel(lower.r, upper.r, edge.r), 255};
@@ -47,8 +48,8 @@ bool Tile::isPlain() const {
 }
 
 std::string Tile::id() const {
-    return fmt::format("{}_{}_{}_{}_{}", corners[0]->name, corners[1]->name, corners[2]->name, corners[3]->name,
-                       quarter);
+    return fmt::format("{}_{}_{}_{}_{}", corners[0]->name, corners[1]->name, corners[2]->name,
+                       corners[3]->name, quarter);
 }
 
 /// Each ground lies over the lower ones by its share of the corners that they have between them. Along a side
@@ -61,7 +62,8 @@ std::vector<Layer> Tile::layersAt(double x, double y) const {
     auto grounds = corners;
     std::ranges::sort(grounds, {}, &Ground::rank);
     std::vector<Layer> layers;
-    for (const Ground* ground : std::ranges::subrange(grounds.begin(), std::ranges::unique(grounds).begin())) {
+    for (const Ground* ground :
+         std::ranges::subrange(grounds.begin(), std::ranges::unique(grounds).begin())) {
         double own = 0, all = 0;
         for (size_t corner = 0; corner < corners.size(); ++corner) {
             const double weight = ground->isSquare ? eased(eased(across[corner])) * eased(eased(down[corner]))
@@ -70,7 +72,8 @@ std::vector<Layer> Tile::layersAt(double x, double y) const {
             if (corners[corner]->rank <= ground->rank) all += weight;
         }
         const double depth = all > 0 ? 2 * own / all - 1 : -1;
-        layers.push_back({ground, std::clamp(depth + straying * ground->roughness * (1 - depth * depth), -1.0, 1.0)});
+        layers.push_back(
+            {ground, std::clamp(depth + straying * ground->roughness * (1 - depth * depth), -1.0, 1.0)});
     }
     return layers;
 }
@@ -80,9 +83,10 @@ art::Image Tile::paint() const {
     for (int y = 0; y < tileSide; ++y)
         for (int x = 0; x < tileSide; ++x)
             for (const auto& [ground, depth] : layersAt(x + 0.5, y + 0.5))
-                image.at(x, y) = blend(image.at(x, y),
-                                       ground->texture.at(x + quarter % 2 * tileSide, y + quarter / 2 * tileSide),
-                                       eased(0.5 + depth / (2 * ground->softness)), colorAt(ground->edge, depth));
+                image.at(x, y) =
+                    blend(image.at(x, y),
+                          ground->texture.at(x + quarter % 2 * tileSide, y + quarter / 2 * tileSide),
+                          eased(0.5 + depth / (2 * ground->softness)), colorAt(ground->edge, depth));
     return image;
 }
 
@@ -110,7 +114,8 @@ Tile Terrain::tile(int column, int row) const {
 
 Layer Terrain::at(Point point) const {
     const int column = int(std::floor(point.x / tileSide)), row = int(std::floor(point.y / tileSide));
-    const auto layers = tile(column, row).layersAt(point.x - column * tileSide, (row + 1) * tileSide - point.y);
+    const auto layers =
+        tile(column, row).layersAt(point.x - column * tileSide, (row + 1) * tileSide - point.y);
     Layer shown{layers.front().ground, 1};
     for (const Layer& layer : layers)
         shown = layer.depth >= 0 ? layer : Layer{shown.ground, std::min(shown.depth, -layer.depth)};

@@ -20,7 +20,7 @@ struct Layer {
 /// One square of ground. Its look follows from these members alone, so that all maps share a few hundred.
 struct Tile {
     std::array<const Ground*, 4> corners; ///< Top left, top right, bottom left, bottom right.
-    int quarter; ///< Of the texture, in the same order.
+    int quarter;                          ///< Of the texture, in the same order.
 
     bool isPlain() const;
     std::string id() const;

@@ -14,10 +14,12 @@ glm::ivec2 cellOf(Point point) {
 
 WalkGrid::WalkGrid(const Layout& layout)
     : reach_(layout.cells / 2), cells_(size_t(2 * reach_.x + 1) * (2 * reach_.y + 1)) {
-    forEachCell({{0, 0}, layout.size()},
-                [&](Cell& cell, Point centre) { cell.isBlocked = layout.terrain.at(centre).ground->isSolid; });
+    forEachCell({{0, 0}, layout.size()}, [&](Cell& cell, Point centre) {
+        cell.isBlocked = layout.terrain.at(centre).ground->isSolid;
+    });
     for (const Placed& placed : layout.props) stamp(placed);
-    for (const Area& zone : layout.safeZones) forEachCell(zone, [](Cell& cell, Point) { cell.isSafe = true; });
+    for (const Area& zone : layout.safeZones)
+        forEachCell(zone, [](Cell& cell, Point) { cell.isSafe = true; });
 
     flood(cellOf(layout.spots.front()));
     std::string unreached;
@@ -50,7 +52,8 @@ void WalkGrid::stamp(const Placed& placed) {
     // Figures are drawn over every prop, so one whose waist would be behind a prop is drawn faint.
     constexpr Point waist{0, 30};
     const Prop& prop = *placed.prop;
-    if (prop.deck.x > 0) forEachCell({placed.at, prop.deck}, [](Cell& cell, Point) { cell.isBlocked = false; });
+    if (prop.deck.x > 0)
+        forEachCell({placed.at, prop.deck}, [](Cell& cell, Point) { cell.isBlocked = false; });
     if (prop.isFlat) return;
     forEachCell(prop.pictureAt(placed.at), [&](Cell& cell, Point centre) {
         cell.isBlocked |= prop.blocks(placed.at, centre);
@@ -66,7 +69,8 @@ void WalkGrid::flood(glm::ivec2 start) {
         Cell& cell = cells_[indexOf(place)];
         if (cell.isBlocked || cell.isReached) continue;
         cell.isReached = true;
-        for (const glm::ivec2 step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) open.push_back(place + step);
+        for (const glm::ivec2 step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}})
+            open.push_back(place + step);
     }
 }
 
