@@ -2,7 +2,6 @@
 
 #include "Global.h"
 #include "engine/core/Clock.h"
-#include "engine/net/MemoryTransport.h"
 #include "engine/net/SocketManager.h"
 #include "harness/HeadlessClient.h"
 #include "module/login/ServerListPanel.h"
@@ -63,7 +62,7 @@ void registerAccount(HeadlessClient& client, const Newcomer& who) {
 
 void enterWorld(HeadlessClient& client, const Newcomer& who) {
     registerAccount(client, who);
-    const bool hasServer = !client.transport().onMessage.empty();
+    const bool hasServer = client.beforeFrame != nullptr;
     hasServer ? createRole(client, who.role) : playTheServer(client, who);
     awaitScene(client);
 }
