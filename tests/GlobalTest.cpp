@@ -58,7 +58,8 @@ TEST_F(LostConnection, InTheWorldItTriesUntilTheSameRoleIsBack) {
     newcomer.role.lv = 60;
     receive(newcomer.role);
     enterMap(1);
-    EXPECT_THAT(sent(), testing::AllOf(Contains(request::taskList{}), Not(Contains(request::offlineQuery{}))));
+    EXPECT_THAT(sent(),
+                testing::AllOf(Contains(request::taskList{}), Not(Contains(request::offlineQuery{}))));
 }
 
 TEST_F(LostConnection, TheServerCanAskForAReconnect) {

@@ -25,8 +25,8 @@ protected:
         EventManager::AddListener(events::serverControlBtn, [this](const std::string& name, int state) {
             heard_.push_back(fmt::format("{}={}", name, state));
         });
-        for (const Event<>& event : {events::C_GuildInviteListQuery, events::C_GuildApplyListQuery,
-                                     events::clearGuildBossScene})
+        for (const Event<>& event :
+             {events::C_GuildInviteListQuery, events::C_GuildApplyListQuery, events::clearGuildBossScene})
             EventManager::AddListener(event, [this, event] { heard_.emplace_back(event.name); });
     }
 
@@ -44,7 +44,8 @@ private:
 };
 
 TEST_F(LoginMessages, ALoginFillsTheRecordAndAsksForTheRest) {
-    const Words queries{"roleAttr", "serveractGiftBagLeft", "monthCardQuery", "soulstoneInfo", "offlineQuery"};
+    const Words queries{"roleAttr", "serveractGiftBagLeft", "monthCardQuery", "soulstoneInfo",
+                        "offlineQuery"};
     server::pfLogin role = newcomer.role;
     role.lv = 59;
     receive(role);
@@ -60,12 +61,14 @@ TEST_F(LoginMessages, ALoginFillsTheRecordAndAsksForTheRest) {
 }
 
 TEST_F(LoginMessages, ALoginSetsTheActivityButtonsAndTheGuildsQuestion) {
-    const std::string invitations(events::C_GuildInviteListQuery.name), applications(events::C_GuildApplyListQuery.name);
+    const std::string invitations(events::C_GuildInviteListQuery.name),
+        applications(events::C_GuildApplyListQuery.name);
     const std::pair<server::pfLogin, Words> cases[] = {
         {{.lv = 1, .guildOffice = 1}, {"firstCharge=1", invitations}},
         {{.lv = 1, .guildLv = 1, .firstChargeTaken = 1, .guildOffice = 2}, {"firstCharge=1", applications}},
         {{.lv = 1, .guildLv = 1, .firstChargeTaken = 2, .guildOffice = 3}, {"firstCharge=0"}},
-        {{.lv = 60, .guildLv = 1, .dailyChargeAllTaken = 1, .expRefineStat = 1}, {"firstCharge=0", "expRefining=1"}},
+        {{.lv = 60, .guildLv = 1, .dailyChargeAllTaken = 1, .expRefineStat = 1},
+         {"firstCharge=0", "expRefining=1"}},
     };
     for (auto [role, expected] : cases) {
         role.id = newcomer.role.id;
@@ -95,7 +98,8 @@ TEST_F(LoginMessages, RefusalsAndShortagesReachThePlayer) {
     click("msgPanel(Clone)/confirm");
 
     auto offers = std::make_shared<Words>();
-    EventManager::AddListener(events::openNoticeWindow, [offers](const std::string& id, const auto&) { offers->push_back(id); });
+    EventManager::AddListener(events::openNoticeWindow,
+                              [offers](const std::string& id, const auto&) { offers->push_back(id); });
     receive(server::noticeNotEnoughGold{});
     receive(server::noticeNotEnoughVip{});
     EXPECT_THAT(*offers, ElementsAre("test_1", "test_2"));
@@ -103,10 +107,24 @@ TEST_F(LoginMessages, RefusalsAndShortagesReachThePlayer) {
 }
 
 TEST_F(LoginMessages, OnlyTheFirstEntryAfterALoginSendsTheQueries) {
-    Words batch{"taskList",      "dailyTaskList", "kuangdongNum",        "fubenTaskFunBenNum",       "fubenSwlcNum",
-                "equipList",     "bagList",       "friendReqFriendApplyList", "skillQuick",          "lunhuiQuery",
-                "scenePkModeQuery", "setupBaseInfo", "setupPickInfo",    "friendReqFriendList",      "roleAutoItemList",
-                "ringRebornCdUpdate", "marketActMgrOpenList", "sceneEnterOk"};
+    Words batch{"taskList",
+                "dailyTaskList",
+                "kuangdongNum",
+                "fubenTaskFunBenNum",
+                "fubenSwlcNum",
+                "equipList",
+                "bagList",
+                "friendReqFriendApplyList",
+                "skillQuick",
+                "lunhuiQuery",
+                "scenePkModeQuery",
+                "setupBaseInfo",
+                "setupPickInfo",
+                "friendReqFriendList",
+                "roleAutoItemList",
+                "ringRebornCdUpdate",
+                "marketActMgrOpenList",
+                "sceneEnterOk"};
     const Words all = batch;
     for (const int day : {7, 8}) {
         newcomer.role.serverDay = day;
@@ -124,7 +142,8 @@ TEST_F(LoginMessages, OnlyTheFirstEntryAfterALoginSendsTheQueries) {
 }
 
 TEST_F(LoginMessages, ATrackerIsClearedOnlyWhenItsKindOfMapIsLeft) {
-    TableStore::applyOverride("Scene", TableLiteral::parse("[2] = {taskViewType = 'hhbs'}, [3] = {taskViewType = 'hhbs'}"));
+    TableStore::applyOverride(
+        "Scene", TableLiteral::parse("[2] = {taskViewType = 'hhbs'}, [3] = {taskViewType = 'hhbs'}"));
     enterMap(2);
     enterMap(3);
     EXPECT_THAT(heard(), IsEmpty());

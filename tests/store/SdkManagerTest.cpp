@@ -25,7 +25,8 @@ protected:
     LeavingARole() { newcomer.entry.mapId = 2; }
 
     void expectNothingLeftAfter(void (*leave)()) {
-        receive(server::bagList{.bagEnum = 1, .list = {{.grid = "g", .id = "item_Back", .index = 1, .cnt = 1}}});
+        receive(
+            server::bagList{.bagEnum = 1, .list = {{.grid = "g", .id = "item_Back", .index = 1, .cnt = 1}}});
         MsgPanel::instance().showVeiw("?");
         auto cleared = std::make_shared<int>(0);
         EventManager::AddListener(events::gameClearData, [cleared] { ++*cleared; });
@@ -47,7 +48,8 @@ TEST_F(LeavingARole, LogoutEndsAtTheLoginWindow) {
 
 TEST_F(LeavingARole, ASwitchRegistersAgainOnTheSameServer) {
     expectNothingLeftAfter(SdkManager::returnSelRole);
-    EXPECT_THAT(sent(), ElementsAre(request::pfReg{"player", 100001, "127.0.0.1", Config::instance().DEV_TOKEN}));
+    EXPECT_THAT(sent(),
+                ElementsAre(request::pfReg{"player", 100001, "127.0.0.1", Config::instance().DEV_TOKEN}));
     receive(server::pfReg{.user = "player", .list = {{"乙", 1, 1, 1}}});
     EXPECT_TRUE(shown(paths::roleSelection) && !shown(paths::serverList));
 }
@@ -71,7 +73,8 @@ protected:
         newcomer.role.job = 2;
         newcomer.role.gold = 30;
         newcomer.role.vipLv = 4;
-        Log::instance().onLine.add([](LogLevel, std::string_view line) { EXPECT_EQ(line.find("top-secret"), line.npos); });
+        Log::instance().onLine.add(
+            [](LogLevel, std::string_view line) { EXPECT_EQ(line.find("top-secret"), line.npos); });
     }
 
     /// Those since the last call.
@@ -157,8 +160,9 @@ TEST_F(WithSdk, ASwitchAnsweredWithAnotherAccountOpensTheServerList) {
 }
 
 TEST_F(WithSdk, OddAnswersChangeNothing) {
-    for (const char* answer : {"", "top-secret", "[]", R"({"callback":7})", R"({"callback":"cleanUpPlayerData"})",
-                               R"({"callback":"loginCallBack","token":"top-secret")"})
+    for (const char* answer :
+         {"", "top-secret", "[]", R"({"callback":7})", R"({"callback":"cleanUpPlayerData"})",
+          R"({"callback":"loginCallBack","token":"top-secret")"})
         onExternalInterface(answer);
     EXPECT_THAT(errors(), IsEmpty());
     onExternalInterface(R"({"callback":"loginCallBack","token":"top-secret"})");

@@ -1,5 +1,5 @@
-#include "engine/core/Log.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/net/TcpTransport.h"
 #include "practice/Server.h"
 #include "practice/TcpListener.h"

@@ -235,8 +235,11 @@ void ServerListPanel::saveLastLogin() const {
 
 void ServerListPanel::playGate(const server::pfReg& reply) {
     gate_->SetActive(true);
-    gate_->find<SkeletonGraphic>("door").initialize();
     UIManager::canvas().addChild(*gate_);
+    SkeletonGraphic& door = gate_->find<SkeletonGraphic>("door");
+    const Vec2 cover = gate_->getSize() / door.getSize();
+    door.setScale(std::max(cover.x, cover.y));
+    door.initialize();
     isPlayerDoor_ = false;
     AudioManager::playUI(AudioManager::systemAudio("shabakDoor"));
 
@@ -244,8 +247,7 @@ void ServerListPanel::playGate(const server::pfReg& reply) {
         SetActive(false);
         openNextWindow(roles);
     };
-    // The gate owns both timers. It is this window's for as long as it lasts, and the window is never
-    // destroyed.
+    // The gate owns both timers, so that hiding the window early cancels them.
     Timer::once({gate_.get(), changeWindows}, secondsUntilNextWindow);
     Timer::once({gate_.get(), [this] { hide(); }}, gateSeconds);
 }

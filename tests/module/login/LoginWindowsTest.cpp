@@ -82,7 +82,8 @@ TEST_F(LoginWindows, AFreshInstallOffersTheTimeAndTheAcceptedLoginIsKept) {
     EXPECT_EQ(text(login + "/loginBox/inputUser"), "");
 
     registerAccount(*this, {.account = "ann"});
-    EXPECT_THAT(sent(), ElementsAre(request::pfReg{"ann", 100001, "127.0.0.1", Config::instance().DEV_TOKEN}));
+    EXPECT_THAT(sent(),
+                ElementsAre(request::pfReg{"ann", 100001, "127.0.0.1", Config::instance().DEV_TOKEN}));
     EXPECT_EQ(transport().port(), 16667);
     receive(server::pfReg{.user = "the server's key"});
     EXPECT_EQ(FileUtils::read("info.txt"), "user='ann'\n serverId=100001");
@@ -90,8 +91,10 @@ TEST_F(LoginWindows, AFreshInstallOffersTheTimeAndTheAcceptedLoginIsKept) {
 
 TEST_F(LoginWindows, TheLastAccountAndServerAreOfferedAgain) {
     FileUtils::create("info.txt", "user='ann'\n serverId=2");
-    startWithServers(serverRows(1, 3) + "[4] = {name = 'good', ip = 'a', pf = 'test', isNew = 2},"
-                                        "[5] = {name = 'best', ip = 'a', pf = 'test', isNew = 2}," + serverRows(6, 6));
+    startWithServers(serverRows(1, 3) +
+                     "[4] = {name = 'good', ip = 'a', pf = 'test', isNew = 2},"
+                     "[5] = {name = 'best', ip = 'a', pf = 'test', isNew = 2}," +
+                     serverRows(6, 6));
     EXPECT_EQ(text(login + "/loginBox/inputUser"), "ann");
     openServerList();
     EXPECT_EQ(text(currentServer + "/txtNowServer"), "s2");
@@ -121,9 +124,11 @@ TEST_F(LoginWindows, ServersStandInReversedGroupsOfNine) {
     EXPECT_EQ(text(currentServer + "/txtNowServer"), "s320");
     click(currentServer + "/switchServer");
     expectNoFlaws(listView);
-    const std::string tabs = listView + "/leftItemCv/Viewport/Content", rows = listView + "/rightItemCv/Content";
+    const std::string tabs = listView + "/leftItemCv/Viewport/Content",
+                      rows = listView + "/rightItemCv/Content";
     EXPECT_THAT(texts(tabs), ElementsAre("19区 - 20区", "10区 - 18区", "1区 - 9区"));
-    EXPECT_THAT(texts(rows), ElementsAre("s309", "s308", "s307", "s306", "s305", "s304", "s303", "s302", "s301"));
+    EXPECT_THAT(texts(rows),
+                ElementsAre("s309", "s308", "s307", "s306", "s305", "s304", "s303", "s302", "s301"));
 
     click(tabs + "/#1");
     EXPECT_FALSE(node(tabs + "/#3").get<Toggle>().isOn());
@@ -135,8 +140,9 @@ TEST_F(LoginWindows, ServersStandInReversedGroupsOfNine) {
 }
 
 TEST_F(LoginWindows, RowsShowTheirStateAndOneUnderMaintenanceIsNotEntered) {
-    startWithServers("[301] = {ip = 'a', pf = 'test', state = 1, isNew = 1}, [302] = {ip = 'a', pf = 'test', state = 1},"
-                     "[303] = {ip = 'a', pf = 'test', state = 3, isNew = 2}");
+    startWithServers(
+        "[301] = {ip = 'a', pf = 'test', state = 1, isNew = 1}, [302] = {ip = 'a', pf = 'test', state = 1},"
+        "[303] = {ip = 'a', pf = 'test', state = 3, isNew = 2}");
     openServerList();
     const std::string rows = listView + "/rightItemCv/Content";
     click(currentServer + "/switchServer");
@@ -274,7 +280,8 @@ TEST_F(LoginWindows, ARoleIsPickedDeletedOrEnteredWith) {
         click(std::string("msgPanel(Clone)/") + answer);
     }
     click(roleSelection + "/btnEnterGame");
-    EXPECT_THAT(sent(), ElementsAre(request::pfDel{"key", "玉门关外第一人"}, request::pfLogin{"key", "<b>乙"}));
+    EXPECT_THAT(sent(),
+                ElementsAre(request::pfDel{"key", "玉门关外第一人"}, request::pfLogin{"key", "<b>乙"}));
 
     click(roleSelection + "/btnBack");
     EXPECT_TRUE(shown(currentServer));
@@ -283,7 +290,8 @@ TEST_F(LoginWindows, ARoleIsPickedDeletedOrEnteredWith) {
 
 TEST_F(LoginWindows, ARoleOfNoKnownKindHasNoPicturesAndCanStillEnter) {
     startAtRoles({{"甲", 3, 1, 1}, {"乙", 1, 0, 1}, {"丙", 1, 3, 1}});
-    EXPECT_FALSE(shown(roleSelection + "/roleImg") || shown(slots + "/Toggle2/jobImg") || shown(slots + "/addRoleBtn"));
+    EXPECT_FALSE(shown(roleSelection + "/roleImg") || shown(slots + "/Toggle2/jobImg") ||
+                 shown(slots + "/addRoleBtn"));
     click(roleSelection + "/btnEnterGame");
     EXPECT_THAT(sent(), ElementsAre(request::pfLogin{"key", "甲"}));
     click(slots + "/Toggle3");
@@ -308,8 +316,8 @@ TEST_F(LoginWindows, CreationAsksForNamesAndSendsTheChoice) {
     click(slots + "/addRoleBtn");
     type(roleCreation + "/inputName", "一二三四五六七八");
     click(roleCreation + "/btnEnterGame");
-    EXPECT_THAT(sent(), ElementsAre(request::pfGetName{2},
-                                    request::pfCreate{"key", "一二三四五六七", 2, 3, 100001, Device::deviceId()}));
+    EXPECT_THAT(sent(), ElementsAre(request::pfGetName{2}, request::pfCreate{"key", "一二三四五六七", 2, 3,
+                                                                             100001, Device::deviceId()}));
     expectNoFlaws(roleCreation);
 }
 
