@@ -3,6 +3,7 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "module/SoulStone/SoulStoneProxy.h"
 
 namespace jade::Handle {
 
@@ -14,8 +15,8 @@ void bosstujianUp(const server::bosstujianUp&) {
     notBuiltYet("Handle.bosstujianUp");
 }
 
-void soulstoneInfo(const server::soulstoneInfo&) {
-    notBuiltYet("Handle.soulstoneInfo");
+void soulstoneInfo(const server::soulstoneInfo& message) {
+    SoulStoneProxy::setSoulStoneData(message.list);
 }
 
 void soulstoneUpInfo(const server::soulstoneUpInfo&) {
