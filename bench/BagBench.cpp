@@ -82,7 +82,8 @@ STAYS_FLAT(recycling, BagPanel::openWithRecycling(); client.receive(server::equi
 STAYS_FLAT(equipmentTips, openTips("equip_1_2_1106", "equip_1_2_1104"))
 STAYS_FLAT(consumableTips, openTips("item_wangzhe_6"))
 STAYS_FLAT(suitTips, SuitTips::instance().show(); SuitTips::instance().updateSuitData("甲", "乙", "丙", "丁"))
-STAYS_FLAT(experienceGain, ExpEffectView::instance().show(); ExpEffectView::instance().playEff(7); client.wait(1))
+STAYS_FLAT(experienceGain, ExpEffectView::instance().show(); ExpEffectView::instance().playEff(7);
+           client.wait(1))
 
 } // namespace
 } // namespace jade

@@ -41,7 +41,8 @@ const Table<int, SoulStoneAttrRow>& getConfig(Job job) {
 std::string valueText(const StoneType& stone, const AttrBlock& values) {
     const Property& first = *findProperty(stone.attribute);
     const Property* second = first.depend();
-    return second ? fmt::format("{} - {}", first.of(values), second->of(values)) : numberText(first.of(values));
+    return second ? fmt::format("{} - {}", first.of(values), second->of(values))
+                  : numberText(first.of(values));
 }
 
 } // namespace

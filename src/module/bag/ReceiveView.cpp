@@ -89,7 +89,7 @@ void ReceiveView::requestRecList() {
 void ReceiveView::updateList(const server::equipRecList& reply) {
     updateItemList(reply);
     updateTotalExp(reply.totalExp);
-    kuangdongState_ = reply.kuangdongState != 0;
+    updateKuangdongState(reply.kuangdongState);
 }
 
 void ReceiveView::updateItemList(const server::equipRecList& reply) {

@@ -30,6 +30,7 @@ private:
 
     void updateItemList(const server::equipRecList& reply);
     void updateTotalExp(std::int64_t totalExp);
+    void updateKuangdongState(int state) { kuangdongState_ = state != 0; }
     void forgetList();
     void flip(Filter& filter);
     void showLargeButtons();

@@ -25,9 +25,15 @@ protected:
 
     /// Its key is "g" and its slot.
     static BagGrid stack(int index, std::string id, std::int64_t count = 1, bool isBound = false) {
-        return {.grid = fmt::format("g{}", index), .id = std::move(id), .index = index, .bind = isBound, .cnt = count};
+        return {.grid = fmt::format("g{}", index),
+                .id = std::move(id),
+                .index = index,
+                .bind = isBound,
+                .cnt = count};
     }
-    static EquipSlot piece(std::string id, Area area, int position = 1) { return {std::move(id), area, position}; }
+    static EquipSlot piece(std::string id, Area area, int position = 1) {
+        return {std::move(id), area, position};
+    }
 
     void openBag(std::vector<BagGrid> stacks, std::vector<server::GroupUse> uses = {}) {
         receive(server::bagList{.bagEnum = 1, .list = std::move(stacks), .groupNum = std::move(uses)});

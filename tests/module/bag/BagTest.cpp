@@ -30,8 +30,8 @@ protected:
 TEST_F(BagWindow, SlotsAreMarkedAndFollowTheStore) {
     BagGrid timed = stack(6, "item_dhd");
     timed.time = 1;
-    openBag({stack(1, "equip_1_1_60"), stack(2, "equip_2_1_60"), stack(3, "item_S_bars"), stack(4, "item_jzs"),
-             stack(5, "item_unheardOf"), timed, stack(91, "item_dhd")});
+    openBag({stack(1, "equip_1_1_60"), stack(2, "equip_2_1_60"), stack(3, "item_S_bars"),
+             stack(4, "item_jzs"), stack(5, "item_unheardOf"), timed, stack(91, "item_dhd")});
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("item_unheardOf"), HasSubstr("91")));
     EXPECT_THAT((std::vector{marksOn(1), marksOn(2), marksOn(3), marksOn(4), marksOn(6)}),
                 ElementsAre("up", "baptize", "redImage", "", "time"));
@@ -54,8 +54,9 @@ TEST_F(BagWindow, SlotsAreMarkedAndFollowTheStore) {
 
 TEST_F(BagWindow, APieceIsBetterByWhatItAddsToTheWeakestPosition) {
     const auto attack = [](const char* id) { return BagManager::getItemDataById(id)->wugongMax; };
-    receive(server::equipList{{piece("equip_1_1_40", AREA_WEAPON), piece("equip_1_4_50", AREA_RING, 1),
-                               piece("equip_1_4_20", AREA_RING, 2), piece("equip_1_9_50", AREA_BRACELET, 2)}});
+    receive(
+        server::equipList{{piece("equip_1_1_40", AREA_WEAPON), piece("equip_1_4_50", AREA_RING, 1),
+                           piece("equip_1_4_20", AREA_RING, 2), piece("equip_1_9_50", AREA_BRACELET, 2)}});
     const std::pair<const char*, std::int64_t> gains[] = {
         {"equip_1_1_60", attack("equip_1_1_60") - attack("equip_1_1_40")},
         {"equip_1_4_50", attack("equip_1_4_50") - attack("equip_1_4_20")},
@@ -114,8 +115,8 @@ TEST_F(BagWindow, TheWarehouseIsAskedForOncePerLoginAndChangesTheBagsTips) {
     clickSlot(1);
     EXPECT_TRUE(shown(tips + "/use") && !shown(tips + "/putto"));
     BagPanel::openWithWarehouse();
-    EXPECT_THAT(sent(), ElementsAre(request::bagList{2}, request::bagPutToStore{1}, request::bagPutFromStore{3},
-                                    request::bagSort{2}, request::bagSort{1}));
+    EXPECT_THAT(sent(), ElementsAre(request::bagList{2}, request::bagPutToStore{1},
+                                    request::bagPutFromStore{3}, request::bagSort{2}, request::bagSort{1}));
 
     BagPanel::onClose();
     BagManager::cleanUp();
@@ -142,8 +143,9 @@ TEST_F(BagWindow, RecyclingListsTheOpenCategoriesAndSendsItsFilters) {
     click(rows + "/#1");
     click(recycling + "/container1/ROre");
     click(recycling + "/container1/REquipment");
-    EXPECT_THAT(sent(), ElementsAre(request::equipRecList{0, 0}, request::equipRecList{0, 1}, request::equipRec{1, 0, 1},
-                                    request::equipRec{7, 0, 1}, request::equipRec{8, 0, 1}));
+    EXPECT_THAT(sent(), ElementsAre(request::equipRecList{0, 0}, request::equipRecList{0, 1},
+                                    request::equipRec{1, 0, 1}, request::equipRec{7, 0, 1},
+                                    request::equipRec{8, 0, 1}));
 
     const auto requestsAfterChanges = [&] {
         receive(server::bagUpdate{1, {stack(1, "item_ym")}});

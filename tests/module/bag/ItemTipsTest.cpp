@@ -27,7 +27,9 @@ protected:
         frame();
     }
     float heightOf(const std::string& path) { return node(path).getSize().y; }
-    Color colorOf(const std::string& line) { return node(tips + "/common/" + line + "/value").get<Text>().getColor(); }
+    Color colorOf(const std::string& line) {
+        return node(tips + "/common/" + line + "/value").get<Text>().getColor();
+    }
     std::vector<std::string> attributes() { return texts(tips + "/equipNode/attrNode"); }
     void slideTo(double count) { node(tips + "/item/Slider").get<Slider>().setValue(count); }
 
@@ -77,7 +79,8 @@ TEST_F(ItemTips, EachPlaceHasItsButtonWhichSendsItsRequestAndCloses) {
         {TipType::bag, makeItem(stack(7, "item_dhd", 9)), "use", request::itemUse{"g7", "item_dhd", 1}},
         {TipType::bag, makeItem(stack(7, "item_zjzhl")), "use", request::teamCall{}},
         {TipType::bag, makeItem(stack(7, "item_gjhhzjl")), "use", request::guildCall{2}},
-        {TipType::body, makeItem(piece("equip_1_4_66", AREA_RING, 2)), "Dismount", request::equipPutOff{4, 2}},
+        {TipType::body, makeItem(piece("equip_1_4_66", AREA_RING, 2)), "Dismount",
+         request::equipPutOff{4, 2}},
         {TipType::bagSort, sword, "putto", request::bagPutToStore{7}},
         {TipType::Sort, sword, "putfrom", request::bagPutFromStore{7}},
         {TipType::PreciousSort, sword, "preputto", request::bagPutFromDigsStore{7}},
@@ -98,8 +101,10 @@ TEST_F(ItemTips, EachPlaceHasItsButtonWhichSendsItsRequestAndCloses) {
     EXPECT_TRUE(shown(tips));
 
     std::vector<std::string> heard;
-    EventManager::AddListener(events::donateItem, [&](const std::string& key) { heard.push_back("gives " + key); });
-    EventManager::AddListener(events::swapItem, [&](const std::string& key) { heard.push_back("takes " + key); });
+    EventManager::AddListener(events::donateItem,
+                              [&](const std::string& key) { heard.push_back("gives " + key); });
+    EventManager::AddListener(events::swapItem,
+                              [&](const std::string& key) { heard.push_back("takes " + key); });
     open({.itemData = sword, .tipType = TipType::guildBag});
     click(tips + "/donate");
     open({.itemData = sword, .tipType = TipType::guildStore});
@@ -139,8 +144,9 @@ TEST_F(ItemTips, TheSliderStopsAtTheUsesLeftToday) {
     clickSlot(3);
     click(tips + "/use");
     ItemPanel::useProp({.itemData = makeItem(stack(3, "item_zxfjh", 5000)), .cnt = 1});
-    EXPECT_THAT(sent(), ElementsAre(request::itemUse{"g1", "item_jzs", 2}, request::itemUse{"g3", "item_zxfjh", 1023},
-                                    request::itemUse{"g3", "item_zxfjh", 1}));
+    EXPECT_THAT(sent(),
+                ElementsAre(request::itemUse{"g1", "item_jzs", 2}, request::itemUse{"g3", "item_zxfjh", 1023},
+                            request::itemUse{"g3", "item_zxfjh", 1}));
 }
 
 TEST_F(ItemTips, DiscardingAsksForWhatIsBoundAndNeverSendsAChoiceOfNone) {
@@ -200,7 +206,8 @@ TEST_F(ItemTips, ARingIsComparedWithTheWeakerOfThoseWorn) {
 }
 
 TEST_F(ItemTips, APieceShowsItsUpgradesAndMeasuresItself) {
-    open({.itemData = makeItem({.id = "equip_2_1_60", .equipData = EquipData{.strengLv = 5, .ghostLv = 2, .xingyun = 3}})});
+    open({.itemData = makeItem(
+              {.id = "equip_2_1_60", .equipData = EquipData{.strengLv = 5, .ghostLv = 2, .xingyun = 3}})});
     EXPECT_EQ(colorOf("job"), ItemTipsProxy::noActiveColor);
     EXPECT_EQ(colorOf("sex"), ItemTipsProxy::activeColor);
     const std::string star = tips + "/equipNode/streng/imgStartLight_";
@@ -208,7 +215,8 @@ TEST_F(ItemTips, APieceShowsItsUpgradesAndMeasuresItself) {
     EXPECT_EQ(image(star + "6"), ItemTipsProxy::normalStar);
     EXPECT_TRUE(shown(star + "8") && !shown(star + "9"));
     EXPECT_EQ(text(tips + "/equipNode/ghost/txtper"), "2/6");
-    EXPECT_THAT(attributes(), ElementsAre("魔法攻击: 68-150", StartsWith("+"), StartsWith("+"), "准确: 3", "幸运: 3"));
+    EXPECT_THAT(attributes(),
+                ElementsAre("魔法攻击: 68-150", StartsWith("+"), StartsWith("+"), "准确: 3", "幸运: 3"));
     EXPECT_THAT(texts(tips + "/equipNode/desNode"), ElementsAre("回收可获得120000经验"));
     const float description = node(tips + "/equipNode/desNode/#1").get<Text>().preferredHeight();
     EXPECT_FLOAT_EQ(heightOf(tips), 158 + 62 + (21 + 24 + 12 + 26) + 12 + description + 20);

@@ -13,8 +13,8 @@ constexpr std::string_view gold = "C99500FF", red = "FF0000FF", orange = "FF8811
 constexpr std::string_view grey = "938C83FF", darkGrey = "5D5D5DFF";
 
 constexpr float maxWindowHeight = 720;
-/// Under the stars, and under the spirit bar.
-constexpr float gaugeGap = 10;
+/// The stars or the spirit bar, and the gap below.
+constexpr float gaugeHeight = TipsList::rowHeight + 10;
 constexpr float luckGap = 5;
 
 std::string textOf(const AttrLine& line) {
@@ -31,7 +31,9 @@ std::string incrementOf(const AttrLine& base, const AttrLines& increments) {
 
 void ItemTipsActionEquip::Awake() {
     Node& templates = find<Node>("Bg/template");
-    attributes_ = {find<Node>("Bg/equipNode/attrNode/Content"), templates};
+    list_ = find<ScrollView>("Bg/equipNode/attrNode");
+    attributes_ = {list_->content(), templates};
+    descriptionLine_ = find<Node>("Bg/equipNode/desLine");
     descriptions_ = {find<Node>("Bg/equipNode/desNode"), templates};
     stars_ = find<Node>("Bg/equipNode/streng");
     spirit_ = find<Node>("Bg/equipNode/ghost");
@@ -41,9 +43,8 @@ void ItemTipsActionEquip::clearData() {
     ItemTipsActionBase::clearData();
     attributes_.clear();
     descriptions_.clear();
-    ScrollView& list = find<ScrollView>("Bg/equipNode/attrNode");
-    list.stopMovement();
-    list.content().setAnchoredPosition({0, 0});
+    list_->stopMovement();
+    list_->content().setAnchoredPosition({0, 0});
 }
 
 void ItemTipsActionEquip::viewContent() {
@@ -59,7 +60,8 @@ void ItemTipsActionEquip::viewContent() {
     addSoulStones();
     addSuits();
     viewDescriptions();
-    arrange();
+    calSize();
+    sortPos();
 }
 
 void ItemTipsActionEquip::viewWearer() {
@@ -154,34 +156,35 @@ void ItemTipsActionEquip::addSuit(const SuitTip& suit) {
 
 void ItemTipsActionEquip::viewDescriptions() {
     const std::vector<std::string> lines = ItemTipsProxy::getEquipDec(item().id, row());
-    for (const auto* part : {"Bg/equipNode/desNode", "Bg/equipNode/desLine"})
-        find<Node>(part).SetActive(!lines.empty());
+    descriptionLine_->SetActive(!lines.empty());
+    find<Node>("Bg/equipNode/desNode").SetActive(!lines.empty());
     for (const std::string& line : lines) descriptions_.addParagraph(line);
 }
 
-void ItemTipsActionEquip::arrange() {
-    const Node& block = find<Node>("Bg/equipNode");
-    const Vec2 origin = block.find<Node>("beginNode").anchoredPosition();
-    float used = 0;
-    const auto place = [&](Node& part, float gapAbove, float height) {
-        part.setAnchoredPosition(origin - Vec2(0, used + gapAbove));
-        used += height;
+void ItemTipsActionEquip::calSize() {
+    float fixed = descriptions_.height() + (descriptionLine_->GetActive() ? TipsList::separatorHeight : 0);
+    for (const Ref<Node>& gauge : {stars_, spirit_})
+        if (gauge->GetActive()) fixed += gaugeHeight;
+    const float room = std::max(maxWindowHeight - frameHeight() - fixed, 0.f);
+    const float viewportHeight = std::min(attributes_.height(), room);
+
+    list_->node().setSize(Vertical, viewportHeight);
+    list_->content().setSize(Vertical, attributes_.height());
+    setBodyHeight(fixed + viewportHeight);
+}
+
+void ItemTipsActionEquip::sortPos() {
+    Vec2 pen = find<Node>("Bg/equipNode/beginNode").anchoredPosition();
+    const auto place = [&pen](Node& part, float height, float gapAbove = 0) {
+        if (!part.GetActive()) return;
+        part.setAnchoredPosition({pen.x, pen.y - gapAbove});
+        pen.y -= height;
     };
-    for (Node* gauge : {stars_.get(), spirit_.get()})
-        if (gauge->GetActive()) place(*gauge, 0, TipsList::rowHeight + gaugeGap);
-
-    Node& separator = block.find<Node>("desLine");
-    const float separatorHeight = separator.GetActive() ? TipsList::separatorHeight : 0;
-    const float room = maxWindowHeight - frameHeight() - used - separatorHeight - descriptions_.height();
-    const float viewportHeight = std::min(attributes_.height(), std::max(room, 0.f));
-    ScrollView& list = block.find<ScrollView>("attrNode");
-    list.node().setSize(Vertical, viewportHeight);
-    list.content().setSize(Vertical, attributes_.height());
-    place(list, 0, viewportHeight);
-
-    place(separator, TipsList::gapOverSeparator, separatorHeight);
-    place(block.find<Node>("desNode"), 0, descriptions_.height());
-    setBodyHeight(used);
+    place(*stars_, gaugeHeight);
+    place(*spirit_, gaugeHeight);
+    place(*list_, list_->getSize().y);
+    place(*descriptionLine_, TipsList::separatorHeight, TipsList::gapOverSeparator);
+    place(find<Node>("Bg/equipNode/desNode"), descriptions_.height());
 }
 
 bool ItemTipsActionEquip::isWorn() const {

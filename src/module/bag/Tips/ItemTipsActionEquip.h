@@ -5,6 +5,7 @@
 
 namespace jade {
 
+class ScrollView;
 struct SuitTip;
 
 /// The body of the tips for equipment. Its attribute list scrolls when the window would outgrow the screen.
@@ -27,14 +28,16 @@ private:
     void addSuits();
     void addSuit(const SuitTip& suit);
     void viewDescriptions();
-    void arrange();
+    void calSize();
+    void sortPos();
 
     bool isWorn() const;
     /// Null for the player's own pieces.
     const ItemList* otherWearersList() const;
 
     TipsList attributes_, descriptions_;
-    Ref<Node> stars_, spirit_;
+    Ref<Node> stars_, spirit_, descriptionLine_;
+    Ref<ScrollView> list_;
 };
 
 } // namespace jade

@@ -27,7 +27,7 @@ void ItemTipsActionProp::viewContent() {
     find<Text>("Bg/item/des").setText(row().description);
     find<Text>("Bg/item/sourceDes").setText(row().sourceDes);
     viewSlider(usesLeft);
-    arrange();
+    setBodyHeight(sortPos());
 }
 
 std::optional<std::int64_t> ItemTipsActionProp::viewUsesLeft() {
@@ -54,7 +54,7 @@ void ItemTipsActionProp::viewCount(double count) {
         .setText(fmt::format("{}/{}", truncated(count), truncated(slider_->maxValue())));
 }
 
-void ItemTipsActionProp::arrange() {
+float ItemTipsActionProp::sortPos() {
     Text& source = find<Text>("Bg/item/sourceDes");
     Node& line = find<Node>("Bg/item/line");
     const bool hasDescription = !row().description.empty(), hasSource = !row().sourceDes.empty();
@@ -69,8 +69,7 @@ void ItemTipsActionProp::arrange() {
     source.node().setAnchoredPosition({0, -sourceTop});
     slider_->node().setAnchoredPosition({0, -(sourceEnd + sliderGap)});
 
-    setBodyHeight((hasSource ? sourceEnd : descriptionEnd) +
-                  (slider_->GetActive() ? sliderGap + sliderHeight : 0));
+    return (hasSource ? sourceEnd : descriptionEnd) + (slider_->GetActive() ? sliderGap + sliderHeight : 0);
 }
 
 } // namespace jade

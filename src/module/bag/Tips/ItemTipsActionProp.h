@@ -16,7 +16,8 @@ private:
     std::optional<std::int64_t> viewUsesLeft();
     void viewSlider(std::optional<std::int64_t> usesLeft);
     void viewCount(double count);
-    void arrange();
+    /// Stacks the texts and the slider, and gives the height that they take.
+    float sortPos();
 
     Ref<Slider> slider_;
 };
