@@ -1,4 +1,7 @@
 #include "Budget.h"
+#include "engine/nodes/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "harness/HeadlessClient.h"
 #include "scene/BuildMap.h"
 
@@ -25,6 +28,23 @@ void buildTheVillage(benchmark::State& state) {
     bench::timeBudget("building the village", 300);
 }
 BENCHMARK(buildTheVillage)->Unit(benchmark::kMillisecond);
+
+/// Where the forest fills half the screen: the most overdraw that a player meets.
+void drawTheForestsEdge(benchmark::State& state) {
+    HeadlessClient client;
+    client.start();
+    Node& scene = build(client, "1");
+    Camera::instance().position = {-300, -1750};
+    DrawList list;
+    Renderer renderer(1280, 720);
+    for (auto _ : state) {
+        list.begin({1280, 720});
+        Camera::instance().draw(scene, list, 1);
+        list.end();
+        if (state.range(0)) renderer.draw(list);
+    }
+}
+BENCHMARK(drawTheForestsEdge)->ArgName("rendered")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace jade

@@ -15,14 +15,24 @@ double eased(double share) {
     return share * share * (3 - 2 * share);
 }
 
-/// How far edges stray from the straight line, at a pixel of the texture.
-double stray(double x, double y) {
+/// How far edges stray from the straight line, for each pixel of the texture.
+std::vector<double> makeStrays() {
     constexpr int wavesAcross = 3, fraysAcross = 32;
-    const auto noise = [&](int across, int octaves) {
-        const double scale = double(across) / textureSide;
-        return art::Noise{7, octaves, across, across}.at(x * scale, y * scale) - 0.5;
-    };
-    return 1.1 * noise(wavesAcross, 3) + 0.3 * noise(fraysAcross, 2);
+    std::vector<double> strays;
+    for (int y = 0; y < textureSide; ++y)
+        for (int x = 0; x < textureSide; ++x) {
+            const auto noise = [&](int across, int octaves) {
+                const double scale = double(across) / textureSide;
+                return art::Noise{7, octaves, across, across}.at(x * scale, y * scale) - 0.5;
+            };
+            strays.push_back(1.1 * noise(wavesAcross, 3) + 0.3 * noise(fraysAcross, 2));
+        }
+    return strays;
+}
+
+double stray(double x, double y) {
+    static const std::vector<double> strays = makeStrays();
+    return strays[size_t(y) % textureSide * textureSide + size_t(x) % textureSide];
 }
 
 art::Color colorAt(const std::vector<art::Gradient::Stop>& stops, double depth) {
@@ -34,8 +44,8 @@ art::Color colorAt(const std::vector<art::Gradient::Stop>& stops, double depth) 
 
 art::Pixel blend(art::Pixel lower, art::Pixel upper, double share, art::Color edge) {
     const auto channel = [&](uint8_t from, uint8_t to, double over) {
-        return uint8_t(
-            std::lround(std::lerp(std::lerp(double(from), double(to), share), 255 * over, edge.a)));
+        const double mixed = from + (to - from) * share;
+        return uint8_t(mixed + (255 * over - mixed) * edge.a + 0.5);
     };
     return {channel(lower.b, upper.b, edge.b), channel(lower.g, upper.g, edge.g),
             channel(lower.r, upper.r, edge.r), 255};
@@ -62,6 +72,7 @@ std::vector<Layer> Tile::layersAt(double x, double y) const {
     auto grounds = corners;
     std::ranges::sort(grounds, {}, &Ground::rank);
     std::vector<Layer> layers;
+    layers.reserve(corners.size());
     for (const Ground* ground :
          std::ranges::subrange(grounds.begin(), std::ranges::unique(grounds).begin())) {
         double own = 0, all = 0;
