@@ -14,14 +14,9 @@ constexpr double stillRedrawInterval = 2;
 /// Keeps a moment that falls exactly on a frame's start from rounding down into the frame before.
 constexpr double nudge = 1e-9;
 
-int frameAt(double fraction, int frameCount) {
-    const double frame = std::floor(frameCount * fraction + nudge);
-    return frame > 0 ? static_cast<int>(std::min<double>(frame, frameCount - 1)) : 0;
-}
-
 FrameSprite::NextFrame singlePass(double elapsed, double totalTime, int frameCount) {
     if (elapsed > totalTime) return {frameCount - 1, true};
-    return {totalTime > 0 ? frameAt(elapsed / totalTime, frameCount) : 0};
+    return {totalTime > 0 ? FrameSprite::frameAt(elapsed / totalTime, frameCount) : 0};
 }
 
 /// A loop holds each of its frames for a whole number of the timer's frames, so that it runs evenly.
@@ -30,6 +25,11 @@ double heldFrames(double totalTime, int frameCount) {
 }
 
 } // namespace
+
+int FrameSprite::frameAt(double fraction, int frameCount) {
+    const double frame = std::floor(frameCount * fraction + nudge);
+    return frame > 0 ? static_cast<int>(std::min<double>(frame, frameCount - 1)) : 0;
+}
 
 void FrameSprite::showFrame(int frame, bool notFlip) {
     if (!info) return;

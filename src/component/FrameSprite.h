@@ -19,6 +19,9 @@ public:
     /// round.
     static constexpr int wayToResWay(int way) { return (10 - way % 8) % 8; }
 
+    /// The frame that is due at a fraction of a pass.
+    static int frameAt(double fraction, int frameCount);
+
     /// Draws a frame of the current action and way. Where the sheet lacks it, the last one stays. The three
     /// left-facing ways are the mirror images of their opposites, unless `notFlip` is set.
     void showFrame(int frame, bool notFlip);

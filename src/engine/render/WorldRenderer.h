@@ -20,6 +20,7 @@ public:
 
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
+    float offsetY = 0; ///< Added to the height of the node, which several renderers may share.
     Color color;
     bool grey = false;
 };
@@ -42,6 +43,8 @@ public:
 
 private:
     void attached() override { resumeBinding(); }
+    /// Lets go at once, so that a clean-up later in the same frame can free the picture.
+    void destroying() override { sprite_.reset(); }
     void showPicture(const Picture& picture, bool) override { sprite_ = picture.sprite; }
 
     SpritePtr sprite_;
