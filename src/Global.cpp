@@ -31,7 +31,6 @@
 #include "module/noticeWindow/NoticeWindowFacade.h"
 #include "module/task/TaskPanel.h"
 #include "module/userGuide/UserGuideFacade.h"
-#include "scene/CameraCtrl.h"
 #include "scene/GameScene.h"
 #include "store/BagManager.h"
 #include "store/SdkManager.h"
@@ -77,7 +76,6 @@ void Global::init() {
     Templates::instance().registerScript<Grid>("component.Grid");
     BagManager::init();
     Grids::instance().showItemTips = [](const GridSlotData& slot) { ItemPanel::showItemTips(slot); };
-    CameraCtrl::init();
     EventRegister::init();
     moduleInit();
     preload();
@@ -155,15 +153,19 @@ std::uint16_t Global::serverPort() {
     return Config::instance().SERVER_PORT;
 }
 
-void Global::enterScene(int, const std::string&, Callback<> callback) {
-    notBuiltYet("Global.enterScene");
+void Global::enterScene(int mapId, const std::string& mapFile, Callback<> callback) {
     exitScene();
     scene = ScriptBehaviour::createObject<GameScene>();
-    callback();
+    scene->init(mapId, mapFile, std::move(callback));
 }
 
 void Global::exitScene() {
-    if (scene) scene->node().destroy();
+    if (scene) scene->destroy();
+    scene = nullptr;
+}
+
+void Global::onMsgFrameData(std::int64_t frame, const RawBlocks& frameData, bool hasData) {
+    if (scene) scene->onFrameData(frame, frameData, hasData);
 }
 
 } // namespace jade

@@ -10,6 +10,7 @@ namespace jade {
 
 class GameScene;
 class Node;
+class RawBlocks;
 
 /// Starts the game in its fixed order, holds the login state, and answers a lost connection. Logging out
 /// clears only the scene; the next login overwrites the rest.
@@ -21,6 +22,8 @@ public:
     /// Destroys the present scene and starts another, which calls back when its map is built.
     void enterScene(int mapId, const std::string& mapFile, Callback<> callback);
     void exitScene();
+    /// Takes a part of a tick; with `hasData`, more of it follow. Between scenes it is dropped.
+    void onMsgFrameData(std::int64_t frame, const RawBlocks& frameData, bool hasData);
 
     /// The port of every game server.
     static std::uint16_t serverPort();

@@ -5,6 +5,13 @@
 /// The rules of time and movement, which the client and its server must reckon alike.
 namespace jade {
 
+/// A point of the map in world units: x to the right, z up the screen.
+struct GroundPoint {
+    double x = 0, z = 0;
+
+    bool operator==(const GroundPoint&) const = default;
+};
+
 /// Ticks to a second.
 inline constexpr int frameRate = 20;
 

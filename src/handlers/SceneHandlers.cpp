@@ -3,6 +3,11 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "Global.h"
+#include "module/mainUI/MainUI.h"
+#include "scene/GameScene.h"
+#include "scene/HeroDisplay.h"
+#include "scene/obj/ObjHuman.h"
 
 namespace jade::Handle {
 
@@ -11,35 +16,38 @@ void sceneAutoFind(const server::sceneAutoFind&) {
 }
 
 void sceneHasDie(const server::sceneHasDie&) {
-    notBuiltYet("Handle.sceneHasDie");
+    if (ObjHuman* hero = GameScene::hero()) hero->setHp(0);
 }
 
 void sceneHasRevive(const server::sceneHasRevive&) {
-    notBuiltYet("Handle.sceneHasRevive");
+    if (ObjHuman* hero = GameScene::hero()) hero->setHp(hero->maxHp);
 }
 
-void sceneMoveDraw(const server::sceneMoveDraw&) {
-    notBuiltYet("Handle.sceneMoveDraw");
+void sceneMoveDraw(const server::sceneMoveDraw& message) {
+    HeroDisplay::drawPath(message.pathX, message.pathZ);
 }
 
-void scenePkMode(const server::scenePkMode&) {
-    notBuiltYet("Handle.scenePkMode");
+void scenePkMode(const server::scenePkMode& message) {
+    Global::instance().pkMode = message.mode;
+    if (const GameScene* scene = GameScene::current())
+        scene->list().forEach([](Base& object) { object.refreshNameBar(); });
+    MainUI::instance().setPkMode(message.mode);
 }
 
 void sceneReliveNum(const server::sceneReliveNum&) {
     notBuiltYet("Handle.sceneReliveNum");
 }
 
-void sceneSync(const server::sceneSync&) {
-    notBuiltYet("Handle.sceneSync");
+void sceneSync(const server::sceneSync& message) {
+    Global::instance().onMsgFrameData(message.frame, message.list, message.hasData == 1);
 }
 
 void sceneTranFinish(const server::sceneTranFinish&) {
-    notBuiltYet("Handle.sceneTranFinish");
+    HeroDisplay::playArrival();
 }
 
 void sceneTranStart(const server::sceneTranStart&) {
-    notBuiltYet("Handle.sceneTranStart");
+    AudioManager::playUI(AudioManager::systemAudio("transferIn"));
 }
 
 } // namespace jade::Handle

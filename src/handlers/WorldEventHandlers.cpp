@@ -3,6 +3,8 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "component/UISprite.h"
+#include "manager/UIManager.h"
 
 namespace jade::Handle {
 
@@ -79,7 +81,8 @@ void wzzcInfo(const server::wzzcInfo&) {
 }
 
 void wzzcRobSuccess(const server::wzzcRobSuccess&) {
-    notBuiltYet("Handle.wzzcRobSuccess");
+    constexpr double seconds = 1;
+    UISprite::playOn(UIManager::layer(UILayer::topLayer), "UI/Effect/10031", seconds, true).setPos(0, 100);
 }
 
 void ybjnhInfo(const server::ybjnhInfo&) {

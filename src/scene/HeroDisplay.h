@@ -1,16 +1,22 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace jade {
 
-/// What changes of the player's record do to the hero on the map. Each does nothing without a hero.
+/// What news of the player does to the hero on the map. Each does nothing without a hero.
 class HeroDisplay {
 public:
-    /// Plays Effect/10003 on the hero.
-    static void playLevelUp() { notBuiltYet("HeroDisplay.playLevelUp"); }
+    static void playLevelUp();
+    /// The flash and the sound of arriving on a map, or by a teleport.
+    static void playArrival();
     /// Renames the hero and redraws its name bar.
-    static void rename(std::string_view) { notBuiltYet("HeroDisplay.rename"); }
+    static void rename(std::string_view name);
+    /// Hands the map window a path that the server walks the hero along, with a point about every hundred units.
+    /// The server lists its corners from the goal backwards.
+    static void drawPath(std::span<const std::int64_t> pathX, std::span<const std::int64_t> pathZ);
 };
 
 } // namespace jade

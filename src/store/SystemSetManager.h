@@ -17,6 +17,13 @@ public:
         Msg::setupBaseInfo();
         Msg::setupPickInfo();
     }
+    // What is hidden on the map: 1 hides.
+    static int getOtherPlayers() { return 0; }
+    static int getShieldMonster() { return 0; }
+    static int getShieldPet() { return 0; }
+    static int getShieldAres() { return 0; }
+    static int getShieldWings() { return 0; }
+    static int getShieldClothes() { return 0; }
 };
 
 } // namespace jade

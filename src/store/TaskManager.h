@@ -10,6 +10,9 @@ public:
     /// Redraws the task tracker.
     static void refreshTask() { notBuiltYet("TaskManager.refreshTask"); }
     static void cleanUp() { notBuiltYet("TaskManager.cleanUp"); }
+    /// The mark over an NPC's head: 1 when a task can be handed in there.
+    static int getNpcStateById(std::string_view) { return 0; }
+    static void taskOpenNpcPanel(std::string_view) { notBuiltYet("TaskManager.taskOpenNpcPanel"); }
 };
 
 } // namespace jade

@@ -23,6 +23,11 @@ public:
         notBuiltYet("MainUI.vipExp");
         return 0;
     }
+    void changeHpMp(std::int64_t, std::int64_t, int) { notBuiltYet("MainUI.changeHpMp"); }
+    void setPkMode(int) { notBuiltYet("MainUI.setPkMode"); }
+    bool isOldPlayerHead(std::int64_t) const { return false; }
+    void showOldOtherHead() { notBuiltYet("MainUI.showOldOtherHead"); }
+    void hide() { notBuiltYet("MainUI.hide"); }
     void show() { notBuiltYet("MainUI.show"); }
     void uiContainer(bool) { notBuiltYet("MainUI.uiContainer"); }
     void commonMap() { notBuiltYet("MainUI.commonMap"); }

@@ -19,6 +19,9 @@ inline constexpr Event<std::string, int> serverControlBtn{"[btnActivity]serverCo
 inline constexpr Event<> changeChargeImage{"[btnActivity]changeChargeImage"};
 inline constexpr Event<> newServerShowNew{"[btnActivity]newServerShowNew"};
 inline constexpr Event<> btnActivityShowUI{"[btnActivity]showUI"};
+/// The activity bar makes way for the head of a boss (1) or of another player (2).
+inline constexpr Event<int> btnActivityHideUI{"[btnActivity]hideUI"};
+inline constexpr Event<> refreshBtn{"[btnActivity]refreshBtn"};
 inline constexpr Event<> checkOpenSystem{"[OpenSystemController]checkOpenSystem"};
 inline constexpr Event<> checkSystemOpenNotice{"[OpenSystemController]checkSystemOpenNotice"};
 

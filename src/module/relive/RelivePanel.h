@@ -5,9 +5,12 @@
 namespace jade {
 
 /// The revive dialog.
-class RelivePanel {
+class RelivePanel : public Singleton<RelivePanel> {
 public:
     static void updateCount(int) { notBuiltYet("RelivePanel.updateCount"); }
+    static RelivePanel* ifShown() { return nullptr; }
+    void show() { notBuiltYet("RelivePanel.show"); }
+    void hide() { notBuiltYet("RelivePanel.hide"); }
 };
 
 } // namespace jade

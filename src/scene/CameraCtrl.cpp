@@ -1,0 +1,62 @@
+#include "scene/CameraCtrl.h"
+
+#include "Config.h"
+#include "engine/nodes/Stage.h"
+#include "engine/render/Camera.h"
+#include "scene/MapManager.h"
+#include "scene/obj/Base.h"
+
+namespace jade {
+namespace {
+
+/// The camera looks at a figure's chest, not at its feet.
+constexpr double lookAbove = 50;
+
+/// Unlike std::clamp, this allows for a map that is smaller than the screen.
+double keepInside(double center, double halfMap, double halfScreen) {
+    const double low = halfScreen - halfMap, high = halfMap - halfScreen;
+    return center < low ? low : std::min(center, high);
+}
+
+} // namespace
+
+void CameraCtrl::lookAt(Base& target) {
+    instance().target_ = target;
+    target.updateDisplay();
+    onFrame();
+}
+
+void CameraCtrl::moveTo(double x, double z) {
+    // A screen of another shape is filled by moving closer. Seeing further would bring the edge of the view,
+    // where figures freeze and vanish, onto the screen.
+    const Vec2 screen = Stage::instance().screenSize();
+    Camera& camera = Camera::instance();
+    camera.zoom = std::max(screen.x / Stage::designSize.x, screen.y / Stage::designSize.y);
+
+    const MapManager& map = MapManager::instance();
+    if (map.mapWidth + map.mapHeight <= 0) return;
+    const Vec2 halfScreen = screen / camera.zoom / 2.f;
+    camera.position = {keepInside(x, map.mapWidth, halfScreen.x), keepInside(z, map.mapHeight, halfScreen.y)};
+}
+
+void CameraCtrl::onFrame() {
+    if (const Base* target = instance().target_.get()) moveTo(target->displayX, target->displayZ + lookAbove);
+}
+
+CameraCtrl::View CameraCtrl::view() {
+    return {Camera::instance().position};
+}
+
+Vec2 CameraCtrl::worldToScreenPoint(double x, double z) {
+    return Camera::instance().worldToScreen({x, z});
+}
+
+void CameraCtrl::cameraGray(bool state) {
+    if (Config::instance().PLATFORM != Platform::Ios) Camera::instance().grey = state;
+}
+
+bool CameraCtrl::cameraGrayState() {
+    return Camera::instance().grey;
+}
+
+} // namespace jade
