@@ -2,8 +2,8 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
 #include "Global.h"
+#include "engine/core/Log.h"
 #include "module/mainUI/MainUI.h"
 #include "scene/GameScene.h"
 #include "scene/HeroDisplay.h"

@@ -4,11 +4,11 @@
 
 #include "Global.h"
 #include "engine/core/Log.h"
-#include "module/mainUI/MainUI.h"
-#include "module/promptBox/SpeedyMovePanel.h"
 #include "manager/EventManager.h"
 #include "module/bossHead/bossHead.h"
+#include "module/mainUI/MainUI.h"
 #include "module/mainUI/MainUIEvents.h"
+#include "module/promptBox/SpeedyMovePanel.h"
 #include "scene/GameScene.h"
 #include "scene/SelectedArea.h"
 #include "scene/obj/ObjHuman.h"
@@ -58,8 +58,13 @@ void skillSelectedTarget(const server::skillSelectedTarget& message) {
     const GameScene* scene = GameScene::current();
     Base* target = scene ? scene->find(message.id) : nullptr;
     if (const ObjHuman* player = target ? target->as<ObjHuman>() : nullptr) {
-        FriendManager::showOtherHead({.id = message.id, .uid = message._id, .name = player->name, .lv = message.level,
-            .sex = message.sex, .job = player->job, .maxHp = player->maxHp});
+        FriendManager::showOtherHead({.id = message.id,
+                                      .uid = message._id,
+                                      .name = player->name,
+                                      .lv = message.level,
+                                      .sex = message.sex,
+                                      .job = player->job,
+                                      .maxHp = player->maxHp});
     } else if (target) {
         if (const auto* monster = target->as<ObjMonster>()) showMonsterHead(*monster, message.name);
         FriendManager::hideOtherHead();

@@ -2,8 +2,8 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
 #include "component/UISprite.h"
+#include "engine/core/Log.h"
 #include "manager/UIManager.h"
 
 namespace jade::Handle {

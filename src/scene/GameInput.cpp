@@ -80,7 +80,8 @@ void GameInput::onGroundTap(GroundPoint point) {
     }
     // One stray tap must not end the hunt.
     const std::optional<double> previous = std::exchange(lastHuntTap_, Timer::now());
-    if (!previous || Timer::now() - *previous >= secondTapWindow) return Tip::show("再次点击地面，取消自动挂机");
+    if (!previous || Timer::now() - *previous >= secondTapWindow)
+        return Tip::show("再次点击地面，取消自动挂机");
     Msg::skillHunt(0);
     walkTo(point);
 }
@@ -111,7 +112,8 @@ bool GameInput::canMove() const {
     const ObjHuman* hero = GameScene::hero();
     if (!hero || Timer::now() - lastUseSkillTime_ < movePauseAfterSkill) return false;
     const Action shown = hero->actionState.shownAction();
-    return shown == ACTION_STAND || shown == ACTION_RUN || shown == ACTION_ATTACK_READY || shown == ACTION_COLLECT;
+    return shown == ACTION_STAND || shown == ACTION_RUN || shown == ACTION_ATTACK_READY ||
+           shown == ACTION_COLLECT;
 }
 
 void GameInput::onUseSkill() {
@@ -119,7 +121,9 @@ void GameInput::onUseSkill() {
 }
 
 GameInput::Direction GameInput::alongWall(GroundPoint start, Direction direction) {
-    const auto isFree = [&](int dx, int dz) { return !Path::isWall({start.x + dx * cell, start.z + dz * cell}); };
+    const auto isFree = [&](int dx, int dz) {
+        return !Path::isWall({start.x + dx * cell, start.z + dz * cell});
+    };
     const auto [dx, dz] = direction;
     if (dx == 0) return {isFree(1, 0) ? 1 : isFree(-1, 0) ? -1 : 0, dz};
     if (dz == 0) return {dx, isFree(0, 1) ? 1 : isFree(0, -1) ? -1 : 0};

@@ -24,8 +24,8 @@ public:
     /// Whether the hero may be steered now: not in the middle of a blow, nor just after a skill.
     bool canMove() const;
     void onUseSkill();
-    /// Steers in one of the eight directions; each component is -1, 0 or 1. Call it for as long as the stick is
-    /// held: it sends only what is new.
+    /// Steers in one of the eight directions; each component is -1, 0 or 1. Call it for as long as the stick
+    /// is held: it sends only what is new.
     void joystick(int dx, int dz);
     void joystickStop();
     void stopSSAheadGo();

@@ -128,7 +128,8 @@ void GameScene::add(Base& object) {
 
 void GameScene::del(Base& object) {
     if (object.id != 0) return Scene::del(object);
-    ensure(npcList_.erase(object) || adornList_.erase(object), "{} is not in the scene", object.node().name());
+    ensure(npcList_.erase(object) || adornList_.erase(object), "{} is not in the scene",
+           object.node().name());
     object.onExitScene();
 }
 
@@ -169,8 +170,8 @@ void GameScene::Update() {
 
 void GameScene::advanceClock(ObjHuman& player) {
     const bool isAheadGo = NetDelay::isAheadGo();
-    const ClockStep step = stepDisplayClock(realtime_, targetRealTime_, Stage::instance().deltaTime(), isAheadGo,
-                                            NetDelay::getMaxDelay());
+    const ClockStep step = stepDisplayClock(realtime_, targetRealTime_, Stage::instance().deltaTime(),
+                                            isAheadGo, NetDelay::getMaxDelay());
     realtime_ = step.realtime;
     // A predicted move began on the clock that was just given up, and would wait for it to come round again.
     if (step.snappedBack && isAheadGo) player.actionState.startFrame = ticks_.totalFrame();

@@ -14,8 +14,8 @@ public:
     static void playArrival();
     /// Renames the hero and redraws its name bar.
     static void rename(std::string_view name);
-    /// Hands the map window a path that the server walks the hero along, with a point about every hundred units.
-    /// The server lists its corners from the goal backwards.
+    /// Hands the map window a path that the server walks the hero along, with a point about every hundred
+    /// units. The server lists its corners from the goal backwards.
     static void drawPath(std::span<const std::int64_t> pathX, std::span<const std::int64_t> pathZ);
 };
 

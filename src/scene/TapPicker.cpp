@@ -10,7 +10,8 @@ namespace {
 enum class Rank { Other, Monster, Player, Boss, Npc };
 
 Rank rankOf(const Base& object) {
-    if (const auto* monster = object.as<ObjMonster>()) return monster->row->isBoss() ? Rank::Boss : Rank::Monster;
+    if (const auto* monster = object.as<ObjMonster>())
+        return monster->row->isBoss() ? Rank::Boss : Rank::Monster;
     if (object.getType() == ObjType::Human) return Rank::Player;
     return object.getType() == ObjType::Npc ? Rank::Npc : Rank::Other;
 }

@@ -55,7 +55,8 @@ void TickPlayback::step(TickBuffer& ticks) {
     }
 }
 
-ClockStep stepDisplayClock(double realtime, double target, double deltaTime, bool isAheadGo, double maxDelay) {
+ClockStep stepDisplayClock(double realtime, double target, double deltaTime, bool isAheadGo,
+                           double maxDelay) {
     const double dt = std::min(deltaTime, tickSeconds);
     const double next = realtime + dt, ahead = realtime - target;
     if (ahead > snapAhead) {

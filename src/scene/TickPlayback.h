@@ -10,8 +10,8 @@ class TickPlayback : public Singleton<TickPlayback> {
 public:
     /// A whole tick has come. Tells the latency meter when, and how long the last second's worth took.
     void noteArrival();
-    /// One fixed step. Every tick but the newest is played at once. That one waits for the next to come, unless
-    /// the steps are further apart than ticks are; so the world runs one tick behind, and evenly.
+    /// One fixed step. Every tick but the newest is played at once. That one waits for the next to come,
+    /// unless the steps are further apart than ticks are; so the world runs one tick behind, and evenly.
     void step(TickBuffer& ticks);
 
 private:

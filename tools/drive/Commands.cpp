@@ -1,11 +1,13 @@
 #include "Commands.h"
 
+#include "common/obj/Obj.h"
 #include "engine/nodes/Stage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "harness/HeadlessClient.h"
 #include "harness/LoginRoad.h"
 #include "peer/Hex.h"
+#include "scene/GameScene.h"
 
 #include <charconv>
 
@@ -102,6 +104,21 @@ void node(HeadlessClient& client, Words& words, Json& answer) {
     answer.set("children", std::move(children));
 }
 
+void object(HeadlessClient& client, Words& words, Json& answer) {
+    const auto id = static_cast<ObjId>(words.number("ID"));
+    client.context();
+    const GameScene* scene = GameScene::current();
+    const Base* found = scene ? scene->find(id) : nullptr;
+    ensure(found, "there is no object {}", id);
+    const auto* actor = dynamic_cast<const Obj*>(found);
+
+    answer.set("x", found->x);
+    answer.set("z", found->z);
+    answer.set("way", static_cast<int>(found->way));
+    answer.set("action", actor ? Json(static_cast<int>(actor->actionState.action)) : Json());
+    answer.set("hp", actor ? Json(actor->hp()) : Json());
+}
+
 void receive(HeadlessClient& client, Words& words, Json&) {
     const std::string_view name = words.word("NAME");
     client.receive(wire::Message::fromJsonText(MessageDirection::Server, name, words.rest()));
@@ -130,6 +147,7 @@ constexpr std::pair<std::string_view, void (*)(HeadlessClient&, Words&, Json&)> 
     {"drag", drag},
     {"key", key},
     {"node", node},
+    {"object", object},
     {"recv", receive},
     {"recv-hex",
      [](HeadlessClient& client, Words& words, Json&) { client.receiveBytes(wire::fromHex(words.rest())); }},

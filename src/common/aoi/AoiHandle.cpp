@@ -175,7 +175,8 @@ public:
             for (const AttrChange& change : record.changes)
                 if (isMaximum(change) == maxima) changeObject(*object, change);
         if (object->getType() == ObjType::Human) object->refreshNameBar();
-        if (object->getType() == ObjType::Monster) bossHead::monsterHp(object->id, object->maxHp, object->hp());
+        if (object->getType() == ObjType::Monster)
+            bossHead::monsterHp(object->id, object->maxHp, object->hp());
     }
 
     void operator()(const BuffEffect& record) const {

@@ -42,7 +42,8 @@ double castSeconds(const Base& caster, const SkillRow& skill, const ActionTimeRo
     const BaseAction::Entry* entry = figure->actionHandler->find(static_cast<Action>(skill.actionID));
     if (!entry) return defaultSeconds;
     const auto& seconds = timing->seconds;
-    if (const auto own = seconds.find(entry->name); own != seconds.end() && own->second != 0) return own->second;
+    if (const auto own = seconds.find(entry->name); own != seconds.end() && own->second != 0)
+        return own->second;
     return seconds.contains(0) ? seconds.at(0) : defaultSeconds;
 }
 
@@ -61,13 +62,15 @@ struct SkillVisual {
         } else {
             effect->init(model, startFrame + tickAt(skill.attackEffectDelay), show);
             effect->way = sender.way;
-            effect->sprite().offsetY = timing && timing->floor ? -sender.calcOffsetY(castZindex, true) : offsetY;
+            effect->sprite().offsetY =
+                timing && timing->floor ? -sender.calcOffsetY(castZindex, true) : offsetY;
             const bool isAimed = timing && timing->toRotation;
             if (isAimed) effect->turnTo(record.tx - record.x, record.tz - record.z);
             effect->addAt(record.x, record.z - inFront + (isAimed ? sender.getHeight() / 2 : 0));
         }
         const auto* monster = sender.as<ObjMonster>();
-        playNamed(skill.attackAudio.empty() && monster ? monster->row->audios.attack : skill.attackAudio, channel);
+        playNamed(skill.attackAudio.empty() && monster ? monster->row->audios.attack : skill.attackAudio,
+                  channel);
     }
 
     void flight(const UtilityRow& utility) const {
@@ -82,7 +85,8 @@ struct SkillVisual {
             return effect->addAt(record.x, record.z);
         }
         const double angle = std::atan2(to.z - from.z, to.x - from.x);
-        const GroundPoint launch{from.x + launchDistance * std::cos(angle), from.z + launchDistance * std::sin(angle)};
+        const GroundPoint launch{from.x + launchDistance * std::cos(angle),
+                                 from.z + launchDistance * std::sin(angle)};
         effect->init(model, startFrame, Effect::Line{utility.flySpeed, launch, to, target ? target->id : 0});
         effect->addAt(launch.x, launch.z);
     }
@@ -137,7 +141,8 @@ void showSpark(const Base& target, Tick frame, std::int64_t utilityId) {
 void showSkill(GameScene& scene, Tick frame, const AddSkillMagic& record) {
     using enum AddSkillMagic::Type;
     Base* sender = scene.find(record.senderId);
-    if (!sender || !(CameraCtrl::canView(record.x, record.z) || CameraCtrl::canView(record.tx, record.tz))) return;
+    if (!sender || !(CameraCtrl::canView(record.x, record.z) || CameraCtrl::canView(record.tx, record.tz)))
+        return;
 
     const bool isHero = record.senderId == Global::instance().objId;
     const SkillVisual visual{record, *sender, isHero && NetDelay::isAheadGo() ? scene.displayTick() : frame,
@@ -158,7 +163,9 @@ void showHit(GameScene& scene, Tick frame, const SkillHit& record) {
 
     showNumber(*target, record);
     // The record with the new health comes after this one.
-    const auto isLethalTo = [&](const Obj* victim) { return victim && record.hp < 0 && -record.hp >= victim->hp(); };
+    const auto isLethalTo = [&](const Obj* victim) {
+        return victim && record.hp < 0 && -record.hp >= victim->hp();
+    };
     if (auto* monster = target->as<ObjMonster>(); isLethalTo(monster)) monster->onDie();
     if (const auto* player = target->as<ObjHuman>(); isLethalTo(player)) showDeath(*player, frame);
     target->onBeHit();

@@ -30,7 +30,8 @@ void Camera::gather(const Node& node, float height) {
         if (!renderer) continue;
         if (renderer->isAllOutside(view_)) return;
         const int layer = static_cast<int>(renderer->sortingLayer);
-        items_.push_back({{layer, renderer->sortingOrder, height + renderer->offsetY, items_.size()}, renderer});
+        items_.push_back(
+            {{layer, renderer->sortingOrder, height + renderer->offsetY, items_.size()}, renderer});
     }
     for (const auto& child : node.childNodes())
         if (child->GetActive()) gather(*child, height);

@@ -11,7 +11,10 @@ class HitNum {
 public:
     enum Font { hitFont, criticalFont, greenFont };
 
-    static void show(double /*x*/, double /*y*/, double /*z*/, std::string_view /*tag*/, std::optional<std::int64_t> /*hp*/, float /*zoom*/, Font) { notBuiltYet("HitNum.show"); }
+    static void show(double /*x*/, double /*y*/, double /*z*/, std::string_view /*tag*/,
+                     std::optional<std::int64_t> /*hp*/, float /*zoom*/, Font) {
+        notBuiltYet("HitNum.show");
+    }
     static void onSceneDestroy() { notBuiltYet("HitNum.onSceneDestroy"); }
 };
 

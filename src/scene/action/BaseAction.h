@@ -16,7 +16,8 @@ struct BaseAction {
     enum class Play {
         Loop,
         Once, ///< Then comes `to`.
-        Hold, ///< Once, and the last frame stays. The same action sent again goes on instead of starting over.
+        Hold, ///< Once, and the last frame stays. The same action sent again goes on instead of starting
+              ///< over.
     };
     struct Entry {
         int name = 0; ///< The sheet's number for the animation.

@@ -28,8 +28,8 @@ inline constexpr std::size_t keptObjects = 5;
 /// Anything that is drawn on the live map. It knows how to show a position, a way and a state, and no rule of
 /// the game.
 ///
-/// Objects come from pools (`popInstance` of each kind), are filled and given to the scene's `add`, and return
-/// to their pools when they leave it. So a Ref to one may come to mean another: keep its `id` instead.
+/// Objects come from pools (`popInstance` of each kind), are filled and given to the scene's `add`, and
+/// return to their pools when they leave it. So a Ref to one may come to mean another: keep its `id` instead.
 class Base : public ScriptBehaviour {
 public:
     virtual ObjType getType() const = 0;
@@ -82,8 +82,8 @@ public:
     void setCull(bool cull);
     /// The sheets that the layers show.
     std::vector<std::string> partSheets() const;
-    /// The `offsetY` of something attached to the object, `zindex` steps in front of it. That is behind it when
-    /// it faces away, unless `alwaysInFront`.
+    /// The `offsetY` of something attached to the object, `zindex` steps in front of it. That is behind it
+    /// when it faces away, unless `alwaysInFront`.
     float calcOffsetY(int zindex, bool alwaysInFront = false) const;
 
     /// Replaces the looping effects on the object, its tint and its stealth.

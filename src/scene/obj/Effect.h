@@ -11,7 +11,8 @@ namespace jade {
 std::string effectPath(std::string_view effectId);
 std::string effectPath(std::int64_t effectId);
 
-/// One animation on the map: a spell, a spark, an aura, a flame. When it is done it leaves the scene by itself.
+/// One animation on the map: a spell, a spark, an aura, a flame. When it is done it leaves the scene by
+/// itself.
 ///
 ///     if (Effect* spark = Effect::popInstance(true)) {
 ///         spark->init("Effect/105001", tick, Effect::Show{0.5});

@@ -90,7 +90,8 @@ void SceneSprite::show(int sheetAction, int sheetWay, int frame) {
 }
 
 void SceneSprite::onUpdateTexture(const FrameInfo& frame, const FrameQuad& quad) {
-    if (!drawn_ || drawn_->texturePath != frame.texturePath) material_ = AtlasManager::getMaterial(*info, frame);
+    if (!drawn_ || drawn_->texturePath != frame.texturePath)
+        material_ = AtlasManager::getMaterial(*info, frame);
     drawn_ = &frame;
     corners_ = quad.corners();
     if (const auto offset = needOffset ? excel::WeaponOffset.find(frame.name) : nullptr)
