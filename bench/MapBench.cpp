@@ -29,6 +29,19 @@ void buildTheVillage(benchmark::State& state) {
 }
 BENCHMARK(buildTheVillage)->Unit(benchmark::kMillisecond);
 
+/// What the map window asks for at the end of a build. It is the first to need every picture's pixels.
+void pictureTheVillage(benchmark::State& state) {
+    std::optional<HeadlessClient> client;
+    for (auto _ : state) {
+        state.PauseTiming();
+        client.emplace().start();
+        const Node& scene = build(*client, "1");
+        state.ResumeTiming();
+        Camera::drawToTexture(scene, {Vec2(-2848), Vec2(2848)}, 678, 678);
+    }
+}
+BENCHMARK(pictureTheVillage)->Unit(benchmark::kMillisecond);
+
 /// Where the forest fills half the screen: the most overdraw that a player meets.
 void drawTheForestsEdge(benchmark::State& state) {
     HeadlessClient client;

@@ -17,7 +17,7 @@ constexpr int singlePictureOrder = -32768, tileOrder = -200;
 constexpr float buildingScale = 1.25f;
 /// Sprites are grouped by squares of this side, so that the camera passes over most of a map at a glance.
 constexpr float groupSide = 640;
-/// On the desktop a picture is decoded the moment it is asked for; this many fit into a frame.
+/// On the desktop a picture is read the moment it is asked for; this many make one frame's work.
 constexpr int picturesPerFrame = 40;
 
 /// A new hero meets these within moments, so they come with the first map.
