@@ -46,6 +46,19 @@ TEST_F(Objects, LayersLieByTheWayAFigureFaces) {
     }
 }
 
+TEST_F(Objects, AFigureStandsOnItsPointAndHoldsItsWeaponAtHandHeight) {
+    play(aoi::Attr{heroId(), {{.index = aoi::AttrChangeEnum::weaponId, .text = "40001"}}});
+    wait(1);
+    const auto bottomOf = [&](PartType type) {
+        Quad quad;
+        bool isGrey = false;
+        EXPECT_TRUE(hero().part(type)->makeQuad(quad, isGrey));
+        return quad.corners[0].y;
+    };
+    EXPECT_NEAR(bottomOf(PART_BODY), 0, 10);
+    EXPECT_NEAR(bottomOf(PART_WEAPON), 40, 15);
+}
+
 TEST_F(Objects, LooksFollowAttributesAndAMissingBodyKeepsItsStandIn) {
     play(aoi::Attr{heroId(),
                    {{AttrChangeEnum::bodyId, 0, "none"},

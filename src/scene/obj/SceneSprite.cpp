@@ -94,6 +94,7 @@ void SceneSprite::onUpdateTexture(const FrameInfo& frame, const FrameQuad& quad)
         material_ = AtlasManager::getMaterial(*info, frame);
     drawn_ = &frame;
     corners_ = quad.corners();
+    for (Vec2& corner : corners_) corner += quad.center;
     if (const auto offset = needOffset ? excel::WeaponOffset.find(frame.name) : nullptr)
         for (Vec2& corner : corners_) corner += Vec2(offset->x * quad.flip, offset->y);
 }
