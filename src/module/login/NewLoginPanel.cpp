@@ -51,6 +51,7 @@ void NewLoginPanel::onShow() {
 
 void NewLoginPanel::addPublishingNotice() {
     notice_ = node().createChild("publishingNotice");
+    notice_->setAnchors({0.5f, 0}, {0.5f, 0});
     notice_->setSize(1200, 60);
     TextStyle style = find<Text>("loginBox/txtUserName").style();
     style.size = 24;
