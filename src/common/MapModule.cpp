@@ -2,6 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/StringMap.h"
+#include "engine/io/Resources.h"
 #include "utils/TableLiteral.h"
 
 #include <charconv>
@@ -39,6 +40,11 @@ const MapModule& MapModule::load(std::string_view name) {
     auto& loaded = LoadedMaps::instance().byName;
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
     return loaded.emplace(name, readModule(name)).first->second;
+}
+
+bool MapModule::exists(std::string_view name) {
+    return LoadedMaps::instance().byName.contains(name) ||
+           Resources::instance().read(fmt::format("map/{}.table", name)).has_value();
 }
 
 const MapArrival* MapModule::findArrival(std::string_view id) const {

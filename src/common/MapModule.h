@@ -68,6 +68,7 @@ struct MapMonsterArea {
 struct MapModule {
     /// The file map/NAME, read at the first request and kept for the run. Throws when it is missing or bad.
     static const MapModule& load(std::string_view name);
+    static bool exists(std::string_view name);
 
     int cellWidth = 0, cellHeight = 0;
     bool isSinglePicture = false;

@@ -13,7 +13,7 @@ using testing::IsEmpty;
 using Messages = std::vector<wire::Message>;
 
 struct Peer : Session {
-    void send(const wire::Message& message) override { heard.push_back(message); }
+    void deliver(const wire::Message& message) override { heard.push_back(message); }
 
     Messages ask(const wire::Message& request) {
         Server::instance().receive(*this, request.bytes());

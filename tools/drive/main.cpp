@@ -15,12 +15,14 @@ int main(int argc, char** argv) {
         std::optional<std::filesystem::path> dataFolder;
         std::string server = "practice";
         std::vector<std::string> settings;
+        practice::Options options;
         CLI::App app("Runs the client without a screen: a command a line in, a JSON line out.", "drive");
         app.add_option("--data-dir", dataFolder, "Keep the player's files here, not in a temporary folder")
             ->type_name("DIR");
         app.add_option("--server", server, "Who answers the client")
             ->check(CLI::IsMember({"practice", "none"}));
         app.add_option("--set", settings, "Give a setting; may be repeated")->type_name("NAME=VALUE");
+        options.addTo(app);
         try {
             app.parse(argc, argv);
         } catch (const CLI::Success& help) {
@@ -31,7 +33,7 @@ int main(int argc, char** argv) {
         Log::instance().toStandardError = true;
         for (const std::string& setting : settings) client.set(setting);
         std::optional<InProcessServer> practice;
-        if (server == "practice") practice.emplace(client);
+        if (server == "practice") practice.emplace(client, options);
         client.start();
         for (std::string line; std::getline(std::cin, line);) {
             if (line.ends_with('\r')) line.pop_back();

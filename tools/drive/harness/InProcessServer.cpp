@@ -17,7 +17,7 @@ public:
         client.transport().onClose.add({this, [this] { server_.disconnect(*this); }});
     }
 
-    void send(const wire::Message& message) override { client.transport().deliver(message.bytes()); }
+    void deliver(const wire::Message& message) override { client.transport().deliver(message.bytes()); }
 
     HeadlessClient& client;
 
@@ -25,7 +25,7 @@ private:
     practice::Server& server_;
 };
 
-InProcessServer::InProcessServer(HeadlessClient& client) {
+InProcessServer::InProcessServer(HeadlessClient& client, const practice::Options& options) {
     Context& clientContext = client.context();
     context_ = std::make_unique<Context>();
     clock_ = context_->emplace<Clock, SteppedClock>();
@@ -36,7 +36,7 @@ InProcessServer::InProcessServer(HeadlessClient& client) {
         const Context::Scope scope(clientContext);
         Log::write(level, fmt::format("practice server: {}", line));
     });
-    server_ = practice::Server::start();
+    server_ = practice::Server::start(options);
     serve(client);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Context.h"
+#include "practice/Options.h"
 
 #include <string_view>
 
@@ -19,7 +20,7 @@ class Server;
 class InProcessServer {
 public:
     /// The server's log goes to this first client's, so a failure of the server is one of its `errors()`.
-    explicit InProcessServer(HeadlessClient& client);
+    explicit InProcessServer(HeadlessClient& client, const practice::Options& options = {});
     ~InProcessServer();
 
     /// Serves one more client, which must not have started yet and must outlive the server.

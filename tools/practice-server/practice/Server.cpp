@@ -34,10 +34,16 @@ std::optional<wire::Message> decodeRequest(ByteView bytes) {
 
 } // namespace
 
-Server& Server::start() {
+Server& Server::start(const Options& options) {
     Server& server = instance();
+    server.options = options;
     server.nextTickAt_ = Clock::instance().realtime() + tickSeconds;
     server.addCommand("help", [&server](Role& role, Arguments&) { server.showHelp(role); });
+    server.addCommand("lag MS [JITTER]", [&server](Role&, Arguments& words) {
+        const std::int64_t delay = words.number(0, Options::longestLag);
+        server.options.jitter = static_cast<int>(words.number(0, Options::longestLag, 0));
+        server.options.delay = static_cast<int>(delay);
+    });
     installFeatures();
     return server;
 }
@@ -46,9 +52,15 @@ void Server::receive(Session& session, ByteView bytes) {
     const Context::Scope scope(context_);
     const std::optional<wire::Message> request = decodeRequest(bytes);
     if (!request) return;
-    guard({"request", request->name()}, [&] {
+    line.carry(session, SlowLine::toServer, [this, &session, message = *request, number = session.connection] {
+        if (number == session.connection) handle(session, message);
+    });
+}
+
+void Server::handle(Session& session, const wire::Message& request) {
+    guard({"request", request.name()}, [&] {
         try {
-            if (!runAsCommand(session, *request)) dispatch(session, *request);
+            if (!runAsCommand(session, request)) dispatch(session, request);
         } catch (const Refusal& refusal) {
             session.send(refusal.answer);
         }
@@ -64,19 +76,21 @@ void Server::dispatch(Session& session, const wire::Message& request) {
 
 void Server::disconnect(Session& session) {
     const Context::Scope scope(context_);
+    ++session.connection;
     guard({"disconnect"}, [&] { Accounts::instance().logOut(session); });
 }
 
 void Server::update() {
     const Context::Scope scope(context_);
     const double now = Clock::instance().realtime();
+    line.deliverDue();
     nextTickAt_ = std::max(nextTickAt_, now - longestCatchUp);
     for (; nextTickAt_ <= now + slack; nextTickAt_ += tickSeconds)
         guard({"tick"}, [&] { tell(Tick{++tick_}); });
 }
 
-double Server::secondsToNextTick() const {
-    return std::max(nextTickAt_ - context_.get<Clock>().realtime(), 0.0);
+double Server::secondsToNextWork() const {
+    return std::max(std::min(nextTickAt_, line.nextArrival()) - context_.get<Clock>().realtime(), 0.0);
 }
 
 bool Server::runAsCommand(Session& session, const wire::Message& request) {
@@ -85,11 +99,11 @@ bool Server::runAsCommand(Session& session, const wire::Message& request) {
     return chat.channel == worldChannel && runCommand(*session.role, chat.content);
 }
 
-bool Server::runCommand(Role& role, std::string_view line) {
+bool Server::runCommand(Role& role, std::string_view text) {
     const Context::Scope scope(context_);
-    const auto found = commands_.find(firstWord(line));
+    const auto found = commands_.find(firstWord(text));
     if (found == commands_.end()) return false;
-    Arguments arguments(line.substr(found->first.size()), found->second.usage);
+    Arguments arguments(text.substr(found->first.size()), found->second.usage);
     found->second.run(role, arguments);
     return true;
 }

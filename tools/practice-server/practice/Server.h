@@ -3,6 +3,8 @@
 #include "engine/core/Context.h"
 #include "engine/core/StringMap.h"
 #include "engine/net/Bytes.h"
+#include "practice/Options.h"
+#include "practice/SlowLine.h"
 
 #include <functional>
 #include <map>
@@ -28,18 +30,21 @@ public:
     using Command = std::function<void(Role&, Arguments&)>;
 
     /// Builds the server and all its features in the current context, which must have a Clock.
-    static Server& start();
+    static Server& start(const Options& options = {});
 
     /// Takes one whole message. Whatever it holds, the worst that comes of it is a log line.
     void receive(Session& session, ByteView bytes);
     void disconnect(Session& session);
-    /// Runs the ticks that are due.
+    /// Runs the ticks that are due, and passes on the delayed messages that are.
     void update();
-    double secondsToNextTick() const;
+    double secondsToNextWork() const;
     std::int64_t tick() const { return tick_; }
 
     /// Runs a console line for a role. False when its first word is no command; a Refusal travels on.
-    bool runCommand(Role& role, std::string_view line);
+    bool runCommand(Role& role, std::string_view text);
+
+    Options options;
+    SlowLine line{options};
 
     // For Feature
 
@@ -54,6 +59,7 @@ private:
         Command run;
     };
 
+    void handle(Session& session, const wire::Message& request);
     void dispatch(Session& session, const wire::Message& request);
     bool runAsCommand(Session& session, const wire::Message& request);
     void showHelp(Role& role) const;

@@ -10,10 +10,16 @@ class Role;
 /// One client's connection. Whoever carries its bytes derives from this, and owns it.
 class Session : public Object {
 public:
-    virtual void send(const wire::Message& message) = 0;
+    void send(const wire::Message& message);
 
     /// The role that is in the game on this connection, if any.
     Ref<Role> role;
+    /// Counts its closings, so that what was under way on a lost connection does not arrive on the next.
+    int connection = 0;
+
+private:
+    /// Hands the message to the client, after whatever delay the server adds.
+    virtual void deliver(const wire::Message& message) = 0;
 };
 
 } // namespace jade::practice

@@ -37,7 +37,7 @@ public:
                                 std::bind_front(&Connection::onRead, shared_from_this()));
     }
 
-    void send(const wire::Message& message) override {
+    void deliver(const wire::Message& message) override {
         if (waiting_.size() > maxBacklog) return close();
         appendFrame(waiting_, message.bytes());
         if (writing_.empty()) write();

@@ -21,15 +21,9 @@ public:
         answerByDefault<request::friendReqFriendApplyList>(server::friendFriendApplyList{});
         answerByDefault<request::friendReqFriendList>(server::friendFriendListRet{});
 
-        answerByDefault<request::skillQuick>(server::skillQuick{});
-
         answerByDefault<request::lunhuiQuery>(server::lunhuiQuery{});
 
-        answerByDefault<request::scenePkModeQuery>(server::scenePkMode{.mode = 1});
-
         answerByDefault<request::setupBaseInfo>(server::setupBaseInfo{});
-        answerByDefault<request::setupPickInfo>(server::setupPickInfo{
-            .quality = 1, .pickEquip = 1, .pickMedicine = 1, .pickMoney = 1, .pickOther = 1});
         answerByDefault<request::roleAutoItemList>(server::roleAutoItemList{});
 
         answerByDefault<request::ringRebornCdUpdate>(server::ringRebornCdUpdate{});

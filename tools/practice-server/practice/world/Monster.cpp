@@ -1,0 +1,147 @@
+#include "practice/world/Monster.h"
+
+#include "common/Drop.h"
+#include "engine/core/Random.h"
+#include "practice/features/Levels.h"
+#include "practice/world/Combat.h"
+#include "practice/world/Player.h"
+#include "practice/world/Things.h"
+#include "practice/world/Zone.h"
+#include "utils/Text.h"
+
+namespace jade::practice {
+namespace {
+
+/// It gives up a foe who is this far from its home, or from its owner.
+constexpr double leash = 750;
+/// How closely a summoned creature follows.
+constexpr double heel = 110;
+/// A monster has no picture of its death: it goes in a puff, just after the last hit has been shown.
+constexpr Ticks corpseTime = 3;
+constexpr Ticks shortestPause = ticksOf(2), longestPause = ticksOf(9);
+
+} // namespace
+
+Monster::Monster(std::string id, Point home, Player* owner)
+    : Figure(home), monsterId(std::move(id)), row(excel::Monster.at(monsterId)), home_(home), owner_(owner),
+      nextStroll_(now() + Random::instance().between(0, longestPause)) {
+    hp_ = row->maxHp;
+}
+
+std::string Monster::claimantName() const {
+    return claimant_ ? claimant_->look().name : "";
+}
+
+Player* Monster::master() {
+    return owner_.get();
+}
+
+bool Monster::isFoeOf(Figure& other) {
+    if (owner_) return owner_->isFoeOf(other);
+    if (!sharesZoneWith(other) || !other.canBeStruck()) return false;
+    const bool isOnPlayersSide = other.master() || static_cast<Monster&>(other).row->isFriend;
+    return isOnPlayersSide != row->isFriend;
+}
+
+std::int64_t Monster::rollAttack() {
+    return Random::instance().between(row->wugongMin, row->wugongMax);
+}
+
+aoi::Record Monster::introduction() const {
+    return aoi::AddMonster{id(), monsterId, state(), attributes(), buffBlock(), owner_ ? owner_->id() : 0};
+}
+
+void Monster::upkeep() {
+    if (owner_.expired() || (owner_ && !owner_->sharesZoneWith(*this))) zone().remove(*this);
+}
+
+void Monster::decide() {
+    if (owner_) {
+        home_ = owner_->position();
+        if (distance(position_, home_) > leash) placeAt(zone().terrain.randomPoint(home_, {heel, heel}));
+    }
+    if (foe_ && !keepsFighting(*foe_)) giveUp();
+    if (!foe_ && onceEvery(0.5)) foe_ = findFoe();
+
+    if (foe_)
+        fight(*foe_);
+    else if (!owner_)
+        wander();
+    else if (approach(home_, heel))
+        halt();
+}
+
+Figure* Monster::findFoe() {
+    if (row->radiusAlert == 0) return nullptr;
+    return zone().nearest<Figure>(position_, row->radiusAlert, [this](Figure& figure) {
+        const bool isOwnersConcern =
+            !owner_ || owner_->target() == &figure || (!figure.master() && static_cast<Monster&>(figure).foe_);
+        return isOwnersConcern && keepsFighting(figure);
+    });
+}
+
+bool Monster::keepsFighting(Figure& foe) {
+    return isFoeOf(foe) && !foe.isHidden() && distance(foe.position(), home_) < leash &&
+           !(foe.master() && zone().isSafe(foe.position()) && zone().scene->canPK);
+}
+
+void Monster::fight(Figure& foe) {
+    if (!approach(foe.position(), row->attackDistance)) return;
+    if (now() < nextBlow_ || row->skill.empty()) return halt();
+    const int skillId = row->skill.front();
+    nextBlow_ = now() + ticksOf(excel::skill::Skill.at(skillId)->cooldown);
+    combat::cast(*this, {.skillId = skillId, .target = foe, .aim = foe.position()});
+}
+
+void Monster::giveUp() {
+    foe_ = nullptr;
+    if (owner_) return;
+    claimant_ = nullptr;
+    walkTo(home_);
+}
+
+void Monster::wander() {
+    if (isMoving() || now() < nextStroll_) return;
+    nextStroll_ = now() + Random::instance().between(shortestPause, longestPause);
+    hp_ = std::min(hp_ + maxHp() / 4, maxHp());
+    const Terrain& terrain = zone().terrain;
+    walkTo(terrain.reach(position_, terrain.randomPoint(home_, Point{2, 1.4} * row->radiusPatrol)));
+}
+
+void Monster::onStruck(Figure& attacker) {
+    if (!foe_) foe_ = attacker;
+    if (claimant_ || !attacker.master()) return;
+    claimant_ = attacker.master();
+    for (Player* player : zone().players())
+        if (row->isBoss() && player->target() == this) player->select(this); // Its head frame names the claimant.
+}
+
+void Monster::onKilled(Figure& killer) {
+    halt();
+    Player* earner = claimant_ && claimant_->sharesZoneWith(*this) ? claimant_.get() : killer.master();
+    zone().after(corpseTime, [self = Ref(*this)] {
+        if (!self || !self->isOnMap()) return;
+        if (self->returns) self->planReturn();
+        self->zone().remove(*self);
+    });
+    if (earner && !owner_) earner->attempt([&] { reward(*earner); });
+}
+
+void Monster::reward(Player& player) {
+    Role& role = player.role();
+    if (const auto drops = drop::getDrop(static_cast<Job>(role.job), monsterId, true))
+        Loot::scatter(zone(), position_, *drops, &player);
+    const Buff* bonus = player.findBuff("exp");
+    Levels::gainExp(role, truncated(static_cast<double>(row->dropExp) * (bonus ? bonus->argument(0) : 1)));
+    tell(MonsterKilled{role, monsterId});
+}
+
+void Monster::planReturn() {
+    const Ticks wait = ticksOf(row->reviveSec);
+    if (row->showTomb) zone().add<Tomb>(position_, monsterId, wait);
+    zone().after(wait, [&zone = zone(), id = monsterId, home = home_] {
+        zone.add<Monster>(id, home).returns = true;
+    });
+}
+
+} // namespace jade::practice

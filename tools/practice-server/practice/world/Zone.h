@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/MapModule.h"
+#include "common/SceneTables.h"
+#include "practice/world/Entity.h"
+#include "practice/world/Terrain.h"
+
+#include <unordered_set>
+
+namespace jade::practice {
+
+class Player;
+
+/// One live map. It runs only while a player is on it, and tells each player what happens nearby.
+class Zone : public Object {
+public:
+    /// Empty; `populate` brings in the monsters and gatherables of its tables.
+    explicit Zone(int id);
+
+    const int mapId;
+    const RowPtr<SceneRow> scene;
+    const MapModule& map;
+    const Terrain terrain;
+
+    /// A free point of that arrival area, or of the first when the map has no such.
+    Point arrivalPoint(std::string_view arrivalId = "1") const;
+    bool isSafe(Point point) const { return map.grounds.isSafe(point.x, point.z); }
+
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        const auto entity = std::make_shared<T>(std::forward<Args>(args)...);
+        admit(entity);
+        return *entity;
+    }
+    void admit(std::shared_ptr<Entity> entity);
+    /// The entity lives to the end of the tick.
+    void remove(Entity& entity);
+
+    template <class T = Entity>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        for (const auto& entity : entities_)
+            if (auto* wanted = dynamic_cast<T*>(entity.get())) found.push_back(wanted);
+        return found;
+    }
+    /// The nearest T within the radius that `accepts(T&)`; null when there is none.
+    template <class T, class Test>
+    T* nearest(Point centre, double radius, Test accepts) const {
+        T* best = nullptr;
+        for (const auto& entity : entities_) {
+            const double away = distance(entity->position(), centre);
+            T* candidate = away <= radius ? dynamic_cast<T*>(entity.get()) : nullptr;
+            if (!candidate || !accepts(*candidate)) continue;
+            best = candidate;
+            radius = away;
+        }
+        return best;
+    }
+    Entity* find(ObjId id) const;
+    std::vector<Player*> players() const;
+
+    /// Runs the task in a later tick of this zone.
+    void after(Ticks delay, std::function<void()> task);
+    void show(ObjId subject, const aoi::Record& record);
+    void tick();
+
+private:
+    struct Viewer {
+        Ref<Player> player;
+        std::unordered_set<ObjId> known;
+    };
+    struct Event {
+        ObjId subject;
+        ByteBuffer record;
+    };
+
+    void runDueTasks();
+    void sendTick(Viewer& viewer) const;
+
+    std::vector<std::shared_ptr<Entity>> entities_, departed_;
+    std::vector<Viewer> viewers_;
+    std::vector<Event> events_;
+    std::multimap<Ticks, std::function<void()>> tasks_;
+};
+
+} // namespace jade::practice
