@@ -1,6 +1,7 @@
 #include "practice/features/Chat.h"
 
 #include "practice/features/Accounts.h"
+#include "practice/features/World.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Equipment.h"
@@ -56,9 +57,8 @@ const Regular* findRegular(std::string_view id) {
 }
 
 SharedPosition placeOf(Role& role) {
-    SharedPosition place{.mapId = 1};
-    tell(Locating{role, place});
-    return place;
+    const auto [mapId, point] = World::placeOf(role);
+    return {.mapId = mapId, .posX = static_cast<int>(point.x), .posZ = static_cast<int>(point.z)};
 }
 
 /// The speaker is a Role or a Regular.

@@ -12,12 +12,6 @@ struct FindingTeam {
     std::vector<Role*>& members;
 };
 
-/// A notice: whoever moves the roles fills in where this one stands.
-struct Locating {
-    Role& role;
-    SharedPosition& place;
-};
-
 /// Relays what players say and show, keeps private messages for those who are away, and has a few made-up
 /// players and the town crier speak now and then.
 class Chat : public Feature<Chat> {

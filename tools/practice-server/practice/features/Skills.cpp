@@ -1,4 +1,4 @@
-#include "practice/features/Attributes.h"
+#include "practice/Feature.h"
 #include "practice/world/SkillBook.h"
 #include "store/Attributes.h"
 #include "store/BagManager.h"
@@ -12,6 +12,13 @@ constexpr int largestAnnouncedRise = 4;
 struct QuickBar {
     std::array<int, 8> skills{};
     std::array<std::string, 2> items;
+};
+
+/// What a passive skill gives at one level.
+struct Bonus {
+    std::string attribute;
+    std::int64_t amount = 0;
+    ROW_TUPLE(attribute, amount)
 };
 
 void sendBar(Role& role) {
@@ -55,11 +62,10 @@ void onLevelChanged(const LevelChanged& change) {
     sendBar(change.role);
 }
 
-/// A passive skill's `attr` has a pair of an attribute and its bonus for each level.
 void addPassives(const AddingAttributes& adding) {
     for (const auto& [id, skill] : SkillBook::of(adding.role).skills()) {
         if (!skill.row->isPassive() || adding.role.level < skill.row->LV) continue;
-        const auto bonuses = readAs<std::vector<std::pair<std::string, std::int64_t>>>(skill.row->attr);
+        const auto bonuses = readAs<std::vector<Bonus>>(skill.row->attr);
         const auto& [name, bonus] = *atPosition(bonuses, std::max(skill.level, 1));
         if (const Property* property = findProperty(name)) adding.total.*property->member += bonus;
     }

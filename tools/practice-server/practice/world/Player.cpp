@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 2> plainBodies{"10005", "10006"};
 
 } // namespace
 
-Player::Player(Role& role) : Figure({}), role_(role) {
+Player::Player(Role& role) : Figure(Point{}), role_(role) {
     dress();
     hp_ = maxHp();
     mp_ = totals().maxMp;
