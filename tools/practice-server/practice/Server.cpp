@@ -52,9 +52,10 @@ void Server::receive(Session& session, ByteView bytes) {
     const Context::Scope scope(context_);
     const std::optional<wire::Message> request = decodeRequest(bytes);
     if (!request) return;
-    line.carry(session, SlowLine::toServer, [this, &session, message = *request, number = session.connection] {
-        if (number == session.connection) handle(session, message);
-    });
+    line.carry(session, SlowLine::toServer,
+               [this, &session, message = *request, number = session.connection] {
+                   if (number == session.connection) handle(session, message);
+               });
 }
 
 void Server::handle(Session& session, const wire::Message& request) {

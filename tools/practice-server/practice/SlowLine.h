@@ -18,7 +18,8 @@ public:
 
     explicit SlowLine(const Options& options) : options_(options) {}
 
-    /// Runs `arrive` when its time has come, which without any delay is at once; never if the session is gone.
+    /// Runs `arrive` when its time has come, which without any delay is at once; never if the session is
+    /// gone.
     void carry(Session& session, Direction direction, std::function<void()> arrive);
     void deliverDue();
     /// On the clock; infinity while nothing is under way.

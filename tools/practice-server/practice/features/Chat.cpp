@@ -1,10 +1,10 @@
 #include "practice/features/Chat.h"
 
 #include "practice/features/Accounts.h"
-#include "practice/features/World.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Equipment.h"
+#include "practice/features/World.h"
 
 namespace jade::practice {
 namespace {

@@ -57,7 +57,8 @@ void useOnFoe(Role& role, std::int64_t skillId) {
 void onUseAimed(Role& role, const request::skillUse& use) {
     Player& player = readyPlayer(role, use.skillId);
     auto* foe = dynamic_cast<Figure*>(player.zone().find(use.targetId));
-    useSkill(player, static_cast<int>(use.skillId), foe ? std::nullopt : std::optional(Point::of(use.tx, use.tz)), foe);
+    useSkill(player, static_cast<int>(use.skillId),
+             foe ? std::nullopt : std::optional(Point::of(use.tx, use.tz)), foe);
 }
 
 void onSwitchTarget(Role& role, const request::skillSwitchSelectTarget& request) {
@@ -97,14 +98,16 @@ public:
     Fighting() {
         on<request::sceneClick>(onClick);
         on<request::skillUseMain>([](Role& role) { useOnFoe(role, SkillBook::plainStrikeOf(role)); });
-        on<request::skillLock>([](Role& role, const request::skillLock& use) { useOnFoe(role, use.skillId); });
+        on<request::skillLock>(
+            [](Role& role, const request::skillLock& use) { useOnFoe(role, use.skillId); });
         on<request::skillUse>(onUseAimed);
         on<request::skillSwitchSelectTarget>(onSwitchTarget);
         on<request::skillHunt>(onHunt);
         on<request::scenePkMode>(onPkMode);
         on<request::scenePkModeQuery>(sendPkMode);
         on<request::setupSetPick>(onSetPick);
-        on<request::setupPickInfo>([](Role& role) { role.send(server::setupPickInfo(role.state<PickSettings>())); });
+        on<request::setupPickInfo>(
+            [](Role& role) { role.send(server::setupPickInfo(role.state<PickSettings>())); });
 
         command("buff ID [SECONDS]", [](Role& role, Arguments& line) {
             const std::int64_t id = line.number(1, 100'000);

@@ -1,8 +1,8 @@
+#include "module/vip/VipTables.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/Travel.h"
 #include "practice/features/Wallet.h"
 #include "practice/features/World.h"
-#include "module/vip/VipTables.h"
 
 namespace jade::practice {
 namespace {
@@ -32,7 +32,8 @@ void onReviveHere(Role& role) {
     if (player.isAlive()) return;
     const std::int64_t price = player.zone().scene->revive.gold;
     require(price > 0, "此地图不能原地复活");
-    if (int& used = role.state<FreeRevivals>().used; role.vipLv > 0 && used < excel::Vip.at(role.vipLv)->reborn)
+    if (int& used = role.state<FreeRevivals>().used;
+        role.vipLv > 0 && used < excel::Vip.at(role.vipLv)->reborn)
         role.send(server::sceneReliveNum{.num = ++used});
     else
         Wallet::pay(role, Currency::Gold, price);
@@ -46,10 +47,12 @@ public:
     Revival() {
         on<request::sceneReviveFree>(onReviveInTown);
         on<request::sceneReviveYuanbao>(onReviveHere);
-        listen<LoggingIn>([](const LoggingIn& login) { login.reply.relive = login.role.state<FreeRevivals>().used; });
+        listen<LoggingIn>(
+            [](const LoggingIn& login) { login.reply.relive = login.role.state<FreeRevivals>().used; });
         listen<DayBegan>([](const DayBegan&) {
             for (Role* role : Accounts::instance().all())
-                if (std::exchange(role->state<FreeRevivals>().used, 0) > 0) role->send(server::sceneReliveNum{});
+                if (std::exchange(role->state<FreeRevivals>().used, 0) > 0)
+                    role->send(server::sceneReliveNum{});
         });
         command("hurt N", [](Role& role, Arguments& line) {
             Player& player = World::livingPlayerOf(role);

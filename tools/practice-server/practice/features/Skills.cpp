@@ -48,7 +48,8 @@ std::vector<int> learn(Role& role) {
         if (skill.level > 0 || role.level < skill.row->LV) continue;
         skill.level = 1;
         learned.push_back(id);
-        if (const auto slot = std::ranges::find(bar, 0); slot != bar.end() && !skill.row->isPassive()) *slot = id;
+        if (const auto slot = std::ranges::find(bar, 0); slot != bar.end() && !skill.row->isPassive())
+            *slot = id;
     }
     return learned;
 }

@@ -23,14 +23,16 @@ constexpr double longWalk = 700;
 /// The portal of `from` that begins the shortest way to the other map that the role may take; null for none.
 const MapPortal* firstPortal(const Role& role, int from, int to) {
     std::set<int> seen{from};
-    for (std::deque<std::pair<int, const MapPortal*>> open{{from, nullptr}}; !open.empty(); open.pop_front()) {
+    for (std::deque<std::pair<int, const MapPortal*>> open{{from, nullptr}}; !open.empty();
+         open.pop_front()) {
         const auto [mapId, first] = open.front();
         for (const auto& [id, portal] : MapModule::load(excel::Scene.at(mapId)->mapFile).portals) {
             const std::optional<int> beyond = portal.targetMapId();
             if (!beyond || !seen.insert(*beyond).second) continue;
             if (*beyond == to) return first ? first : &portal;
             const RowPtr<SceneRow> scene = excel::Scene.at(*beyond);
-            if (role.level >= scene->lv && role.zhuan >= scene->zhuan) open.emplace_back(*beyond, first ? first : &portal);
+            if (role.level >= scene->lv && role.zhuan >= scene->zhuan)
+                open.emplace_back(*beyond, first ? first : &portal);
         }
     }
     return nullptr;
@@ -38,7 +40,8 @@ const MapPortal* firstPortal(const Role& role, int from, int to) {
 
 class Journey : public Order {
 public:
-    Journey(Location goal, double reach, Travel::Arrival then) : goal_(goal), reach_(reach), then_(std::move(then)) {}
+    Journey(Location goal, double reach, Travel::Arrival then)
+        : goal_(goal), reach_(reach), then_(std::move(then)) {}
 
     bool step(Player& player) override {
         const bool isNewMap = std::exchange(mapId_, player.zone().mapId) != player.zone().mapId;
@@ -46,7 +49,8 @@ public:
             skipAhead(player);
             return true;
         }
-        const bool isThere = portal_ ? player.approach({portal_->x, portal_->y}, 0) : player.approach(goal_.point, reach_);
+        const bool isThere =
+            portal_ ? player.approach({portal_->x, portal_->y}, 0) : player.approach(goal_.point, reach_);
         if (isNewMap && !isThere) announce(player);
         if (!isThere) return true;
         if (portal_) { // It has not worked: the player began on it, or is in an instance.
@@ -107,7 +111,8 @@ Location locate(Role& role, std::optional<int> mapId, Look lookOn) {
     if (const std::optional<Point> point = lookOn(first)) return {first, *point};
     if (!mapId)
         for (const auto& [id, scene] : excel::Scene)
-            if (const std::optional<Point> point = MapModule::exists(scene->mapFile) ? lookOn(id) : std::nullopt)
+            if (const std::optional<Point> point =
+                    MapModule::exists(scene->mapFile) ? lookOn(id) : std::nullopt)
                 return {id, *point};
     refuse("找不到目标");
 }
@@ -121,7 +126,8 @@ Location locateNpc(Role& role, const std::string& npcId, std::optional<int> mapI
     });
 }
 
-Location locateSpawn(Role& role, const std::string& kind, std::optional<int> mapId, std::vector<Spawn> spawnsOf(int)) {
+Location locateSpawn(Role& role, const std::string& kind, std::optional<int> mapId,
+                     std::vector<Spawn> spawnsOf(int)) {
     return locate(role, mapId, [&](int id) -> std::optional<Point> {
         for (const Spawn& spawn : spawnsOf(id))
             if (spawn.id == kind) return spawn.centre;
@@ -165,8 +171,9 @@ void onTransfer(Role& role, const request::roleTran& request) {
 Travel::Travel() {
     on<request::sceneFly>(onFly);
     on<request::roleTran>(onTransfer);
-    on<request::sceneFlyToNpc>(
-        [](Role& role, const request::sceneFlyToNpc& request) { flyToNpc(role, request.npcId, request.mapId); });
+    on<request::sceneFlyToNpc>([](Role& role, const request::sceneFlyToNpc& request) {
+        flyToNpc(role, request.npcId, request.mapId);
+    });
     on<request::sceneGoMapCoordinate>([](Role& role, const request::sceneGoMapCoordinate& link) {
         walkTo(role, {link.mapId, Point::of(link.posX, link.posZ)});
     });
@@ -175,8 +182,9 @@ Travel::Travel() {
     });
     on<request::sceneNpcRecycle>(
         [](Role& role) { flyToTownNpc(role, [](const NpcRow& npc) { return npc.job == NpcJob::Recycle; }); });
-    on<request::sceneNpcStore>(
-        [](Role& role) { flyToTownNpc(role, [](const NpcRow& npc) { return npc.job == NpcJob::Warehouse; }); });
+    on<request::sceneNpcStore>([](Role& role) {
+        flyToTownNpc(role, [](const NpcRow& npc) { return npc.job == NpcJob::Warehouse; });
+    });
     on<request::sceneNpcTransfer>(
         [](Role& role) { flyToTownNpc(role, [](const NpcRow& npc) { return npc.cmd.word == "cs"; }); });
     on<request::sceneAutoKuang>([](Role& role) {

@@ -27,7 +27,8 @@ public:
 
     static void flyTo(Role& role, Location place);
     static void flyToNpc(Role& role, const std::string& npcId, std::optional<int> mapId = {});
-    /// To the village for one who is there or still a beginner, and otherwise to the main town. Also the dead.
+    /// To the village for one who is there or still a beginner, and otherwise to the main town. Also the
+    /// dead.
     static void flyToTown(Role& role);
 };
 

@@ -35,6 +35,7 @@ World::World() {
     listen<LoggedIn>(&World::onLoggedIn);
     listen<LoggedOut>([this](const LoggedOut& logout) { leave(logout.role); });
     listen<Tick>(&World::onTick);
+    listen<Healing>([](const Healing& potion) { playerOf(potion.role).restore(potion.hp, potion.mp); });
     listen<LevelChanged>([](const LevelChanged& change) {
         // In the next tick, when the attributes of the new level are sure to be known.
         if (Player& player = playerOf(change.role); player.isOnMap())
@@ -56,7 +57,8 @@ World::World() {
         playerOf(role).setOrder(orders::steer(Point::of(stick.dx, stick.dz)));
     });
     on<request::sceneJoystickStop>([](Role& role) {
-        if (Player& player = playerOf(role); player.order() && player.order()->isSteering()) player.setOrder(nullptr);
+        if (Player& player = playerOf(role); player.order() && player.order()->isSteering())
+            player.setOrder(nullptr);
     });
     on<request::sceneLeave>(leaveInstance);
     addCommands();
@@ -101,7 +103,8 @@ Player& World::livingPlayerOf(Role& role) {
 }
 
 Location World::placeOf(Role& role) {
-    if (const Player& player = playerOf(role); player.isOnMap()) return {player.zone().mapId, player.position()};
+    if (const Player& player = playerOf(role); player.isOnMap())
+        return {player.zone().mapId, player.position()};
     std::optional<Location>& last = role.state<Presence>().lastOutside;
     if (!last) last = Location{firstMap(), zoneOf(firstMap()).arrivalPoint()};
     return *last;
@@ -152,7 +155,8 @@ void World::teleport(Role& role, Zone& zone, Point point) {
 }
 
 void World::leaveInstance(Role& role) {
-    if (instance().isInstance(playerOf(role).zone())) teleport(role, role.state<Presence>().lastOutside.value());
+    if (instance().isInstance(playerOf(role).zone()))
+        teleport(role, role.state<Presence>().lastOutside.value());
 }
 
 void World::onLoggedIn(const LoggedIn& login) {

@@ -21,8 +21,8 @@ public:
 
     /// The zone that everybody shares. Refuses an id that is no map.
     static Zone& zoneOf(std::int64_t mapId);
-    /// A zone of its own, with the map's monsters, which do not return. It closes at the end of the first tick
-    /// that finds nobody in it, so remember it as a Ref.
+    /// A zone of its own, with the map's monsters, which do not return. It closes at the end of the first
+    /// tick that finds nobody in it, so remember it as a Ref.
     static Zone& openInstance(int mapId);
 
     /// Puts the role on the free ground nearest to the point, and ends whatever it was doing.

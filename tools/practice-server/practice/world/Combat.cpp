@@ -28,8 +28,8 @@ constexpr double knockBack = 110;
 class Blow {
 public:
     Blow(Figure& caster, const Cast& cast)
-        : caster_(caster), cast_(cast), origin_(caster.position()), skill_(excel::skill::Skill.at(cast.skillId)),
-          utility_(excel::skill::Utility.at(skill_->u1)) {
+        : caster_(caster), cast_(cast), origin_(caster.position()),
+          skill_(excel::skill::Skill.at(cast.skillId)), utility_(excel::skill::Utility.at(skill_->u1)) {
         const std::vector<double>& arguments = skill_->u1Args.at(static_cast<std::size_t>(cast.level - 1));
         power_ = arguments.at(0);
         extra_ = arguments.size() > 1 ? static_cast<int>(arguments[1]) : 0;
@@ -90,7 +90,8 @@ private:
             hasHit = true;
             if (!victim->canBeStruck()) continue;
             if (givesBuff) victim->addBuff(extra_, caster_.get());
-            if (utility_->cmd == "dash") victim->slide(ACTION_HIT_BACK, (cast_.aim - origin_).scaledTo(knockBack));
+            if (utility_->cmd == "dash")
+                victim->slide(ACTION_HIT_BACK, (cast_.aim - origin_).scaledTo(knockBack));
         }
         // An impact brings its own sound.
         if (hasHit && utility_->bombID.empty() && !utility_->bombAudio.empty())
@@ -147,7 +148,8 @@ void strike(Figure& attacker, Figure& victim, double power, aoi::SkillHit marks)
     Random& random = Random::instance();
     marks.isDodge = random.fraction() < dodgeChance;
     marks.isCritical = !marks.isDodge && random.fraction() < attacker.criticalChance();
-    const double force = static_cast<double>(attacker.rollAttack()) * power * (marks.isCritical ? criticalPower : 1);
+    const double force =
+        static_cast<double>(attacker.rollAttack()) * power * (marks.isCritical ? criticalPower : 1);
     const double share = halvingDefence / (halvingDefence + static_cast<double>(victim.defence()));
     marks.hp = marks.isDodge ? 0 : -std::max<std::int64_t>(truncated(force * share), 1);
     victim.suffer(attacker, marks);

@@ -74,7 +74,8 @@ void Figure::removeBuffsIf(const std::function<bool(const Buff&)>& test) {
 }
 
 const Figure::Buff* Figure::findBuff(std::string_view command) const {
-    const auto found = std::ranges::find_if(buffs_, [&](const Buff& buff) { return buff.row->cmd == command; });
+    const auto found =
+        std::ranges::find_if(buffs_, [&](const Buff& buff) { return buff.row->cmd == command; });
     return found == buffs_.end() ? nullptr : &*found;
 }
 

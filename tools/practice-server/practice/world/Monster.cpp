@@ -74,8 +74,8 @@ void Monster::decide() {
 Figure* Monster::findFoe() {
     if (row->radiusAlert == 0) return nullptr;
     return zone().nearest<Figure>(position_, row->radiusAlert, [this](Figure& figure) {
-        const bool isOwnersConcern =
-            !owner_ || owner_->target() == &figure || (!figure.master() && static_cast<Monster&>(figure).foe_);
+        const bool isOwnersConcern = !owner_ || owner_->target() == &figure ||
+                                     (!figure.master() && static_cast<Monster&>(figure).foe_);
         return isOwnersConcern && keepsFighting(figure);
     });
 }
@@ -113,7 +113,8 @@ void Monster::onStruck(Figure& attacker) {
     if (claimant_ || !attacker.master()) return;
     claimant_ = attacker.master();
     for (Player* player : zone().players())
-        if (row->isBoss() && player->target() == this) player->select(this); // Its head frame names the claimant.
+        if (row->isBoss() && player->target() == this)
+            player->select(this); // Its head frame names the claimant.
 }
 
 void Monster::onKilled(Figure& killer) {
@@ -139,9 +140,8 @@ void Monster::reward(Player& player) {
 void Monster::planReturn() {
     const Ticks wait = ticksOf(row->reviveSec);
     if (row->showTomb) zone().add<Tomb>(position_, monsterId, wait);
-    zone().after(wait, [&zone = zone(), id = monsterId, home = home_] {
-        zone.add<Monster>(id, home).returns = true;
-    });
+    zone().after(
+        wait, [&zone = zone(), id = monsterId, home = home_] { zone.add<Monster>(id, home).returns = true; });
 }
 
 } // namespace jade::practice

@@ -39,7 +39,8 @@ bool wants(Player& player, const Loot& loot) {
 }
 
 Loot* wantedLoot(Player& player, double radius) {
-    return player.zone().nearest<Loot>(player.position(), radius, [&](Loot& loot) { return wants(player, loot); });
+    return player.zone().nearest<Loot>(player.position(), radius,
+                                       [&](Loot& loot) { return wants(player, loot); });
 }
 
 void take(Player& player, Loot& loot) {
@@ -108,8 +109,8 @@ public:
         if (!foe_ || !player.isFoeOf(*foe_) || foe_->isHidden()) return false;
         if (player.target() != foe_.get()) player.select(foe_.get());
         SkillBook& book = SkillBook::of(player.role());
-        const int skillId =
-            opening_.value_or(player.isHunting() ? book.chooseFor(player) : SkillBook::plainStrikeOf(player.role()));
+        const int skillId = opening_.value_or(player.isHunting() ? book.chooseFor(player)
+                                                                 : SkillBook::plainStrikeOf(player.role()));
         const int reach = book.active(skillId).row->atkLen;
         if (reach > 0 && !player.approach(foe_->position(), reach)) return true;
 
@@ -139,7 +140,8 @@ public:
         if (!book.isReady(player, skillId_)) return false;
         const Point offset = aim_.value_or(player.position()) - player.position();
         const double reach = book.active(skillId_).row->atkLen;
-        book.cast(player, skillId_, nullptr, player.position() + offset.scaledTo(std::min(offset.length(), reach)));
+        book.cast(player, skillId_, nullptr,
+                  player.position() + offset.scaledTo(std::min(offset.length(), reach)));
         player.setOrder(next_);
         return false;
     }
@@ -192,9 +194,10 @@ public:
 
     bool step(Player& player) override {
         if (present_ && present_->step(player)) return true;
-        Gatherable* next = player.zone().nearest<Gatherable>(player.position(), anywhere, [this](Gatherable& each) {
-            return collectId_.empty() || each.collectId == collectId_;
-        });
+        Gatherable* next =
+            player.zone().nearest<Gatherable>(player.position(), anywhere, [this](Gatherable& each) {
+                return collectId_.empty() || each.collectId == collectId_;
+            });
         present_ = next ? gather(*next) : nullptr;
         if (!next) player.halt(); // Until one has grown again.
         return true;
@@ -216,7 +219,8 @@ Figure* findPrey(Player& player) {
         return attacker;
     if (!player.quarry().empty())
         return nearestFoe(anywhere, [&](Monster& each) { return each.monsterId == player.quarry(); });
-    if (player.target() && player.isFoeOf(*player.target()) && !player.target()->isHidden()) return player.target();
+    if (player.target() && player.isFoeOf(*player.target()) && !player.target()->isHidden())
+        return player.target();
     Monster* ordinary = nearestFoe(anywhere, [](Monster& each) { return !each.row->isBoss(); });
     return ordinary ? ordinary : nearestFoe(anywhere, [](Monster&) { return true; });
 }

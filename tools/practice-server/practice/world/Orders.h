@@ -30,7 +30,8 @@ using OrderPtr = std::shared_ptr<Order>;
 
 /// A role's state: which loot it picks up without being told to.
 struct PickSettings : server::setupPickInfo {
-    PickSettings() : setupPickInfo{.quality = 1, .pickEquip = 1, .pickMedicine = 1, .pickMoney = 1, .pickOther = 1} {}
+    PickSettings()
+        : setupPickInfo{.quality = 1, .pickEquip = 1, .pickMedicine = 1, .pickMoney = 1, .pickOther = 1} {}
 };
 
 namespace orders {

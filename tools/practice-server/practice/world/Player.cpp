@@ -171,10 +171,9 @@ void Player::upkeep() {
     hp_ = std::min(hp_, maxHp());
     mp_ = std::min(mp_, totals().maxMp);
 
-    const bool isTargetLost =
-        target_ ? !sharesZoneWith(*target_) || !target_->isAlive() ||
-                      distance(position_, target_->position()) > 2 * foeRadius
-                : target_.expired();
+    const bool isTargetLost = target_ ? !sharesZoneWith(*target_) || !target_->isAlive() ||
+                                            distance(position_, target_->position()) > 2 * foeRadius
+                                      : target_.expired();
     if (isTargetLost && hasMapBuilt) select(nullptr);
 }
 

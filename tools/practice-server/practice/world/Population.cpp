@@ -51,24 +51,27 @@ private:
 std::vector<Spawn> monsterSpawnsOf(int mapId) {
     std::vector<Spawn> spawns;
     for (const auto& [name, area] : moduleOf(mapId).monsters)
-        spawns.push_back({area.id, area.count, {area.x, area.y}, Point::of(area.rangeWidth, area.rangeHeight)});
+        spawns.push_back(
+            {area.id, area.count, {area.x, area.y}, Point::of(area.rangeWidth, area.rangeHeight)});
     for (const auto& [key, row] : excel::createMonster)
         if (row->mapId == mapId)
-            spawns.push_back(
-                {row->monsterId, row->cnt, Point::of(row->x, row->z), Point::of(row->rangeWidth, row->rangeHeight)});
+            spawns.push_back({row->monsterId, row->cnt, Point::of(row->x, row->z),
+                              Point::of(row->rangeWidth, row->rangeHeight)});
     return spawns;
 }
 
 std::vector<Spawn> gatherableSpawnsOf(int mapId) {
     std::vector<Spawn> spawns;
-    for (const auto& [name, spot] : moduleOf(mapId).collections) spawns.push_back({spot.id, 1, {spot.x, spot.y}, {}});
+    for (const auto& [name, spot] : moduleOf(mapId).collections)
+        spawns.push_back({spot.id, 1, {spot.x, spot.y}, {}});
     return spawns;
 }
 
 void populate(Zone& zone, bool monstersReturn) {
     for (const Spawn& spawn : monsterSpawnsOf(zone.mapId))
         for (int made = 0; made < spawn.count; ++made)
-            zone.add<Monster>(spawn.id, zone.terrain.randomPoint(spawn.centre, spawn.size)).returns = monstersReturn;
+            zone.add<Monster>(spawn.id, zone.terrain.randomPoint(spawn.centre, spawn.size)).returns =
+                monstersReturn;
     for (const Spawn& spawn : gatherableSpawnsOf(zone.mapId)) zone.add<Gatherable>(spawn.id, spawn.centre);
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int expPerCast = 10;
 
-/// The warrior's skills are numbered in the twenties, the mage's in the thirties, the taoist's in the forties.
+/// The warrior's skills are numbered in the twenties, the mage's in the thirties, the taoist's in the
+/// forties.
 bool isOfClass(int skillId, int job) {
     return skillId / 10 == job + 1;
 }
@@ -65,7 +66,8 @@ bool SkillBook::isReady(const Player& player, int skillId) {
 
 int SkillBook::chooseFor(Player& player) {
     for (const auto& [id, skill] : skills_ | std::views::reverse)
-        if (skill.level > 0 && skill.isAutomatic && isReady(player, id) && isOfUse(player, *skill.row)) return id;
+        if (skill.level > 0 && skill.isAutomatic && isReady(player, id) && isOfUse(player, *skill.row))
+            return id;
     return plainStrikeId_;
 }
 
@@ -92,7 +94,8 @@ void SkillBook::practise(Role& role, Entry& skill) const {
 void SkillBook::sendList(const Role& role) const {
     server::skillQuery message;
     for (const auto& [id, skill] : skills_)
-        message.list.push_back({.skillID = id, .level = skill.level, .exp = skill.exp, .open = skill.isAutomatic});
+        message.list.push_back(
+            {.skillID = id, .level = skill.level, .exp = skill.exp, .open = skill.isAutomatic});
     role.send(message);
 }
 

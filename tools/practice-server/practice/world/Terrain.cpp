@@ -24,7 +24,8 @@ Terrain::Terrain(const MapModule& map)
     while (!open.empty()) {
         const Cell cell = open.back();
         open.pop_back();
-        if (!contains(cell) || isFree(cell) || map.grounds.atCell(cell.col, cell.row) == GROUND_WALL) continue;
+        if (!contains(cell) || isFree(cell) || map.grounds.atCell(cell.col, cell.row) == GROUND_WALL)
+            continue;
         free_[indexOf(cell)] = true;
         for (const Cell step : {Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) open.push_back(cell + step);
     }
@@ -68,7 +69,8 @@ Point Terrain::nearestFree(Point point) const {
 Point Terrain::randomPoint(Point centre, Point size) const {
     Random& random = Random::instance();
     for (int attempt = 0; attempt < attemptsAtAFreePoint; ++attempt) {
-        const Point point = centre + Point{(random.fraction() - 0.5) * size.x, (random.fraction() - 0.5) * size.z};
+        const Point point =
+            centre + Point{(random.fraction() - 0.5) * size.x, (random.fraction() - 0.5) * size.z};
         if (isFree(point)) return point;
     }
     return nearestFree(centre);
@@ -94,7 +96,8 @@ std::deque<Point> Terrain::findPath(Point from, Point to) const {
     cells.push_back(to);
     std::deque<Point> corners;
     for (std::size_t index = 0; index + 1 < cells.size(); ++index)
-        if (!isClear(corners.empty() ? from : corners.back(), cells[index + 1])) corners.push_back(cells[index]);
+        if (!isClear(corners.empty() ? from : corners.back(), cells[index + 1]))
+            corners.push_back(cells[index]);
     corners.push_back(to);
     return corners;
 }
@@ -106,7 +109,8 @@ std::vector<Point> Terrain::search(Cell start, Cell goal) const {
         Cell cell, towardsGoal;
         bool operator<(const Candidate& other) const { return estimate > other.estimate; }
     };
-    constexpr std::array<Cell, 8> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+    constexpr std::array<Cell, 8> steps{
+        {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
     std::vector<std::optional<Cell>> links(free_.size());
     std::priority_queue<Candidate> open;
@@ -126,7 +130,8 @@ std::vector<Point> Terrain::search(Cell start, Cell goal) const {
     }
 
     std::vector<Point> cells{centreOf(start)};
-    for (Cell cell = start; cell != goal; cells.push_back(centreOf(cell))) cell = links[indexOf(cell)].value();
+    for (Cell cell = start; cell != goal; cells.push_back(centreOf(cell)))
+        cell = links[indexOf(cell)].value();
     return cells;
 }
 

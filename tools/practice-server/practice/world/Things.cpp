@@ -58,13 +58,15 @@ Gatherable::Gatherable(std::string id, Point point)
 
 void Gatherable::yieldTo(Player& player) {
     Role& role = player.role();
-    for (const RewardItem& item : drop::getDrop(static_cast<Job>(role.job), collectId).value_or(RewardList{})) {
+    for (const RewardItem& item :
+         drop::getDrop(static_cast<Job>(role.job), collectId).value_or(RewardList{})) {
         Bag::give(role, item.itemId, item.cnt, item.bind);
         role.send(server::rolePick{.itemId = item.itemId});
     }
     if (row->reviveSec > 0) {
-        zone().after(ticksOf(row->reviveSec),
-                     [&zone = zone(), id = collectId, point = position_] { zone.add<Gatherable>(id, point); });
+        zone().after(ticksOf(row->reviveSec), [&zone = zone(), id = collectId, point = position_] {
+            zone.add<Gatherable>(id, point);
+        });
         zone().remove(*this);
     }
     tell(Gathered{role, collectId});

@@ -53,7 +53,10 @@ void Walker::perform(Action action, Point facing, double busySeconds) {
 void Walker::beginGathering(Point facing, double seconds) {
     way_ = wayOf(facing.x - position_.x, facing.z - position_.z);
     path_.clear();
-    enter({STATE_COLLECT, ACTION_COLLECT, 0, {position_.x, position_.z, static_cast<double>(way_), seconds * 1000}});
+    enter({STATE_COLLECT,
+           ACTION_COLLECT,
+           0,
+           {position_.x, position_.z, static_cast<double>(way_), seconds * 1000}});
 }
 
 void Walker::advance() {
