@@ -203,6 +203,8 @@ TEST_F(ItemTips, ARingIsComparedWithTheWeakerOfThoseWorn) {
     EXPECT_THAT(openTips(), IsEmpty());
     clickSlot(2);
     EXPECT_EQ(node(tips).worldPosition().x, 0);
+    tap(centerOf(paths::bag + "/Store"));
+    EXPECT_THAT(openTips(), IsEmpty());
 }
 
 TEST_F(ItemTips, APieceShowsItsUpgradesAndMeasuresItself) {

@@ -16,6 +16,8 @@ namespace {
 
 /// How far from the middle each of two compared pieces stands.
 constexpr float compareOffset = 240;
+/// A compare copy has neither: it goes with the window that it stands beside.
+constexpr std::array closers{"Bg/close", "outside"};
 
 } // namespace
 
@@ -43,7 +45,7 @@ void ItemPanel::onInit() {
     buttons_ = node().addComponent<ItemTipsEvent>();
     equipView_ = node().addComponent<ItemTipsActionEquip>();
     propView_ = node().addComponent<ItemTipsActionProp>();
-    find<Button>("Bg/close").setClick(this, &ItemPanel::onClose);
+    for (const auto* closer : closers) find<Button>(closer).setClick(this, &ItemPanel::onClose);
 }
 
 void ItemPanel::onShow() {
@@ -74,7 +76,7 @@ void ItemPanel::updatView(ItemTipsViewData request, ItemPtr refer) {
     const bool hasButtons = buttons_->updateViewEvent(request);
     filledView_ = request.config->isEquip() ? static_cast<ItemTipsActionBase&>(*equipView_) : *propView_;
     filledView_->view(request, hasButtons);
-    find<Node>("Bg/close").SetActive(!request.referState);
+    for (const auto* closer : closers) find<Node>(closer).SetActive(!request.referState);
     find<Node>("Bg/state").SetActive(request.referState);
     if (refer) compareWith(std::move(refer));
 }
