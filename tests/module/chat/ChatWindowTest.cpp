@@ -325,7 +325,7 @@ TEST_F(ChatOnServer, TwoPlayersTalkAndFollowEachOthersLinks) {
         if (slot->data() && slot->data()->id == "equip_1_1_80") click(*slot);
     clickLink(other, "玄武战刃");
     ASSERT_TRUE(ItemPanel::ifShown());
-    EXPECT_THAT(other.texts("ItemTipsPanel(Clone)"), Contains(HasSubstr("玄武战刃")));
+    EXPECT_THAT(other.texts("topLayer/ItemTipsPanel(Clone)"), Contains(HasSubstr("玄武战刃")));
 }
 
 } // namespace
