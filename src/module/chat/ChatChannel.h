@@ -13,7 +13,7 @@ struct ChannelRow {
     ChatChannel id;
     std::string_view menuName; ///< The name of its tab in the chat window.
     std::string_view name;     ///< The title in front of its messages.
-    std::string_view subject;  ///< What a hero of too low a level is told has yet to open.
+    std::string_view tooLow; ///< What a hero below `needLv` is told.
     int needLv;
     bool isOpen; ///< Whether other features may open the chat window on it.
     /// Keys of the chat skin.
@@ -21,16 +21,16 @@ struct ChannelRow {
 };
 
 inline constexpr std::array<ChannelRow, 7> MsgPanelType{{
-    {ChatChannel::assemble, "assemble", "【综合】", "世界聊天", 72, true, "", ""},
-    {ChatChannel::world, "world", "【世界】", "世界聊天", 72, true, "worldChannelTitleColor",
+    {ChatChannel::assemble, "assemble", "【综合】", "%s级开启世界聊天！", 72, true, "", ""},
+    {ChatChannel::world, "world", "【世界】", "%s级开启世界聊天！", 72, true, "worldChannelTitleColor",
      "worldChannelChatColor"},
-    {ChatChannel::privateChat, "privateChat", "【私聊】", "私聊", 72, true, "privateChannelTitleColor",
+    {ChatChannel::privateChat, "privateChat", "【私聊】", "%s级开启私聊！", 72, true, "privateChannelTitleColor",
      "privateChannelChatColor"},
-    {ChatChannel::guild, "guild", "【行会】", "行会聊天", 72, false, "guildChannelTitleColor",
+    {ChatChannel::guild, "guild", "【行会】", "%s级开启行会聊天！", 72, false, "guildChannelTitleColor",
      "guildChannelChatColor"},
-    {ChatChannel::team, "team", "【组队】", "组队聊天", 72, false, "teamChannelTitleColor",
+    {ChatChannel::team, "team", "【组队】", "%s级开启组队聊天！", 72, false, "teamChannelTitleColor",
      "teamChannelChatColor"},
-    {ChatChannel::nearby, "nearby", "【附近】", "附近聊天", 72, true, "nearbyChannelTitleColor",
+    {ChatChannel::nearby, "nearby", "【附近】", "%s级开启附近聊天！", 72, true, "nearbyChannelTitleColor",
      "nearbyChannelChatColor"},
     {ChatChannel::system, "system", "【系统】", "", 0, true, "systemChannelTitleColor", "sysDefaultColor"},
 }};

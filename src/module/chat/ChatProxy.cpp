@@ -161,7 +161,7 @@ std::optional<ChatProxy::Verdict> ChatProxy::checkOpenChat(ChatChannel channel) 
     if (!player) return std::nullopt;
     if (channel == ChatChannel::system) return Verdict{"系统频道无法聊天！"};
     if (const int level = instance().needLv(channel); player->level < level)
-        return Verdict{fmt::format("{}级开启{}！", level, rowOf(channel).subject)};
+        return Verdict{fillFormat(rowOf(channel).tooLow, level)};
     if (channel == ChatChannel::guild && !PlayerManager::isExistGuild())
         return Verdict{"需要加入行会才能聊天！"};
     if (channel == ChatChannel::team && TeamModel::getTeamList().empty())
