@@ -13,7 +13,7 @@ struct ChannelRow {
     ChatChannel id;
     std::string_view menuName; ///< The name of its tab in the chat window.
     std::string_view name;     ///< The title in front of its messages.
-    std::string_view tooLow; ///< What a hero below `needLv` is told.
+    std::string_view tooLow;   ///< What a hero below `needLv` is told.
     int needLv;
     bool isOpen; ///< Whether other features may open the chat window on it.
     /// Keys of the chat skin.
@@ -24,8 +24,8 @@ inline constexpr std::array<ChannelRow, 7> MsgPanelType{{
     {ChatChannel::assemble, "assemble", "【综合】", "%s级开启世界聊天！", 72, true, "", ""},
     {ChatChannel::world, "world", "【世界】", "%s级开启世界聊天！", 72, true, "worldChannelTitleColor",
      "worldChannelChatColor"},
-    {ChatChannel::privateChat, "privateChat", "【私聊】", "%s级开启私聊！", 72, true, "privateChannelTitleColor",
-     "privateChannelChatColor"},
+    {ChatChannel::privateChat, "privateChat", "【私聊】", "%s级开启私聊！", 72, true,
+     "privateChannelTitleColor", "privateChannelChatColor"},
     {ChatChannel::guild, "guild", "【行会】", "%s级开启行会聊天！", 72, false, "guildChannelTitleColor",
      "guildChannelChatColor"},
     {ChatChannel::team, "team", "【组队】", "%s级开启组队聊天！", 72, false, "teamChannelTitleColor",

@@ -52,7 +52,6 @@ void ChatPanel::bindControls() {
 
     Node& row = find<Node>("SendPanel/actionNode");
     input_ = row.find<InputField>("SendInputField");
-    input_->setEndEdit(this, &ChatPanel::onEndEdit);
     row.find<Button>("send").setClick(this, &ChatPanel::onSend);
     row.find<Button>("action").setClick(this, &ChatPanel::onAction);
     Eventer::add(row.find<Node>("voice"), Eventer::PointerDown, {this, &ChatPanel::onVoiceDown});
@@ -145,10 +144,6 @@ void ChatPanel::onSend() {
     if (const auto seconds = ChatProxy::checkSendTime())
         return Tip::show(fmt::format("请勿频繁发言({})", *seconds));
     ChatMsg::C_SendChatMsg(to->channel, text, to->channel == ChatChannel::privateChat ? to->targetId : "");
-}
-
-void ChatPanel::onEndEdit() {
-    if (Keyboard::instance().isDown(Key::Return)) onSend();
 }
 
 void ChatPanel::onVoiceDown(const Pointer& touch) {

@@ -37,7 +37,6 @@ private:
 
     void onClose();
     void onSend();
-    void onEndEdit();
     void onVoiceDown(const Pointer& touch);
     void onAction();
     void onOpenEmoji();

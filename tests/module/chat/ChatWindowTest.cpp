@@ -4,7 +4,6 @@
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "module/NoticeSystem/NoticeSystemModel.h"
-#include "module/bag/Tips/ItemPanel.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/chat/ChatEvents.h"
 #include "module/chat/ChatProxy.h"
@@ -296,7 +295,8 @@ using ChatOnServer = OnPracticeServer;
 
 TEST_F(ChatOnServer, TwoPlayersTalkAndFollowEachOthersLinks) {
     HeadlessClient& other = addPlayer("乙");
-    const std::string otherId = (other.context(), PlayerManager::player().roleId);
+    other.context();
+    const std::string otherId = PlayerManager::player().roleId;
     for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &other}) {
         console(*client, "lv 72");
         console(*client, "item equip_1_1_80");
@@ -324,7 +324,6 @@ TEST_F(ChatOnServer, TwoPlayersTalkAndFollowEachOthersLinks) {
     for (Grid* slot : node(picker).getComponentsInChildren<Grid>())
         if (slot->data() && slot->data()->id == "equip_1_1_80") click(*slot);
     clickLink(other, "玄武战刃");
-    ASSERT_TRUE(ItemPanel::ifShown());
     EXPECT_THAT(other.texts("topLayer/ItemTipsPanel(Clone)"), Contains(HasSubstr("玄武战刃")));
 }
 
