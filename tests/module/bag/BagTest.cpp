@@ -2,6 +2,8 @@
 #include "engine/ui/Text.h"
 #include "module/bag/ExpEffectView.h"
 #include "module/promptBox/SpeedyEquipPanel.h"
+#include "scene/GameScene.h"
+#include "scene/obj/ObjHuman.h"
 #include "store/BagManager.h"
 #include "store/PlayerManager.h"
 #include "support/OnPracticeServer.h"
@@ -212,6 +214,10 @@ TEST_F(BagOnServer, AWeaponIsStoredFetchedAndWornAndTheOldOneRecycled) {
     act(bag, "equip_1_1_60", "puton");
     EXPECT_EQ(PlayerManager::getEquipByArea(AREA_WEAPON)->id, "equip_1_1_60");
     EXPECT_EQ(PlayerManager::player().roleAttr->wugongMax, attack + 150 - 6);
+    wait(0.5);
+    ASSERT_TRUE(GameScene::hero());
+    EXPECT_EQ(GameScene::hero()->weaponId,
+              std::to_string(BagManager::getItemDataById("equip_1_1_60")->modelId));
     click(bag + "/Trim");
     settle();
     EXPECT_EQ(BagManager::getItemDataByIndex(1)->id, "equip_0_1_1");

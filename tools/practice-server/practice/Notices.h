@@ -50,10 +50,6 @@ struct ItemGained {
     std::string itemId;
     std::int64_t count;
 };
-/// The role put on or took off a piece, or one that it wears was changed. `Equipment::at` tells what is worn.
-struct WornChanged {
-    Role& role;
-};
 /// The role drank a potion.
 struct Healing {
     Role& role;

@@ -4,6 +4,7 @@
 #include "module/forging/ForgingTables.h"
 #include "practice/features/Attributes.h"
 #include "practice/features/Bag.h"
+#include "practice/world/WorldNotices.h"
 #include "store/BagManager.h"
 #include "store/SuitTables.h"
 
@@ -16,7 +17,6 @@ struct Worn : std::map<std::pair<int, int>, EquipSlot> {};
 void announce(Role& role, const server::equipUpdate& change) {
     role.send(change);
     Attributes::refresh(role);
-    tell(WornChanged{role});
 }
 
 void putInBag(Role& role, const EquipSlot& piece) {
@@ -80,7 +80,19 @@ void addAttributes(const AddingAttributes& adding) {
     add(adding.total, suits.epic.get());
 }
 
-void dress(const RoleCreated& created) {
+/// Leaves alone what another feature, such as an outfit, has chosen.
+void showWorn(const Dressing& dressing) {
+    const auto show = [&](Area area, std::string& model) {
+        const auto piece = Equipment::at(dressing.role, area);
+        if (!piece || !model.empty()) return;
+        const int id = BagManager::getItemDataById(piece->id)->modelFor(static_cast<Sex>(dressing.role.sex));
+        if (id != 0) model = std::to_string(id);
+    };
+    show(AREA_CLOTHING, dressing.look.body);
+    show(AREA_WEAPON, dressing.look.weapon);
+}
+
+void wearStarterSet(const RoleCreated& created) {
     for (const Area area : {AREA_WEAPON, AREA_CLOTHING})
         created.role.state<Worn>()[{area, 1}] = {fmt::format("equip_0_{}_1", area), area, 1, 1};
 }
@@ -92,7 +104,8 @@ Equipment::Equipment() {
     on<request::equipPutOn>(onPutOn);
     on<request::equipPutOff>(onPutOff);
     listen<AddingAttributes>(addAttributes);
-    listen<RoleCreated>(dress);
+    listen<Dressing>(showWorn);
+    listen<RoleCreated>(wearStarterSet);
 }
 
 std::vector<EquipSlot> Equipment::worn(Role& role) {

@@ -5,7 +5,7 @@
 
 namespace jade::practice {
 
-/// What a role wears. Every change tells the client, adds up the attributes anew, and raises `WornChanged`.
+/// What a role wears. Every change tells the client, and shows in the attributes and in the look.
 class Equipment : public Feature<Equipment> {
 public:
     Equipment();
