@@ -8,7 +8,6 @@
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
 #include "engine/net/SocketManager.h"
-#include "engine/nodes/Stage.h"
 #include "engine/templates/Templates.h"
 #include "loading/LoadingPanel.h"
 #include "loading/PrefabConfig.h"
@@ -22,7 +21,7 @@
 #include "module/bag/Tips/ItemPanel.h"
 #include "module/battleBoos/BattleBoosFacade.h"
 #include "module/chat/ChatFacade.h"
-#include "module/gm/LogViewController.h"
+#include "module/gm/LogView.h"
 #include "module/guild/GuildFacade.h"
 #include "module/login/NewLoginPanel.h"
 #include "module/mainUI/HomeFacade.h"
@@ -144,9 +143,8 @@ void Global::statInstall() {
 }
 
 void Global::hideLogView() {
-    logViewObj = Stage::instance().root().find("LogView(Clone)");
-    if (logViewObj) logViewObj->SetActive(false);
-    UIManager::canvas().addComponent<LogViewController>().onInit();
+    logViewObj = LogView::create().node();
+    UIManager::canvas().addComponent<LogViewController>(*logViewObj).onInit();
 }
 
 std::uint16_t Global::serverPort() {

@@ -22,6 +22,7 @@ public:
     static int getShieldMonster() { return 0; }
     static int getShieldPet() { return 0; }
     static int getShieldAres() { return 0; }
+    static int getShieldTitle() { return 0; }
     static int getShieldWings() { return 0; }
     static int getShieldClothes() { return 0; }
 };

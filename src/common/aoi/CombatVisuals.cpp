@@ -110,7 +110,7 @@ void showNumber(const Base& target, const SkillHit& hit) {
     const auto show = [&](std::string_view label, int leastPercent, int mostPercent, HitNum::Font font) {
         const float zoom = static_cast<float>(Random::instance().between(leastPercent, mostPercent)) / 100;
         const auto value = hit.isDodge ? std::nullopt : std::optional(hit.hp);
-        HitNum::show(target.x, target.getHeight(), target.z, label, value, zoom, font);
+        HitNum::show(target.x, target.z, label, value, zoom, font);
     };
     if (hit.isDodge) return show("闪避", 30, 60, HitNum::criticalFont);
     if (hit.isCritical) return show("暴击", 60, 80, HitNum::criticalFont);

@@ -22,12 +22,15 @@ public:
     std::int64_t hp() const { return hp_; }
     /// The name bar follows, by the `maxHp` of this moment.
     virtual void setHp(std::int64_t value);
+    /// The share of a bar that `value` fills; none of it when there is no maximum.
+    static double fillOf(std::int64_t value, std::int64_t maximum);
 
     ActionState actionState{*this};
     const BaseAction* actionHandler = nullptr; ///< How its actions look.
     std::int64_t maxHp = 0;
     int speed = 0; ///< In world units a second.
     Ref<BubbleBox> bubble;
+    std::optional<double> lastBubbleTime;
 
 protected:
     void onLateUpdate() override;
@@ -36,8 +39,6 @@ protected:
     /// Lets a figure near the hero say something now and then.
     void updateBubble();
     bool isNearHero(double distance) const;
-    /// The share of a bar that `value` fills; none of it when there is no maximum.
-    static double fillOf(std::int64_t value, std::int64_t maximum);
 
 private:
     std::int64_t hp_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/templates/Builders.h"
 
+#include "engine/render/WorldRenderer.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -97,6 +98,13 @@ void buildText(Node& node, Attributes& attributes) {
     text.setText(attributes.text("text").value_or(""));
     if (!attributes.text("size") && !attributes.text("inset") && !attributes.text("fit"))
         std::ranges::fill(node.addComponent<ContentSizeFitter>().fits, true);
+}
+
+void buildWorldSprite(Node& node, Attributes& attributes) {
+    auto& sprite = node.addComponent<SpriteRenderer>();
+    assign(sprite.color, attributes.color("color"));
+    assign(sprite.sortingOrder, attributes.whole("order"));
+    if (const auto path = attributes.text("image")) sprite.setUrl(*path);
 }
 
 /// A control takes hits over its whole rectangle, also when its node shows nothing.
@@ -220,6 +228,7 @@ constexpr std::pair<std::string_view, void (*)(Node&, Attributes&)> builders[] =
     {"Image", buildImage},
     {"RawImage", buildRawImage},
     {"Skeleton", buildSkeleton},
+    {"WorldSprite", buildWorldSprite},
     {"Text", buildText},
 
     {"button", buildButton},

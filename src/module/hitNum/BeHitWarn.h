@@ -1,13 +1,24 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "engine/core/Context.h"
 
 namespace jade {
 
-/// The red edge of the screen when a player attacks the hero.
-class BeHitWarn {
+class Node;
+
+/// Flashes the edges of the screen red when another player strikes the hero.
+class BeHitWarn : public Singleton<BeHitWarn> {
 public:
-    static void show() { notBuiltYet("BeHitWarn.show"); }
+    BeHitWarn();
+
+    static void show();
+
+private:
+    void fadeIn(float progress);
+    void fadeOut(float progress);
+    void onFadedIn();
+
+    Ref<Node> node_;
 };
 
 } // namespace jade

@@ -4,13 +4,19 @@
 
 namespace jade {
 
-class ObjMonster;
+class Obj;
 
-/// A monster's bar.
+/// A monster's name and health.
 class MonsterNameBar : public NameBarBase {
 public:
-    static MonsterNameBar* popInstance() { return nullptr; }
-    void init(const ObjMonster&, std::optional<Color>) { notBuiltYet("MonsterNameBar.init"); }
+    static constexpr auto uiPath = "UI/Prefab/MonsterNameBar";
+    static constexpr NameBarKind kind = NameBarKind::Monster;
+
+    MonsterNameBar() : NameBarBase(kind) {}
+    static MonsterNameBar* popInstance() { return pop<MonsterNameBar>(); }
+
+    /// White without a colour.
+    void init(const Obj& monster, std::optional<Color> color);
 };
 
 } // namespace jade

@@ -4,6 +4,7 @@
 #include "manager/AtlasManager.h"
 #include "module/nameBar/OtherNameBar.h"
 #include "scene/GameScene.h"
+#include "scene/SelectedArea.h"
 #include "scene/obj/Effect.h"
 #include "scene/obj/SceneSprite.h"
 #include "store/SystemSetManager.h"
@@ -39,6 +40,7 @@ GameScene& Base::getScene() const {
 }
 
 void Base::onExitScene() {
+    SelectedArea::forget(*this);
     visible = hasAppeared_ = false;
     onDisappear();
     removeAttachedEffects();

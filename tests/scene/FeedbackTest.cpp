@@ -1,0 +1,160 @@
+#include "component/Widgets.h"
+#include "engine/net/MemoryTransport.h"
+#include "engine/render/WorldRenderer.h"
+#include "harness/Flaws.h"
+#include "module/buff/BuffTip.h"
+#include "module/nameBar/NameBarBase.h"
+#include "scene/CrosshairArea.h"
+#include "scene/NetDelay.h"
+#include "scene/SelectedArea.h"
+#include "support/OnMap.h"
+#include "utils/Timer.h"
+
+namespace jade {
+namespace {
+
+class Feedback : public OnMap {
+protected:
+    Node& barOf(ObjId id) { return scene().find(id)->nameBar->node(); }
+    /// What is written on the nodes of this name that are on the screen.
+    std::vector<std::string> inView(std::string_view layer, std::string_view name) {
+        std::vector<std::string> all;
+        for (const Node* child : node(layer).children())
+            if (child->name() == name && child->isShown() && std::abs(child->getPos().x) < 1000)
+                all.push_back(child->getComponentsInChildren<Text>().at(0)->text());
+        return all;
+    }
+};
+
+TEST_F(Feedback, APlayersBarHasTitleGuildAndNameAndKeepsNothingOfItsLastOwner) {
+    aoi::AddHuman lord = humanAt(8, 100, 0, "<color=red>甲方</color>");
+    lord.attr.title = "title_1";
+    lord.attr.guildName = "<color=red>会";
+    lord.attr.taozhuangId = "ZS_1";
+    play(lord);
+    const Node& bar = barOf(8);
+    EXPECT_EQ(plainText(bar.find<Text>("Text").text()), "★一阶池天★\n<color=red>会\n甲方");
+    EXPECT_TRUE(bar.find("imgTaozhuang")->isShown());
+
+    aoi::AddHuman commoner = humanAt(9, 100, 0);
+    commoner.attr.maxHp = 0;
+    play(aoi::Del{8});
+    play(commoner);
+    ASSERT_EQ(&barOf(9), &bar);
+    EXPECT_EQ(bar.find<Text>("Text").text(), "路人");
+    EXPECT_FALSE(bar.find("imgTaozhuang")->isShown());
+    EXPECT_EQ(bar.find<Image>("imgHp").fillAmount(), 0);
+}
+
+TEST_F(Feedback, ACrowdGetsThirtyBarsAndTenOutliveTheScene) {
+    for (int i = 0; i < 40; ++i) ticks.add(humanAt(100 + i, i * 10, 50));
+    ticks.play();
+    EXPECT_EQ(inView("barLayer", "NameBar(Clone)").size(), 30u);
+    EXPECT_TRUE(hero().nameBar);
+
+    moveToMap(2);
+    EXPECT_EQ(std::ranges::count(node("barLayer").children(), "NameBar(Clone)", &Node::name), 10);
+    EXPECT_EQ(inView("barLayer", "NameBar(Clone)").size(), 1u);
+}
+
+TEST_F(Feedback, HitsShowAtMostEightNumbersWhichGoByThemselves) {
+    play(monsterAt(7, 100, 0));
+    const auto hit = [&](std::int64_t hp) { return aoi::SkillHit{heroId(), 7, hp, 1}; };
+    aoi::SkillHit critical = hit(-12), dodged = hit(0);
+    critical.isCritical = dodged.isDodge = true;
+    play(critical, dodged, hit(3));
+    frame();
+    EXPECT_THAT(inView("promptLayer", "HitNum(Clone)"), ElementsAre("暴击-12", "闪避", "3"));
+
+    for (int i = 0; i < 12; ++i) ticks.add(hit(1));
+    ticks.play();
+    frame();
+    EXPECT_EQ(inView("promptLayer", "HitNum(Clone)").size(), 8u);
+    wait(0.7);
+    EXPECT_THAT(inView("promptLayer", "HitNum(Clone)"), IsEmpty());
+}
+
+TEST_F(Feedback, SpeakersTakeTurnsTenSecondsApartAndEachRestsThirty) {
+    std::string talker;
+    for (const auto& [id, row] : excel::Monster)
+        if (row->bubbleGroupId > 0 && !row->isBoss()) talker = id;
+    moveToMap(11);
+    wait(11); // For whoever spoke in the village.
+    play(monsterAt(7, 100, 0, talker), monsterAt(8, -100, 0, talker));
+    const auto speaking = [&] {
+        return std::pair(bool(object<ObjMonster>(7).bubble), bool(object<ObjMonster>(8).bubble));
+    };
+    const auto first = speaking();
+    EXPECT_NE(first.first, first.second);
+    wait(12);
+    EXPECT_EQ(speaking(), std::pair(first.second, first.first));
+    wait(12);
+    EXPECT_EQ(speaking(), std::pair(false, false));
+}
+
+TEST_F(Feedback, TheRingLeavesWithItsTargetAndASwipeSwitchesTheMode) {
+    play(monsterAt(7, 100, 0));
+    SelectedArea::setSelected(scene().find(7));
+    play(aoi::Del{7});
+    play(monsterAt(9, 100, 0));
+    EXPECT_FALSE(SelectedArea::currentTarget());
+    for (const auto* picture : object<ObjMonster>(9).node().getComponentsInChildren<SpriteRenderer>())
+        EXPECT_NE(picture->url(), "UI/CrosshairArea/selected");
+
+    sent();
+    SelectedArea::selectHuman();
+    wait(1.2);
+    EXPECT_THAT(sent(), Contains(request::skillSwitchSelectTarget{1}));
+}
+
+TEST_F(Feedback, AimingGivesAPointOnlyOnceTheMarkerWasShown) {
+    constexpr int dash = 25, blast = 33,
+                  strike = 1; // Aimed by direction at size 384, by point at 640, and not.
+    const auto aim = [](int skill, Vec2 offset, bool shown) {
+        CrosshairArea::init(skill);
+        CrosshairArea::refresh(offset, shown);
+        CrosshairArea::finish(offset);
+        const std::optional<Vec2> point = CrosshairArea::takeTargetPoint();
+        return point ? fmt::format("{:.0f} {:.0f}", point->x, point->y) : "none";
+    };
+    EXPECT_EQ(aim(blast, {0.5, 0.5}, true), "300 210");
+    EXPECT_EQ(aim(dash, {0.1, 0.01}, true), "360 0");
+    EXPECT_EQ(aim(dash, {0.5, 0.866}, true), "255 178");
+    EXPECT_EQ(aim(blast, {0.5, 0}, false), "none");
+    EXPECT_EQ(aim(strike, {0.5, 0}, true), "none");
+}
+
+TEST_F(Feedback, TheBuffPopupCountsDownSkipsUnknownBuffsAndClosesAtAPress) {
+    BuffTip::show(node("topLayer"), {{302, Timer::now() + 3725.5}, {-5}, {303}});
+    EXPECT_EQ(errors().size(), 1u);
+    EXPECT_EQ(text("**/background/1/txtLeftTime"), "剩余:1小时2分钟6秒");
+    EXPECT_EQ(text("**/background/2/txtLeftTime"), "永久");
+    EXPECT_THAT(findFlaws(node("**/BuffTip(Clone)")), IsEmpty());
+    wait(1.1);
+    EXPECT_EQ(text("**/background/1/txtLeftTime"), "剩余:1小时2分钟5秒");
+    tap({-300, 200});
+    EXPECT_FALSE(shown("**/BuffTip(Clone)"));
+}
+
+TEST_F(Feedback, AStallTurnsPredictionOnForEightSecondsAndWarnsButKeepsTheConnection) {
+    wait(9);
+    EXPECT_LT(NetDelay::getMaxDelay(), 80);
+    EXPECT_FALSE(NetDelay::isAheadGo());
+
+    ticks.stop();
+    wait(7);
+    EXPECT_GT(NetDelay::getMaxDelay(), 5000);
+    EXPECT_TRUE(shown("superTopLayer/NetWorkWarnTip(Clone)"));
+    EXPECT_EQ(transport().attempts(), 1);
+
+    ticks.start();
+    wait(5);
+    EXPECT_LT(NetDelay::getMaxDelay(), 80);
+    EXPECT_FALSE(shown("superTopLayer/NetWorkWarnTip(Clone)"));
+    EXPECT_TRUE(NetDelay::isAheadGo());
+    wait(4);
+    EXPECT_FALSE(NetDelay::isAheadGo());
+}
+
+} // namespace
+} // namespace jade
