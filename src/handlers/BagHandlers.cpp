@@ -8,11 +8,14 @@
 #include "module/guild/GuildEvents.h"
 #include "module/huodong/KuangdongtimePanel.h"
 #include "store/BagManager.h"
+#include "module/mainUI/MainUI.h"
+#include "module/promptBox/TreasurePanel.h"
+#include "module/promptBox/SchedulePanel.h"
 
 namespace jade::Handle {
 
-void bagItemFly(const server::bagItemFly&) {
-    notBuiltYet("Handle.bagItemFly");
+void bagItemFly(const server::bagItemFly& message) {
+MainUI::instance().bagItemFly(message.list);
 }
 
 void bagList(const server::bagList& message) {
@@ -42,11 +45,13 @@ void bagUpdate(const server::bagUpdate& message) {
 }
 
 void itemTreasureFinish(const server::itemTreasureFinish&) {
-    notBuiltYet("Handle.itemTreasureFinish");
+constexpr double diggingSeconds = 5;
+SchedulePanel::instance().show(diggingSeconds, "挖宝中...", SchedulePanel::TYPE_TREASURE, &TreasurePanel::useItem);
+if (TreasurePanel* prompt = TreasurePanel::ifShown()) prompt->hideTarget();
 }
 
-void itemTreasureGo(const server::itemTreasureGo&) {
-    notBuiltYet("Handle.itemTreasureGo");
+void itemTreasureGo(const server::itemTreasureGo& message) {
+if (TreasurePanel* prompt = TreasurePanel::ifShown()) prompt->updatgeView(message.mapId, message.x, message.z);
 }
 
 void itemUse(const server::itemUse&) {

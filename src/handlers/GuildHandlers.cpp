@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "module/chat/Summons.h"
 #include "store/PlayerManager.h"
+#include "module/mainUI/MainUI.h"
 
 namespace jade::Handle {
 
@@ -33,7 +34,7 @@ void guildCall(const server::guildCall& message) {
 }
 
 void guildCancelCall(const server::guildCancelCall&) {
-    notBuiltYet("Handle.guildCancelCall");
+MainUI::instance().guildCancelCall();
 }
 
 void guildCreateSuccess(const server::guildCreateSuccess&) {

@@ -12,6 +12,7 @@
 #include "module/recharge/RechargePanel.h"
 #include "module/shop/ShopPanel.h"
 #include "store/SdkManager.h"
+#include "manager/ModuleRemindManager.h"
 
 namespace jade::Handle {
 namespace {
@@ -65,8 +66,9 @@ void privatepushMsg(const server::privatepushMsg&) {
     notBuiltYet("Handle.privatepushMsg");
 }
 
-void redPointList(const server::redPointList&) {
-    notBuiltYet("Handle.redPointList");
+void redPointList(const server::redPointList& message) {
+MainUI::instance().S_showEmailByMsg(!message.list.empty() && message.list.front() == 1);
+ModuleRemindManager::setModuleRemindData(message.list);
 }
 
 // The client has no use for this one.

@@ -29,8 +29,8 @@ void announceCurrency() {
 
 } // namespace
 
-void buffQuery(const server::buffQuery&) {
-    notBuiltYet("Handle.buffQuery");
+void buffQuery(const server::buffQuery& message) {
+MainUI::instance().refreshHeadIcon(message);
 }
 
 void roleAttr(const server::roleAttr& message) {

@@ -8,11 +8,14 @@
 #include "scene/GameScene.h"
 #include "scene/HeroDisplay.h"
 #include "scene/obj/ObjHuman.h"
+#include "module/promptBox/SpeedyMovePanel.h"
+#include "module/relive/RelivePanel.h"
 
 namespace jade::Handle {
 
-void sceneAutoFind(const server::sceneAutoFind&) {
-    notBuiltYet("Handle.sceneAutoFind");
+void sceneAutoFind(const server::sceneAutoFind& message) {
+SpeedyMovePanel::instance().show();
+SpeedyMovePanel::instance().viewMoveScene(message.difMap == 1);
 }
 
 void sceneHasDie(const server::sceneHasDie&) {
@@ -34,8 +37,8 @@ void scenePkMode(const server::scenePkMode& message) {
     MainUI::instance().setPkMode(message.mode);
 }
 
-void sceneReliveNum(const server::sceneReliveNum&) {
-    notBuiltYet("Handle.sceneReliveNum");
+void sceneReliveNum(const server::sceneReliveNum& message) {
+RelivePanel::updateCount(message.num);
 }
 
 void sceneSync(const server::sceneSync& message) {

@@ -14,6 +14,8 @@
 #include "scene/obj/ObjHuman.h"
 #include "scene/obj/ObjMonster.h"
 #include "store/FriendManager.h"
+#include "module/rolePanel/SkillPanel.h"
+#include "module/rolePanel/SettingSkillPanel.h"
 
 namespace jade::Handle {
 namespace {
@@ -31,8 +33,8 @@ void showMonsterHead(const ObjMonster& monster, std::string_view dropOwner) {
 
 } // namespace
 
-void skillCd(const server::skillCd&) {
-    notBuiltYet("Handle.skillCd");
+void skillCd(const server::skillCd& message) {
+MainUI::instance().skillCd(message.skillID, double(message.leftTime) / 1000);
 }
 
 void skillHunt(const server::skillHunt& message) {
@@ -46,12 +48,13 @@ void skillLearn(const server::skillLearn&) {
     notBuiltYet("Handle.skillLearn");
 }
 
-void skillQuery(const server::skillQuery&) {
-    notBuiltYet("Handle.skillQuery");
+void skillQuery(const server::skillQuery& message) {
+SkillPanel::skillQuery(message);
 }
 
-void skillQuick(const server::skillQuick&) {
-    notBuiltYet("Handle.skillQuick");
+void skillQuick(const server::skillQuick& message) {
+SettingSkillPanel::skillQuick(message);
+MainUI::instance().skillQuick(message);
 }
 
 void skillSelectedTarget(const server::skillSelectedTarget& message) {

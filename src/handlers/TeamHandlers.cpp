@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "module/chat/Summons.h"
+#include "module/mainUI/MainUI.h"
 
 namespace jade::Handle {
 
@@ -12,7 +13,7 @@ void teamCall(const server::teamCall& message) {
 }
 
 void teamCancelCall(const server::teamCancelCall&) {
-    notBuiltYet("Handle.teamCancelCall");
+MainUI::instance().teamCancelCall();
 }
 
 void teamManual(const server::teamManual&) {

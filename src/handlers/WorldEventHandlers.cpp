@@ -5,6 +5,7 @@
 #include "component/UISprite.h"
 #include "engine/core/Log.h"
 #include "manager/UIManager.h"
+#include "module/mainUI/MainUI.h"
 
 namespace jade::Handle {
 
@@ -24,8 +25,8 @@ void cbtxInfo(const server::cbtxInfo&) {
     notBuiltYet("Handle.cbtxInfo");
 }
 
-void cbtxKillBroad(const server::cbtxKillBroad&) {
-    notBuiltYet("Handle.cbtxKillBroad");
+void cbtxKillBroad(const server::cbtxKillBroad& message) {
+MainUI::instance().playKillView(message);
 }
 
 void gemsnatchJoinIn(const server::gemsnatchJoinIn&) {

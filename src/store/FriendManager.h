@@ -17,6 +17,7 @@ struct OtherHead {
 /// The player's friends and enemies.
 class FriendManager {
 public:
+    static void openFriendApplyPanel() { notBuiltYet("FriendManager.openFriendApplyPanel"); }
     static void cleanUp() { notBuiltYet("FriendManager.cleanUp"); }
     static bool isMyFriend(std::string_view) {
         notBuiltYet("FriendManager.isMyFriend");

@@ -8,6 +8,8 @@ namespace jade {
 /// The player's settings, and the automatic use of potions.
 class SystemSetManager {
 public:
+    /// Takes the fraction of health (1) or mana (2) that the hero has.
+    static void autoUseItem(double, int) { notBuiltYet("SystemSetManager.autoUseItem"); }
     /// Starts the cool-down of an item that was just used.
     static void useItemCd(std::string_view) { notBuiltYet("SystemSetManager.useItemCd"); }
     /// Loads the stored settings.

@@ -10,5 +10,6 @@ inline constexpr Event<> specialRingUpdateInfo{"[SpecialRing]updateInfo"};
 inline constexpr Event<> specialRingAttrUpdateInfo{"[SpecialRingAttr]updateInfo"};
 inline constexpr Event<> specialRingListUpdateInfo{"[SpecialRingList]updateInfo"};
 inline constexpr Event<std::int64_t> S_RingElite{"[SpecialRing]S_RingElite"};
+inline constexpr Event<> openSpecialRingPanel{"[SpecialRing]openSpecialRingPanel"};
 
 } // namespace jade::events

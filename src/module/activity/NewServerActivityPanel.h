@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Context.h"
 
 namespace jade {
 
 /// The window of the server's activities.
-class NewServerActivityPanel {
+class NewServerActivityPanel : public Singleton<NewServerActivityPanel> {
 public:
+    static NewServerActivityPanel* ifShown() { return nullptr; }
+    void show() { notBuiltYet("NewServerActivityPanel.show"); }
+    void showViewByActivityId(int) { notBuiltYet("NewServerActivityPanel.showViewByActivityId"); }
     /// While it is shown, runs `onShow` again.
     static void redrawIfShown() { notBuiltYet("NewServerActivityPanel.redrawIfShown"); }
 };

@@ -16,6 +16,7 @@
 #include "module/mainUI/MainUIBtns.h"
 #include "module/misc/Tip.h"
 #include "store/StrengthenManager.h"
+#include "module/mainUI/MainUI.h"
 
 namespace jade {
 namespace {
@@ -131,7 +132,7 @@ ChatMsgPanel& ChatPanel::listOf(ChatChannel channel) const {
 
 void ChatPanel::onClose() {
     hide();
-    MainUIBtns::instance().checkMiniChat();
+    MainUI::instance().mainUIBtns().checkMiniChat();
 }
 
 void ChatPanel::onSend() {

@@ -10,7 +10,7 @@ namespace jade {
 enum class MenuAction { ViewEquipment = 1, SendChat, AddFriend, DeleteFriend, InviteToTeam, AddToBlacklist };
 
 /// How the player stands to the hero, which chooses the actions unless the opener lists its own.
-enum RelationType { FTYPE_NONE = -1 };
+enum RelationType { FTYPE_NONE = -1, FTYPE_OTHER = 6 };
 
 struct MenuUserData {
     std::string uid;

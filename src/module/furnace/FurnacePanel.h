@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Context.h"
 
 namespace jade {
 
 /// The god furnace.
-class FurnacePanel {
+class FurnacePanel : public Singleton<FurnacePanel> {
 public:
+    void show() { notBuiltYet("FurnacePanel.show"); }
     /// Each does nothing unless the window is shown.
     static void updateVeiw() { notBuiltYet("FurnacePanel.updateVeiw"); }
     static void updateHaveNum() { notBuiltYet("FurnacePanel.updateHaveNum"); }

@@ -19,5 +19,8 @@ inline constexpr Event<> clearGuildFireScene{"[GuildActivityController]clearGuil
 inline constexpr Event<> C_GuildRobRedBag{"[GuildMsg]C_GuildRobRedBag"};
 /// Asks to travel to the guild's boss.
 inline constexpr Event<> C_GuildGoToBoss{"[GuildMsg]C_GuildGoToBoss"};
+inline constexpr Event<> openGuild{"[GuildFacade]openGuild"};
+inline constexpr Event<> openApplyEnterList{"[GuildFacade]openApplyEnterList"};
+inline constexpr Event<> openGuildInvite{"[GuildFacade]openGuildInvite"};
 
 } // namespace jade::events

@@ -24,5 +24,13 @@ inline constexpr Event<int> btnActivityHideUI{"[btnActivity]hideUI"};
 inline constexpr Event<> refreshBtn{"[btnActivity]refreshBtn"};
 inline constexpr Event<> checkOpenSystem{"[OpenSystemController]checkOpenSystem"};
 inline constexpr Event<> checkSystemOpenNotice{"[OpenSystemController]checkSystemOpenNotice"};
+/// The seconds until the revival ring works again.
+inline constexpr Event<std::int64_t> refreshRingCd{"[MainUI]refreshRingCd"};
+/// Applies the bare layout if the named channel wants it.
+inline constexpr Event<std::string> setShield{"[Mainui]setShield"};
+/// The tutorial holds the function menu up, and lets it go.
+inline constexpr Event<> notAllowShrink{"[MainUIBtns]notAllowShrink"};
+inline constexpr Event<> allowShrink{"[MainUIBtns]allowShrink"};
+inline constexpr Event<> checkShowSystemNotice{"[UserGuideController]checkShowSystemNotice"};
 
 } // namespace jade::events

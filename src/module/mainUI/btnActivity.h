@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "component/UIBase.h"
 
 namespace jade {
 
 /// The activity bar.
-class btnActivity {
+class btnActivity : public Cell<btnActivity> {
 public:
+    static constexpr auto uiPath = "UI/Prefab/btnActivity";
+    void onInit() { notBuiltYet("btnActivity.onInit"); }
+    void changeBtnIcon() { notBuiltYet("btnActivity.changeBtnIcon"); }
     void clearUp() { notBuiltYet("btnActivity.clearUp"); }
 };
 

@@ -12,6 +12,9 @@ class Node;
 /// The map window.
 class MapPanel : public Singleton<MapPanel> {
 public:
+    void show() { notBuiltYet("MapPanel.show"); }
+    void updateMapName() { notBuiltYet("MapPanel.updateMapName"); }
+    void updteMapImg() { notBuiltYet("MapPanel.updteMapImg"); }
     static bool visible() { return false; }
     /// Takes the window's picture of the map, whose sides are given in world units and whose sprites lie
     /// below `pictures`.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Context.h"
 
 namespace jade {
 
 /// The treasure-digging window.
-class PreciousPanel {
+class PreciousPanel : public Singleton<PreciousPanel> {
 public:
+    /// The page that the window opens on.
+    int currPage = 1;
     static void clearData() { notBuiltYet("PreciousPanel.clearData"); }
 };
 

@@ -1,19 +1,27 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The progress bar of mining and digging.
-class SchedulePanel : public Singleton<SchedulePanel> {
+/// The timed bar of mining and digging.
+class SchedulePanel : public Window<SchedulePanel> {
 public:
-    enum Type { TYPE_COLLECT = 1, TYPE_TREASURE };
+    static constexpr auto uiPath = "UI/Prefab/PromptBox/SchedulePanel";
+    enum Kind { TYPE_COLLECT = 1, TYPE_TREASURE };
 
-    static SchedulePanel* ifShown() { return nullptr; }
-    void show(double /*totalTime*/, std::string_view /*msg*/, Type) { notBuiltYet("SchedulePanel.show"); }
-    void hide() { notBuiltYet("SchedulePanel.hide"); }
+    /// Takes the place of a bar that is running. The callback is called only if the bar fills.
+    void show(double totalTime, std::string_view msg, Kind type, Callback<> callback = {});
 
-    Type typeSchedule = TYPE_COLLECT;
+    Kind typeSchedule = TYPE_COLLECT;
+
+private:
+    void onHide() override;
+    void tick();
+
+    Callback<> callback_;
+    double totalTime_ = 1;
+    double startTime_ = 0;
 };
 
 } // namespace jade

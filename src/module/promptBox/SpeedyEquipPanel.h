@@ -1,20 +1,47 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "component/Window.h"
 #include "store/ItemRecord.h"
+
+#include <deque>
 
 namespace jade {
 
-/// Offers to wear a better piece, or to use an item that has just arrived.
-class SpeedyEquipPanel {
+class Grid;
+
+/// Offers to wear a better piece, or to use an item that has just arrived, and after a while does so by itself.
+class SpeedyEquipPanel : public Window<SpeedyEquipPanel> {
 public:
+    static constexpr auto uiPath = "UI/Prefab/PromptBox/SpeedyEquipPanel";
+
     /// The upper attack that wearing a piece would gain; 0 when it is no better, or cannot be worn.
     static std::int64_t addRoleAttr(std::string_view equipId);
-
-    /// Shows the prompt, queues the record if it qualifies, and closes again if nothing is queued.
-    static void viewNewEquip(const ItemPtr&) { notBuiltYet("SpeedyEquipPanel.viewNewEquip"); }
+    /// Queues a stack of the bag if it is worth offering, and shows the prompt for it.
+    static void viewNewEquip(const ItemPtr& record);
     /// Looks through the whole bag for better pieces.
-    static void checkBagEquip() { notBuiltYet("SpeedyEquipPanel.checkBagEquip"); }
+    static void checkBagEquip();
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    /// False when the record is not worth offering, or its item is waiting already.
+    static bool enqueue(const ItemPtr& record);
+    void checkView();
+    void nextEquipView();
+    void display(const ItemRecord& record);
+    void tick();
+    void onEquipClick();
+    void onClose();
+    ItemPtr takeOffer();
+    void wear(const ItemRecord& piece);
+    void enableButtons(bool enabled);
+
+    /// The one on show, or waiting for its turn after a piece was worn, comes first.
+    std::deque<ItemPtr> newEquips_;
+    Ref<Grid> slot_;
+    int secondsLeft_ = 0;
+    bool checkStop_ = false; ///< Waiting for the server to put a piece on.
 };
 
 } // namespace jade

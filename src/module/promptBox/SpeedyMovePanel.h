@@ -1,13 +1,29 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// Counts down to a teleport during a long walk.
-class SpeedyMovePanel {
+/// Shows while the server walks the hero somewhere, and offers to skip the way.
+class SpeedyMovePanel : public Window<SpeedyMovePanel> {
 public:
-    static void closeMove() { notBuiltYet("SpeedyMovePanel.closeMove"); }
+    static constexpr auto uiPath = "UI/Prefab/Home/SpeedyMovePanel";
+
+    /// Call it after `show`. A walk to another map is cut short by itself after a countdown.
+    void viewMoveScene(bool isToOtherMap);
+    /// Hides the prompt, if it is shown.
+    static void closeMove();
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    void countDown();
+    void showTime();
+    void checkRunning();
+    void fly();
+
+    int time_ = 0;
 };
 
 } // namespace jade

@@ -1,16 +1,32 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The prompt of a treasure map.
-class TreasurePanel {
+/// Leads a treasure map from the bag to the dig.
+class TreasurePanel : public Window<TreasurePanel> {
 public:
+    static constexpr auto uiPath = "UI/Prefab/PromptBox/TreasurePanel";
+
     /// Takes the id and the stack key of a map, and shows the prompt.
-    static void open(const std::string&, const std::string&) { notBuiltYet("TreasurePanel.setData"); }
-    /// While it is shown, checks that its map is still in the bag.
-    static void checkHas() { notBuiltYet("TreasurePanel.checkHas"); }
+    static void open(const std::string& itemId, const std::string& grid);
+    /// While it is shown, follows its map in the bag, and closes when there is none left.
+    static void checkHas();
+    /// Uses one of the maps that the prompt was last opened for.
+    static void useItem();
+
+    /// Shows where the treasure lies.
+    void updatgeView(std::int64_t mapId, std::int64_t x, std::int64_t z);
+    void hideTarget();
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void setData(const std::string& itemId, const std::string& grid);
+
+    std::string itemId_;
+    std::string grid_;
 };
 
 } // namespace jade

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Context.h"
 
 namespace jade {
 
 /// The state of the player's top-ups.
-class ChargeModel {
+class ChargeModel : public Singleton<ChargeModel> {
 public:
     static void setCrossDay(std::int64_t) { notBuiltYet("ChargeModel.setCrossDay"); }
     static void setFirstCharge(int) { notBuiltYet("ChargeModel.setFirstCharge"); }
@@ -14,9 +15,17 @@ public:
         notBuiltYet("ChargeModel.getChargeCnt");
         return 0;
     }
-    static void setVipLv(int) { notBuiltYet("ChargeModel.setVipLv"); }
     static void setExpRefineStat(int) { notBuiltYet("ChargeModel.setExpRefineStat"); }
-    static void setIsVipExp(std::int64_t) { notBuiltYet("ChargeModel.setIsVipExp"); }
+
+    static int getVipLv() { return instance().vipLv_; }
+    static void setVipLv(int vipLv) { instance().vipLv_ = vipLv; }
+    /// The seconds left of the VIP trial as last received; 0 when none runs.
+    static std::int64_t getIsVipExp() { return instance().vipExp_; }
+    static void setIsVipExp(std::int64_t vipExp) { instance().vipExp_ = vipExp; }
+
+private:
+    int vipLv_ = 0;
+    std::int64_t vipExp_ = 0;
 };
 
 } // namespace jade

@@ -1,16 +1,35 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "component/Window.h"
+
+#include <cstdint>
 
 namespace jade {
 
-/// The revive dialog.
-class RelivePanel : public Singleton<RelivePanel> {
+struct ReviveRule;
+
+/// Opens over everything when the hero dies. No button closes it: the server does, by restoring the health.
+class RelivePanel : public Window<RelivePanel> {
 public:
-    static void updateCount(int) { notBuiltYet("RelivePanel.updateCount"); }
-    static RelivePanel* ifShown() { return nullptr; }
-    void show() { notBuiltYet("RelivePanel.show"); }
-    void hide() { notBuiltYet("RelivePanel.hide"); }
+    static constexpr auto uiPath = "UI/Prefab/RelivePanel";
+
+    /// Takes the revives that were used today, also before the dialog is built.
+    static void updateCount(int count);
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    void offerPaidRevive(const ReviveRule& rule);
+    void offerBattleRevive(int seconds);
+    void countDown();
+    void showPrice();
+    void reviveInTown();
+
+    std::int64_t needGold_ = 0; ///< 0 where there is no revive on the spot.
+    bool isBattle_ = false;
+    int reviveCd_ = 0;
+    int reliveNum_ = 0; ///< What is left of the battle's allowance.
 };
 
 } // namespace jade

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Context.h"
+
+namespace jade {
+
+/// The window of the war god.
+class MarsView : public Singleton<MarsView> {
+public:
+    void show() { notBuiltYet("MarsView.show"); }
+};
+
+} // namespace jade

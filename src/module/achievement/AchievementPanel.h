@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Context.h"
+
+namespace jade {
+
+/// The window of achievements and medals.
+class AchievementPanel : public Singleton<AchievementPanel> {
+public:
+    void show() { notBuiltYet("AchievementPanel.show"); }
+};
+
+} // namespace jade

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "manager/Event.h"
+
+namespace jade::events {
+
+inline constexpr Event<> bossHeadOnHide{"[bossHead]onHide"};
+
+} // namespace jade::events

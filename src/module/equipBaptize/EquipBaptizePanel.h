@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Context.h"
+
+namespace jade {
+
+/// The window for refining equipment.
+class EquipBaptizePanel : public Singleton<EquipBaptizePanel> {
+public:
+    void show() { notBuiltYet("EquipBaptizePanel.show"); }
+};
+
+} // namespace jade

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Context.h"
+
+namespace jade {
+
+/// The window of friends and enemies.
+class FriendPanel : public Singleton<FriendPanel> {
+public:
+    void show() { notBuiltYet("FriendPanel.show"); }
+};
+
+} // namespace jade

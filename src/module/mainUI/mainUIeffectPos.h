@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "component/UIBase.h"
+
+namespace jade {
+
+/// The effects over the activity bar's buttons.
+class mainUIeffectPos : public Cell<mainUIeffectPos> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/effect";
+    void onInit() { notBuiltYet("mainUIeffectPos.onInit"); }
+};
+
+} // namespace jade

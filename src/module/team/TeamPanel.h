@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Context.h"
+
+namespace jade {
+
+/// The team window.
+class TeamPanel : public Singleton<TeamPanel> {
+public:
+    void show() { notBuiltYet("TeamPanel.show"); }
+};
+
+} // namespace jade

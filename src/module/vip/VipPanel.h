@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/core/Context.h"
+
+namespace jade {
+
+/// The window of VIP levels.
+class VipPanel : public Singleton<VipPanel> {
+public:
+    /// Does nothing unless the window is shown.
+    static void vipVipLvChange(int, std::int64_t) { notBuiltYet("VipPanel.vipVipLvChange"); }
+    void show() { notBuiltYet("VipPanel.show"); }
+};
+
+} // namespace jade
