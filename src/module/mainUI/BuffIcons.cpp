@@ -49,7 +49,7 @@ void BuffIcons::showGuildLevel() {
 
 void BuffIcons::showVipLevel(int vipLv) {
     for (const auto& [level, row] : excel::Vip)
-        if (level != vipTrialKey) otherBuffIcons_.erase(row.buffId);
+        if (level != vipTrialKey) otherBuffIcons_.erase(row->buffId);
     if (const auto row = vipLv >= 1 ? excel::Vip.findOrLog(vipLv) : nullptr) addHeadIcon(row->buffId);
     redraw();
 }

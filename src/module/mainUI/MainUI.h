@@ -99,10 +99,10 @@ public:
     void S_showChatPrivateByMsg() { notices_->showPrivateChat(); }
     void showDealByMsg(std::string name) { notices_->showDeal(std::move(name)); }
     void teamCallIcon(int mapId, std::int64_t posX, std::int64_t posZ, std::string name) {
-        notices_->setSummons(SummonsKind::Team, Summons{mapId, posX, posZ, 1, std::move(name)});
+        notices_->setSummons(SummonsKind::Team, PendingSummons{mapId, posX, posZ, 1, std::move(name)});
     }
     void guildCallIcon(int mapId, std::int64_t posX, std::int64_t posZ, int type, std::string name) {
-        notices_->setSummons(SummonsKind::Guild, Summons{mapId, posX, posZ, type, std::move(name)});
+        notices_->setSummons(SummonsKind::Guild, PendingSummons{mapId, posX, posZ, type, std::move(name)});
     }
     void teamCancelCall() { notices_->setSummons(SummonsKind::Team, std::nullopt); }
     void guildCancelCall() { notices_->setSummons(SummonsKind::Guild, std::nullopt); }

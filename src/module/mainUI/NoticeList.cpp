@@ -83,7 +83,7 @@ void NoticeList::showClickBtn(const std::string& name, Callback<> callback) {
     showIcon(name, true);
 }
 
-void NoticeList::setSummons(SummonsKind kind, std::optional<Summons> summons) {
+void NoticeList::setSummons(SummonsKind kind, std::optional<PendingSummons> summons) {
     showIcon(kind == SummonsKind::Team ? "teamCall" : "guildCall", summons.has_value());
     summons_[kind] = std::move(summons);
 }

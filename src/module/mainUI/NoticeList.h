@@ -11,7 +11,7 @@ namespace jade {
 enum class SummonsKind { Team = 1, Guild = 2 };
 
 /// A call to come to another player.
-struct Summons {
+struct PendingSummons {
     int mapId = 0;
     std::int64_t posX = 0, posZ = 0;
     int tOType = 0;
@@ -31,7 +31,7 @@ public:
     void showPrivateChat();
     void showDeal(std::string inviter);
     /// Replaces the summons of its kind that is waiting, or drops it.
-    void setSummons(SummonsKind kind, std::optional<Summons> summons);
+    void setSummons(SummonsKind kind, std::optional<PendingSummons> summons);
 
 private:
     void Awake() override;
@@ -39,7 +39,7 @@ private:
     void showClickBtn(const std::string& name, Callback<> callback);
     void answer(SummonsKind kind);
 
-    std::map<SummonsKind, std::optional<Summons>> summons_;
+    std::map<SummonsKind, std::optional<PendingSummons>> summons_;
     std::string dealName_;
 };
 

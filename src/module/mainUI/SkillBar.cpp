@@ -1,6 +1,7 @@
 #include "module/mainUI/SkillBar.h"
 
 #include "component/Widgets.h"
+#include "engine/core/Failure.h"
 #include "engine/ui/Eventer.h"
 #include "manager/AudioManager.h"
 #include "module/mainUI/AimStick.h"
