@@ -7,15 +7,15 @@
 #include "module/expMission/ExpMissionMini.h"
 #include "module/guild/GuildEvents.h"
 #include "module/huodong/KuangdongtimePanel.h"
-#include "store/BagManager.h"
 #include "module/mainUI/MainUI.h"
-#include "module/promptBox/TreasurePanel.h"
 #include "module/promptBox/SchedulePanel.h"
+#include "module/promptBox/TreasurePanel.h"
+#include "store/BagManager.h"
 
 namespace jade::Handle {
 
 void bagItemFly(const server::bagItemFly& message) {
-MainUI::instance().bagItemFly(message.list);
+    MainUI::instance().bagItemFly(message.list);
 }
 
 void bagList(const server::bagList& message) {
@@ -45,13 +45,15 @@ void bagUpdate(const server::bagUpdate& message) {
 }
 
 void itemTreasureFinish(const server::itemTreasureFinish&) {
-constexpr double diggingSeconds = 5;
-SchedulePanel::instance().show(diggingSeconds, "挖宝中...", SchedulePanel::TYPE_TREASURE, &TreasurePanel::useItem);
-if (TreasurePanel* prompt = TreasurePanel::ifShown()) prompt->hideTarget();
+    constexpr double diggingSeconds = 5;
+    SchedulePanel::instance().show(diggingSeconds, "挖宝中...", SchedulePanel::TYPE_TREASURE,
+                                   &TreasurePanel::useItem);
+    if (TreasurePanel* prompt = TreasurePanel::ifShown()) prompt->hideTarget();
 }
 
 void itemTreasureGo(const server::itemTreasureGo& message) {
-if (TreasurePanel* prompt = TreasurePanel::ifShown()) prompt->updatgeView(message.mapId, message.x, message.z);
+    if (TreasurePanel* prompt = TreasurePanel::ifShown())
+        prompt->updatgeView(message.mapId, message.x, message.z);
 }
 
 void itemUse(const server::itemUse&) {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "module/chat/Summons.h"
-#include "store/PlayerManager.h"
 #include "module/mainUI/MainUI.h"
+#include "store/PlayerManager.h"
 
 namespace jade::Handle {
 
@@ -34,7 +34,7 @@ void guildCall(const server::guildCall& message) {
 }
 
 void guildCancelCall(const server::guildCancelCall&) {
-MainUI::instance().guildCancelCall();
+    MainUI::instance().guildCancelCall();
 }
 
 void guildCreateSuccess(const server::guildCreateSuccess&) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
+#include "manager/ModuleRemindManager.h"
 #include "module/mainUI/MainUI.h"
 #include "module/misc/MsgPanel.h"
 #include "module/misc/Tip.h"
@@ -12,7 +13,6 @@
 #include "module/recharge/RechargePanel.h"
 #include "module/shop/ShopPanel.h"
 #include "store/SdkManager.h"
-#include "manager/ModuleRemindManager.h"
 
 namespace jade::Handle {
 namespace {
@@ -67,8 +67,8 @@ void privatepushMsg(const server::privatepushMsg&) {
 }
 
 void redPointList(const server::redPointList& message) {
-MainUI::instance().S_showEmailByMsg(!message.list.empty() && message.list.front() == 1);
-ModuleRemindManager::setModuleRemindData(message.list);
+    MainUI::instance().S_showEmailByMsg(!message.list.empty() && message.list.front() == 1);
+    ModuleRemindManager::setModuleRemindData(message.list);
 }
 
 // The client has no use for this one.

@@ -30,7 +30,7 @@ void announceCurrency() {
 } // namespace
 
 void buffQuery(const server::buffQuery& message) {
-MainUI::instance().refreshHeadIcon(message);
+    MainUI::instance().refreshHeadIcon(message);
 }
 
 void roleAttr(const server::roleAttr& message) {

@@ -5,17 +5,17 @@
 #include "Global.h"
 #include "engine/core/Log.h"
 #include "module/mainUI/MainUI.h"
+#include "module/promptBox/SpeedyMovePanel.h"
+#include "module/relive/RelivePanel.h"
 #include "scene/GameScene.h"
 #include "scene/HeroDisplay.h"
 #include "scene/obj/ObjHuman.h"
-#include "module/promptBox/SpeedyMovePanel.h"
-#include "module/relive/RelivePanel.h"
 
 namespace jade::Handle {
 
 void sceneAutoFind(const server::sceneAutoFind& message) {
-SpeedyMovePanel::instance().show();
-SpeedyMovePanel::instance().viewMoveScene(message.difMap == 1);
+    SpeedyMovePanel::instance().show();
+    SpeedyMovePanel::instance().viewMoveScene(message.difMap == 1);
 }
 
 void sceneHasDie(const server::sceneHasDie&) {
@@ -38,7 +38,7 @@ void scenePkMode(const server::scenePkMode& message) {
 }
 
 void sceneReliveNum(const server::sceneReliveNum& message) {
-RelivePanel::updateCount(message.num);
+    RelivePanel::updateCount(message.num);
 }
 
 void sceneSync(const server::sceneSync& message) {

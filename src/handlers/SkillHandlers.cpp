@@ -9,13 +9,13 @@
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/MainUIEvents.h"
 #include "module/promptBox/SpeedyMovePanel.h"
+#include "module/rolePanel/SettingSkillPanel.h"
+#include "module/rolePanel/SkillPanel.h"
 #include "scene/GameScene.h"
 #include "scene/SelectedArea.h"
 #include "scene/obj/ObjHuman.h"
 #include "scene/obj/ObjMonster.h"
 #include "store/FriendManager.h"
-#include "module/rolePanel/SkillPanel.h"
-#include "module/rolePanel/SettingSkillPanel.h"
 
 namespace jade::Handle {
 namespace {
@@ -34,7 +34,7 @@ void showMonsterHead(const ObjMonster& monster, std::string_view dropOwner) {
 } // namespace
 
 void skillCd(const server::skillCd& message) {
-MainUI::instance().skillCd(message.skillID, double(message.leftTime) / 1000);
+    MainUI::instance().skillCd(message.skillID, double(message.leftTime) / 1000);
 }
 
 void skillHunt(const server::skillHunt& message) {
@@ -49,12 +49,12 @@ void skillLearn(const server::skillLearn&) {
 }
 
 void skillQuery(const server::skillQuery& message) {
-SkillPanel::skillQuery(message);
+    SkillPanel::skillQuery(message);
 }
 
 void skillQuick(const server::skillQuick& message) {
-SettingSkillPanel::skillQuick(message);
-MainUI::instance().skillQuick(message);
+    SettingSkillPanel::skillQuick(message);
+    MainUI::instance().skillQuick(message);
 }
 
 void skillSelectedTarget(const server::skillSelectedTarget& message) {

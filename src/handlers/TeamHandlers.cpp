@@ -13,7 +13,7 @@ void teamCall(const server::teamCall& message) {
 }
 
 void teamCancelCall(const server::teamCancelCall&) {
-MainUI::instance().teamCancelCall();
+    MainUI::instance().teamCancelCall();
 }
 
 void teamManual(const server::teamManual&) {

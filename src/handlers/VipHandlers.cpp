@@ -3,8 +3,8 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
-#include "module/mainUI/MainUI.h"
 #include "manager/EventManager.h"
+#include "module/mainUI/MainUI.h"
 #include "module/recharge/ChargeModel.h"
 #include "module/userGuide/UserGuideEvents.h"
 #include "module/vip/VipPanel.h"
@@ -53,10 +53,10 @@ void vipTakeVipGift(const server::vipTakeVipGift&) {
 }
 
 void vipVipExp(const server::vipVipExp& message) {
-constexpr int trialGuide = 38;
-MainUI::instance().isVipExp(message.vipExp);
-ChargeModel::setIsVipExp(message.vipExp);
-if (message.vipExp != 0) EventManager::Notify(events::startGuide, trialGuide);
+    constexpr int trialGuide = 38;
+    MainUI::instance().isVipExp(message.vipExp);
+    ChargeModel::setIsVipExp(message.vipExp);
+    if (message.vipExp != 0) EventManager::Notify(events::startGuide, trialGuide);
 }
 
 void vipVipInfo(const server::vipVipInfo&) {
@@ -64,14 +64,14 @@ void vipVipInfo(const server::vipVipInfo&) {
 }
 
 void vipVipLvChange(const server::vipVipLvChange& message) {
-PlayerManager::setVipLv(message.vipLv);
-VipPanel::vipVipLvChange(message.vipLv, message.chargeCnt);
-MainUI& hud = MainUI::instance();
-if (ChargeModel::getVipLv() == 0) hud.S_showCzlcByFirstVip();
-ChargeModel::setChargeCnt(message.chargeCnt);
-ChargeModel::setVipLv(message.vipLv);
-hud.changeVipLvImage(message.vipLv);
-hud.isChangeVipLv(message.vipLv);
+    PlayerManager::setVipLv(message.vipLv);
+    VipPanel::vipVipLvChange(message.vipLv, message.chargeCnt);
+    MainUI& hud = MainUI::instance();
+    if (ChargeModel::getVipLv() == 0) hud.S_showCzlcByFirstVip();
+    ChargeModel::setChargeCnt(message.chargeCnt);
+    ChargeModel::setVipLv(message.vipLv);
+    hud.changeVipLvImage(message.vipLv);
+    hud.isChangeVipLv(message.vipLv);
 }
 
 // The client has no use for this one.

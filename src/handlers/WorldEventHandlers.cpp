@@ -26,7 +26,7 @@ void cbtxInfo(const server::cbtxInfo&) {
 }
 
 void cbtxKillBroad(const server::cbtxKillBroad& message) {
-MainUI::instance().playKillView(message);
+    MainUI::instance().playKillView(message);
 }
 
 void gemsnatchJoinIn(const server::gemsnatchJoinIn&) {

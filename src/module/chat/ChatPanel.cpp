@@ -13,10 +13,10 @@
 #include "module/chat/ChatRecordAudioPanel.h"
 #include "module/chat/chatBag/ChatBagPanel.h"
 #include "module/chat/chatVoice/VoiceEvents.h"
+#include "module/mainUI/MainUI.h"
 #include "module/mainUI/MainUIBtns.h"
 #include "module/misc/Tip.h"
 #include "store/StrengthenManager.h"
-#include "module/mainUI/MainUI.h"
 
 namespace jade {
 namespace {

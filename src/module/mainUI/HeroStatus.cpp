@@ -59,7 +59,8 @@ private:
     void Awake() override {
         liquid_ = find<Image>(look_.name);
         UISprite::playOn(*liquid_, look_.bubbles, effectSeconds).setPos(look_.side * -18.5f, 3);
-        surface_ = UISprite::playOn(find<Node>(fmt::format("{}Eff", look_.name)), look_.surface, effectSeconds);
+        surface_ =
+            UISprite::playOn(find<Node>(fmt::format("{}Eff", look_.name)), look_.surface, effectSeconds);
         surface_->setPos(look_.side * 2.5f, bottom);
     }
 
@@ -122,7 +123,8 @@ void HeroStatus::updateExp() {
     if (!row) return;
     const double rate = fractionOf(player->exp, row->exp);
     find<Image>("expBar/exp").setFillAmount(rate);
-    find<Text>("expBar/expValue").setText(fmt::format("{} / {} ({})", player->exp, row->exp, percentText(rate)));
+    find<Text>("expBar/expValue")
+        .setText(fmt::format("{} / {} ({})", player->exp, row->exp, percentText(rate)));
 }
 
 void HeroStatus::changeHpMp(std::int64_t num, std::int64_t maxNum, int tp) {

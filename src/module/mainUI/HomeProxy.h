@@ -9,8 +9,14 @@ namespace jade {
 class HomeProxy {
 public:
     /// The features that have a button in the function menu.
-    static std::vector<std::string> menuSystems() { notBuiltYet("HomeProxy.menuSystems"); return {}; }
-    static bool isShownOnHud(std::string_view) { notBuiltYet("HomeProxy.isShownOnHud"); return true; }
+    static std::vector<std::string> menuSystems() {
+        notBuiltYet("HomeProxy.menuSystems");
+        return {};
+    }
+    static bool isShownOnHud(std::string_view) {
+        notBuiltYet("HomeProxy.isShownOnHud");
+        return true;
+    }
 };
 
 } // namespace jade

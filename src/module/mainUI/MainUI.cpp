@@ -19,9 +19,9 @@
 #include "module/recharge/ChargeModel.h"
 #include "module/task/TaskView.h"
 #include "scene/GameScene.h"
-#include "scene/obj/ObjHuman.h"
 #include "scene/MapManager.h"
 #include "scene/NetDelay.h"
+#include "scene/obj/ObjHuman.h"
 #include "store/SdkManager.h"
 #include "utils/Timer.h"
 
@@ -70,7 +70,8 @@ void MainUI::onInit() {
 void MainUI::buildSubViews() {
     taskView_ = addView<TaskView>(node());
     nowPosView_ = addView<NowPositionView>(node());
-    NetDelay::init(nowPosView_->find<Text>("time"), nowPosView_->find<Image>("wifi"), nowPosView_->find<Text>("sync"));
+    NetDelay::init(nowPosView_->find<Text>("time"), nowPosView_->find<Image>("wifi"),
+                   nowPosView_->find<Text>("sync"));
     mainUIBtns_ = addView<MainUIBtns>(node());
     activityBtns_ = addView<btnActivity>(node());
     activityEffects_ = addView<mainUIeffectPos>(node());
@@ -102,6 +103,7 @@ void MainUI::onShow() {
     activityBtns_->changeBtnIcon();
     EventManager::Notify(events::checkShowSystemNotice);
     refresh();
+    refreshRing();
     Timer::add({this, &MainUI::reportPosition}, positionReportSeconds);
     setShield(SdkManager::getChannelName());
 }

@@ -7,7 +7,8 @@
 
 namespace jade {
 
-/// The head and the health of the player whom the hero has selected. It goes when that player is out of range.
+/// The head and the health of the player whom the hero has selected. It goes when that player is out of
+/// range.
 class OtherPlayerHend : public Cell<OtherPlayerHend> {
 public:
     static constexpr auto uiPath = "UI/Prefab/OtherPlayer/OtherPlayer";

@@ -85,7 +85,8 @@ void QuickSlots::sweepRing(double startFill, float progress) {
 }
 
 void QuickSlots::ringCdTime(std::int64_t cdSec) {
-    find<Text>("skill/sRing/time").setText(cdSec > 0 ? StringUtil::formatSecondsToString(double(cdSec), 2) : "");
+    find<Text>("skill/sRing/time")
+        .setText(cdSec > 0 ? StringUtil::formatSecondsToString(double(cdSec), 2) : "");
     if (cdSec > 0) return;
     greyRing(false);
     Tweener::remove(this, &QuickSlots::sweepRing);

@@ -89,7 +89,8 @@ void SkillBar::flyToQuick(const Node& src, std::int64_t skillID) {
 
 void SkillBar::onMoreSkill() {
     isFirstPage_ = !isFirstPage_;
-    for (int index = 1; index <= slotCount; ++index) slot(index).SetActive((index <= slotsPerPage) == isFirstPage_);
+    for (int index = 1; index <= slotCount; ++index)
+        slot(index).SetActive((index <= slotsPerPage) == isFirstPage_);
     find<Node>("btnMoreSkill/btnMoreSkillNum1").SetActive(isFirstPage_);
     find<Node>("btnMoreSkill/btnMoreSkillNum2").SetActive(!isFirstPage_);
     if (node().isShown()) AudioManager::playUI(AudioManager::systemAudio("skillChange"));

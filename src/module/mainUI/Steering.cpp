@@ -22,7 +22,8 @@ constexpr std::array<Step, 8> steps{{{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {
 
 Step nearestStep(Vec2 direction) {
     constexpr double sector = 45, firstBoundary = 22.517;
-    const double degrees = std::atan2(double(direction.x), double(direction.y)) * 180 / std::numbers::pi + 360;
+    const double degrees =
+        std::atan2(double(direction.x), double(direction.y)) * 180 / std::numbers::pi + 360;
     return steps.at(std::size_t((degrees + sector - firstBoundary) / sector) % steps.size());
 }
 

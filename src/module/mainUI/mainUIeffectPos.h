@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "component/UIBase.h"
+#include "engine/core/Log.h"
 
 namespace jade {
 

@@ -3,8 +3,8 @@
 #include "component/Widgets.h"
 #include "module/minMap/MapPanel.h"
 #include "scene/GameScene.h"
-#include "scene/obj/ObjHuman.h"
 #include "scene/MapManager.h"
+#include "scene/obj/ObjHuman.h"
 #include "utils/LocalTime.h"
 #include "utils/Text.h"
 #include "utils/Timer.h"
@@ -37,7 +37,8 @@ void NowPositionView::updateRolePos() {
     const bool isSafe = (scene && !scene->canPK) || hero->isShelter.value_or(false);
     const std::string zone = isSafe ? colored("(安全区)", "00ff00ff") : colored("(战斗区)", "ff0000ff");
     find<Text>("position")
-        .setText(fmt::format("{}{},{}", zone, truncated(std::floor(hero->x)), truncated(std::floor(hero->z))));
+        .setText(
+            fmt::format("{}{},{}", zone, truncated(std::floor(hero->x)), truncated(std::floor(hero->z))));
 }
 
 void NowPositionView::startClock() {

@@ -1,11 +1,11 @@
 #include "module/promptBox/SpeedyEquipPanel.h"
 
 #include "component/Grid.h"
-#include "component/QualityColor.h"
 #include "component/Widgets.h"
 #include "manager/AudioManager.h"
 #include "manager/UIManager.h"
 #include "store/BagManager.h"
+#include "utils/Text.h"
 #include "utils/Timer.h"
 #include "wire/Msg.h"
 
@@ -98,9 +98,10 @@ void SpeedyEquipPanel::nextEquipView() {
 void SpeedyEquipPanel::display(const ItemRecord& record) {
     const auto row = BagManager::getItemDataById(record.id);
     slot_->onInit({.id = record.id, .cnt = row->isEquip() ? 0 : std::min(record.cnt, largestUse)});
-    find<Text>("name").setText(QualityColor::paint(row->name, row->quality));
+    find<Text>("name").setText(colored(row->name, BagManager::colorValue(row->quality)));
     find<Text>("addVar").setText(addRoleAttr(record.id));
-    for (const auto name : {"addVar", "atkAttrAtk", "add", "upTotalArrow"}) find<Node>(name).SetActive(row->isEquip());
+    for (const auto name : {"addVar", "atkAttrAtk", "add", "upTotalArrow"})
+        find<Node>(name).SetActive(row->isEquip());
     secondsLeft_ = maxTime + 1;
     tick();
     Timer::add({this, &SpeedyEquipPanel::tick}, 1);

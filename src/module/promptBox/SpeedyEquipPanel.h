@@ -9,7 +9,8 @@ namespace jade {
 
 class Grid;
 
-/// Offers to wear a better piece, or to use an item that has just arrived, and after a while does so by itself.
+/// Offers to wear a better piece, or to use an item that has just arrived, and after a while does so by
+/// itself.
 class SpeedyEquipPanel : public Window<SpeedyEquipPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/PromptBox/SpeedyEquipPanel";

@@ -3,8 +3,8 @@
 #include "component/UISprite.h"
 #include "component/Widgets.h"
 #include "scene/GameScene.h"
-#include "scene/obj/ObjHuman.h"
 #include "scene/MapManager.h"
+#include "scene/obj/ObjHuman.h"
 #include "utils/Timer.h"
 #include "wire/Msg.h"
 

@@ -1,10 +1,10 @@
 #include "module/promptBox/TreasurePanel.h"
 
 #include "common/SceneTables.h"
-#include "component/QualityColor.h"
 #include "component/Widgets.h"
 #include "manager/UIManager.h"
 #include "store/BagManager.h"
+#include "utils/Text.h"
 #include "wire/Msg.h"
 
 namespace jade {
@@ -42,7 +42,7 @@ void TreasurePanel::setData(const std::string& itemId, const std::string& grid) 
     itemId_ = itemId;
     grid_ = grid;
     find<Image>("TreasurePanelBg/icon").setUrl(row->iconPath());
-    find<Text>("TreasurePanelBg/name").setText(QualityColor::paint(row->name, row->quality));
+    find<Text>("TreasurePanelBg/name").setText(colored(row->name, BagManager::colorValue(row->quality)));
 }
 
 void TreasurePanel::updatgeView(std::int64_t mapId, std::int64_t x, std::int64_t z) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "engine/core/Context.h"
+#include "engine/core/Log.h"
 
 namespace jade {
 

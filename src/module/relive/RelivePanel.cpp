@@ -92,7 +92,8 @@ void RelivePanel::countDown() {
         return Msg::sceneReviveFree();
     }
     find<Text>("btnRelive/txt7")
-        .setText(fmt::format("<color=#01f439>{}秒</color>{}", reviveCd_--, reliveNum_ > 0 ? "复活" : "回城复活"));
+        .setText(
+            fmt::format("<color=#01f439>{}秒</color>{}", reviveCd_--, reliveNum_ > 0 ? "复活" : "回城复活"));
 }
 
 void RelivePanel::showPrice() {

@@ -52,7 +52,8 @@ TEST_F(MainScreen, KeepsEveryControlWithinReachOnEveryShapeOfScreen) {
 
 TEST_F(MainScreen, ShowsExperienceHealthAndMana) {
     const std::int64_t needed = excel::RoleExp.at(60)->exp;
-    for (const auto& [exp, percent] : {std::pair{std::int64_t{0}, "0.0"}, {1, "0.1"}, {needed * 2, "100.0"}}) {
+    for (const auto& [exp, percent] :
+         {std::pair{std::int64_t{0}, "0.0"}, {1, "0.1"}, {needed * 2, "100.0"}}) {
         receive(server::roleLvExp{.lv = 60, .exp = exp, .oldLv = 60});
         EXPECT_EQ(text(hud + "expBar/expValue"), fmt::format("{} / {} ({}%)", exp, needed, percent));
     }

@@ -25,7 +25,8 @@ protected:
         return {.grid = fmt::format("g{}", index), .id = std::move(id), .index = index, .cnt = cnt};
     }
     void changeBag(std::vector<BagGrid> stacks, std::vector<std::int64_t> emptied = {}) {
-        receive(server::bagUpdate{.bagEnum = 1, .updateList = std::move(stacks), .delList = std::move(emptied)});
+        receive(
+            server::bagUpdate{.bagEnum = 1, .updateList = std::move(stacks), .delList = std::move(emptied)});
         frame();
     }
     void setHealth(std::int64_t hp) { play(aoi::Attr{heroId(), {{aoi::AttrChangeEnum::hp, hp}}}); }

@@ -1,6 +1,6 @@
+#include "manager/EventManager.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/MainUIEvents.h"
-#include "manager/EventManager.h"
 #include "module/mainUI/OnHud.h"
 
 namespace jade {
@@ -69,8 +69,11 @@ TEST_F(Fighting, AnAimEndsWithItsScene) {
 }
 
 TEST_F(Fighting, TheStickSteersInEightDirections) {
-    const std::pair<Vec2, request::sceneJoystick> cases[]{
-        {{38, 92}, {0, 1}}, {{39, 92}, {1, 1}}, {{0, -60}, {0, -1}}, {{-60, -50}, {-1, -1}}, {{-90, 10}, {-1, 0}}};
+    const std::pair<Vec2, request::sceneJoystick> cases[]{{{38, 92}, {0, 1}},
+                                                          {{39, 92}, {1, 1}},
+                                                          {{0, -60}, {0, -1}},
+                                                          {{-60, -50}, {-1, -1}},
+                                                          {{-90, 10}, {-1, 0}}};
     for (const auto& [offset, step] : cases) {
         tap(centerOf(stick) + offset);
         EXPECT_THAT(sent(), ElementsAre(step, request::sceneJoystickStop{})) << offset.x << "," << offset.y;
