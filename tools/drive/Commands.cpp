@@ -8,6 +8,7 @@
 #include "harness/LoginRoad.h"
 #include "peer/Hex.h"
 #include "scene/GameScene.h"
+#include "wire/Msg.h"
 
 #include <charconv>
 
@@ -136,8 +137,16 @@ void errors(HeadlessClient& client, Words&, Json& answer) {
     answer.set("errors", Json::Items(lines.begin(), lines.end()));
 }
 
+void say(HeadlessClient& client, Words& words, Json&) {
+    constexpr int worldChannel = 1;
+    client.context();
+    Msg::chatChannel(worldChannel, "", words.rest(), "");
+    client.frame();
+}
+
 constexpr std::pair<std::string_view, void (*)(HeadlessClient&, Words&, Json&)> commands[] = {
     {"enter", [](HeadlessClient& client, Words&, Json&) { enterWorld(client); }},
+    {"say", say},
     {"wait", wait},
     {"shot", [](HeadlessClient& client, Words& words, Json&) { client.shot(words.path()); }},
     {"drop", [](HeadlessClient& client, Words&, Json&) { client.drop(); }},

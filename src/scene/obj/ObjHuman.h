@@ -1,14 +1,12 @@
 #pragma once
 
+#include "common/PkMode.h"
 #include "common/obj/Obj.h"
 #include "manager/PoolManager.h"
 #include "scene/obj/LoopingSound.h"
 #include "store/Enums.h"
 
 namespace jade {
-
-/// Whom the hero's attacks may hit.
-enum PkMode : int { PK_PEACE = 1, PK_TEAM, PK_GUILD, PK_CAMP, PK_ALL };
 
 /// A player: the hero or another.
 class ObjHuman final : public Obj {

@@ -80,7 +80,7 @@ void sendPkMode(Role& role) {
 
 void onPkMode(Role& role, const request::scenePkMode& request) {
     const auto mode = static_cast<PkMode>(request.mode);
-    require(mode >= PkMode::Peace && mode <= PkMode::All, "没有这种攻击模式");
+    require(mode >= PK_PEACE && mode <= PK_ALL, "没有这种攻击模式");
     World::playerOf(role).pkMode = mode;
     sendPkMode(role);
 }

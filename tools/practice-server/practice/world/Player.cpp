@@ -113,11 +113,11 @@ bool Player::isAtWarWith(const Player& other) const {
         return (look_.*band).empty() || look_.*band != other.look_.*band;
     };
     switch (pkMode) {
-    case PkMode::Peace: return false;
-    case PkMode::Team: return differ(&Look::teamId);
-    case PkMode::Guild: return differ(&Look::guildName);
-    case PkMode::Camp: return look_.camp != other.look_.camp;
-    case PkMode::All: break;
+    case PK_PEACE: return false;
+    case PK_TEAM: return differ(&Look::teamId);
+    case PK_GUILD: return differ(&Look::guildName);
+    case PK_CAMP: return look_.camp != other.look_.camp;
+    case PK_ALL: break;
     }
     return true;
 }

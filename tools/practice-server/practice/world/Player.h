@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PkMode.h"
 #include "practice/Refusal.h"
 #include "practice/world/Figure.h"
 #include "practice/world/WorldNotices.h"
@@ -7,9 +8,6 @@
 namespace jade::practice {
 
 class Order;
-
-/// Whom a player may strike: nobody, those outside the team, the guild or the camp, or everybody.
-enum class PkMode { Peace = 1, Team, Guild, Camp, All };
 
 /// A role's figure. It goes from zone to zone, and is in none while the role is offline.
 class Player : public Figure {
@@ -67,7 +65,7 @@ public:
 
     /// From `sceneEnterOk` until the next map. Before that it gets no ticks, and nothing can harm it.
     bool hasMapBuilt = false;
-    PkMode pkMode = PkMode::Peace;
+    PkMode pkMode = PK_PEACE;
     bool prefersPlayers = false;
 
 private:

@@ -1,0 +1,237 @@
+// The world's rules, met by a bare peer: minutes of play take moments without a client to draw them.
+
+#include "common/NpcPlacement.h"
+#include "engine/core/Clock.h"
+#include "practice/features/Bag.h"
+#include "practice/features/Travel.h"
+#include "practice/features/World.h"
+#include "practice/world/Monster.h"
+#include "practice/world/Population.h"
+#include "practice/world/Things.h"
+
+#include <set>
+
+namespace jade::practice {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int village = 1, town = 2, field = 11;
+
+/// Answers each entry at once, and keeps all that it is sent.
+struct Visitor : Session {
+    void deliver(const wire::Message& message) override {
+        if (message.is<server::sceneEnter>()) owesAnswer = true;
+        if (!message.is<server::sceneSync>()) return heard.push_back(message);
+        const auto part = message.as<server::sceneSync>();
+        ticks.push_back(part.frame);
+        for (const ByteView record : part.list) kinds.insert(aoi::readRecord(record).index());
+    }
+
+    void ask(const wire::Message& request) { Server::instance().receive(*this, request.bytes()); }
+    void say(std::string line) { ask(request::chatChannel{.channel = 1, .content = std::move(line)}); }
+    Player& player() const { return World::playerOf(*role); }
+
+    std::vector<wire::Message> heard;
+    std::vector<std::int64_t> ticks;
+    std::set<std::size_t> kinds;
+    bool owesAnswer = false;
+};
+
+class PracticeWorld : public testing::Test {
+protected:
+    PracticeWorld() {
+        Log::instance().toStandardError = false;
+        Log::instance().onLine.add(
+            [](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
+        Server::start();
+    }
+
+    Visitor& join(int job) {
+        Visitor& visitor = visitors.emplace_back();
+        const std::string name = fmt::format("侠{}", visitors.size());
+        visitor.ask(request::pfCreate{.user = name, .name = name, .sex = 1, .job = job});
+        run(0.1);
+        return visitor;
+    }
+
+    bool runUntil(const std::function<bool()>& isDone, double seconds) {
+        for (Ticks left = ticksOf(seconds); left > 0 && !isDone(); --left) {
+            for (Visitor& visitor : visitors)
+                if (std::exchange(visitor.owesAnswer, false)) visitor.ask(request::sceneEnterOk{});
+            clock.advance(secondsOf(1));
+            Server::instance().update();
+        }
+        return isDone();
+    }
+    void run(double seconds) {
+        runUntil([] { return false; }, seconds);
+    }
+
+    static Monster& spawnBeside(const Visitor& visitor, std::string id, Point offset) {
+        return visitor.player().zone().add<Monster>(std::move(id), visitor.player().position() + offset);
+    }
+
+    Context context;
+    SteppedClock& clock = context.emplace<Clock, SteppedClock>();
+    std::deque<Visitor> visitors;
+};
+
+TEST_F(PracticeWorld, EverythingOnEveryMapCanBeWalkedTo) {
+    std::set<std::string> modules;
+    for (const auto& [mapId, scene] : excel::Scene) {
+        if (!MapModule::exists(scene->mapFile) || !modules.insert(scene->mapFile).second) continue;
+        const Zone zone(mapId);
+        const auto expectNear = [&](Point goal, double reach) {
+            EXPECT_LE(distance(zone.terrain.nearestFree(goal), goal), reach)
+                << "map " << mapId << " at " << goal.x << ' ' << goal.z;
+        };
+        for (const auto& [id, portal] : zone.map.portals) expectNear({portal.x, portal.y}, 40);
+        for (const auto& [id, arrival] : zone.map.destinations) expectNear({arrival.x, arrival.y}, 0);
+        for (const auto& [id, npc] : npc::getMapNpcs(mapId)) expectNear({npc.x, npc.z}, 90);
+        for (const Spawn& spawn : gatherableSpawnsOf(mapId)) expectNear(spawn.centre, 64);
+    }
+}
+
+TEST_F(PracticeWorld, APathNeverCrossesAWall) {
+    const Terrain& terrain = World::zoneOf(town).terrain;
+    for (int trial = 0; trial < 20; ++trial) {
+        Point from = terrain.randomPoint({}, {5000, 4000});
+        const Point goal = trial == 0 ? Point{2e9, -2e9} : terrain.randomPoint({}, {5000, 4000});
+        for (const Point corner : terrain.findPath(from, goal))
+            EXPECT_EQ(terrain.reach(std::exchange(from, corner), corner), corner);
+        EXPECT_EQ(from, terrain.nearestFree(goal));
+    }
+}
+
+TEST_F(PracticeWorld, ANewRoleOfAnyClassGetsOnByHuntingAlone) {
+    for (const int job : {JOB_WARRIOR, JOB_MASTER, JOB_TAOIST}) {
+        Visitor& visitor = join(job);
+        visitor.ask(request::skillHunt{.type = 1});
+        EXPECT_TRUE(runUntil([&] { return visitor.role->level >= 8; }, 120)) << "class " << job;
+        EXPECT_TRUE(visitor.player().isAlive());
+        EXPECT_THAT(visitor.heard, Contains(server::skillLearn{.skillId = job * 10 + 13}));
+        EXPECT_THAT(visitor.heard, Contains(testing::Property(&wire::Message::name, "rolePick")));
+        visitor.ask(request::skillHunt{.type = 0});
+    }
+}
+
+TEST_F(PracticeWorld, ABossFightBringsEveryKindOfRecordAndTheBossReturns) {
+    Visitor& watcher = join(JOB_WARRIOR);
+    for (const int job : {JOB_MASTER, JOB_TAOIST}) join(job);
+    for (Visitor& visitor : visitors) {
+        visitor.say("lv 30");
+        visitor.say("map 11 1500 200");
+        Travel::hunt(*visitor.role, "monster_gj2_1");
+    }
+    Zone& zone = World::zoneOf(field);
+    ASSERT_TRUE(runUntil([&] { return !zone.all<Tomb>().empty(); }, 90));
+    run(1);
+    EXPECT_THAT(watcher.kinds, testing::SizeIs(std::variant_size_v<aoi::Record>));
+
+    for (Visitor& visitor : visitors) Server::instance().disconnect(visitor);
+    run(901);
+    join(JOB_WARRIOR).say("map 11");
+    run(0.2);
+    EXPECT_THAT(zone.all<Tomb>(), IsEmpty());
+    EXPECT_EQ(std::ranges::count(zone.all<Monster>(), "monster_gj2_1", &Monster::monsterId), 1);
+}
+
+TEST_F(PracticeWorld, SkillsNeedLearningManaAndTheirCooldown) {
+    Visitor& mage = join(JOB_MASTER);
+    const auto answerTo = [&](const wire::Message& request) {
+        mage.heard.clear();
+        mage.ask(request);
+        run(0.1);
+        return mage.heard;
+    };
+    const request::skillUse fire{.skillId = 33, .tx = 200, .tz = -64};
+    EXPECT_THAT(answerTo(fire), Contains(server::pfErr{.err = "尚未学会该技能"}));
+    mage.say("lv 8");
+    run(0.1);
+    Monster& inside = spawnBeside(mage, "monster_8", {200, 0});
+    Monster& outside = spawnBeside(mage, "monster_8", {-200, 0});
+    EXPECT_THAT(answerTo(fire), Contains(server::skillCd{.skillID = 33, .leftTime = 4000}));
+    EXPECT_THAT(answerTo(fire), Contains(server::pfErr{.err = "技能冷却中"}));
+    EXPECT_TRUE(runUntil([&] { return inside.hp() < inside.maxHp(); }, 1));
+    EXPECT_EQ(outside.hp(), outside.maxHp());
+    run(4);
+    mage.player().spendMana(mage.player().mp());
+    EXPECT_THAT(answerTo(fire), Contains(server::pfErr{.err = "魔法值不足"}));
+
+    const auto bar = answerTo(request::skillSetting{.id = 33, .index = 0}).at(0).as<server::skillQuick>().skill;
+    EXPECT_EQ(std::pair(bar.at(0).id, bar.at(1).id), (std::pair<std::int64_t, std::int64_t>(33, 32)));
+}
+
+TEST_F(PracticeWorld, MonstersLoseAHiddenFoe) {
+    Visitor& taoist = join(JOB_TAOIST);
+    taoist.say("lv 15");
+    Monster& wolf = spawnBeside(taoist, "monster_24", {150, 0});
+    ASSERT_TRUE(runUntil([&] { return wolf.isFighting(taoist.player()); }, 2));
+    taoist.ask(request::skillLock{.skillId = 44});
+    run(2);
+    EXPECT_FALSE(wolf.isFighting(taoist.player()));
+    taoist.ask(request::skillUseMain{});
+    EXPECT_TRUE(runUntil([&] { return wolf.isFighting(taoist.player()); }, 3)) << "a blow ends the stealth";
+}
+
+TEST_F(PracticeWorld, LootIsKeptForItsOwnerAWhile) {
+    Visitor& owner = join(JOB_WARRIOR);
+    Visitor& thief = join(JOB_WARRIOR);
+    Zone& zone = World::zoneOf(village);
+    Loot::scatter(zone, {200, -64}, {{.itemId = "item_ym", .cnt = 2}}, &owner.player());
+    thief.ask(request::sceneClick{.objId = zone.all<Loot>().at(0)->id()});
+    run(5);
+    EXPECT_THAT(thief.heard, Contains(server::pfErr{.err = "该物品暂时属于其他玩家"}));
+    EXPECT_EQ(Bag::count(*thief.role, "item_ym"), 0);
+    run(26);
+    thief.ask(request::sceneClick{.objId = zone.all<Loot>().empty() ? 0 : zone.all<Loot>()[0]->id()});
+    run(1);
+    EXPECT_EQ(Bag::count(*thief.role, "item_ym"), 2);
+}
+
+TEST_F(PracticeWorld, AWalkToAnNpcCrossesMapsAndEndsInATalk) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    Travel::walkToNpc(*visitor.role, "npc_21");
+    const server::taskOpenNpcPanel talk{.npcId = "npc_21"};
+    ASSERT_TRUE(runUntil([&] { return visitor.heard.back() == wire::Message(talk); }, 90));
+    std::vector<int> maps;
+    for (const wire::Message& message : visitor.heard)
+        if (message.is<server::sceneEnter>()) maps.push_back(message.as<server::sceneEnter>().mapId);
+    EXPECT_THAT(maps, ElementsAre(village, town, 3));
+    EXPECT_THAT(visitor.heard, Contains(server::sceneAutoFind{.difMap = 1}));
+
+    visitor.ask(request::sceneGoMapCoordinate{.mapId = 4});
+    EXPECT_EQ(visitor.heard.back(), wire::Message(server::pfErr{.err = "皇城需要30级才能进入"}));
+}
+
+TEST_F(PracticeWorld, AnInstanceIsPrivateAndClosesBehindItsPlayer) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const Point before = visitor.player().position();
+    const Ref<Zone> instance = World::openInstance(field);
+    World::teleport(*visitor.role, *instance, instance->arrivalPoint());
+    run(1);
+    EXPECT_THAT(World::zoneOf(field).players(), IsEmpty());
+
+    visitor.ask(request::pfLogin{.user = "侠1", .name = "侠1"});
+    run(0.1);
+    EXPECT_FALSE(instance);
+    EXPECT_EQ(World::placeOf(*visitor.role).point, before);
+}
+
+TEST_F(PracticeWorld, LagDelaysButKeepsTheOrder) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lag 400 600");
+    visitor.say("lv 5");
+    run(0.15);
+    EXPECT_EQ(visitor.role->level, 1);
+    run(5);
+    EXPECT_EQ(visitor.role->level, 5);
+    EXPECT_TRUE(std::ranges::is_sorted(visitor.ticks));
+    EXPECT_THAT(now() - visitor.ticks.back(), testing::AllOf(testing::Ge(4), testing::Le(11)));
+}
+
+} // namespace
+} // namespace jade::practice
