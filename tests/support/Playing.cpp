@@ -26,8 +26,9 @@ void Playing::goTo(HeadlessClient& client, int mapId, int x, int z) {
 
 ObjId Playing::spawn(std::string_view monsterId) {
     console(fmt::format("monster {}", monsterId));
-    const ObjId id = practiceServer.withRole(
-        *this, [](practice::Role& role) { return practice::World::playerOf(role).zone().all().back()->id(); });
+    const ObjId id = practiceServer.withRole(*this, [](practice::Role& role) {
+        return practice::World::playerOf(role).zone().all().back()->id();
+    });
     ensure(waitUntil([&] { return scene().find(id) != nullptr; }), "{} has not appeared", monsterId);
     frame(2);
     return id;
@@ -61,7 +62,8 @@ Base* Playing::nearest(ObjType type) {
     Base* best = nullptr;
     const auto away = [&](const Base& object) { return distance(shownPosition(), {object.x, object.z}); };
     scene().list().forEach([&](Base& object) {
-        if (object.getType() == type && &object != &hero() && (!best || away(object) < away(*best))) best = &object;
+        if (object.getType() == type && &object != &hero() && (!best || away(object) < away(*best)))
+            best = &object;
     });
     return best;
 }

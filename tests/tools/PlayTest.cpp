@@ -156,12 +156,15 @@ TEST_F(Play, TwoPlayersSeeEachOtherAndFightOnlyWhereAndWhenAllowed) {
 
 TEST_F(Play, AJourneyLeadsThroughPortalsAndCanBeCutShort) {
     goTo(village, -1900, -384);
-    practiceServer.withRole(*this, [](practice::Role& role) { practice::Travel::hunt(role, "monster_10", field); });
+    practiceServer.withRole(*this,
+                            [](practice::Role& role) { practice::Travel::hunt(role, "monster_10", field); });
     awaitMap(field);
     ASSERT_TRUE(waitUntil([&] { return PlayerManager::player().level > 1; }, 30));
     EXPECT_TRUE(Global::instance().isHunt);
 
-    practiceServer.withRole(*this, [](practice::Role& role) { practice::Travel::walkTo(role, {cave, {0, -400}}); });
+    practiceServer.withRole(*this, [](practice::Role& role) {
+        practice::Travel::walkTo(role, {cave, {0, -400}});
+    });
     wait(1);
     EXPECT_FALSE(Global::instance().isHunt);
     Msg::sceneFly();

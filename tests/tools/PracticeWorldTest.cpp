@@ -161,7 +161,8 @@ TEST_F(PracticeWorld, SkillsNeedLearningManaAndTheirCooldown) {
     mage.player().spendMana(mage.player().mp());
     EXPECT_THAT(answerTo(fire), Contains(server::pfErr{.err = "魔法值不足"}));
 
-    const auto bar = answerTo(request::skillSetting{.id = 33, .index = 0}).at(0).as<server::skillQuick>().skill;
+    const auto bar =
+        answerTo(request::skillSetting{.id = 33, .index = 0}).at(0).as<server::skillQuick>().skill;
     EXPECT_EQ(std::pair(bar.at(0).id, bar.at(1).id), (std::pair<std::int64_t, std::int64_t>(33, 32)));
 }
 

@@ -80,7 +80,7 @@ public:
     explicit Steer(Point direction) : direction_(direction) {}
 
     bool step(Player& player) override {
-        const Point from = player.position();
+        const Point from = player.zone().terrain.nearestFree(player.position());
         const bool hasRoomAhead = !player.path().empty() && distance(from, player.path().back()) > stride / 8;
         if (std::exchange(hasBegun_, true) && hasRoomAhead) return true;
         for (const Point direction : {direction_, Point{direction_.x, 0}, Point{0, direction_.z}}) {

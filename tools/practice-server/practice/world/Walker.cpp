@@ -8,6 +8,8 @@ namespace {
 /// A goal that has moved this far is worth a new path.
 constexpr double strayDistance = 48;
 constexpr double pauseAfterSlide = 0.25;
+/// A corner is turned this much early. A client that got there first would show the figure standing.
+constexpr double cornerLead = secondsOf(2);
 
 } // namespace
 
@@ -24,7 +26,8 @@ bool Walker::approach(Point goal, double reach) {
 }
 
 void Walker::halt() {
-    if (state_.action == ACTION_RUN || state_.action == ACTION_COLLECT) placeAt(position_);
+    if (state_.action == ACTION_RUN || state_.action == ACTION_COLLECT)
+        placeAt(zone().terrain.nearestFree(position_)); // It may be cutting a corner.
 }
 
 void Walker::placeAt(Point point) {
@@ -65,8 +68,7 @@ void Walker::advance() {
     const Point from{state_.arguments[0], state_.arguments[1]}, to = path_.front();
     position_ = elapsed < moveSeconds_ ? from + (to - from) * (elapsed / moveSeconds_) : to;
 
-    // A corner is turned a tick early. A client that got there first would show the figure standing.
-    if (path_.size() > 1 && elapsed + secondsOf(1) >= moveSeconds_) {
+    if (path_.size() > 1 && elapsed + cornerLead >= moveSeconds_) {
         path_.pop_front();
         runToNextCorner();
     } else if (position_ == to) {
