@@ -1,7 +1,6 @@
 #include "module/mainUI/PkSelector.h"
 
 #include "component/Widgets.h"
-#include "engine/core/Log.h"
 #include "manager/UIManager.h"
 #include "module/misc/Tip.h"
 #include "wire/Msg.h"
@@ -26,7 +25,7 @@ void PkSelector::Awake() {
 }
 
 void PkSelector::setPkMode(int mode) {
-    if (mode < 1 || mode > std::ssize(labels)) return Log::error("there is no PK mode {}", mode);
+    if (mode < 1 || mode > std::ssize(labels)) return;
     find<Text>("atkPatternBg/atkPattern").setText(labels.at(std::size_t(mode - 1)));
 }
 

@@ -7,7 +7,7 @@ namespace jade {
 /// The label that shows whom the hero may attack, and the popup that asks the server to change it.
 class PkSelector : public ScriptBehaviour {
 public:
-    /// A mode outside 1 to 5 is logged and changes nothing.
+    /// A mode outside 1 to 5 changes nothing.
     void setPkMode(int mode);
     void setLocked(bool isLocked);
 
