@@ -2,6 +2,8 @@
 
 #include "component/UISprite.h"
 #include "component/Widgets.h"
+#include "manager/CommonEvents.h"
+#include "manager/EventManager.h"
 #include "scene/GameScene.h"
 #include "scene/MapManager.h"
 #include "scene/obj/ObjHuman.h"
@@ -18,6 +20,8 @@ constexpr double runningCheckSeconds = 0.5;
 } // namespace
 
 void SpeedyMovePanel::onInit() {
+    // Closing all windows spares this one.
+    EventManager::AddListener(events::gameClearData, {this, &SpeedyMovePanel::hide});
     find<Button>("move/Button").setClick(this, &SpeedyMovePanel::fly);
     UISprite::playOn(find<Node>("move/effectNode"), "UI/Effect/10013");
 }

@@ -2,6 +2,8 @@
 
 #include "common/SceneTables.h"
 #include "component/Widgets.h"
+#include "manager/CommonEvents.h"
+#include "manager/EventManager.h"
 #include "manager/UIManager.h"
 #include "store/BagManager.h"
 #include "utils/Text.h"
@@ -28,6 +30,8 @@ void TreasurePanel::useItem() {
 }
 
 void TreasurePanel::onInit() {
+    // Closing all windows spares this one.
+    EventManager::AddListener(events::gameClearData, {this, &TreasurePanel::hide});
     find<Button>("TreasurePanelBg/treasure").setClick(this, [this] { Msg::itemTreasureGo(itemId_); });
     find<Button>("TreasurePanelBg/Close").setClick(this, &TreasurePanel::hide);
 }

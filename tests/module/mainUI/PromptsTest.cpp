@@ -1,5 +1,6 @@
 #include "module/mainUI/OnHud.h"
 #include "module/promptBox/TreasurePanel.h"
+#include "store/SdkManager.h"
 
 namespace jade {
 namespace {
@@ -81,6 +82,18 @@ TEST_F(Prompts, ATreasureMapIsFollowedDugAndUsedUp) {
     EXPECT_THAT(sent(), ElementsAre(request::itemUse{"g1", "item_treasure_1", 1}));
     changeBag({}, {1});
     EXPECT_FALSE(shown(treasure + "treasure"));
+}
+
+TEST_F(Prompts, NoneOutlastsALogout) {
+    changeBag({stack(1, "item_treasure_1"), stack(2, "equip_1_2_40")});
+    TreasurePanel::open("item_treasure_1", "g1");
+    setHealth(0);
+    receive(server::sceneAutoFind{1});
+    receive(server::itemTreasureFinish{});
+    SdkManager::loginOut();
+    for (const std::string& prompt :
+         {offer, quickMove, treasure, revive, std::string("uiLayer/SchedulePanel(Clone)")})
+        EXPECT_FALSE(shown(prompt)) << prompt;
 }
 
 TEST_F(Prompts, TheDeadRiseOnTheSpotForGoldOrForFreeAndElseInTown) {
