@@ -1,11 +1,8 @@
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/net/TcpTransport.h"
-#include "practice/Server.h"
-#include "practice/TcpListener.h"
 #include "store/BagManager.h"
 #include "store/PlayerManager.h"
 #include "store/SdkManager.h"
+#include "harness/LoopbackServer.h"
 #include "support/OnPracticeServer.h"
 #include "wire/Msg.h"
 
@@ -28,38 +25,9 @@ TEST_F(OnPracticeServer, EachPlayerHasARoleOfTheirOwnAndAllShareTheDay) {
 /// The client on a real socket, and a server behind a real port that takes its turn before each frame.
 class OverTcp : public ClientTest {
 protected:
-    void SetUp() override {
-        startServer();
-        set(fmt::format("SERVER_PORT={}", port_));
-        beforeFrame = [this, &socket = context().emplace<Transport, TcpTransport>()] {
-            // The stepped clock must not run out while the system is still connecting.
-            for (context(); socket.state() == Transport::State::Connecting;) socket.poll();
-            if (!listener_) return;
-            serverClock_->advance(frameSeconds);
-            listener_->serveFor(0.001);
-            server_->update();
-        };
-        start();
-    }
+    void SetUp() override { start(); }
 
-    void startServer() {
-        serverContext_.emplace();
-        Log::instance().toStandardError = false;
-        serverClock_ = serverContext_->emplace<Clock, SteppedClock>();
-        server_ = practice::Server::start();
-        port_ = listener_.emplace(*server_, port_).port();
-    }
-    void killServer() {
-        listener_.reset();
-        serverContext_.reset();
-    }
-
-private:
-    std::optional<Context> serverContext_;
-    Ref<SteppedClock> serverClock_;
-    Ref<practice::Server> server_;
-    std::optional<practice::TcpListener> listener_;
-    std::uint16_t port_ = 0;
+    LoopbackServer server{*this, context().emplace<Transport, TcpTransport>()};
 };
 
 TEST_F(OverTcp, TwoRolesALogoutAndAServerThatIsKilled) {
@@ -92,9 +60,9 @@ TEST_F(OverTcp, TwoRolesALogoutAndAServerThatIsKilled) {
     EXPECT_EQ(std::pair(PlayerManager::player().level, scrolls()), std::pair(1, atFirst));
 
     const std::string overlay = "topLayer/ReconnectionPanel(Clone)";
-    killServer();
+    server.kill();
     ASSERT_TRUE(becomes(overlay + "/node"));
-    startServer();
+    server.start();
     ASSERT_TRUE(becomes(overlay, false));
     wait(0.5);
     awaitScene(*this);

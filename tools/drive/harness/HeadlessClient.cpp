@@ -226,11 +226,16 @@ std::vector<std::string> HeadlessClient::errors() {
     return std::exchange(errors_, {});
 }
 
+void HeadlessClient::buildDrawList() {
+    context();
+    if (!list_) list_ = std::make_unique<DrawList>();
+    drawFrame(*list_);
+}
+
 void HeadlessClient::draw() {
     const glm::ivec2 pixels(context().get<Stage>().screenPixels());
-    if (!list_) list_ = std::make_unique<DrawList>();
     if (!renderer_) renderer_ = std::make_unique<Renderer>(pixels.x, pixels.y);
-    drawFrame(*list_);
+    buildDrawList();
     renderer_->draw(*list_);
 }
 

@@ -90,6 +90,8 @@ public:
     /// The error lines since the last call; a missing resource is one.
     std::vector<std::string> errors();
 
+    /// All that a frame does to draw the screen, short of rasterising it.
+    void buildDrawList();
     /// Draws the screen with the software renderer.
     void draw();
     Bitmap picture();

@@ -1,0 +1,64 @@
+#include "Campaign.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Utf8.h"
+#include "harness/LoginRoad.h"
+#include "store/SdkManager.h"
+
+#include <cctype>
+#include <unistd.h>
+
+namespace jade {
+namespace {
+
+constexpr unsigned secondsOfAHang = 60;
+constexpr std::size_t charactersOfAKind = 110;
+
+/// Lines that differ only in their numbers are of one kind.
+std::string kindOf(std::string_view line) {
+    std::string kind;
+    for (const char character : unicode::firstCharacters(line, charactersOfAKind)) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (!std::isdigit(byte))
+            kind += std::iscntrl(byte) ? ' ' : character;
+        else if (!kind.ends_with('#'))
+            kind += '#';
+    }
+    return kind;
+}
+
+} // namespace
+
+Campaign::Campaign(std::uint64_t seed, std::int64_t steps) : random(seed), steps_(steps) {
+    client.clock().startsAt += static_cast<double>(seed); // The client seeds itself from the date.
+}
+
+bool Campaign::nextStep() {
+    alarm(secondsOfAHang);
+    countErrors();
+    return step_ < steps_ && ++step_;
+}
+
+void Campaign::checkRecovery() {
+    client.context();
+    SdkManager::loginOut();
+    client.wait(1);
+    countErrors();
+
+    enterWorld(client, {.account = "afterwards", .watchesGate = false});
+    client.wait(2);
+    for (const std::string& error : client.errors()) fail("the login afterwards logged: {}", error);
+}
+
+void Campaign::countErrors() {
+    for (const std::string& line : client.errors()) ++errorKinds_[kindOf(line)];
+}
+
+std::vector<std::pair<std::string, int>> Campaign::errorKinds() {
+    countErrors();
+    std::vector<std::pair<std::string, int>> kinds(errorKinds_.begin(), errorKinds_.end());
+    std::ranges::stable_sort(kinds, std::greater(), &std::pair<std::string, int>::second);
+    return kinds;
+}
+
+} // namespace jade

@@ -1,0 +1,68 @@
+// Every kind of message at any moment, mixed with clicks, scene changes, lost connections and logouts.
+
+#include "Handle.h"
+#include "RandomMessages.h"
+#include "engine/net/MemoryTransport.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Selectable.h"
+#include "harness/LoginRoad.h"
+#include "harness/TickFeed.h"
+#include "manager/UIManager.h"
+#include "store/SdkManager.h"
+
+namespace jade {
+namespace {
+
+/// These end what the other messages have built up, and take long. So they come more seldom than their share.
+bool startsAfresh(std::string_view name) {
+    return name == "sceneEnter" || name == "pfLogin" || name == "pfReg" || name == "pfDisconnect" ||
+           name == "pfDuplicate" || name == "marketActMgrCnfRecord";
+}
+
+void clickSomething(Campaign& campaign) {
+    const bool hiddenToo = campaign.oneIn(10);
+    const auto controls = UIManager::canvas().getComponentsInChildren<Selectable>(hiddenToo);
+    if (!controls.empty()) Input::simulateClick(*campaign.anyOf(controls));
+    if (campaign.oneIn(4)) campaign.client.tap({campaign.random.between(-640, 640), campaign.random.between(-360, 360)});
+}
+
+/// Takes the ordinary road into the world, so that much of the time there is a hero on a map.
+void logInAgain(Campaign& campaign, TickFeed& ticks) {
+    SdkManager::loginOut();
+    campaign.client.frame();
+    Newcomer who{.watchesGate = false};
+    who.role.lv = static_cast<int>(campaign.random.between(1, 120));
+    who.role.job = static_cast<int>(campaign.random.between(1, 3));
+    enterWorld(campaign.client, who);
+    ticks.add(humanAt(who.entry.objId, 0, 0));
+}
+
+} // namespace
+
+void runHostileServer(Campaign& campaign) {
+    HeadlessClient& client = campaign.client;
+    client.start();
+    RandomMessages messages(campaign);
+    TickFeed ticks(client);
+    ticks.start();
+
+    while (campaign.nextStep()) {
+        const wire::MessageInfo* kind = nullptr;
+        while (!kind || (startsAfresh(kind->name) && !campaign.oneIn(4)))
+            kind = &campaign.anyOf(wire::messagesOf(MessageDirection::Server));
+        Handle::onRecv(messages.make(*kind));
+
+        if (campaign.oneIn(6)) clickSomething(campaign);
+        if (campaign.oneIn(12)) client.frame();
+        if (campaign.oneIn(300)) client.clock().advance(campaign.random.fraction() * 20);
+        if (campaign.oneIn(400)) client.buildDrawList();
+        if (campaign.oneIn(2000)) client.drop();
+        if (campaign.oneIn(4000)) SdkManager::loginOut();
+        if (campaign.step() % 1000 == 300) logInAgain(campaign, ticks);
+        client.transport().takeSent();
+    }
+    ticks.stop();
+    campaign.checkRecovery();
+}
+
+} // namespace jade
