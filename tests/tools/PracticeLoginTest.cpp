@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
+#include "harness/LoopbackServer.h"
 #include "store/BagManager.h"
 #include "store/PlayerManager.h"
 #include "store/SdkManager.h"
-#include "harness/LoopbackServer.h"
 #include "support/OnPracticeServer.h"
 #include "wire/Msg.h"
 

@@ -16,21 +16,26 @@ public:
 
     std::size_t read(std::span<std::uint8_t> into) override {
         if (Clock::instance().realtime() < stalledUntil) return 0;
-        const std::size_t count = TcpTransport::read(into.first(std::min({into.size(), crumb(), bytesToCut})));
+        const std::size_t count =
+            TcpTransport::read(into.first(std::min({into.size(), crumb(), bytesToCut})));
         if (bytesToCut != never && (bytesToCut -= count) == 0) {
             bytesToCut = never;
             close();
         }
         return count;
     }
-    std::size_t write(ByteView bytes) override { return TcpTransport::write(bytes.first(std::min(bytes.size(), crumb()))); }
+    std::size_t write(ByteView bytes) override {
+        return TcpTransport::write(bytes.first(std::min(bytes.size(), crumb())));
+    }
 
     static constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
     std::size_t bytesToCut = never;
     double stalledUntil = 0;
 
 private:
-    std::size_t crumb() { return static_cast<std::size_t>(campaign_.random.between(1, campaign_.oneIn(2) ? 5 : 4000)); }
+    std::size_t crumb() {
+        return static_cast<std::size_t>(campaign_.random.between(1, campaign_.oneIn(2) ? 5 : 4000));
+    }
 
     Campaign& campaign_;
 };
@@ -60,12 +65,14 @@ void runBadNetwork(Campaign& campaign) {
         // Every other time, the login that follows is cut as well.
         for (int cuts = campaign.oneIn(2) ? 2 : 1; cuts > 0; --cuts) {
             link.bytesToCut = static_cast<std::size_t>(random.between(1, 600));
-            ensure(client.waitUntil([&] { return link.bytesToCut == BadLink::never; }, 30), "the server fell silent");
+            ensure(client.waitUntil([&] { return link.bytesToCut == BadLink::never; }, 30),
+                   "the server fell silent");
         }
         client.wait(0.5);
     }
     campaign.checkRecovery();
-    for (const auto& [error, count] : campaign.errorKinds()) fail("a bad network is no error, yet it logged: {}", error);
+    for (const auto& [error, count] : campaign.errorKinds())
+        fail("a bad network is no error, yet it logged: {}", error);
 }
 
 } // namespace jade

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Utf8.h"
 #include "harness/LoginRoad.h"
+#include "module/misc/MsgPanel.h"
 #include "store/SdkManager.h"
 
 #include <cctype>
@@ -39,9 +40,15 @@ bool Campaign::nextStep() {
     return step_ < steps_ && ++step_;
 }
 
-void Campaign::checkRecovery() {
+void Campaign::logOut() {
     client.context();
     SdkManager::loginOut();
+    client.frame();
+    if (MsgPanel* question = MsgPanel::ifShown()) question->hide();
+}
+
+void Campaign::checkRecovery() {
+    logOut();
     client.wait(1);
     countErrors();
 

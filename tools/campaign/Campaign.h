@@ -22,6 +22,8 @@ public:
         return list[static_cast<std::size_t>(random.between(0, std::ssize(list) - 1))];
     }
 
+    /// Logs out, and closes the question that may be left standing over the login window.
+    void logOut();
     /// Logs out, and throws unless the next player can then log in and play without an error line.
     void checkRecovery();
     /// The kinds of error line since the start, each with its count, the commonest first.

@@ -2,8 +2,9 @@
 
 #include "Handle.h"
 #include "RandomMessages.h"
-#include "engine/net/MemoryTransport.h"
+#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/net/MemoryTransport.h"
 #include "engine/ui/Selectable.h"
 #include "harness/LoginRoad.h"
 #include "harness/TickFeed.h"
@@ -23,17 +24,19 @@ void clickSomething(Campaign& campaign) {
     const bool hiddenToo = campaign.oneIn(10);
     const auto controls = UIManager::canvas().getComponentsInChildren<Selectable>(hiddenToo);
     if (!controls.empty()) Input::simulateClick(*campaign.anyOf(controls));
-    if (campaign.oneIn(4)) campaign.client.tap({campaign.random.between(-640, 640), campaign.random.between(-360, 360)});
+    if (campaign.oneIn(4))
+        campaign.client.tap({campaign.random.between(-640, 640), campaign.random.between(-360, 360)});
 }
 
 /// Takes the ordinary road into the world, so that much of the time there is a hero on a map.
 void logInAgain(Campaign& campaign, TickFeed& ticks) {
-    SdkManager::loginOut();
-    campaign.client.frame();
+    ticks.stop();
+    campaign.logOut();
     Newcomer who{.watchesGate = false};
     who.role.lv = static_cast<int>(campaign.random.between(1, 120));
     who.role.job = static_cast<int>(campaign.random.between(1, 3));
     enterWorld(campaign.client, who);
+    ticks.start();
     ticks.add(humanAt(who.entry.objId, 0, 0));
 }
 

@@ -9,15 +9,35 @@ namespace {
 using Kind = wire::FieldInfo::Kind;
 
 const std::vector<std::string> awkwardTexts{
-    "", " ", "甲", "player", "6955f140000000000000000a", "0", "-1", "1e999", "%s%s%d%n", "{}", "{{{", "{1,{2}},x=", "a,b,c",
-    "../../etc/passwd", "\xff\xfe\xe7\x8e", "<color=#ff0000>", "</color></color>", "一\n二\n三", "#01#99",
+    "",
+    " ",
+    "甲",
+    "player",
+    "6955f140000000000000000a",
+    "0",
+    "-1",
+    "1e999",
+    "%s%s%d%n",
+    "{}",
+    "{{{",
+    "{1,{2}},x=",
+    "a,b,c",
+    "../../etc/passwd",
+    "\xff\xfe\xe7\x8e",
+    "<color=#ff0000>",
+    "</color></color>",
+    "一\n二\n三",
+    "#01#99",
     std::string(3000, 'W'),
 };
 
 /// The tables whose keys a text field is likely to hold, by a word in its name or its message's.
 constexpr std::pair<std::string_view, std::string_view> likelyTables[] = {
-    {"task", "Task"},       {"npc", "Npc"},   {"monster", "Monster"}, {"boss", "Monster"}, {"tip", "Lang"},
-    {"equip", "equip/equipItem"}, {"item", "Item"}, {"bag", "equip/equipItem"}, {"id", "Item"}, {"Id", "Item"},
+    {"task", "Task"},       {"npc", "Npc"},
+    {"monster", "Monster"}, {"boss", "Monster"},
+    {"tip", "Lang"},        {"equip", "equip/equipItem"},
+    {"item", "Item"},       {"bag", "equip/equipItem"},
+    {"id", "Item"},         {"Id", "Item"},
 };
 
 } // namespace
@@ -27,7 +47,8 @@ RandomMessages::RandomMessages(Campaign& campaign) : campaign_(campaign) {
         std::vector<std::int64_t> numbers;
         const Literal rows = TableStore::literal(table);
         for (const Literal::Entry& entry : rows.entries())
-            entry.key.isText() ? textKeys_[table].push_back(entry.key.text()) : numbers.push_back(entry.key.integer());
+            entry.key.isText() ? textKeys_[table].push_back(entry.key.text())
+                               : numbers.push_back(entry.key.integer());
         if (textKeys_.contains(table)) tablesWithTextKeys_.push_back(table);
         if (table == "Scene") mapIds_ = numbers;
         if (!numbers.empty()) numberKeys_.push_back(std::move(numbers));
@@ -68,7 +89,8 @@ void RandomMessages::writeElement(const wire::FieldInfo& field, int depth) {
 std::int64_t RandomMessages::number(const wire::FieldInfo& field) {
     Random& random = campaign_.random;
     if (isWild_ && campaign_.oneIn(3))
-        return campaign_.anyOf(std::array{field.least(), field.most(), random.between(field.least(), field.most())});
+        return campaign_.anyOf(
+            std::array{field.least(), field.most(), random.between(field.least(), field.most())});
     const std::int64_t tame = field.name == "mapId" ? campaign_.anyOf(mapIds_)
                               : campaign_.oneIn(4)  ? campaign_.anyOf(campaign_.anyOf(numberKeys_))
                                                     : random.between(0, campaign_.oneIn(2) ? 3 : 130);
@@ -86,18 +108,21 @@ std::string RandomMessages::text(std::string_view fieldName) {
                               : fmt::format("名{}", campaign_.random.between(1, 4));
 }
 
-/// A sound record about one of a few objects, the hero among them; in a wild message, with some bytes changed.
+/// A sound record about one of a few objects, the hero among them; in a wild message, with some bytes
+/// changed.
 ByteBuffer RandomMessages::record() {
     Random& random = campaign_.random;
     const ObjId id = random.between(1, 6);
-    const auto x = static_cast<double>(random.between(-400, 400)), z = static_cast<double>(random.between(-300, 300));
+    const auto x = static_cast<double>(random.between(-400, 400)),
+               z = static_cast<double>(random.between(-300, 300));
     const std::array<aoi::Record, 5> records{
         humanAt(id, x, z), monsterAt(id, x, z, campaign_.anyOf(textKeys_.at("Monster"))), aoi::Del{id},
         aoi::State{id, aoi::StateBlock::at(x, z, Way::Left, ACTION_ATTACK)},
         aoi::SkillHit{random.between(1, 6), id, random.between(-500, 50), random.between(1, 15)}};
     ByteBuffer bytes = aoi::writeRecord(campaign_.anyOf(records));
     while (isWild_ && campaign_.oneIn(2))
-        bytes[static_cast<std::size_t>(random.between(0, std::ssize(bytes) - 1))] = static_cast<std::uint8_t>(random.next());
+        bytes[static_cast<std::size_t>(random.between(0, std::ssize(bytes) - 1))] =
+            static_cast<std::uint8_t>(random.next());
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 // The console's soak test, against the practice server.
 
 #include "Campaign.h"
+#include "Global.h"
 #include "harness/InProcessServer.h"
 #include "harness/LoginRoad.h"
 #include "module/gm/GmPanel.h"
@@ -18,9 +19,11 @@ void runSoak(Campaign& campaign) {
 
     const RecordStep& soak = RecordStep::instance();
     while (campaign.nextStep()) {
-        ensure(client.waitUntil([&] { return soak.clickCount() >= campaign.step(); }), "the clicking has stopped");
+        ensure(client.waitUntil([&] { return soak.clickCount() >= campaign.step(); }),
+               "the clicking has stopped");
         client.sent();
     }
+    ensure(Global::instance().scene, "the soak test has left the game");
 }
 
 } // namespace jade

@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
     const auto kinds = campaign.errorKinds();
     for (const auto& [kind, count] : kinds | std::views::take(verbose ? kinds.size() : 15))
         fmt::print("{:>7} x {}\n", count, kind);
-    fmt::print("{} steps; {} kinds of error line; at the end {} nodes and {} MB of heap\n", steps, kinds.size(),
-               campaign.client.context().get<Stage>().nodeCount(), Device::heapInUse() >> 20);
+    fmt::print("{} steps; {} kinds of error line; at the end {} nodes and {} MB of heap\n", steps,
+               kinds.size(), campaign.client.context().get<Stage>().nodeCount(), Device::heapInUse() >> 20);
 }
