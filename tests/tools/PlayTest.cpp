@@ -4,6 +4,7 @@
 #include "manager/UIManager.h"
 #include "practice/features/Travel.h"
 #include "scene/CameraCtrl.h"
+#include "scene/NetDelay.h"
 #include "scene/obj/ObjCollect.h"
 #include "scene/obj/ObjDrop.h"
 #include "store/BagManager.h"
@@ -108,22 +109,24 @@ TEST_F(Play, DiesAndRisesOnTheSpotForGoldOrInTown) {
     const Point grave = shownPosition();
 
     Msg::sceneMove(0, 0);
-    Msg::sceneReviveYuanbao();
+    click("**/btnRelive");
     wait(0.5);
     EXPECT_EQ(hero().hp(), 0) << "it has no gold";
+    UIManager::closeAllUI(); // The offer to top up.
     console("gold 200");
-    Msg::sceneReviveYuanbao();
+    click("**/btnRelive");
     ASSERT_TRUE(waitUntil([&] { return hero().hp() > 0; }, 1));
     EXPECT_EQ(PlayerManager::player().gold, 12);
 
     ASSERT_TRUE(waitUntil([&] { return hero().actionState.action == ACTION_DIE && hero().hp() == 0; }, 20));
     wait(1);
     EXPECT_EQ(shownPosition(), grave);
-    Msg::sceneReviveFree();
+    click("**/btnHome");
     awaitMap(village);
     wait(1);
     EXPECT_EQ(hero().hp(), hero().maxHp);
     EXPECT_FALSE(CameraCtrl::cameraGrayState());
+    EXPECT_FALSE(shown("**/btnHome"));
 }
 
 TEST_F(Play, TwoPlayersSeeEachOtherAndFightOnlyWhereAndWhenAllowed) {
@@ -137,7 +140,7 @@ TEST_F(Play, TwoPlayersSeeEachOtherAndFightOnlyWhereAndWhenAllowed) {
 
     const auto otherIsHurtByAnAttack = [&] {
         tapObject(otherId);
-        Msg::skillUseMain();
+        click("**/skill/BaseAttack");
         return waitUntil([&] { return heroOf(other).hp() < heroOf(other).maxHp; }, 3);
     };
     Msg::scenePkMode(PK_ALL);
@@ -184,21 +187,23 @@ TEST_F(Play, GathersAHerbWhichGrowsAgain) {
 }
 
 TEST_F(Play, HoldsUpUnderDelayAndJitter) {
-    console("lag 500 400");
-    wait(4);
+    console("lag 300 1500");
+    ASSERT_TRUE(waitUntil([&] { return NetDelay::isAheadGo(); }, 30));
+    const double start = hero().x;
     key(keyD, true);
-    wait(1.5);
+    wait(0.2);
+    EXPECT_GT(hero().x, start + 20) << "it moves before any answer can have come";
+    wait(1.3);
     key(keyD, false);
-    wait(3);
-    EXPECT_GT(hero().x, 300);
+    wait(4);
+    EXPECT_GT(hero().x, start + 200);
     EXPECT_LT(distance(shownPosition(), serverPosition()), 2);
 
     const ObjId boar = spawn("monster_2");
-    Msg::skillUseMain();
+    click("**/skill/BaseAttack");
     ASSERT_TRUE(waitUntilGone(boar));
     console("map 2");
     awaitMap(town);
-    wait(2);
     EXPECT_LT(distance(shownPosition(), serverPosition()), 1);
 }
 

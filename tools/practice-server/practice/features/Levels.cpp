@@ -33,6 +33,11 @@ Levels::Levels() {
 }
 
 void Levels::gainExp(Role& role, std::int64_t amount) {
+    if (amount > 0) role.send(server::noticeGainExp{.exp = std::min(amount, largestGain)});
+    gainExpQuietly(role, amount);
+}
+
+void Levels::gainExpQuietly(Role& role, std::int64_t amount) {
     if (amount <= 0) return;
     amount = std::min(amount, largestGain);
     const int oldLevel = role.level;
@@ -40,7 +45,6 @@ void Levels::gainExp(Role& role, std::int64_t amount) {
     std::int64_t& points = role.state<Experience>().points;
     for (points += amount; role.level < topLevel() && points >= needed(); ++role.level) points -= needed();
     points = std::min(points, needed());
-    role.send(server::noticeGainExp{.exp = amount});
     announce(role, oldLevel, amount);
 }
 

@@ -11,7 +11,7 @@ constexpr int largestAnnouncedRise = 4;
 
 struct QuickBar {
     std::array<int, 8> skills{};
-    std::array<std::string, 2> items;
+    std::array<std::string, 2> items{"item_healing_P"}; // The potion that the first monsters drop.
 };
 
 /// What a passive skill gives at one level.

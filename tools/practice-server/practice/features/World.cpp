@@ -36,13 +36,6 @@ World::World() {
     listen<LoggedOut>([this](const LoggedOut& logout) { leave(logout.role); });
     listen<Tick>(&World::onTick);
     listen<Healing>([](const Healing& potion) { playerOf(potion.role).restore(potion.hp, potion.mp); });
-    listen<LevelChanged>([](const LevelChanged& change) {
-        // In the next tick, when the attributes of the new level are sure to be known.
-        if (Player& player = playerOf(change.role); player.isOnMap())
-            player.zone().after(1, [raised = Ref(player)] {
-                if (raised && raised->isAlive()) raised->recover();
-            });
-    });
 
     on<request::sceneEnterOk>([](Role& role) {
         Player& player = playerOf(role);

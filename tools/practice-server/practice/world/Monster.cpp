@@ -133,7 +133,8 @@ void Monster::reward(Player& player) {
     if (const auto drops = drop::getDrop(static_cast<Job>(role.job), monsterId, true))
         Loot::scatter(zone(), position_, *drops, &player);
     const Buff* bonus = player.findBuff("exp");
-    Levels::gainExp(role, truncated(static_cast<double>(row->dropExp) * (bonus ? bonus->argument(0) : 1)));
+    Levels::gainExpQuietly(role,
+                           truncated(static_cast<double>(row->dropExp) * (bonus ? bonus->argument(0) : 1)));
     tell(MonsterKilled{role, monsterId});
 }
 

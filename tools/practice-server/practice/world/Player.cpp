@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 2> plainBodies{"10005", "10006"};
 
 } // namespace
 
-Player::Player(Role& role) : Figure(Point{}), role_(role) {
+Player::Player(Role& role) : Figure(Point{}), role_(role), level_(role.level) {
     dress();
     hp_ = maxHp();
     mp_ = totals().maxMp;
@@ -167,6 +167,7 @@ void Player::dress() {
 
 void Player::upkeep() {
     dress();
+    if (std::exchange(level_, role_->level) < role_->level && isAlive()) recover();
     if (isAlive() && onceEvery(2)) regenerate();
     hp_ = std::min(hp_, maxHp());
     mp_ = std::min(mp_, totals().maxMp);

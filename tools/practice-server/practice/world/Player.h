@@ -84,6 +84,7 @@ private:
 
     Ref<Role> role_;
     Look look_;
+    int level_; ///< A new level brings full health.
     std::int64_t mp_ = 0;
     std::shared_ptr<Order> order_;
     Ref<Figure> target_;
