@@ -25,6 +25,21 @@ protected:
     static std::vector<std::string> audible() { return AudioOutput::instance().audible(); }
 };
 
+TEST_F(Objects, AFigureStandsOnItsPointAndFacesLeftInAMirror) {
+    const auto bodyFacing = [&](Way way) {
+        play(aoi::State{heroId(), StateBlock::at(0, 0, way)});
+        Quad quad;
+        bool isGrey = false;
+        EXPECT_TRUE(hero().part(PART_BODY)->makeQuad(quad, isGrey));
+        return quad.corners;
+    };
+    const auto right = bodyFacing(Way::Right), left = bodyFacing(Way::Left);
+    EXPECT_NEAR(right[0].y, 0, 15);
+    EXPECT_GT(right[1].y, 80);
+    EXPECT_LT(right[0].x, right[3].x);
+    EXPECT_GT(left[0].x, left[3].x);
+}
+
 TEST_F(Objects, LayersLieByTheWayAFigureFaces) {
     aoi::AddHuman winged = humanAt(8, 100, 0);
     winged.attr.wingModleId = "30003";
