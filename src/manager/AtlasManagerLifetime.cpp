@@ -137,15 +137,16 @@ void AtlasManager::destroy() {
 
 void AtlasManager::free(bool notFreeMap, std::optional<int> max) {
     AtlasManager& self = instance();
-    if (notFreeMap) self.retainLiveObjects();
-    self.retain_.emplace(shadowAtlas);
-
     std::vector<std::string> idle;
     for (const auto& [source, boundAt] : self.sceneLoadedUsedRes_) {
-        const bool isSpared =
-            self.retain_.contains(source) || (notFreeMap && isMap(source) && canLoadSceneRes(source));
-        if (!isSpared && Timer::now() - boundAt > idleTime) idle.push_back(source);
+        if (Timer::now() - boundAt <= idleTime || source == shadowAtlas) continue;
+        if (!(notFreeMap && isMap(source) && canLoadSceneRes(source))) idle.push_back(source);
     }
+    // Nearly every pass ends here, before the dear walk over all that is on the map.
+    if (idle.empty()) return;
+    if (notFreeMap) self.retainLiveObjects();
+    std::erase_if(idle, [&](const std::string& source) { return self.retain_.contains(source); });
+
     int freed = 0;
     for (const std::string& source : idle) {
         self.sceneLoadedUsedRes_.erase(source);
@@ -163,6 +164,7 @@ void AtlasManager::OnLowMemory(bool notGc) {
     Log::info("OnLowMemory");
     free(true);
     Loader::unloadUnused();
+    Device::trimHeap();
 }
 
 bool AtlasManager::isMap(std::string_view path) {

@@ -1,7 +1,6 @@
 #include "utils/Loader.h"
 
 #include "Config.h"
-#include "engine/device/Device.h"
 #include "engine/render/Material.h"
 #include "engine/templates/Templates.h"
 #include "loading/PrefabConfig.h"
@@ -113,7 +112,6 @@ void Loader::unloadUnused() {
     Resources::instance().unloadUnused();
     builtIn().unloadUnused();
     std::erase_if(instance().clips_, [](const auto& clip) { return clip.second.use_count() == 1; });
-    Device::trimHeap();
 }
 
 } // namespace jade

@@ -90,6 +90,22 @@ SDL_Rect toPixels(Vec2 a, Vec2 b) {
     return {left, top, whole(std::max(a.x, b.x)) - left, whole(std::max(a.y, b.y)) - top};
 }
 
+/// SDL stretches all of a picture before it clips any, which for the darkness around a hero is many screens'
+/// worth. Cutting first may shift the picture by half a texel, so it is done only where it saves much.
+void cutOffHidden(SDL_Rect& source, SDL_Rect& target, const SDL_Rect& clip) {
+    constexpr std::int64_t muchHidden = 512 * 512;
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&target, &clip, &seen)) return;
+    if (std::int64_t{target.w} * target.h - std::int64_t{seen.w} * seen.h < muchHidden) return;
+
+    const Vec2 texelsPerPixel = Vec2(source.w, source.h) / Vec2(target.w, target.h);
+    const Vec2 first = Vec2(source.x, source.y) + Vec2(seen.x - target.x, seen.y - target.y) * texelsPerPixel;
+    const SDL_Rect cut = toPixels(first, first + Vec2(seen.w, seen.h) * texelsPerPixel);
+    if (SDL_RectEmpty(&cut)) return;
+    source = cut;
+    target = seen;
+}
+
 } // namespace
 
 class Renderer::Impl {
@@ -125,7 +141,7 @@ public:
             if (SDL_RectEmpty(&clip)) continue;
             SDL_RenderSetClipRect(sdl(), &clip);
             if (software_)
-                for (const Quad& quad : list.quads(batch)) drawInSoftware(quad, batch.grey);
+                for (const Quad& quad : list.quads(batch)) drawInSoftware(quad, batch.grey, clip);
             else
                 drawGeometry(list.quads(batch), batch.grey);
         }
@@ -191,13 +207,14 @@ private:
         SDL_RenderGeometry(sdl(), handle, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     }
 
-    void drawInSoftware(const Quad& given, bool grey) {
+    void drawInSoftware(const Quad& given, bool grey, const SDL_Rect& clip) {
         const Quad quad = isUpright(given) ? given : withCornersShifted(given);
         if (!quad.texture || !isUpright(quad)) return drawGeometry({&quad, 1}, grey);
         const Form form = straightForm(quad, grey);
         const Vec2 size = quad.texture->size();
-        const SDL_Rect source = toPixels(form.place(quad.texels[0], size), form.place(quad.texels[2], size));
-        const SDL_Rect target = toPixels(quad.corners[0], quad.corners[2]);
+        SDL_Rect source = toPixels(form.place(quad.texels[0], size), form.place(quad.texels[2], size));
+        SDL_Rect target = toPixels(quad.corners[0], quad.corners[2]);
+        cutOffHidden(source, target, clip);
         const Upload& upload = uploaded(*quad.texture, form);
         const SDL_Color color = toBytes(quad.color);
         setLook(upload.texture.get(), color,
