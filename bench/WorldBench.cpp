@@ -15,7 +15,7 @@
 namespace jade::bench {
 namespace {
 
-constexpr int fieldMap = 11, framesPerTick = 3;
+constexpr int fieldMap = 11, darkMap = 21, framesPerTick = 3;
 constexpr ObjId heroId = 1;
 constexpr double megabyte = 1 << 20;
 
@@ -60,7 +60,8 @@ public:
 
     void people() {
         constexpr std::array bodies{"20001", "20002", "20003", "20004", "20005", "20006"};
-        constexpr std::array monsters{"monster_1", "monster_2", "monster_3", "monster_4", "monster_5"};
+        // None of these has anything to say.
+        constexpr std::array monsters{"monster_2", "monster_3", "monster_4", "monster_6", "monster_7"};
         add(humanAt(heroId, 0, 0));
         for (ObjId id = heroId + 1; id <= heroId + figures_; ++id) {
             const auto [x, z] = anywhere();
@@ -92,6 +93,18 @@ public:
             times.push_back(millisecondsOf([&] {
                 frame();
                 drawFrame(list);
+            }));
+        });
+        return times;
+    }
+
+    /// The same, until its pixels are drawn.
+    std::vector<double> drawnFrameTimes(int frames) {
+        std::vector<double> times;
+        run(frames, [&](auto frame) {
+            times.push_back(millisecondsOf([&] {
+                frame();
+                client.draw();
             }));
         });
         return times;
@@ -153,15 +166,12 @@ void fight(benchmark::State& state) {
         budget("a fight of 300 up to the draw list, median", median, 1, "ms");
         budget("a fight of 300 up to the draw list, 99th percentile", percentile(times, 99), 3, "ms");
 
-        std::vector<double> whole;
-        crowd.run(300, [&](auto frame) {
-            whole.push_back(millisecondsOf([&] {
-                frame();
-                crowd.client.draw();
-            }));
-        });
-        budget("a fight of 300 drawn in software, median", percentile(whole, 50), 16, "ms");
+        budget("a fight of 300 drawn in software, median", percentile(crowd.drawnFrameTimes(300), 50), 16, "ms");
         budget("resident memory in that fight", residentMegabytes(), 250, "MB");
+
+        crowd.enter(darkMap);
+        crowd.people();
+        budget("the same fight in the dark, median", percentile(crowd.drawnFrameTimes(300), 50), 16, "ms");
     }
     Crowd horde(3000);
     horde.frameTimes(warmUpFrames / 3);
@@ -187,7 +197,7 @@ void walking(benchmark::State& state) {
 BENCHMARK(walking)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void mapChanges(benchmark::State& state) {
-    constexpr std::array maps{2, 21, 1, fieldMap};
+    constexpr std::array maps{2, darkMap, 1, fieldMap};
     Crowd crowd(30);
     double slowest = 0;
     const auto tour = [&](int changes) {
