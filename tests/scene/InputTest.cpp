@@ -1,5 +1,7 @@
+#include "Config.h"
 #include "common/NpcPlacement.h"
 #include "scene/GameInput.h"
+#include "scene/NetDelay.h"
 #include "support/OnMap.h"
 
 namespace jade {
@@ -34,6 +36,16 @@ TEST_F(MapInput, ATapWalksUnlessItIsOnTheUiOrEndsADrag) {
     frame();
     tapGround(100, 0);
     EXPECT_THAT(wishes(), IsEmpty());
+}
+
+TEST_F(MapInput, AFingerCountsWhenItComesDownAndTheMouseWhenItGoesUp) {
+    for (const Platform platform : {Platform::Android, Platform::Windows}) {
+        Config::instance().PLATFORM = platform;
+        press({100, 0});
+        EXPECT_EQ(wishes().size(), Config::isPhone() ? 1u : 0u);
+        release({100, 0});
+        EXPECT_EQ(wishes().size(), Config::isPhone() ? 0u : 1u);
+    }
 }
 
 TEST_F(MapInput, OfThoseUnderATapTheWeightiestIsChosen) {
@@ -92,6 +104,36 @@ TEST_F(MapInput, SteeringIntoAWallTurnsAlongIt) {
     ASSERT_FALSE(grid.isWall(32, z) && grid.isWall(-32, z));
     GameInput::instance().joystick(0, 1);
     EXPECT_THAT(wishes(), ElementsAre(request::sceneJoystick{grid.isWall(32, z) ? -1 : 1, 1}));
+}
+
+TEST_F(MapInput, OnASlowLineTheHeroMovesAheadOfTheServer) {
+    play(humanAt(8, -200, 0));
+    wait(8);
+    ticks.stop();
+    ASSERT_TRUE(waitUntil([] { return NetDelay::getMaxDelay() > 200; }));
+    ticks.next = scene().displayTick() + 1;
+    ticks.start();
+    wait(0.2);
+
+    key(Key('d'), true);
+    EXPECT_THAT(wishes(), ElementsAre(request::sceneMove{320, 0}));
+    const Tick setOff = ticks.next;
+    play(aoi::State{heroId(), StateBlock::move(0, 0, 0, 300, ACTION_RUN, setOff)},
+         aoi::State{8, StateBlock::move(-600, 0, -600, 300, ACTION_RUN, setOff)});
+    EXPECT_NEAR(scene().find(8)->x, -200, 20) << "others set off from where they are drawn";
+    wait(0.6);
+    EXPECT_GT(hero().x, 150);
+    EXPECT_EQ(hero().z, 0);
+    EXPECT_THAT(wishes(), ElementsAre(testing::Property(&wire::Message::name, "sceneMove")));
+
+    const double stoppedAt = hero().x;
+    key(Key('d'), false);
+    EXPECT_THAT(wishes(), ElementsAre(request::sceneMove{static_cast<int>(stoppedAt), 0}));
+    play(aoi::State{heroId(), StateBlock::move(0, 0, 320, 0, ACTION_RUN, setOff)});
+    wait(0.2);
+    EXPECT_EQ(hero().x, stoppedAt) << "the late answer is stale";
+    play(aoi::State{heroId(), StateBlock::move(0, 0, 0, 0, ACTION_RUN, ticks.next)});
+    EXPECT_TRUE(waitUntil([&] { return hero().x == 0; }, 1));
 }
 
 } // namespace
