@@ -166,7 +166,8 @@ void fight(benchmark::State& state) {
         budget("a fight of 300 up to the draw list, median", median, 1, "ms");
         budget("a fight of 300 up to the draw list, 99th percentile", percentile(times, 99), 3, "ms");
 
-        budget("a fight of 300 drawn in software, median", percentile(crowd.drawnFrameTimes(300), 50), 16, "ms");
+        budget("a fight of 300 drawn in software, median", percentile(crowd.drawnFrameTimes(300), 50), 16,
+               "ms");
         budget("resident memory in that fight", residentMegabytes(), 250, "MB");
 
         crowd.enter(darkMap);
@@ -199,6 +200,7 @@ BENCHMARK(walking)->Iterations(1)->Unit(benchmark::kMillisecond);
 void mapChanges(benchmark::State& state) {
     constexpr std::array maps{2, darkMap, 1, fieldMap};
     Crowd crowd(30);
+    crowd.client.draw(); // Setting up the renderer, and the main screen in it, is no part of a change of map.
     double slowest = 0;
     const auto tour = [&](int changes) {
         for (int change = 0; change < changes; ++change) {
