@@ -2,7 +2,7 @@
 #include "StaysFlat.h"
 #include "engine/Engine.h"
 #include "engine/render/DrawList.h"
-#include "harness/LoginRoad.h"
+#include "module/login/NewLoginPanel.h"
 #include "module/mainUI/MainUI.h"
 #include "module/relive/RelivePanel.h"
 
@@ -12,7 +12,8 @@ namespace {
 void idleMainScreen(benchmark::State& state) {
     HeadlessClient client;
     client.start();
-    enterWorld(client, {.watchesGate = false});
+    NewLoginPanel::instance().hide();
+    MainUI::instance().show();
     client.receive(server::skillQuick{.skill = {{24}, {26}, {22}, {23}}, .item = {{"item_dhd"}}});
     client.receive(server::buffQuery{.list = {{300, 600}}});
     client.receive(server::skillHunt{1});

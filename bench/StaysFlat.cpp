@@ -5,6 +5,7 @@
 #include "engine/nodes/Stage.h"
 #include "engine/render/DrawList.h"
 #include "harness/LoginRoad.h"
+#include "harness/TickFeed.h"
 #include "manager/UIManager.h"
 
 namespace jade::bench {
@@ -21,6 +22,8 @@ void openAndClose(benchmark::State& state, const std::string& name, void (*open)
     HeadlessClient client;
     client.start();
     enterWorld(client, {.watchesGate = false});
+    TickFeed ticks(client);
+    ticks.start(); // A silent server would bring up the network warning.
     DrawList list;
     std::size_t errors = 0;
     const auto round = [&] {
