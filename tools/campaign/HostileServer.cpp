@@ -9,6 +9,8 @@
 #include "harness/LoginRoad.h"
 #include "harness/TickFeed.h"
 #include "manager/UIManager.h"
+#include "module/login/ServerItem.h"
+#include "module/login/ServerListPanel.h"
 #include "store/SdkManager.h"
 
 namespace jade {
@@ -22,9 +24,11 @@ bool startsAfresh(std::string_view name) {
 
 void clickSomething(Campaign& campaign) {
     const bool hiddenToo = campaign.oneIn(10);
-    const auto controls = UIManager::canvas().getComponentsInChildren<Selectable>(hiddenToo);
+    auto controls = UIManager::canvas().getComponentsInChildren<Selectable>(hiddenToo);
+    // The chosen server stays, since some of the others are closed for maintenance.
+    std::erase_if(controls, [](const Selectable* each) { return each->node().getComponentInParents<ServerItem>(); });
     if (!controls.empty()) Input::simulateClick(*campaign.anyOf(controls));
-    if (campaign.oneIn(4))
+    if (campaign.oneIn(4) && !ServerListPanel::ifShown())
         campaign.client.tap({campaign.random.between(-640, 640), campaign.random.between(-360, 360)});
 }
 
