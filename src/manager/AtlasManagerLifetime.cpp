@@ -1,5 +1,6 @@
 #include "manager/AtlasManager.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -46,6 +47,9 @@ void stamp(StringMap<double>& times, std::string_view path) {
 } // namespace
 
 AtlasManager::AtlasManager() {
+    Census::track(this, "AtlasManager.list", list_);
+    Census::track(this, "AtlasManager.errorList", errorList_);
+    Census::track(this, "AtlasManager.sceneLoadedUsedRes", sceneLoadedUsedRes_);
     AyncLoader& loader = AyncLoader::instance();
     loader.canLoadSceneRes = canLoadSceneRes;
     loader.isLowPriority = isLowPriority;

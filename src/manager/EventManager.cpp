@@ -1,5 +1,6 @@
 #include "manager/EventManager.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Failure.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -83,7 +84,9 @@ private:
     int walks_ = 0;
 };
 
-EventManager::EventManager() = default;
+EventManager::EventManager() {
+    Census::track(this, "EventManager.eventTable", eventTable_);
+}
 EventManager::~EventManager() = default;
 
 void EventManager::add(EventId event, Handle handle, std::string_view operation) {

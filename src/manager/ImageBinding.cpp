@@ -1,5 +1,6 @@
 #include "manager/ImageBinding.h"
 
+#include "engine/core/Census.h"
 #include "manager/AtlasManager.h"
 #include "utils/AyncComponent.h"
 #include "utils/AyncLoader.h"
@@ -26,6 +27,7 @@ bool isFound(const ImageTarget::Picture& picture, std::string_view path) {
 } // namespace
 
 ImageBinding::ImageBinding() {
+    Census::track(this, "ImageBinding.cache", cache_);
     AtlasManager::instance(); // Its hooks must be in place before the first load.
     AyncLoader::instance().onUnload.add({this, &ImageBinding::onUnload});
 }

@@ -1,5 +1,6 @@
 #include "manager/PoolManager.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Failure.h"
 
 namespace jade {
@@ -17,6 +18,7 @@ void PoolManager::park(std::string_view name, std::optional<std::size_t> keptBet
     if (pool == pools_.end()) {
         Node& container = (keptBetweenScenes ? sceneParking_ : uiParking_)->createChild(std::string(name));
         pool = pools_.emplace(name, Shelf{container, keptBetweenScenes}).first;
+        Census::track(this, fmt::format("PoolManager.{}", name), pool->second.parked);
     }
     Shelf& shelf = pool->second;
     if (std::ranges::none_of(shelf.parked, [&](const Parked& parked) { return parked.object == &object; }))

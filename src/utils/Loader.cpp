@@ -1,6 +1,7 @@
 #include "utils/Loader.h"
 
 #include "Config.h"
+#include "engine/core/Census.h"
 #include "engine/render/Material.h"
 #include "engine/templates/Templates.h"
 #include "loading/PrefabConfig.h"
@@ -12,7 +13,11 @@
 
 namespace jade {
 
-Loader::Loader() : builtIn_(Resources::instance().source()), defalutImage_(builtIn_.sprite("defalutImage")) {}
+Loader::Loader() : builtIn_(Resources::instance().source()), defalutImage_(builtIn_.sprite("defalutImage")) {
+    Census::track(this, "Loader.sourcePaths", sourcePaths_);
+    Census::track(this, "Loader.spriteSheetDic", spriteSheetDic_);
+    Census::track(this, "Loader.clips", clips_);
+}
 
 void Loader::init() {
     Loader& self = instance();

@@ -43,6 +43,7 @@ public:
         dirty_ = true;
     }
 
+    std::size_t size() const { return records_.size(); }
     bool contains(const CallbackKey& key) const { return records_.contains(key); }
     static CallbackKey keyOf(const Record& record) { return record.key_; }
     /// Names the record's calls after the class of their owner.

@@ -1,5 +1,6 @@
 #include "utils/Timer.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Clock.h"
 #include "engine/nodes/ScriptBehaviour.h"
 #include "utils/Schedule.h"
@@ -56,6 +57,7 @@ class Timer::Host : public ScriptBehaviour {
 Timer::Timer()
     : timers_(std::make_unique<Timers>()), now_(Clock::instance().realtime()), lastUpdateTime_(now_) {
     Node::create("Timer").addComponent<Host>().setEnabled(true);
+    Census::track(this, "Timer.timerList", *timers_);
 }
 
 Timer::~Timer() = default;

@@ -1,5 +1,6 @@
 #include "utils/Tweener.h"
 
+#include "engine/core/Census.h"
 #include "utils/Schedule.h"
 #include "utils/Timer.h"
 
@@ -36,6 +37,7 @@ struct Tweener::Tweens : Schedule<TweenState, float> {
 
 Tweener::Tweener() : tweens_(std::make_unique<Tweens>()) {
     Timer::add({this, &Tweener::onTimer}, 0);
+    Census::track(this, "Tweener.list", *tweens_);
 }
 
 Tweener::~Tweener() = default;

@@ -26,7 +26,8 @@ void clickSomething(Campaign& campaign) {
     const bool hiddenToo = campaign.oneIn(10);
     auto controls = UIManager::canvas().getComponentsInChildren<Selectable>(hiddenToo);
     // The chosen server stays, since some of the others are closed for maintenance.
-    std::erase_if(controls, [](const Selectable* each) { return each->node().getComponentInParents<ServerItem>(); });
+    std::erase_if(controls,
+                  [](const Selectable* each) { return each->node().getComponentInParents<ServerItem>(); });
     if (!controls.empty()) Input::simulateClick(*campaign.anyOf(controls));
     if (campaign.oneIn(4) && !ServerListPanel::ifShown())
         campaign.client.tap({campaign.random.between(-640, 640), campaign.random.between(-360, 360)});

@@ -1,5 +1,6 @@
 #include "engine/nodes/Stage.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Clock.h"
 
 namespace jade {
@@ -11,6 +12,8 @@ constexpr double longestDeltaTime = 1.0 / 3;
 
 Stage::Stage() : root_(new Node(*this, "")) {
     root_->setSize(designSize);
+    Census::track(this, "Stage.scripts", scripts_);
+    Census::track(this, "Stage.tasks", tasks_);
 }
 
 Stage::~Stage() = default;
