@@ -2,16 +2,17 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
+#include "store/SystemSetManager.h"
 
 namespace jade::Handle {
 
-void setupBaseInfo(const server::setupBaseInfo&) {
-    notBuiltYet("Handle.setupBaseInfo");
+void setupBaseInfo(const server::setupBaseInfo& message) {
+    SystemSetManager::setServerBaseInof(message.guildInv, message.teamInv, message.friendInv);
 }
 
-void setupPickInfo(const server::setupPickInfo&) {
-    notBuiltYet("Handle.setupPickInfo");
+void setupPickInfo(const server::setupPickInfo& message) {
+    SystemSetManager::setupPickInfo(message.quality, message.pickEquip, message.pickMedicine,
+                                    message.pickMoney, message.pickOther);
 }
 
 } // namespace jade::Handle

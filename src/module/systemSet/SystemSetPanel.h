@@ -1,14 +1,35 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The settings window.
-class SystemSetPanel : public Singleton<SystemSetPanel> {
+/// One of the qualities that the pickup filter can be set to.
+class ColourItem : public Cell<ColourItem> {
 public:
-    void show() { notBuiltYet("SystemSetPanel.show"); }
+    static constexpr auto uiPath = "UI/Prefab/SystemSet/ColourItem";
+
+    void onInit(int quality);
+};
+
+/// The settings window. A change acts at once, and all of them are saved when the window is hidden.
+class SystemSetPanel : public Window<SystemSetPanel> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/SystemSet/SystemSet";
+
+    void onColourItemClick(int quality);
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    void bindSettings();
+    void showTab(int id);
+    void toggleColourList();
+    void showColour();
+
+    Ref<Node> colourView_;
+    std::vector<Ref<ColourItem>> colourItems_;
 };
 
 } // namespace jade

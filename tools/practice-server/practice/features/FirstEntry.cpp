@@ -23,7 +23,6 @@ public:
 
         answerByDefault<request::lunhuiQuery>(server::lunhuiQuery{});
 
-        answerByDefault<request::setupBaseInfo>(server::setupBaseInfo{});
         answerByDefault<request::roleAutoItemList>(server::roleAutoItemList{});
 
         answerByDefault<request::ringRebornCdUpdate>(server::ringRebornCdUpdate{});

@@ -1,0 +1,193 @@
+#include "module/systemSet/SystemSetPanel.h"
+
+#include "component/Widgets.h"
+#include "engine/ui/Slider.h"
+#include "store/BagManager.h"
+#include "store/SdkManager.h"
+#include "store/SystemSetManager.h"
+
+namespace jade {
+namespace {
+
+using Settings = SystemSetManager;
+
+struct Tab {
+    int id;
+    std::string_view toggle, view;
+};
+
+constexpr Tab tabList[]{
+    {1, "toggle1", "protectView"},
+    {2, "toggle2", "pickupView"},
+    {3, "toggle3", "basicsView"},
+    {4, "toggle4", "setUpView"},
+};
+constexpr Color selectedTabColor = Color::rgb(0xcbaa5f), otherTabColor = Color::rgb(0x836945);
+
+/// The names of the qualities, from 1.
+constexpr std::array<std::string_view, 6> colourList{"白色", "绿色", "蓝色", "紫色", "红色", "橙色"};
+constexpr int bestQuality = colourList.size();
+
+struct Switch {
+    std::string_view toggle;
+    int (*get)();
+    void (*set)(int);
+};
+
+constexpr Switch switches[]{
+    {"pickupView/AutoPickup", Settings::getPickupEquip, Settings::setPickupEquip},
+    {"pickupView/AutoDrugs", Settings::getPickupMedicine, Settings::setPickupMedicine},
+    {"pickupView/AutoGold", Settings::getPickupGold, Settings::setPickupGold},
+    {"pickupView/AutoItem", Settings::getPickupItem, Settings::setPickupItem},
+    {"basicsView/otherPlayers", Settings::getOtherPlayers, Settings::setOtherPlayers},
+    {"basicsView/guildPlayers", Settings::getGuildPlayers, Settings::setGuildPlayers},
+    {"basicsView/otherMonster", Settings::getShieldMonster, Settings::setShieldMonster},
+    {"basicsView/otherPet", Settings::getShieldPet, Settings::setShieldPet},
+    {"basicsView/otherAres", Settings::getShieldAres, Settings::setShieldAres},
+    {"basicsView/otherWings", Settings::getShieldWings, Settings::setShieldWings},
+    {"basicsView/otherClothes", Settings::getShieldClothes, Settings::setShieldClothes},
+    {"basicsView/otherTitle", Settings::getShieldTitle, Settings::setShieldTitle},
+    {"basicsView/ecoPro", Settings::getEcoPro, Settings::setEcoPro},
+    {"setUpView/refuseGuild", Settings::getGuildInv, Settings::setGuildInv},
+    {"setUpView/refuseArmy", Settings::getTeamInv, Settings::setTeamInv},
+    {"setUpView/refuseFriends", Settings::getFriendInv, Settings::setFriendInv},
+    {"setUpView/autoWoldVoice", Settings::getAutoWoldVoice, Settings::setAutoWoldVoice},
+    {"setUpView/AutoChat", Settings::getAutoChat, Settings::setAutoChat},
+    {"setUpView/autoGuild", Settings::getAutoGuild, Settings::setAutoGuild},
+    {"setUpView/autoArmyVoice", Settings::getAutoArmyVoice, Settings::setAutoArmyVoice},
+    {"setUpView/autoFriends", Settings::getAutoFriends, Settings::setAutoFriends},
+    {"setUpView/background", Settings::getBackground, Settings::setBackground},
+    {"setUpView/sound", Settings::getSound, Settings::setSound},
+};
+
+/// A slider of the protection tab, with its two texts.
+struct Threshold {
+    std::string_view slider, value, description;
+    std::string_view watched, action;
+    int (*get)();
+    void (*set)(int);
+};
+
+constexpr std::string_view drinking = "自动<color=#00ff00>智能</color>使用药水";
+constexpr Threshold thresholds[]{
+    {"hpPotionUse", "hpPotionUseValue", "txtHpPotion", "生命", drinking, Settings::getUseHpPercent,
+     Settings::setUseHpPercent},
+    {"mpPotionUse", "mpPotionUseValue", "txtMpPotion", "魔法", drinking, Settings::getUseMpPercent,
+     Settings::setUseMpPercent},
+    {"randomUse", "randomUseValue", "txtRandomUse", "生命", "自动使用<color=#00ff00>随机石</color>",
+     Settings::getUseHpRandom, Settings::setUseHpRandom},
+    {"backCityUse", "backCityValue", "txtBackCity", "生命", "自动使用<color=#00ff00>回城石</color>",
+     Settings::getUseHpBack, Settings::setUseHpBack},
+};
+
+int percentOf(double sliderValue) {
+    constexpr double roundingSlack = 1e-9; // 0.29 times 100 falls just short of 29.
+    return static_cast<int>(sliderValue * 100 + roundingSlack);
+}
+
+void describe(const Node& view, const Threshold& threshold) {
+    const int percent = threshold.get();
+    view.find<Text>(threshold.value).setText(fmt::format("{}%", percent));
+    view.find<Text>(threshold.description)
+        .setText(fmt::format("角色{}低于<color=#ff0101>{}%</color>时，{}", threshold.watched, percent,
+                             threshold.action));
+}
+
+/// The server may hold a quality that has no name here: the nearest one stands for it.
+int shownQuality() {
+    return std::clamp(Settings::getPickupColor(), 1, bestQuality);
+}
+
+void nameQuality(Text& label, int quality) {
+    label.setText(std::string(colourList.at(static_cast<std::size_t>(quality) - 1)));
+    label.setColor(BagManager::colorName(quality));
+}
+
+} // namespace
+
+void ColourItem::onInit(int quality) {
+    nameQuality(find<Text>("btnTxt"), quality);
+    node().get<Button>().setClick([quality] { SystemSetPanel::instance().onColourItemClick(quality); });
+}
+
+void SystemSetPanel::onInit() {
+    colourView_ = find<Node>("pickupView/colourView");
+    for (const Tab& tab : tabList)
+        find<Toggle>(tab.toggle).setClick(this, [this, id = tab.id](bool isOn) {
+            if (isOn) showTab(id);
+        });
+    bindSettings();
+    find<Button>("pickupView/colour").setClick(this, &SystemSetPanel::toggleColourList);
+    find<Button>("Close").setClick(this, &SystemSetPanel::hide);
+    find<Button>("setUpView/login").setClick(this, [this] {
+        hide();
+        SdkManager::loginOut();
+    });
+    find<Button>("setUpView/selectRole").setClick(this, [this] {
+        hide();
+        SdkManager::returnSelRole();
+    });
+}
+
+void SystemSetPanel::bindSettings() {
+    for (const Switch& each : switches)
+        find<Toggle>(each.toggle).setClick([set = each.set](bool isOn) { set(isOn ? 1 : 0); });
+
+    Node& view = find<Node>("protectView");
+    for (const Threshold& threshold : thresholds)
+        view.find<Slider>(threshold.slider).setValueChanged(&view, [&view, &threshold](double value) {
+            threshold.set(percentOf(value));
+            describe(view, threshold);
+        });
+}
+
+void SystemSetPanel::onShow() {
+    find<Toggle>(tabList[0].toggle).setIsOn(true);
+    colourView_->SetActive(false);
+    const Node& view = find<Node>("protectView");
+    for (const Threshold& threshold : thresholds) {
+        view.find<Slider>(threshold.slider).setValueWithoutNotify(threshold.get() / 100.0);
+        describe(view, threshold);
+    }
+    showColour();
+    for (const Switch& each : switches) find<Toggle>(each.toggle).setIsOnWithoutNotify(each.get() == 1);
+}
+
+void SystemSetPanel::onHide() {
+    Settings::saveLocalData();
+}
+
+void SystemSetPanel::showTab(int id) {
+    colourView_->SetActive(false);
+    for (const Tab& tab : tabList) {
+        find<Node>(tab.view).SetActive(tab.id == id);
+        find<Node>(tab.toggle)
+            .find<Text>("tabText")
+            .setColor(tab.id == id ? selectedTabColor : otherTabColor);
+    }
+}
+
+void SystemSetPanel::toggleColourList() {
+    if (colourView_->GetActive()) return colourView_->SetActive(false);
+    std::size_t used = 0;
+    for (int quality = 1; quality <= bestQuality; ++quality) {
+        if (quality == shownQuality()) continue;
+        if (used == colourItems_.size())
+            colourView_->find<Node>("colourViewBg/Content")
+                .addChild(*colourItems_.emplace_back(ColourItem::create()));
+        colourItems_.at(used++)->onInit(quality);
+    }
+    colourView_->SetActive(true);
+}
+
+void SystemSetPanel::onColourItemClick(int quality) {
+    Settings::setPickupColor(quality);
+    showColour();
+    colourView_->SetActive(false);
+}
+
+void SystemSetPanel::showColour() {
+    nameQuality(find<Text>("pickupView/colour/btnTitle"), shownQuality());
+}
+
+} // namespace jade
