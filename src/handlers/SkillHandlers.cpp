@@ -44,8 +44,8 @@ void skillHunt(const server::skillHunt& message) {
     if (isHunt) SpeedyMovePanel::closeMove();
 }
 
-void skillLearn(const server::skillLearn&) {
-    notBuiltYet("Handle.skillLearn");
+void skillLearn(const server::skillLearn& message) {
+    EventManager::Notify(events::newSkill, message.skillId);
 }
 
 void skillQuery(const server::skillQuery& message) {

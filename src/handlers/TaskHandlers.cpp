@@ -3,6 +3,8 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/systemOpen/SystemOpenEvents.h"
 
 namespace jade::Handle {
 
@@ -28,6 +30,8 @@ void dailyTaskUpFinish(const server::dailyTaskUpFinish&) {
 
 void taskList(const server::taskList&) {
     notBuiltYet("Handle.taskList");
+    EventManager::Notify(events::firstReadSystemOpen);
+    EventManager::Notify(events::checkOpenSystem);
 }
 
 void taskOpenNpcPanel(const server::taskOpenNpcPanel&) {

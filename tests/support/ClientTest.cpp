@@ -4,8 +4,11 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Resources.h"
 #include "engine/templates/Templates.h"
+#include "manager/EventManager.h"
 #include "manager/UIManager.h"
 #include "module/login/NewLoginPanel.h"
+#include "module/mainUI/HomeProxy.h"
+#include "module/systemOpen/SystemOpenEvents.h"
 
 namespace jade {
 
@@ -24,6 +27,13 @@ Node& ClientTest::build(const std::string& xml, const std::string& name) {
     Node& built = Templates::instance().instantiate(name);
     UIManager::layer(UILayer::uiLayer).addChild(built);
     return built;
+}
+
+void ClientTest::openAllFeatures() {
+    context();
+    HomeProxy::setCheckSystemOpen(false);
+    EventManager::Notify(events::openAllSystem);
+    frame();
 }
 
 void Started::SetUp() {

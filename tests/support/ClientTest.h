@@ -25,6 +25,8 @@ protected:
 
     /// Builds a template that exists only in this test, on the window layer.
     Node& build(const std::string& xml, const std::string& name = "Test");
+    /// Switches gating off for the account that is logged in, so that no button is hidden or locked.
+    void openAllFeatures();
 };
 
 /// A client at the end of start-up, with the login window out of the way.

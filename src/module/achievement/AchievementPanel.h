@@ -9,6 +9,7 @@ namespace jade {
 class AchievementPanel : public Singleton<AchievementPanel> {
 public:
     void show() { notBuiltYet("AchievementPanel.show"); }
+    void setTabIndex(int) { notBuiltYet("AchievementPanel.setTabIndex"); }
 };
 
 } // namespace jade

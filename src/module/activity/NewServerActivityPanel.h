@@ -13,6 +13,11 @@ public:
     void showViewByActivityId(int) { notBuiltYet("NewServerActivityPanel.showViewByActivityId"); }
     /// While it is shown, runs `onShow` again.
     static void redrawIfShown() { notBuiltYet("NewServerActivityPanel.redrawIfShown"); }
+    /// Whether the player may see this activity now.
+    static bool checkExist(int) {
+        notBuiltYet("NewServerActivityPanel.checkExist");
+        return false;
+    }
 };
 
 } // namespace jade

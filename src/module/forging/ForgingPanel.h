@@ -13,6 +13,7 @@ public:
     static void setNimbus(std::int64_t) { notBuiltYet("ForgingPanel.setNimbus"); }
     static void updateBodyEquip(const ItemList&) { notBuiltYet("ForgingPanel.updateBodyEquip"); }
     static void updateBagEquip(const ItemList&) { notBuiltYet("ForgingPanel.updateBagEquip"); }
+    void setTabIndex(int) { notBuiltYet("ForgingPanel.setTabIndex"); }
 };
 
 } // namespace jade

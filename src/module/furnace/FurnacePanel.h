@@ -12,6 +12,7 @@ public:
     /// Each does nothing unless the window is shown.
     static void updateVeiw() { notBuiltYet("FurnacePanel.updateVeiw"); }
     static void updateHaveNum() { notBuiltYet("FurnacePanel.updateHaveNum"); }
+    void setTabView(int) { notBuiltYet("FurnacePanel.setTabView"); }
 };
 
 } // namespace jade

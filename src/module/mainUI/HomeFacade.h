@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/core/Log.h"
-
 namespace jade {
 
 /// Registers the events of feature unlocking at start-up.
 class HomeFacade {
 public:
-    static void init() { notBuiltYet("HomeFacade.init"); }
+    static void init();
 };
 
 } // namespace jade

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manager/Event.h"
+#include "module/systemOpen/SystemOpenEvents.h"
 
 #include <cstdint>
 #include <string>
@@ -22,8 +23,6 @@ inline constexpr Event<> btnActivityShowUI{"[btnActivity]showUI"};
 /// The activity bar makes way for the head of a boss (1) or of another player (2).
 inline constexpr Event<int> btnActivityHideUI{"[btnActivity]hideUI"};
 inline constexpr Event<> refreshBtn{"[btnActivity]refreshBtn"};
-inline constexpr Event<> checkOpenSystem{"[OpenSystemController]checkOpenSystem"};
-inline constexpr Event<> checkSystemOpenNotice{"[OpenSystemController]checkSystemOpenNotice"};
 /// The seconds until the revival ring works again.
 inline constexpr Event<std::int64_t> refreshRingCd{"[MainUI]refreshRingCd"};
 /// Applies the bare layout if the named channel wants it.
@@ -31,6 +30,5 @@ inline constexpr Event<std::string> setShield{"[Mainui]setShield"};
 /// The tutorial holds the function menu up, and lets it go.
 inline constexpr Event<> notAllowShrink{"[MainUIBtns]notAllowShrink"};
 inline constexpr Event<> allowShrink{"[MainUIBtns]allowShrink"};
-inline constexpr Event<> checkShowSystemNotice{"[UserGuideController]checkShowSystemNotice"};
 
 } // namespace jade::events

@@ -22,6 +22,11 @@ public:
     /// The seconds left of the VIP trial as last received; 0 when none runs.
     static std::int64_t getIsVipExp() { return instance().vipExp_; }
     static void setIsVipExp(std::int64_t vipExp) { instance().vipExp_ = vipExp; }
+    /// 1 once the first top-up has been made.
+    static int getNum() {
+        notBuiltYet("ChargeModel.getNum");
+        return 0;
+    }
 
 private:
     int vipLv_ = 0;
