@@ -44,7 +44,7 @@ void StrengthenPanel::onInit() {
     for (const auto& [tab, group] : tabList_) {
         StrengthenTabItem& cell = StrengthenTabItem::create();
         tabs.addChild(cell);
-        cell.onInit(group, tabs.get<ToggleGroup>());
+        cell.onInit(group, find<ToggleGroup>("leftTabSv"));
         typeItemList_.emplace_back(cell);
     }
 }

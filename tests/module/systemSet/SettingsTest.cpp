@@ -34,7 +34,7 @@ TEST_F(ClientTest, ADamagedSettingsFileGivesWhatCanBeReadAndKeepsUnknownNames) {
     EXPECT_THAT(saved, testing::EndsWith("ecoPro=0\n later=2.5"));
 }
 
-class Settings : public OnMap {
+class SettingsWindow : public OnMap {
 protected:
     void SetUp() override {
         OnMap::SetUp();
@@ -44,12 +44,12 @@ protected:
     std::vector<ObjId> hidden() {
         std::vector<ObjId> ids;
         for (ObjId id = 1; id <= 6; ++id)
-            if (!object<Base>(id).GetActive()) ids.push_back(id);
+            if (!Ref<Base>(scene().find(id))->GetActive()) ids.push_back(id);
         return ids;
     }
 };
 
-TEST_F(Settings, AreShownAsStoredAndSavedOnlyOnClosing) {
+TEST_F(SettingsWindow, ShowsWhatIsStoredAndSavesOnlyOnClosing) {
     node(window + "protectView/hpPotionUse").get<Slider>().setValue(0.295);
     EXPECT_THAT(texts(window + "protectView/txtHpPotion"),
                 ElementsAre("角色生命低于29%时，自动智能使用药水"));
@@ -80,7 +80,7 @@ TEST_F(Settings, AreShownAsStoredAndSavedOnlyOnClosing) {
     EXPECT_THAT(FileUtils::read("setInfo.txt").value(), HasSubstr("useHpPercent=29"));
 }
 
-TEST_F(Settings, HideWhatIsOnTheMapAtOnce) {
+TEST_F(SettingsWindow, HidesWhatIsOnTheMapAtOnce) {
     const std::string suit = (*excel::equipShenSuit.begin()).key;
     aoi::AddHuman mate = humanAt(3, -80, 0);
     mate.attr.guildName = "龙门";
@@ -106,15 +106,15 @@ TEST_F(Settings, HideWhatIsOnTheMapAtOnce) {
         for (const bool isDrawn : {false, true}) {
             click(window + "basicsView/" + toggle);
             frame(3);
-            EXPECT_EQ(object<Base>(3).part(part)->enabled(), isDrawn) << toggle;
+            EXPECT_EQ(object<ObjHuman>(3).part(part)->enabled(), isDrawn) << toggle;
         }
-    const Node& suitMark = object<Base>(3).nameBar->find<Node>("imgTaozhuang");
+    const Node& suitMark = object<ObjHuman>(3).nameBar->find<Node>("imgTaozhuang");
     EXPECT_TRUE(suitMark.isShown());
     click(window + "basicsView/otherTitle");
     EXPECT_FALSE(suitMark.isShown());
 }
 
-TEST_F(Settings, SilenceSoundsAndVoicesAtOnce) {
+TEST_F(SettingsWindow, SilencesSoundsAndVoicesAtOnce) {
     std::vector<std::optional<ChatChannel>> closed;
     EventManager::AddListener(events::closeAutoPlayChannel,
                               [&](std::optional<ChatChannel> channel) { closed.push_back(channel); });
@@ -196,7 +196,7 @@ TEST_F(OnPracticeServer, KeepsTheSettingsThatWereSavedOnTheWayOut) {
     ASSERT_TRUE(waitUntil([this] { return shown(paths::roleSelection); }));
 
     SystemSetManager::setFriendInv(0);
-    click(paths::roleSelection + "/jobToggleGuoup/addRoleBtn");
+    click(paths::roleSelection + "/btnEnterGame");
     awaitScene(*this);
     settle();
     EXPECT_EQ(SystemSetManager::getFriendInv(), 1);
