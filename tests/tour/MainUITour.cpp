@@ -11,8 +11,7 @@ const std::string screen = "mainUILayer/MainUI(Clone)/";
 TEST_F(Tour, MainScreen) {
     console("lv 60");
     console("buff 302");
-    click(screen + "expBar/hpMp");
-    wait(0.4);
+    wait(2.5); // The features that have opened are celebrated, which raises the menu.
     visit("main-screen", screen);
     click(screen + "heroHead/atkPatternBg");
     visit("pk-mode", "uiLayer/PKMode");
