@@ -119,7 +119,7 @@ void Global::countPreloaded() {
 
 void Global::onPreloadComplete() {
     GameScene::gc();
-    TaskPanel::preload();
+    TaskPanel::instance().hide();
     Tip::preload();
     MainUI::instance();
     LoadingPanel::hide();

@@ -3,6 +3,12 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "wire/Msg.h"
+#include "module/userGuide/UserGuideEvents.h"
+#include "module/task/TaskView.h"
+#include "module/mission/DailyMissionCountDown.h"
+#include "module/mainUI/MainUI.h"
+#include "manager/EventManager.h"
 #include "store/PlayerManager.h"
 
 namespace jade::Handle {
@@ -15,8 +21,17 @@ void equipectypeScore(const server::equipectypeScore&) {
     notBuiltYet("Handle.equipectypeScore");
 }
 
-void fubenKill(const server::fubenKill&) {
-    notBuiltYet("Handle.fubenKill");
+void fubenKill(const server::fubenKill& message) {
+    constexpr int countdownSeconds = 60;
+    if (message.hasGet == 1)
+        Msg::fubenLeave();
+    else
+        MainUI::instance().getTaskView().refreshDailyMissionUI(message.hasKillCnt, message.secLeft, false);
+    if (message.secLeft <= countdownSeconds) {
+        DailyMissionCountDown::instance().secLeft = message.secLeft;
+        DailyMissionCountDown::instance().show();
+    }
+    EventManager::Notify(events::checkFubenOver, message.hasKillCnt);
 }
 
 void fubenMiBaoNum(const server::fubenMiBaoNum&) {
@@ -43,8 +58,9 @@ void swlcGet(const server::swlcGet&) {
     notBuiltYet("Handle.swlcGet");
 }
 
-void swlcInfo(const server::swlcInfo&) {
-    notBuiltYet("Handle.swlcInfo");
+void swlcInfo(const server::swlcInfo& message) {
+    notBuiltYet("ExpMissionMini.show");
+    MainUI::instance().getTaskView().refreshFubenUI(message);
 }
 
 void swlcQuery(const server::swlcQuery&) {

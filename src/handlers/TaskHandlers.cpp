@@ -2,40 +2,44 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
 #include "manager/EventManager.h"
-#include "module/systemOpen/SystemOpenEvents.h"
+#include "module/mainUI/MainUIEvents.h"
+#include "module/userGuide/UserGuideEvents.h"
+#include "store/TaskManager.h"
 
 namespace jade::Handle {
 
-void dailyTaskBuyNum(const server::dailyTaskBuyNum&) {
-    notBuiltYet("Handle.dailyTaskBuyNum");
+void taskList(const server::taskList& message) {
+    TaskManager::setTaskList(message.list);
+    // An unlocked feature or a guide that starts here holds the automatic click back.
+    EventManager::Notify(events::firstReadSystemOpen);
+    EventManager::Notify(events::checkOpenSystem);
+    EventManager::Notify(events::checkTaskGuide);
+    TaskManager::checkAutoCickTask();
 }
 
-void dailyTaskList(const server::dailyTaskList&) {
-    notBuiltYet("Handle.dailyTaskList");
+void taskOpenNpcPanel(const server::taskOpenNpcPanel& message) {
+    TaskManager::taskOpenNpcPanel(message.npcId);
+}
+
+void dailyTaskList(const server::dailyTaskList& message) {
+    TaskManager::setdailyTaskList(message.list);
 }
 
 void dailyTaskRefStart(const server::dailyTaskRefStart&) {
-    notBuiltYet("Handle.dailyTaskRefStart");
+    TaskManager::refStar();
+}
+
+void dailyTaskBuyNum(const server::dailyTaskBuyNum&) {
+    TaskManager::refresh();
 }
 
 void dailyTaskReward(const server::dailyTaskReward&) {
-    notBuiltYet("Handle.dailyTaskReward");
+    TaskManager::refresh();
 }
 
 void dailyTaskUpFinish(const server::dailyTaskUpFinish&) {
-    notBuiltYet("Handle.dailyTaskUpFinish");
-}
-
-void taskList(const server::taskList&) {
-    notBuiltYet("Handle.taskList");
-    EventManager::Notify(events::firstReadSystemOpen);
-    EventManager::Notify(events::checkOpenSystem);
-}
-
-void taskOpenNpcPanel(const server::taskOpenNpcPanel&) {
-    notBuiltYet("Handle.taskOpenNpcPanel");
+    TaskManager::refresh();
 }
 
 // The client has no use for these.

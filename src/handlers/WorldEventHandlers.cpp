@@ -4,6 +4,8 @@
 
 #include "component/UISprite.h"
 #include "engine/core/Log.h"
+#include "module/task/TaskView.h"
+#include "store/ActivityManager.h"
 #include "manager/UIManager.h"
 #include "module/mainUI/MainUI.h"
 
@@ -41,20 +43,20 @@ void kuangdongExChange(const server::kuangdongExChange&) {
     notBuiltYet("Handle.kuangdongExChange");
 }
 
-void kuangdongNum(const server::kuangdongNum&) {
-    notBuiltYet("Handle.kuangdongNum");
+void kuangdongNum(const server::kuangdongNum& message) {
+    ActivityManager::setKuangdongNum(message.num);
 }
 
 void kuangdongPower(const server::kuangdongPower&) {
     notBuiltYet("Handle.kuangdongPower");
 }
 
-void mizhenBossQuery(const server::mizhenBossQuery&) {
-    notBuiltYet("Handle.mizhenBossQuery");
+void mizhenBossQuery(const server::mizhenBossQuery& message) {
+    MainUI::instance().getTaskView().mizhenBossQuery(message.state, message.time);
 }
 
-void mizhenQuery(const server::mizhenQuery&) {
-    notBuiltYet("Handle.mizhenQuery");
+void mizhenQuery(const server::mizhenQuery& message) {
+    MainUI::instance().getTaskView().miZhenQuery(message.state, message.pos, message.time);
 }
 
 void mizhenRank(const server::mizhenRank&) {

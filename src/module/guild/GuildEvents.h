@@ -13,6 +13,8 @@ inline constexpr Event<std::string> donateItem{"[GuildController]donateItem"};
 inline constexpr Event<std::string> swapItem{"[GuildController]swapItem"};
 inline constexpr Event<> C_GuildInviteListQuery{"[GuildMsg]C_GuildInviteListQuery"};
 inline constexpr Event<> C_GuildApplyListQuery{"[GuildMsg]C_GuildApplyListQuery"};
+inline constexpr Event<> enterGuildBossScene{"[GuildActivityController]enterGuildBossScene"};
+inline constexpr Event<> enterGuildFireScene{"[GuildActivityController]enterGuildFireScene"};
 inline constexpr Event<> clearGuildBossScene{"[GuildActivityController]clearGuildBossScene"};
 inline constexpr Event<> clearGuildFireScene{"[GuildActivityController]clearGuildFireScene"};
 /// Asks for a share of the red packet that was last sent.

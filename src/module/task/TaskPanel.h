@@ -1,14 +1,69 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "component/Window.h"
+#include "store/TaskManager.h"
+
+#include <variant>
 
 namespace jade {
 
-/// An NPC's task dialog.
-class TaskPanel {
+class Grid;
+
+/// What an NPC has to say: a step of a task, the daily task, or just a word. Once shown it is never hidden
+/// again. It slides in from the left, and waits far off the screen while it is away.
+class TaskPanel : public Window<TaskPanel> {
 public:
-    /// Builds the window, and hides it.
-    static void preload() { notBuiltYet("TaskPanel.preload"); }
+    static constexpr auto uiPath = "UI/Prefab/MinTasks/Task";
+
+    // Each of these slides the dialog in.
+
+    /// Also starts the countdown, at the end of which the dialog presses its own button, even while away.
+    void updatView(const TaskRecord& record);
+    void updatView(const DailyTaskRecord& record);
+    /// Leaves the remembered record and its countdown as they are.
+    void showNpcMsg(std::string_view npcId);
+
+    /// Shows a new roll of the stars.
+    void refStar(const DailyTaskRecord& record);
+    /// Slides the dialog away.
+    void onClosePanel() { onHideEff(); }
+
+    /// From the start of a slide in to the end of the slide out.
+    bool isShow() const { return isShow_; }
+    /// Of the record that was shown last.
+    std::optional<std::string> getTaskId() const;
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    void bindDailyButtons();
+    void forgetRole();
+
+    void onShowEff();
+    void onHideEff();
+    void slideIn(float progress);
+    void slideOut(float progress);
+    void onSlidOut();
+    void park();
+
+    void showSection(std::string_view name);
+    void showRewards(const TaskRow& task);
+    void showStars(int stars);
+    void showDailyReward(Node& section, const DailyTaskRecord& record);
+    void showRuns(const DailyTaskRecord& record, const DailyTypeRow& type);
+
+    RowPtr<TaskRow> rememberedTask() const;
+    void showCountdown();
+    void onSecond();
+    void onTaskBut();
+
+    std::variant<std::monostate, TaskRecord, DailyTaskRecord> taskData_;
+    int teskTime_ = 0; ///< Seconds until the button presses itself.
+    bool isShow_ = false;
+    Vec2 restPosition_{0};
+    std::string buyFormat_;
+    std::vector<Ref<Grid>> slots_;
 };
 
 } // namespace jade

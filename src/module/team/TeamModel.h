@@ -9,6 +9,7 @@ namespace jade {
 class TeamModel {
 public:
     static void setTeamManual(int) { notBuiltYet("TeamModel.setTeamManual"); }
+    static void useCallItem() { notBuiltYet("TeamModel.useCallItem"); }
     static std::string getTeamId() {
         notBuiltYet("TeamModel.getTeamId");
         return {};

@@ -9,6 +9,8 @@ namespace jade {
 class TeamPanel : public Singleton<TeamPanel> {
 public:
     void show() { notBuiltYet("TeamPanel.show"); }
+    enum class Tab { MyTeam = 1, NearbyTeams, NearbyPlayers };
+    void openNearby(Tab) { notBuiltYet("TeamPanel.openNearby"); }
 };
 
 } // namespace jade

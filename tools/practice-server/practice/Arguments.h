@@ -13,6 +13,7 @@ class Arguments {
 public:
     Arguments(std::string_view words, std::string usage) : rest_(words), usage_(std::move(usage)) {}
 
+    bool isEmpty() const { return rest_.find_first_not_of(' ') == std::string_view::npos; }
     std::string word();
     /// With a fallback, the number may be left out.
     std::int64_t number(std::int64_t least, std::int64_t most, std::optional<std::int64_t> fallback = {});

@@ -61,4 +61,27 @@ struct MonsterKilled {
     std::string monsterId;
 };
 
+// Deeds that a task may ask for.
+
+struct Recycled {
+    Role& role;
+    std::string itemId;
+};
+/// To the guild's warehouse.
+struct Donated {
+    Role& role;
+    std::string itemId;
+};
+/// Also for the one who founds it.
+struct JoinedTeam {
+    Role& role;
+};
+struct DungeonCleared {
+    Role& role;
+    int mapId;
+};
+struct Reborn {
+    Role& role;
+};
+
 } // namespace jade::practice

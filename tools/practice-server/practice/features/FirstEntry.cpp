@@ -11,9 +11,6 @@ public:
         answerByDefault<request::monthCardQuery>(server::monthCardQuery{});
         answerByDefault<request::soulstoneInfo>(server::soulstoneInfo{});
 
-        answerByDefault<request::taskList>(server::taskList{});
-        answerByDefault<request::dailyTaskList>(server::dailyTaskList{});
-
         answerByDefault<request::kuangdongNum>(server::kuangdongNum{});
         answerByDefault<request::fubenTaskFunBenNum>(server::fubenTaskFunBenNum{});
         answerByDefault<request::fubenSwlcNum>(server::fubenSwlcNum{});

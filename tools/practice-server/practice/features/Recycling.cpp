@@ -71,6 +71,7 @@ void onRecycle(Role& role, const request::equipRec& request) {
     std::map<std::string, std::int64_t> yields;
     for (const BagGrid& stack : stacks) {
         Bag::remove(role, stack.index);
+        tell(Recycled{role, stack.id});
         for (const RewardItem& each : excel::equipRecycle.at(stack.id)->recycle)
             yields[each.itemId] += each.cnt * stack.cnt;
     }
