@@ -4,6 +4,7 @@
 
 #include "manager/EventManager.h"
 #include "module/mainUI/MainUIEvents.h"
+#include "module/systemOpen/SystemOpenEvents.h"
 #include "module/userGuide/UserGuideEvents.h"
 #include "store/TaskManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
+#include "store/ItemTables.h"
 #include "utils/Text.h"
 
 namespace jade {

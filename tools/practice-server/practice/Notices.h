@@ -63,6 +63,10 @@ struct MonsterKilled {
 
 // Deeds that a task may ask for.
 
+/// A piece was put on, taken off or upgraded.
+struct WornChanged {
+    Role& role;
+};
 struct Recycled {
     Role& role;
     std::string itemId;

@@ -17,6 +17,7 @@ struct Worn : std::map<std::pair<int, int>, EquipSlot> {};
 void announce(Role& role, const server::equipUpdate& change) {
     role.send(change);
     Attributes::refresh(role);
+    tell(WornChanged{role});
 }
 
 void putInBag(Role& role, const EquipSlot& piece) {

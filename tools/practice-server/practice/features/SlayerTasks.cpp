@@ -8,6 +8,7 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Travel.h"
 #include "practice/features/Wallet.h"
+#include "store/ItemTables.h"
 #include "utils/DefineTables.h"
 
 namespace jade::practice {
