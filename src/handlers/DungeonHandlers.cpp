@@ -3,13 +3,13 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
-#include "wire/Msg.h"
-#include "module/userGuide/UserGuideEvents.h"
-#include "module/task/TaskView.h"
-#include "module/mission/DailyMissionCountDown.h"
-#include "module/mainUI/MainUI.h"
 #include "manager/EventManager.h"
+#include "module/mainUI/MainUI.h"
+#include "module/mission/DailyMissionCountDown.h"
+#include "module/task/TaskView.h"
+#include "module/userGuide/UserGuideEvents.h"
 #include "store/PlayerManager.h"
+#include "wire/Msg.h"
 
 namespace jade::Handle {
 

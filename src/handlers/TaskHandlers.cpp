@@ -3,7 +3,6 @@
 #include "Handle.h"
 
 #include "manager/EventManager.h"
-#include "module/mainUI/MainUIEvents.h"
 #include "module/systemOpen/SystemOpenEvents.h"
 #include "module/userGuide/UserGuideEvents.h"
 #include "store/TaskManager.h"

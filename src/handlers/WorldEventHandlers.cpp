@@ -4,10 +4,10 @@
 
 #include "component/UISprite.h"
 #include "engine/core/Log.h"
-#include "module/task/TaskView.h"
-#include "store/ActivityManager.h"
 #include "manager/UIManager.h"
 #include "module/mainUI/MainUI.h"
+#include "module/task/TaskView.h"
+#include "store/ActivityManager.h"
 
 namespace jade::Handle {
 

@@ -84,7 +84,8 @@ const TaskRecord* TaskManager::taskAt(std::string_view npcId) const {
     const TaskRecord* match = nullptr;
     for (const TaskRecord& record : taskList_) {
         const auto row = getTaskDataByTaskId(record.taskId);
-        if (row && row->taskData.npcRefId == npcId && (!match || row->taskType == TTYPE_MAIN)) match = &record;
+        if (row && row->taskData.npcRefId == npcId && (!match || row->taskType == TTYPE_MAIN))
+            match = &record;
     }
     return match;
 }

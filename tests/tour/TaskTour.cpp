@@ -32,6 +32,7 @@ TEST_F(Tour, TaskDialog) {
 
 TEST_F(Tour, Tracker) {
     console("task task_1_12");
+    console("task task_2_1_03");
     console("lv 75");
     wait(3);
     visit("tracker-tasks", tracker);

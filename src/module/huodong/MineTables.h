@@ -14,6 +14,6 @@ struct KuangdongRow {
 namespace excel::huodong {
 /// Its one key is "kuangdong".
 inline constexpr Table<std::string, KuangdongRow> kuangdong{"huodong/kuangdong"};
-}
+} // namespace excel::huodong
 
 } // namespace jade

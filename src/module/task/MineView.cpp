@@ -46,7 +46,8 @@ void MineView::showOpening() {
 void MineView::showRequirement() {
     const RewardItem price = excel::huodong::kuangdong.at("kuangdong")->consume;
     const std::int64_t owned = BagManager::getPropExistTotal(price.itemId);
-    const std::string count = colored(fmt::format("{}/{}", owned, price.cnt), owned < price.cnt ? red : green);
+    const std::string count =
+        colored(fmt::format("{}/{}", owned, price.cnt), owned < price.cnt ? red : green);
     find<Text>("task").setText(fillFormat(kuangdongStr_, count, price.cnt));
 }
 

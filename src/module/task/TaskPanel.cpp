@@ -56,7 +56,8 @@ void TaskPanel::bindDailyButtons() {
     });
     bind("AcceptTask/BUy", [](const DailyTaskRecord& daily) { Msg::dailyTaskRefStart(daily.taskId); });
     bind("AcceptTask/Up", [](const DailyTaskRecord& daily) { Msg::dailyTaskUpFinish(daily.dailyTaskType); });
-    bind("AcceptTask/Button", [](const DailyTaskRecord& daily) { Msg::dailyTaskBuyNum(daily.dailyTaskType); });
+    bind("AcceptTask/Button",
+         [](const DailyTaskRecord& daily) { Msg::dailyTaskBuyNum(daily.dailyTaskType); });
     for (const int multiple : {1, 2, 3})
         bind(fmt::format("SlayerTask/Award{}", multiple), [multiple](const DailyTaskRecord& daily) {
             Msg::dailyTaskReward(daily.taskId, multiple - 1);

@@ -22,7 +22,8 @@ public:
     }
     static std::optional<AutoTaskData> getAutoTaskData() { return instance().autoTaskData_; }
 
-    /// True until the first attempt after a login, which does not click: a hero does not run off as it arrives.
+    /// True until the first attempt after a login, which does not click: a hero does not run off as it
+    /// arrives.
     static bool isFirstRefreshTask() { return instance().firstRefreshTask_; }
     static void setFirstRefreshTask() { instance().firstRefreshTask_ = false; }
 

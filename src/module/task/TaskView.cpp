@@ -183,7 +183,8 @@ void TaskView::onGotoKuandong() {
 
 void TaskView::onTelescopic() {
     find<Node>("telescopic2").SetActive(false);
-    Tweener::add(slideSeconds, {this, &TaskView::slide}, {this, &TaskView::onSlid}, Tweener::QUAD_EASE_IN_OUT);
+    Tweener::add(slideSeconds, {this, &TaskView::slide}, {this, &TaskView::onSlid},
+                 Tweener::QUAD_EASE_IN_OUT);
 }
 
 void TaskView::slide(float progress) {

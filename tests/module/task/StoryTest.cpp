@@ -48,7 +48,7 @@ TEST_F(Story, TheSlayerTaskIsTakenHuntedAndPaid) {
     console("lv 60");
     console("map 2 -400 -400");
     wait(3);
-    const std::string daily = node(taskRows).getChild(2).name();
+    const std::string daily = node(taskRows).getChild(1).name();
     click(goButtonOf(daily));
     ASSERT_NO_FATAL_FAILURE(awaitDialog());
     click(taskDialog + "AcceptTask/Accept");

@@ -68,7 +68,8 @@ TEST_F(Tasks, TheShippedStoryIsOneChainThatUsesEveryOrderType) {
     EXPECT_EQ(orderTypes.size(), 12u);
 
     for (const auto& [id, task] : excel::Task) {
-        EXPECT_THAT(TaskManager::getTaskBody(id, 0), HasSubstr("<color=")) << id; // An unknown name is an error.
+        EXPECT_THAT(TaskManager::getTaskBody(id, 0), HasSubstr("<color="))
+            << id; // An unknown name is an error.
         for (const auto& [hero, items] : task->reward)
             for (const RewardItem& item : items) EXPECT_TRUE(BagManager::getItemDataById(item.itemId)) << id;
     }
@@ -83,9 +84,9 @@ TEST_F(Tasks, TheTrackerListsTasksThenTheDailyTaskThenActivities) {
     receive(server::fubenTaskFunBenNum{7, 8});
     EXPECT_THAT(texts(taskRows),
                 ElementsAre("[主线]炉火重燃", "消灭灰狼(2/3)", "[支线]说书人的烦恼(可接)", "去找说书先生",
-                            "[经验]除魔任务(可接)", "去找除魔天师(2/12)", "[日常]守卫龙城", "去找龙城统领(2/3)",
-                            "[日常]挖矿", "去找钻石矿主", "[日常]日常副本", "去找副本使者(1/8)", "[活动]日常活动",
-                            "点击参与活动"));
+                            "[经验]除魔任务(可接)", "去找除魔天师(2/12)", "[日常]守卫龙城",
+                            "去找龙城统领(2/3)", "[日常]挖矿", "去找钻石矿主", "[日常]日常副本",
+                            "去找副本使者(1/8)", "[活动]日常活动", "点击参与活动"));
 
     list({});
     listSlayer(TASK_ACCEPTABLE, 3, 5); // Only runs for sale are left.
@@ -114,7 +115,9 @@ TEST_F(Tasks, UnknownNamesAreLoggedAndTheRestIsShown) {
 }
 
 TEST_F(Tasks, ACompleteTaskMarksItsNpcAndSoundsFromTheSecondList) {
-    const auto isSounding = [] { return std::ranges::count(AudioOutput::instance().audible(), "Audio/taskComplete"); };
+    const auto isSounding = [] {
+        return std::ranges::count(AudioOutput::instance().audible(), "Audio/taskComplete");
+    };
     list({{"task_1_2_02", TASK_COMPLETE}, {"task_2_1_03", TASK_COMPLETE}});
     EXPECT_FALSE(isSounding());
     EXPECT_EQ(TaskManager::getNpcStateById("npc_2"), 1);
@@ -156,8 +159,12 @@ TEST_F(Tasks, TheMainTaskClicksItselfOnlyWhenNothingElseSteers) {
 }
 
 TEST_F(Tasks, AClickAsksForAWalkUnlessTheTaskIsDoneInAWindow) {
-    for (const auto& [id, walks] : {std::pair{"task_1_9", true}, {"task_1_12", true}, {"task_1_17_01", true},
-                                    {"task_1_14_01", false}, {"task_1_15_01", false}, {"task_9_9", true}}) {
+    for (const auto& [id, walks] : {std::pair{"task_1_9", true},
+                                    {"task_1_12", true},
+                                    {"task_1_17_01", true},
+                                    {"task_1_14_01", false},
+                                    {"task_1_15_01", false},
+                                    {"task_9_9", true}}) {
         TaskManager::onTaskClick(id);
         frame();
         EXPECT_EQ(asked<request::taskGo>().size(), walks ? 1u : 0u) << id;
@@ -319,7 +326,8 @@ TEST_F(Tasks, TheMineViewFollowsTheClockAndTheOre) {
         EXPECT_THAT(text(mine + "des1"), HasSubstr(state)) << minute;
     }
     for (const auto& [ore, count] : {std::pair{7, "#FF0000FF>7/8"}, {8, "#00FF00FF>8/8"}}) {
-        receive(server::bagList{.bagEnum = 1, .list = {{.grid = "g", .id = "item_iron", .index = 1, .cnt = ore}}});
+        receive(server::bagList{.bagEnum = 1,
+                                .list = {{.grid = "g", .id = "item_iron", .index = 1, .cnt = ore}}});
         frame();
         EXPECT_THAT(text(mine + "task"), HasSubstr(count));
     }

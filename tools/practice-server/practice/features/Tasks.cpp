@@ -12,6 +12,8 @@ namespace jade::practice {
 namespace {
 
 constexpr auto firstOfStory = "task_1_1", firstOfBranch = "task_2_1_01";
+/// The step of the story with which the branch opens.
+constexpr std::string_view forkOfStory = "task_1_11";
 
 struct Step {
     std::string id;
@@ -23,7 +25,6 @@ struct Step {
 struct Journal {
     /// A line that has ended is gone.
     std::map<TaskType, Step> lines{{TTYPE_MAIN, {firstOfStory}}};
-    bool hasBranchBegun = false;
 };
 
 TaskState stateOf(const TaskRow& task) {
@@ -50,7 +51,8 @@ std::optional<std::int64_t> standing(Role& role, const TaskRow& task) {
     case OTYPE_LEVEL: return role.level;
     case OTYPE_NORMALZHUAN: return role.zhuan;
     case OTYPE_EQUIPLV:
-        for (const EquipSlot& piece : Equipment::worn(role)) found += equipLevelOf(piece.id) >= task.taskData.level;
+        for (const EquipSlot& piece : Equipment::worn(role))
+            found += equipLevelOf(piece.id) >= task.taskData.level;
         return found;
     case OTYPE_EQUIPSTRENG:
         for (const EquipSlot& piece : Equipment::worn(role))
@@ -73,6 +75,7 @@ void advance(Role& role, TaskType type) {
         const std::string next = lines.at(type).row()->nextQuestId;
         if (next.empty()) return void(lines.erase(type));
         lines[type] = {next};
+        if (next == forkOfStory) lines[TTYPE_BRANCH] = {firstOfBranch};
     } while (isMet(role, lines[type]));
 }
 
@@ -95,16 +98,6 @@ void update(Role& role, Worth worth) {
 
 void review(Role& role) {
     update(role, [](const TaskRow&) { return 0; });
-}
-
-void onLevelChanged(const LevelChanged& change) {
-    Role& role = change.role;
-    review(role);
-    Journal& journal = role.state<Journal>();
-    if (journal.hasBranchBegun || role.level < excel::Task.at(firstOfBranch)->acceptLeve) return;
-    journal.hasBranchBegun = true;
-    journal.lines[TTYPE_BRANCH] = {firstOfBranch};
-    sendList(role);
 }
 
 /// Pays the step, and moves on. A full bag refuses the reward, and the step stays.
@@ -172,7 +165,8 @@ void onCommand(Role& role, Arguments& line) {
 
 } // namespace
 
-/// The main story and its branch. A talk ends with the dialog's button, and any other step as soon as it is met.
+/// The main story and its branch. A talk ends with the dialog's button, and any other step as soon as it is
+/// met.
 class Tasks : public Feature<Tasks> {
 public:
     Tasks() {
@@ -181,7 +175,7 @@ public:
         on<request::taskReward>(onReward);
         command("task [ID]", onCommand);
 
-        listen<LevelChanged>(onLevelChanged);
+        listen<LevelChanged>([](const LevelChanged& change) { review(change.role); });
         listen<WornChanged>([](const WornChanged& change) { review(change.role); });
         listen<Reborn>([](const Reborn& rebirth) { review(rebirth.role); });
         listenForDeeds();
@@ -190,7 +184,8 @@ public:
 private:
     void listenForDeeds() {
         listen<MonsterKilled>([](const MonsterKilled& kill) {
-            update(kill.killer, [&](const TaskRow& task) { return task.taskData.monsterRefId == kill.monsterId; });
+            update(kill.killer,
+                   [&](const TaskRow& task) { return task.taskData.monsterRefId == kill.monsterId; });
         });
         listen<Gathered>([](const Gathered& deed) {
             update(deed.role, [&](const TaskRow& task) { return task.taskData.collectId == deed.collectId; });
