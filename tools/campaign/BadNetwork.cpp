@@ -18,7 +18,8 @@ public:
         if (Clock::instance().realtime() < stalledUntil) return 0;
         const std::size_t count =
             TcpTransport::read(into.first(std::min({into.size(), crumb(), bytesToCut})));
-        if (bytesToCut != never && (bytesToCut -= count) == 0) {
+        if (bytesToCut != never) bytesToCut -= count;
+        if (bytesToCut == 0) {
             bytesToCut = never;
             close();
         }

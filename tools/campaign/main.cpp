@@ -7,7 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace jade;
     const std::map<std::string, void (*)(Campaign&)> campaigns{
         {"soak", runSoak}, {"hostile", runHostileServer}, {"network", runBadNetwork}};
@@ -38,4 +38,7 @@ int main(int argc, char** argv) {
         fmt::print("{:>7} x {}\n", count, kind);
     fmt::print("{} steps; {} kinds of error line; at the end {} nodes and {} MB of heap\n", steps,
                kinds.size(), campaign.client.context().get<Stage>().nodeCount(), Device::heapInUse() >> 20);
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "campaign: %s\n", failure.what());
+    return 2;
 }

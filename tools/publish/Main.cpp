@@ -123,7 +123,7 @@ void describe(CLI::App& app, Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const Context context;
     Options options;
     CLI::App app("Turns the built resources into a folder that any static web server can serve.");
@@ -132,13 +132,9 @@ int main(int argc, char** argv) {
         ->take_all()
         ->each([](const std::string& assignment) { Config::instance().set(assignment); });
     describe(app, options);
-    try {
-        app.parse(argc, argv);
-        return EXIT_SUCCESS;
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "publish: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    CLI11_PARSE(app, argc, argv);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "publish: %s\n", error.what());
+    return EXIT_FAILURE;
 }
