@@ -52,7 +52,7 @@ void MainUI::bagItemFly(const std::vector<std::string>& itemIds) {
         const RowPtr<ItemRow> row = id.starts_with("equip_")  ? excel::equipItem.findOrLog(id)
                                     : id.starts_with("item_") ? excel::Item.findOrLog(id)
                                                               : nullptr;
-        if (row) icons.push_back("UI/Icon/Items/" + row->dropIcon);
+        if (row && !row->dropIcon.empty()) icons.push_back("UI/Icon/Items/" + row->dropIcon);
     }
     FlyTo::show(lootStart, icons, find<Node>("skill/bag"), [] { AudioManager::playUI("Audio/Equip"); });
 }
