@@ -1,41 +1,50 @@
-// Trade between players.
+// Trade between players. An echo that finds no trade on show is dropped.
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
+#include "module/deal/DealPanel.h"
+#include "module/mainUI/MainUI.h"
 
 namespace jade::Handle {
+namespace {
 
-void dealAdd(const server::dealAdd&) {
-    notBuiltYet("Handle.dealAdd");
+template <class Message>
+DealPanel::Side sideOf(const Message& message) {
+    return static_cast<DealPanel::Side>(message.flag);
 }
 
-void dealBegin(const server::dealBegin&) {
-    notBuiltYet("Handle.dealBegin");
+} // namespace
+
+void dealAdd(const server::dealAdd& message) {
+    if (DealPanel* window = DealPanel::ifShown()) window->dealAdd(message.itemData, sideOf(message));
+}
+
+void dealBegin(const server::dealBegin& message) {
+    DealPanel::dealBegin(message.name);
 }
 
 void dealFinish(const server::dealFinish&) {
-    notBuiltYet("Handle.dealFinish");
+    if (DealPanel* window = DealPanel::ifShown()) window->hide();
 }
 
-void dealInvite(const server::dealInvite&) {
-    notBuiltYet("Handle.dealInvite");
+void dealInvite(const server::dealInvite& message) {
+    MainUI::instance().showDealByMsg(message.name);
 }
 
-void dealLock(const server::dealLock&) {
-    notBuiltYet("Handle.dealLock");
+void dealLock(const server::dealLock& message) {
+    if (DealPanel* window = DealPanel::ifShown()) window->dealLock(message.isLock == 1, sideOf(message));
 }
 
-void dealMoney(const server::dealMoney&) {
-    notBuiltYet("Handle.dealMoney");
+void dealMoney(const server::dealMoney& message) {
+    if (DealPanel* window = DealPanel::ifShown()) window->dealMoney(message.money, sideOf(message));
 }
 
-void dealRemove(const server::dealRemove&) {
-    notBuiltYet("Handle.dealRemove");
+void dealRemove(const server::dealRemove& message) {
+    if (DealPanel* window = DealPanel::ifShown()) window->dealRemove(message.index, sideOf(message));
 }
 
-void dealSeal(const server::dealSeal&) {
-    notBuiltYet("Handle.dealSeal");
+void dealSeal(const server::dealSeal& message) {
+    if (DealPanel* window = DealPanel::ifShown()) window->dealSeal(sideOf(message));
 }
 
 } // namespace jade::Handle

@@ -2,24 +2,24 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/DelegateSell/MarketEvents.h"
 
 namespace jade::Handle {
 
-void marketMarketBuy(const server::marketMarketBuy&) {
-    notBuiltYet("Handle.marketMarketBuy");
-}
+// A purchase shows through the bag and the page that the server sends with it.
+void marketMarketBuy(const server::marketMarketBuy&) {}
 
-void marketMarketInfo(const server::marketMarketInfo&) {
-    notBuiltYet("Handle.marketMarketInfo");
+void marketMarketInfo(const server::marketMarketInfo& message) {
+    EventManager::Notify(events::auctionSetList, message.marketList, message.maxPage);
 }
 
 void marketMarketSell(const server::marketMarketSell&) {
-    notBuiltYet("Handle.marketMarketSell");
+    EventManager::Notify(events::delegateSellSucceed);
 }
 
-void marketSelfSellInfo(const server::marketSelfSellInfo&) {
-    notBuiltYet("Handle.marketSelfSellInfo");
+void marketSelfSellInfo(const server::marketSelfSellInfo& message) {
+    EventManager::Notify(events::sellingUpdateInfo, message.marketList);
 }
 
 } // namespace jade::Handle

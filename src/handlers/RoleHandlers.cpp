@@ -10,6 +10,7 @@
 #include "module/mainUI/MainUIEvents.h"
 #include "module/promptBox/SpeedyEquipPanel.h"
 #include "module/shop/ShopEvents.h"
+#include "module/shop/ShopModel.h"
 #include "scene/HeroDisplay.h"
 #include "scene/MapManager.h"
 #include "store/BagManager.h"
@@ -37,8 +38,8 @@ void roleAttr(const server::roleAttr& message) {
     PlayerManager::setRoleAttr(message.attr);
 }
 
-void roleAutoItemList(const server::roleAutoItemList&) {
-    notBuiltYet("Handle.roleAutoItemList");
+void roleAutoItemList(const server::roleAutoItemList& message) {
+    ShopModel::setAutoItemList(message);
 }
 
 void roleBindGold(const server::roleBindGold& message) {

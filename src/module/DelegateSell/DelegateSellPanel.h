@@ -1,14 +1,22 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The consignment market.
-class DelegateSellPanel : public Singleton<DelegateSellPanel> {
+/// The consignment market. Its three pages, for buying, selling and the player's own listings, are windows of
+/// their own, which it builds as they are first chosen.
+class DelegateSellPanel : public Window<DelegateSellPanel> {
 public:
-    void show() { notBuiltYet("DelegateSellPanel.show"); }
+    static constexpr auto uiPath = "UI/Prefab/DelegateSell/DelegateSellPanel";
+
+private:
+    void onInit() override;
+    void onShow() override { selectTab(0); }
+    void onHide() override;
+    void selectTab(std::size_t tab);
+
+    std::optional<std::size_t> tab_;
 };
 
 } // namespace jade

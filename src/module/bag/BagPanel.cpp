@@ -96,11 +96,11 @@ void BagPanel::openWithQuickBuy() {
     hideIfShown<WarehousePanel>();
     DealPanel::onClose();
     showIn(BagMode::Plain);
-    QuickBuy::showBesideBag();
+    showBeside<QuickBuy>();
 }
 
 void BagPanel::openWithRecycling() {
-    QuickBuy::dismiss();
+    hideIfShown<QuickBuy>();
     hideIfShown<WarehousePanel>();
     DealPanel::onClose();
     showIn(BagMode::Plain);
@@ -108,7 +108,7 @@ void BagPanel::openWithRecycling() {
 }
 
 void BagPanel::openWithWarehouse() {
-    QuickBuy::dismiss();
+    hideIfShown<QuickBuy>();
     hideIfShown<ReceiveView>();
     DealPanel::onClose();
     showIn(BagMode::Warehouse);
@@ -116,11 +116,12 @@ void BagPanel::openWithWarehouse() {
 }
 
 void BagPanel::deal(const std::string& name) {
-    QuickBuy::dismiss();
+    hideIfShown<QuickBuy>();
     hideIfShown<ReceiveView>();
     hideIfShown<WarehousePanel>();
     showIn(BagMode::Trade);
-    DealPanel::deal(name);
+    DealPanel::instance().deal(name);
+    placeBeside(DealPanel::instance());
 }
 
 void BagPanel::showIn(BagMode mode) {
@@ -131,7 +132,7 @@ void BagPanel::showIn(BagMode mode) {
 
 void BagPanel::onClose() {
     hideIfShown<BagPanel>();
-    QuickBuy::dismiss();
+    hideIfShown<QuickBuy>();
     hideIfShown<WarehousePanel>();
     hideIfShown<ReceiveView>();
     DealPanel::onClose();

@@ -1,0 +1,73 @@
+#include "module/shop/ShortcutBuy.h"
+
+#include "component/Widgets.h"
+#include "manager/EventManager.h"
+#include "module/recharge/RechargePanel.h"
+#include "module/shop/ShopEvents.h"
+#include "module/shop/ShopModel.h"
+#include "store/PlayerManager.h"
+
+namespace jade {
+
+void ShortcutBuy::toggle(int mode, Vec2 pos, Node& openersButton) {
+    if (ifShown()) {
+        EventManager::Notify(events::ShortcutHide);
+        return openersButton.SetActive(true);
+    }
+    ShopModel::setShortcutData({mode, pos});
+    instance().show();
+    openersButton.SetActive(false);
+    EventManager::Notify(events::ShortcutCallback, {&openersButton, &Node::SetActive, true});
+}
+
+void ShortcutBuy::onInit() {
+    find<Button>("Buy").setClick(this, &ShortcutBuy::onBuy);
+    find<Button>("Charge").setClick([] { RechargePanel::open(); });
+}
+
+void ShortcutBuy::onShow() {
+    const ShopModel::ShortcutData data = ShopModel::getShortcutData();
+    mode_ = data.mode;
+    if (data.pos) setPos(*data.pos);
+    updateItem();
+    find<ScrollView>("BuyScrool").scrollToTop();
+
+    EventManager::AddModuleListener(events::ShortcutCallback, {this, &ShortcutBuy::remember});
+    EventManager::AddModuleListener(events::ShortcutHide, {this, &ShortcutBuy::dismiss});
+    EventManager::AddModuleListener(events::shortcutBuyUpdateMoney, {this, &ShortcutBuy::updateMoney});
+    EventManager::AddModuleListener(events::shortcutBuyUpdateItem, {this, &ShortcutBuy::updateItem});
+    updateMoney();
+}
+
+void ShortcutBuy::onHide() {
+    EventManager::RemoveModuleListener(events::ShortcutCallback, {this, &ShortcutBuy::remember});
+    EventManager::RemoveModuleListener(events::ShortcutHide, {this, &ShortcutBuy::dismiss});
+    EventManager::RemoveModuleListener(events::shortcutBuyUpdateMoney, {this, &ShortcutBuy::updateMoney});
+    EventManager::RemoveModuleListener(events::shortcutBuyUpdateItem, {this, &ShortcutBuy::updateItem});
+}
+
+void ShortcutBuy::updateItem() {
+    const std::vector<ShortcutBuyEntry> entries = ShopModel::getListInMode(mode_);
+    while (rows_.size() < entries.size()) rows_.add(find<ScrollView>("BuyScrool").content());
+    while (rows_.size() > entries.size()) rows_.remove(rows_.at(rows_.size() - 1));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        rows_.at(i).updateInfo(entries[i], ShopModel::getAutoItemList(entries[i].id), mode_);
+    find<Node>("empty").SetActive(entries.empty());
+}
+
+void ShortcutBuy::updateMoney() {
+    find<Text>("txtne").setText(PlayerManager::player().gold);
+    find<Text>("txtni").setText(PlayerManager::player().bindGold);
+}
+
+void ShortcutBuy::dismiss() {
+    for (ShortcutBuyItem* row : rows_.cells()) row->clearData();
+    hide();
+}
+
+void ShortcutBuy::onBuy() {
+    hide();
+    callback_();
+}
+
+} // namespace jade

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "component/CellList.h"
+#include "component/Window.h"
+#include "module/shop/ShortcutBuyItem.h"
+
+namespace jade {
+
+/// The popup in which a feature's window sells one tab of the shop. It shows what `ShopModel::setShortcutData`
+/// last named, and its opener puts it away with `events::ShortcutHide`.
+class ShortcutBuy : public Window<ShortcutBuy> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/Shop/ShortcutBuy/ShortcutBuy";
+
+    /// All that an opener's own buy button does: it shows the popup and is itself hidden until the player
+    /// puts the popup away, or else it puts the popup away.
+    static void toggle(int mode, Vec2 pos, Node& openersButton);
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    void updateItem();
+    void updateMoney();
+    void remember(const Callback<>& callback) { callback_ = callback; }
+    void dismiss();
+    void onBuy();
+
+    int mode_ = 0;
+    CellList<ShortcutBuyItem> rows_{TYPE_SHORTCUTBUY_ITEM};
+    Callback<> callback_;
+};
+
+} // namespace jade
