@@ -20,7 +20,6 @@ public:
 
         answerByDefault<request::lunhuiQuery>(server::lunhuiQuery{});
 
-        answerByDefault<request::roleAutoItemList>(server::roleAutoItemList{});
 
         answerByDefault<request::ringRebornCdUpdate>(server::ringRebornCdUpdate{});
 

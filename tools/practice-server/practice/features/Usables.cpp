@@ -28,6 +28,10 @@ void unwrap(Role& role, const Usables::Use& use) {
     Bag::give(role, drop::getDrop(static_cast<Job>(role.job), use.itemId).value_or(RewardList()));
 }
 
+void onUse(Role& role, const request::itemUse& request) {
+    Usables::use(role, Bag::byKey(role, request.gridId), request.cnt);
+}
+
 void onRename(Role& role, const request::roleRename& request) {
     const BagGrid card = Bag::byKey(role, request.gridId);
     require(card.id == "item_rename", "需要改名卡");
@@ -40,7 +44,7 @@ void onRename(Role& role, const request::roleRename& request) {
 } // namespace
 
 Usables::Usables() : effects_{{"hpMp", drink}, {"libao", cashIn}, {"libao2", unwrap}} {
-    on<request::itemUse>(&Usables::onUse);
+    on<request::itemUse>(onUse);
     on<request::roleRename>(onRename);
     listen<DayBegan>([](const DayBegan&) {
         for (Role* role : Accounts::instance().all()) Bag::usesToday(*role).clear();
@@ -51,24 +55,24 @@ void Usables::define(std::string action, Effect effect) {
     instance().effects_[std::move(action)] = std::move(effect);
 }
 
-void Usables::onUse(Role& role, const request::itemUse& request) {
-    const BagGrid stack = Bag::byKey(role, request.gridId);
+void Usables::use(Role& role, BagGrid stack, std::int64_t count) {
+    const StringMap<Effect>& effects = instance().effects_;
     const auto row = BagManager::getItemDataById(stack.id);
     const auto effect =
-        row->clickClosure.empty() ? effects_.end() : effects_.find(row->clickClosure[0].text());
-    require(effect != effects_.end(), "这个物品不能在这里使用");
-    require(request.cnt > 0 && request.cnt <= stack.cnt, "使用数量不正确");
+        row->clickClosure.empty() ? effects.end() : effects.find(row->clickClosure[0].text());
+    require(effect != effects.end(), "这个物品不能在这里使用");
+    require(count > 0 && count <= stack.cnt, "使用数量不正确");
     require(role.level >= row->level && role.zhuan >= row->rebirth, "等级不足");
 
     const std::string& group = row->group.empty() ? stack.id : row->group;
     const int limit = dailyLimit(role, *row);
     std::map<std::string, int>& uses = Bag::usesToday(role);
-    const int total = (uses.contains(group) ? uses.at(group) : 0) + request.cnt;
+    const int total = (uses.contains(group) ? uses.at(group) : 0) + static_cast<int>(count);
     require(limit == 0 || total <= limit, "今日使用次数已达上限");
 
-    effect->second(role, {stack.id, *row, request.cnt});
+    effect->second(role, {stack.id, *row, count});
     if (limit > 0) uses[group] = total;
-    Bag::remove(role, stack.index, request.cnt);
+    Bag::remove(role, stack.index, count);
     role.send(server::itemUse{.state = 1});
 }
 

@@ -20,10 +20,10 @@ public:
 
     /// For the items whose `clickClosure` begins with this word. An effect that refuses spends nothing.
     static void define(std::string action, Effect effect);
+    /// Uses so many of a stack of the bag.
+    static void use(Role& role, BagGrid stack, std::int64_t count);
 
 private:
-    void onUse(Role& role, const request::itemUse& request);
-
     StringMap<Effect> effects_;
 };
 
