@@ -29,8 +29,9 @@ void Auction::onInit() {
     types.setClick(this, &Auction::toggleMenu, &typeMenu_);
 
     Button& qualities = find<Button>("pullMenu/rightMenu");
-    qualityMenu_ = FilterMenu(qualities, "qualSel", {"全部品质", "白色", "绿色", "蓝色", "紫色", "红色", "橙色"},
-                              {this, &Auction::chooseQuality});
+    qualityMenu_ =
+        FilterMenu(qualities, "qualSel", {"全部品质", "白色", "绿色", "蓝色", "紫色", "红色", "橙色"},
+                   {this, &Auction::chooseQuality});
     qualities.setClick(this, &Auction::toggleMenu, &qualityMenu_);
 
     find<Button>("pullMenu/close").setClick(this, &Auction::toggleMenu, nullptr);

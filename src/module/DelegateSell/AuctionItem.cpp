@@ -28,7 +28,8 @@ void AuctionItem::onInit(const MarketListing& listing, const ItemRow& item, cons
 
 void AuctionItem::countDown() {
     if (listing_.sec > 0) --listing_.sec;
-    find<Text>("remaining").setText("剩余：" + StringUtil::formatSecondsToString(static_cast<double>(listing_.sec)));
+    find<Text>("remaining")
+        .setText("剩余：" + StringUtil::formatSecondsToString(static_cast<double>(listing_.sec)));
 }
 
 void AuctionItem::tick() {
@@ -39,8 +40,8 @@ void AuctionItem::onBuy(const std::string& name, Quality quality) const {
     if (listing_.ownerId == PlayerManager::getRoleId()) return Tip::show("不能购买自己寄售的物品");
     // Copies, as the row may be showing another listing by the time that the player answers.
     MsgPanel::instance().showVeiw(
-        fmt::format("确认花费<color=#00FF00FF>{}</color>元宝\n购买{}个{}吗？", market::totalPrice(listing_), listing_.cnt,
-                    QualityColor::paint(name, quality)),
+        fmt::format("确认花费<color=#00FF00FF>{}</color>元宝\n购买{}个{}吗？", market::totalPrice(listing_),
+                    listing_.cnt, QualityColor::paint(name, quality)),
         [ownerId = listing_.ownerId, mid = listing_.mid, query = query_] {
             Msg::marketMarketBuy(ownerId, mid, query.itype, query.job, query.quality, query.page);
         });

@@ -142,7 +142,8 @@ void DelegateSell::putUp() {
     if (price_ == 0) return Tip::show("最低单价为2");
     // The request names only the slot, which may hold something else by now.
     const ItemPtr held = BagManager::getItemDataByIndex(selected_->index);
-    if (held && held->grid == selected_->grid) Msg::marketMarketSell(selected_->index, count_, duration_, price_);
+    if (held && held->grid == selected_->grid)
+        Msg::marketMarketSell(selected_->index, count_, duration_, price_);
     startOver();
 }
 

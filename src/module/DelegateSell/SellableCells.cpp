@@ -16,9 +16,9 @@ SellableCells::SellableCells(Node& page, Node& content, Callback<const ItemPtr&>
 
 void SellableCells::open() {
     refill();
-    creator_ = CreateInstantController(Define::bagCap() - std::ssize(places_), "UI/Prefab/DelegateSell/ItemBg",
-                                       {this, [this](Node& cell, int, bool) { addCell(cell); }},
-                                       {.beforeTotal = 1}, TYPE_GRID_BG);
+    creator_ = CreateInstantController(
+        Define::bagCap() - std::ssize(places_), "UI/Prefab/DelegateSell/ItemBg",
+        {this, [this](Node& cell, int, bool) { addCell(cell); }}, {.beforeTotal = 1}, TYPE_GRID_BG);
 }
 
 void SellableCells::refill() {
@@ -59,7 +59,8 @@ void SellableCells::hideFrame() {
 
 void SellableCells::releaseButtons() {
     for (Place& place : places_)
-        if (const Ref<Node> button = std::exchange(place.button, {})) PoolManager::push(TYPE_DELETE_SELL, *button);
+        if (const Ref<Node> button = std::exchange(place.button, {}))
+            PoolManager::push(TYPE_DELETE_SELL, *button);
 }
 
 void SellableCells::emptyCells() {

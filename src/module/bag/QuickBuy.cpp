@@ -27,7 +27,8 @@ std::vector<ShortcutBuyEntry> todaysGoods() {
     std::optional<ShortcutBuyEntry> newest;
     for (const ShortcutBuyEntry& entry : goods)
         if (isPotion(entry) && (!newest || entry.openServerDay > newest->openServerDay)) newest = entry;
-    std::erase_if(goods, [&](const ShortcutBuyEntry& entry) { return isPotion(entry) && entry.id != newest->id; });
+    std::erase_if(goods,
+                  [&](const ShortcutBuyEntry& entry) { return isPotion(entry) && entry.id != newest->id; });
     return goods;
 }
 

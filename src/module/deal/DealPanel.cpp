@@ -36,7 +36,8 @@ std::optional<ObjId> idOfPlayer(std::string_view name) {
 void DealPanel::dealInvite(const std::string& name) {
     MsgPanel& dialog = MsgPanel::instance();
     dialog.showVeiw(
-        literal(name) + "，邀请你进行交易", [name] { Msg::dealAgree(name); }, [name] { Msg::dealRefuse(name); });
+        literal(name) + "，邀请你进行交易", [name] { Msg::dealAgree(name); },
+        [name] { Msg::dealRefuse(name); });
     dialog.updateConfirmText("接受");
     dialog.updateCloseText("拒绝");
 }
@@ -145,7 +146,8 @@ Node& DealPanel::containerOf(Side side) const {
 
 Grid* DealPanel::slotAt(std::int64_t index, Side side) {
     const CellList<Grid>& slots = slotsOf(side);
-    return index >= 1 && index <= std::ssize(slots) ? &slots.at(static_cast<std::size_t>(index - 1)) : nullptr;
+    return index >= 1 && index <= std::ssize(slots) ? &slots.at(static_cast<std::size_t>(index - 1))
+                                                    : nullptr;
 }
 
 } // namespace jade

@@ -32,7 +32,8 @@ public:
         SHOP_LIMIT_GIFT,
     };
 
-    /// What the quick-buy popup lists when it is next shown, and where. Without a place it stays where it was.
+    /// What the quick-buy popup lists when it is next shown, and where. Without a place it stays where it
+    /// was.
     struct ShortcutData {
         int mode = SHOP_UNLISTED;
         std::optional<Vec2> pos;

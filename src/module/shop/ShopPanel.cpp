@@ -65,7 +65,8 @@ void ShopPanel::createItem() {
     find<ScrollView>("goods").scrollToTop();
     find<Node>("empty").SetActive(entries->empty());
     const auto addCell = [this, entries](int number, bool) {
-        cells_.add(find<ScrollView>("goods").content()).onInit(entries->at(static_cast<std::size_t>(number - 1)));
+        cells_.add(find<ScrollView>("goods").content())
+            .onInit(entries->at(static_cast<std::size_t>(number - 1)));
     };
     creator_ = InstantController(std::ssize(*entries), {this, addCell}, {});
 }

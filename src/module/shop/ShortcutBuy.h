@@ -6,8 +6,8 @@
 
 namespace jade {
 
-/// The popup in which a feature's window sells one tab of the shop. It shows what `ShopModel::setShortcutData`
-/// last named, and its opener puts it away with `events::ShortcutHide`.
+/// The popup in which a feature's window sells one tab of the shop. It shows what
+/// `ShopModel::setShortcutData` last named, and its opener puts it away with `events::ShortcutHide`.
 class ShortcutBuy : public Window<ShortcutBuy> {
 public:
     static constexpr auto uiPath = "UI/Prefab/Shop/ShortcutBuy/ShortcutBuy";

@@ -87,8 +87,11 @@ private:
         int number = 0;
         for (const Ware& ware : stock) {
             ++number;
-            listings_.push_back({nextId(), fmt::format("seller{}", number % 3), {.id = ware.itemId, .cnt = ware.count},
-                                 ware.price, Calendar::now() + (24 + number) * secondsPerHour});
+            listings_.push_back({nextId(),
+                                 fmt::format("seller{}", number % 3),
+                                 {.id = ware.itemId, .cnt = ware.count},
+                                 ware.price,
+                                 Calendar::now() + (24 + number) * secondsPerHour});
         }
     }
 
@@ -98,7 +101,8 @@ private:
         std::vector<MarketListing> found;
         for (const Listing& listing : listings_)
             if (passes(listing, query)) found.push_back(listing.record());
-        const std::int64_t pages = std::max<std::int64_t>((std::ssize(found) + listingsPerPage - 1) / listingsPerPage, 1);
+        const std::int64_t pages =
+            std::max<std::int64_t>((std::ssize(found) + listingsPerPage - 1) / listingsPerPage, 1);
         const std::int64_t first = (std::clamp<std::int64_t>(query.page, 1, pages) - 1) * listingsPerPage;
         const std::int64_t last = std::min<std::int64_t>(first + listingsPerPage, std::ssize(found));
         role.send(server::marketMarketInfo{{found.begin() + first, found.begin() + last}, pages});
@@ -118,7 +122,8 @@ private:
         require(request.num > 0 && request.num <= stack.cnt, "道具不足");
         require(period && request.price >= market::lowestPrice && request.price <= market::highestPrice,
                 "寄售的时间或单价不正确");
-        require(std::ranges::count(listings_, role.id, &Listing::ownerId) < market::mostListings, "寄售物品已达上限");
+        require(std::ranges::count(listings_, role.id, &Listing::ownerId) < market::mostListings,
+                "寄售物品已达上限");
         Wallet::pay(role, Currency::Money, period->money);
         listings_.insert(listings_.begin(), {nextId(), role.id, Bag::remove(role, stack.index, request.num),
                                              request.price, Calendar::now() + period->sec.value()});

@@ -20,7 +20,6 @@ public:
 
         answerByDefault<request::lunhuiQuery>(server::lunhuiQuery{});
 
-
         answerByDefault<request::ringRebornCdUpdate>(server::ringRebornCdUpdate{});
 
         answerByDefault<request::marketActMgrOpenList>(server::marketActMgrOpenList{});

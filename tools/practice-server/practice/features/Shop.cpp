@@ -30,8 +30,9 @@ void sendAutoItems(Role& role) {
 }
 
 void onAutoItem(Role& role, const request::roleAutoItem& request) {
-    require(excel::Shop.findIf([&](const ShopRow& row) { return row.itemId == request.itemId && row.auto_ > 0; }),
-            "该物品不能自动购买");
+    require(
+        excel::Shop.findIf([&](const ShopRow& row) { return row.itemId == request.itemId && row.auto_ > 0; }),
+        "该物品不能自动购买");
     AutoPurchases& chosen = role.state<AutoPurchases>();
     if (request.state == 1)
         chosen.insert(request.itemId);
@@ -62,7 +63,8 @@ private:
     void onBuy(Role& role, const request::shopBuy& request) const {
         const auto row = excel::Shop.findIf(
             [&](const ShopRow& each) { return each.itemId == request.id && each.tab == request.shopType; });
-        require(row && row->openServerDay <= Calendar::serverDay() && std::ranges::count(banned_, request.id) == 0,
+        require(row && row->openServerDay <= Calendar::serverDay() &&
+                    std::ranges::count(banned_, request.id) == 0,
                 "该商品暂未出售");
         require(request.cnt > 0 && (row->limit <= 0 || request.cnt <= row->limit), "超过限购数量");
 

@@ -91,7 +91,8 @@ void onAdd(Role& role, const request::dealAdd& request) {
     BagGrid stack = Bag::byKey(role, request.gridId);
     require(stack.bind == 0, "绑定物品不能交易");
     require(request.count > 0 && request.count <= stack.cnt, "道具不足");
-    for (const auto& [slot, offered] : offer.stacks) require(offered.grid != stack.grid, "该物品已在交易栏中");
+    for (const auto& [slot, offered] : offer.stacks)
+        require(offered.grid != stack.grid, "该物品已在交易栏中");
 
     stack.cnt = request.count;
     for (stack.index = 1; offer.stacks.contains(stack.index);) ++stack.index;
@@ -101,7 +102,8 @@ void onAdd(Role& role, const request::dealAdd& request) {
 }
 
 void onRemove(Role& role, const request::dealRemove& request) {
-    if (unlockedOfferOf(role).stacks.erase(request.index) > 0) echo(role, server::dealRemove{.index = request.index});
+    if (unlockedOfferOf(role).stacks.erase(request.index) > 0)
+        echo(role, server::dealRemove{.index = request.index});
 }
 
 /// An amount that cannot be offered is answered with the one that stands, which puts the field right.
@@ -127,7 +129,8 @@ bool canDeliver(Role& role) {
             return held.second.grid == offered.second.grid && held.second.cnt >= offered.second.cnt;
         });
     };
-    return std::ranges::all_of(offer.stacks, isHeld) && offer.money <= Wallet::balance(role, Currency::Money) &&
+    return std::ranges::all_of(offer.stacks, isHeld) &&
+           offer.money <= Wallet::balance(role, Currency::Money) &&
            std::ssize(offer.stacks) <= Bag::freeSlots(*offer.partner);
 }
 

@@ -58,8 +58,7 @@ void Usables::define(std::string action, Effect effect) {
 void Usables::use(Role& role, BagGrid stack, std::int64_t count) {
     const StringMap<Effect>& effects = instance().effects_;
     const auto row = BagManager::getItemDataById(stack.id);
-    const auto effect =
-        row->clickClosure.empty() ? effects.end() : effects.find(row->clickClosure[0].text());
+    const auto effect = row->clickClosure.empty() ? effects.end() : effects.find(row->clickClosure[0].text());
     require(effect != effects.end(), "这个物品不能在这里使用");
     require(count > 0 && count <= stack.cnt, "使用数量不正确");
     require(role.level >= row->level && role.zhuan >= row->rebirth, "等级不足");

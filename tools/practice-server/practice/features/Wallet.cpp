@@ -83,7 +83,8 @@ void Wallet::pay(Role& role, Currency currency, std::int64_t amount) {
     setBalance(role, currency, held - amount);
 }
 
-void Wallet::payFor(Role& role, Currency currency, std::int64_t amount, const std::function<void()>& deliver) {
+void Wallet::payFor(Role& role, Currency currency, std::int64_t amount,
+                    const std::function<void()>& deliver) {
     if (balance(role, currency) >= amount) deliver();
     pay(role, currency, amount);
 }

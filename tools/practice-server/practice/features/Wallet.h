@@ -20,7 +20,8 @@ public:
     /// Refuses with the currency's shortage notice when the role has too little.
     static void pay(Role& role, Currency currency, std::int64_t amount);
     /// `pay` for something whose delivery may be refused too, in which case nothing is paid.
-    static void payFor(Role& role, Currency currency, std::int64_t amount, const std::function<void()>& deliver);
+    static void payFor(Role& role, Currency currency, std::int64_t amount,
+                       const std::function<void()>& deliver);
 };
 
 } // namespace jade::practice

@@ -1,0 +1,64 @@
+#include "module/bag/Tips/ItemPanel.h"
+#include "module/bag/Tips/SuitTips.h"
+#include "module/shop/TradePaths.h"
+#include "module/shop/TradeRoads.h"
+#include "store/PlayerManager.h"
+#include "tour/Tour.h"
+
+namespace jade {
+namespace {
+
+using namespace paths;
+
+TEST_F(Tour, Bag) {
+    for (const char* line :
+         {"lv 80", "gold 23800", "bindmoney 4000000000", "item equip_1_1_80", "item equip_2_1_60",
+          "item equip_1_2_1106", "item equip_0_1_2100", "item equip_1_4_50 3", "item item_S_bars 25",
+          "item item_sclb", "item item_jin 12"})
+        console(line);
+    PlayerManager::setVipLv(3);
+    openAllFeatures();
+    wait(3);
+    roads::declineToWear(*this);
+    roads::openBag(*this);
+    visit("bag", bag);
+
+    const std::pair<const char*, const char*> tipsOf[] = {{"tips-compared", "equip_1_1_80"},
+                                                          {"tips-god-piece", "equip_1_2_1106"},
+                                                          {"tips-epic-suit", "equip_0_1_2100"},
+                                                          {"tips-batch", "item_S_bars"},
+                                                          {"tips-gift", "item_sclb"}};
+    for (const auto& [name, itemId] : tipsOf) {
+        roads::clickItem(*this, bag, itemId);
+        visit(name, tips);
+        click(tips + "/close");
+    }
+
+    click(bag + "/warehouse");
+    settle();
+    roads::clickItem(*this, bag, "equip_2_1_60");
+    click(tips + "/putto");
+    settle();
+    visit("warehouse", warehouse);
+    click(bag + "/recovery");
+    settle();
+    visit("recycling", recycling);
+}
+
+// The character window is the road to these two.
+TEST_F(Tour, WornSuit) {
+    wait(2);
+    const EquipSlot helmet{"equip_1_2_1106", AREA_HELMET, 1, 1, {.strengLv = 7, .ghostLv = 3}};
+    receive(server::equipList{{helmet}});
+    ItemPanel::open({.itemData = makeItem(helmet), .tipType = TipType::body});
+    visit("tips-worn", tips);
+    click(tips + "/close");
+
+    SuitTips::instance().show();
+    SuitTips::instance().updateSuitData("神装套装", "集齐八件神装即可激活。", "生命+3000\n攻击+120",
+                                        "生命+4500\n攻击+180\n暴击率+2%");
+    visit("tips-suit", "**/SuitTip(Clone)");
+}
+
+} // namespace
+} // namespace jade

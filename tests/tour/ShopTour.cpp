@@ -1,0 +1,79 @@
+#include "module/shop/ShopModel.h"
+#include "module/shop/ShopPanel.h"
+#include "module/shop/ShortcutBuy.h"
+#include "module/shop/TradePaths.h"
+#include "module/shop/TradeRoads.h"
+#include "tour/Tour.h"
+
+namespace jade {
+namespace {
+
+using namespace paths;
+
+TEST_F(Tour, Shop) {
+    for (const char* line : {"lv 60", "gold 23800", "bindmoney 4000000000"}) console(line);
+    ShopPanel::open();
+    for (const std::string tab : {"bindGold", "limitGift", "props"}) {
+        click(shop + "/leftBtn/" + tab);
+        wait(0.7);
+        visit("shop-" + tab, shop);
+    }
+    click(goods + "/#3/small_red_btn");
+    type(buyDialog + "/inputNum", "250");
+    visit("shop-buy", buyDialog);
+    click(buyDialog + "/close");
+    click(shop + "/Close");
+
+    roads::openBag(*this);
+    click(bag + "/Store");
+    visit("quick-buy", quickBuy);
+    click(bag + "/Close");
+    ShortcutBuy::toggle(ShopModel::SHOP_SOUL_BEAD, {337, -14}, build("<Node/>"));
+    visit("quick-buy-popup", popup);
+}
+
+TEST_F(Tour, Trade) {
+    HeadlessClient& other = addPlayer("江湖夜雨十年灯");
+    console("item equip_1_1_60");
+    console(other, "item item_ym 40");
+    console(other, "money 90000");
+    wait(0.5);
+    roads::beginTrade(other, *this);
+    roads::clickItem(*this, bag, "equip_1_1_60");
+    roads::clickItem(other, bag, "item_ym");
+    other.type(trade + "/container/input", "88000");
+    other.click(trade + "/btnLock");
+    settle();
+    visit("trade", trade);
+}
+
+TEST_F(Tour, Market) {
+    for (const char* line : {"money 100", "item equip_1_1_60", "item item_ym 40"}) console(line);
+    openAllFeatures();
+    wait(2);
+    roads::openMarket(*this);
+    visit("market", market);
+    click(auction + "/Help");
+    visit("market-help", "**/TipDecPanel(Clone)");
+    tap({0, 0});
+    click(auction + "/pullMenu/leftMenu");
+    visit("market-filter", auction + "/pullMenu/leftMenu");
+    click(auction + "/pullMenu/close");
+
+    roads::priceForSale(*this, "item_ym", {1, 8});
+    visit("market-keypad", sale + "/keyboard");
+    click(sale + "/keyboard/confirm");
+    visit("market-sell", market);
+    click(sale + "/putaway");
+    click(market + "/leftBtn/DelegateSelling");
+    settle();
+    visit("market-own", market);
+
+    click(listing(ownListings, 1) + "/getBack");
+    click(question + "/confirm");
+    settle();
+    EXPECT_TRUE(shown(ownListings + "/empty"));
+}
+
+} // namespace
+} // namespace jade
