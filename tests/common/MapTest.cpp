@@ -42,7 +42,7 @@ TEST_F(MapFile, PositionsFindTheirCellsZone) {
 TEST_F(MapFile, AMissingOrIncompleteModuleIsRefused) {
     addMap("npcs = {}");
     EXPECT_THROW(MapModule::load("test"), Failure);
-    EXPECT_THROW(MapModule::load("zssd"), Failure);
+    EXPECT_THROW(MapModule::load("nowhere"), Failure);
 }
 
 TEST_F(MapFile, NpcsStandOnCellCentresAndFaceTheirWay) {

@@ -34,7 +34,6 @@ private:
 
 TEST_F(WorldContent, EveryMapCanBeEnteredAndLeadsSomewhere) {
     for (const auto& [mapId, scene] : excel::Scene) {
-        if (scene->mapFile == "zssd") continue;
         const MapModule& map = moduleOf(mapId);
         ASSERT_TRUE(map.findArrival("1")) << mapId;
         expectFile("Audio/", scene->audio, ".wav");

@@ -153,6 +153,7 @@ TEST_F(LoginMessages, ATrackerIsClearedOnlyWhenItsKindOfMapIsLeft) {
 
 TEST_F(LoginMessages, AnEntryIntoAMapThatIsMissingChangesNothing) {
     const Ref<GameScene> scene = Global::instance().scene;
+    TableStore::applyOverride("Scene", TableLiteral::parse(R"([599] = {mapFile = "nowhere"})"));
     for (const int withoutRowOrModule : {1000, 599}) {
         receive(newcomer.role);
         receive(server::sceneEnter{.mapId = withoutRowOrModule, .objId = 77});

@@ -8,6 +8,8 @@
 #include "manager/EventManager.h"
 #include "scene/MapManager.h"
 #include "support/ClientTest.h"
+#include "utils/TableLiteral.h"
+#include "utils/TableStore.h"
 
 namespace jade {
 namespace {
@@ -91,7 +93,8 @@ TEST_F(Started, TheCurrentMapChangesWholeOrNotAtAll) {
     maps.setRolePos(3, 4);
     maps.setMapId(4);
     EXPECT_THROW(maps.setMapId(999), Failure);
-    EXPECT_THROW(maps.setMapId(599), Failure) << "its module does not ship";
+    TableStore::applyOverride("Scene", TableLiteral::parse(R"([599] = {mapFile = "nowhere"})"));
+    EXPECT_THROW(maps.setMapId(599), Failure);
     EXPECT_EQ(std::tuple(maps.getMapId(), maps.mapName, maps.mapWidth, maps.mapHeight, maps.portals.size(),
                          maps.rolePosX, entries),
               std::tuple(4, "皇城", 3008, 2032, 5u, 3, 1));
