@@ -34,7 +34,8 @@ void AimStick::press(const Node& slot, std::int64_t skillId, const Pointer& poin
     pointerId_ = pointer.id;
     startPointerDownTime_ = Timer::now();
     hasCrosshairArea_ = CrosshairArea::init(skillId);
-    ring_->node().setWorldPosition(slot.worldPosition());
+    armCenter_ = slot.worldPosition();
+    ring_->node().setWorldPosition(armCenter_);
     drag(pointer);
     ring_->SetActive(hasCrosshairArea_);
     cancelMark_->SetActive(hasCrosshairArea_);
@@ -42,7 +43,7 @@ void AimStick::press(const Node& slot, std::int64_t skillId, const Pointer& poin
 
 void AimStick::drag(const Pointer& pointer) {
     if (pointerId_ != pointer.id) return;
-    armOffset_ = moveKnob(*knob_, pointer.position, aimingRadius);
+    armOffset_ = moveKnob(*knob_, pointer.position - armCenter_, aimingRadius);
     cancelSkill_ = glm::distance(pointer.position, cancelMark_->worldPosition()) <= cancelRadius;
     ring_->setUrl(cancelSkill_ ? "UI/CrosshairArea/armbg2" : "UI/CrosshairArea/armbg");
     ring_->SetActive(hasCrosshairArea_ && hasLastedLongEnough());

@@ -29,6 +29,7 @@ private:
     Ref<Node> cancelMark_;
     std::optional<int> pointerId_; ///< Of the press that is aiming.
     double startPointerDownTime_ = 0;
+    Vec2 armCenter_{0};
     Vec2 armOffset_{0};
     bool cancelSkill_ = false;
     bool hasCrosshairArea_ = false;

@@ -1,3 +1,4 @@
+#include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/MainUIEvents.h"
@@ -78,6 +79,16 @@ TEST_F(Fighting, TheStickSteersInEightDirections) {
         tap(centerOf(stick) + offset);
         EXPECT_THAT(sent(), ElementsAre(step, request::sceneJoystickStop{})) << offset.x << "," << offset.y;
     }
+}
+
+TEST_F(Fighting, TheStickKeepsItsDirectionWhenAWindowMovesTheScreenAside) {
+    const Vec2 middle = centerOf(stick);
+    press(middle, 1);
+    move(middle + Vec2(60, 0), 1);
+    EventManager::Notify(events::hideUI, "ShopPanel(Clone)");
+    move(middle + Vec2(70, 0), 1);
+    release(middle + Vec2(70, 0), 1);
+    EXPECT_THAT(sent(), ElementsAre(request::sceneJoystick{1, 0}, request::sceneJoystickStop{}));
 }
 
 TEST_F(Fighting, ASwipeOnTheAttackButtonChoosesTheKindOfTarget) {
