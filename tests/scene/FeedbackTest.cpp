@@ -2,6 +2,8 @@
 #include "engine/net/MemoryTransport.h"
 #include "engine/render/WorldRenderer.h"
 #include "harness/Flaws.h"
+#include "manager/CommonEvents.h"
+#include "manager/EventManager.h"
 #include "module/buff/BuffTip.h"
 #include "module/nameBar/NameBarBase.h"
 #include "scene/CrosshairArea.h"
@@ -94,7 +96,8 @@ TEST_F(Feedback, SpeakersTakeTurnsTenSecondsApartAndEachRestsThirty) {
 
 TEST_F(Feedback, TheRingLeavesWithItsTargetAndASwipeSwitchesTheMode) {
     play(monsterAt(7, 100, 0));
-    SelectedArea::setSelected(scene().find(7));
+    receive(server::skillSelectedTarget{.id = 7});
+    EXPECT_EQ(SelectedArea::currentTarget(), scene().find(7));
     play(aoi::Del{7});
     play(monsterAt(9, 100, 0));
     EXPECT_FALSE(SelectedArea::currentTarget());
@@ -124,7 +127,7 @@ TEST_F(Feedback, AimingGivesAPointOnlyOnceTheMarkerWasShown) {
     EXPECT_EQ(aim(strike, {0.5, 0}, true), "none");
 }
 
-TEST_F(Feedback, TheBuffPopupCountsDownSkipsUnknownBuffsAndClosesAtAPress) {
+TEST_F(Feedback, TheBuffPopupCountsDownSkipsUnknownBuffsAndClosesAtAPressOrALogout) {
     BuffTip::show(node("topLayer"), {{302, Timer::now() + 3725.5}, {-5}, {303}});
     EXPECT_EQ(errors().size(), 1u);
     EXPECT_EQ(text("**/background/1/txtLeftTime"), "剩余:1小时2分钟6秒");
@@ -134,6 +137,10 @@ TEST_F(Feedback, TheBuffPopupCountsDownSkipsUnknownBuffsAndClosesAtAPress) {
     EXPECT_EQ(text("**/background/1/txtLeftTime"), "剩余:1小时2分钟5秒");
     tap({-300, 200});
     EXPECT_FALSE(shown("**/BuffTip(Clone)"));
+
+    BuffTip::show(node("topLayer"), {{303}});
+    EventManager::Notify(events::gameClearData);
+    EXPECT_FALSE(shown("**/BuffTip(Clone)")) << "it would lie over the login window";
 }
 
 TEST_F(Feedback, AStallTurnsPredictionOnForEightSecondsAndWarnsButKeepsTheConnection) {

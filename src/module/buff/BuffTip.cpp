@@ -3,6 +3,8 @@
 #include "common/SkillTables.h"
 #include "component/Widgets.h"
 #include "engine/ui/Eventer.h"
+#include "manager/CommonEvents.h"
+#include "manager/EventManager.h"
 #include "manager/UIManager.h"
 #include "utils/Loader.h"
 #include "utils/StringUtil.h"
@@ -47,6 +49,7 @@ void BuffTip::build() {
     node_ = Loader::load("UI/Prefab/misc/BuffTip");
     rows_ = RowList(node_->find<Node>("background/item"));
     Eventer::add(*node_, Eventer::PointerDown, &BuffTip::hide);
+    EventManager::AddListener(events::gameClearData, &BuffTip::hide);
 }
 
 void BuffTip::updateTimes() {
