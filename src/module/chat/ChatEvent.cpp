@@ -20,7 +20,6 @@
 namespace jade::ChatEvent {
 namespace {
 
-enum class SummonsKind { Team = 1, Guild = 2 };
 constexpr int teamSummonsType = 1;
 
 /// The fields of all kinds of link. Each kind reads its own.

@@ -49,7 +49,7 @@ void ChatPanel::buildLists() {
 }
 
 void ChatPanel::bindControls() {
-    find<Button>("close").setClick(this, &ChatPanel::onClose);
+    find<Button>("close").setClick(this, &ChatPanel::hide);
 
     Node& row = find<Node>("SendPanel/actionNode");
     input_ = row.find<InputField>("SendInputField");
@@ -73,6 +73,7 @@ void ChatPanel::bindControls() {
 }
 
 void ChatPanel::onShow() {
+    isOpen_ = true;
     gateInput();
     if (current_) listOf(*current_).recovery();
 }
@@ -82,6 +83,8 @@ void ChatPanel::onHide() {
     EventManager::Notify(events::clearAutoAudioData);
     showEmojiPanel(false);
     closeChatBag();
+    // The mini chat hid to open this window, and is the only way back to it, whoever has closed it.
+    if (std::exchange(isOpen_, false)) MainUI::instance().mainUIBtns().checkMiniChat();
 }
 
 void ChatPanel::gameClearData() {
@@ -128,11 +131,6 @@ void ChatPanel::showPrivateTips() {
 
 ChatMsgPanel& ChatPanel::listOf(ChatChannel channel) const {
     return *lists_.at(static_cast<std::size_t>(channel));
-}
-
-void ChatPanel::onClose() {
-    hide();
-    MainUI::instance().mainUIBtns().checkMiniChat();
 }
 
 void ChatPanel::onSend() {

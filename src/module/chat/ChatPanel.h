@@ -35,7 +35,6 @@ private:
     void gateInput();
     ChatMsgPanel& listOf(ChatChannel channel) const;
 
-    void onClose();
     void onSend();
     void onVoiceDown(const Pointer& touch);
     void onAction();
@@ -49,6 +48,7 @@ private:
 
     std::array<Ref<ChatMsgPanel>, MsgPanelType.size()> lists_;
     std::optional<ChatChannel> current_;
+    bool isOpen_ = false;
     Ref<ChatBagPanel> chatBag_; ///< Built on first use.
     Ref<InputField> input_;
     Ref<Node> actionMenu_;

@@ -3,6 +3,7 @@
 #include "harness/Flaws.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
+#include "manager/UIManager.h"
 #include "module/NoticeSystem/NoticeSystemModel.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/chat/ChatEvents.h"
@@ -271,6 +272,15 @@ TEST_F(ChatWindow, TheMiniChatRecordsWhenFoldedAndChoosesWhenUnfolded) {
     PlayerManager::editPlayer().guildLv = 1;
     click(mini + "/audioList/guild");
     EXPECT_EQ(*recordings, 1);
+}
+
+TEST_F(ChatWindow, TheMiniChatComesBackWhenAllWindowsAreClosed) {
+    frame();
+    click(mini + "/ChatMsgPanel/Viewport");
+    EXPECT_FALSE(shown(mini));
+    UIManager::closeAllUI();
+    EXPECT_FALSE(shown(window));
+    EXPECT_TRUE(shown(mini));
 }
 
 TEST_F(ChatWindow, NoticesCrossOneAfterAnother) {
