@@ -3,23 +3,31 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "module/dailyActivity/DailyActivityPanel.h"
+#include "module/mainUI/MainUI.h"
+#include "module/mainUI/btnActivity.h"
 
 namespace jade::Handle {
 
-void activityMgrActInfo(const server::activityMgrActInfo&) {
-    notBuiltYet("Handle.activityMgrActInfo");
+void activityMgrActInfo(const server::activityMgrActInfo& message) {
+    constexpr int dailyPage = 1, timedPage = 2;
+    DailyActivityPanel& calendar = DailyActivityPanel::instance();
+    calendar.page = MainUI::instance().activityBtns().actId().empty() ? dailyPage : timedPage;
+    calendar.setActInfo(message);
+    calendar.show();
 }
 
 void activityMgrEntraceClose(const server::activityMgrEntraceClose&) {
-    notBuiltYet("Handle.activityMgrEntraceClose");
+    MainUI::instance().activityBtns().activityEnd();
 }
 
-void activityMgrForeshow(const server::activityMgrForeshow&) {
-    notBuiltYet("Handle.activityMgrForeshow");
+void activityMgrForeshow(const server::activityMgrForeshow& message) {
+    MainUI::instance().activityBtns().activityBegin(message.actId, message.cntDown);
 }
 
-void activityMgrLoginActInfo(const server::activityMgrLoginActInfo&) {
-    notBuiltYet("Handle.activityMgrLoginActInfo");
+void activityMgrLoginActInfo(const server::activityMgrLoginActInfo& message) {
+    if (!message.actId.empty())
+        MainUI::instance().activityBtns().activityBegin(message.actId, message.cntDown);
 }
 
 void activityMgrTakeActiveReward(const server::activityMgrTakeActiveReward&) {

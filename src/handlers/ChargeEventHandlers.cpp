@@ -3,6 +3,10 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/RechargeFeedback/RechargeFeedback.h"
+#include "module/mainUI/MainUIEvents.h"
+#include "module/misc/Tip.h"
 
 namespace jade::Handle {
 
@@ -54,8 +58,18 @@ void godWealthTakeReward(const server::godWealthTakeReward&) {
     notBuiltYet("Handle.godWealthTakeReward");
 }
 
-void marketActMgrOpenList(const server::marketActMgrOpenList&) {
-    notBuiltYet("Handle.marketActMgrOpenList");
+void marketActMgrOpenList(const server::marketActMgrOpenList& message) {
+    RechargeFeedback& window = RechargeFeedback::instance();
+    const bool isAnyOpen = !message.list.empty();
+    if (isAnyOpen) {
+        const auto isNew = [](const auto& event) { return event.isNew == 1; };
+        EventManager::Notify(events::wonderfulShowNew, std::ranges::any_of(message.list, isNew));
+        window.initUI(message);
+    } else {
+        Tip::show("精彩活动未开放");
+        window.hide();
+    }
+    EventManager::Notify(events::serverControlBtn, "wonderfulActivities", isAnyOpen ? 1 : 0);
 }
 
 void onlinegiftActInfo(const server::onlinegiftActInfo&) {

@@ -2,12 +2,25 @@
 
 #include "Handle.h"
 
+#include "Global.h"
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
 #include "module/chat/Summons.h"
+#include "module/guild/GuildEvents.h"
 #include "module/mainUI/MainUI.h"
+#include "module/noticeWindow/NoticeWindowEvents.h"
 #include "store/PlayerManager.h"
 
 namespace jade::Handle {
+namespace {
+
+/// 0 is no guild.
+void changeGuildLevel(int level) {
+    PlayerManager::setGuildLv(level);
+    MainUI::instance().checkGuildBuf();
+}
+
+} // namespace
 
 void guildApply(const server::guildApply&) {
     notBuiltYet("Handle.guildApply");
@@ -37,8 +50,10 @@ void guildCancelCall(const server::guildCancelCall&) {
     MainUI::instance().guildCancelCall();
 }
 
-void guildCreateSuccess(const server::guildCreateSuccess&) {
-    notBuiltYet("Handle.guildCreateSuccess");
+void guildCreateSuccess(const server::guildCreateSuccess& message) {
+    PlayerManager::setGuildLv(1);
+    EventManager::Notify(events::S_CreateGuildSuccess, message.guildName);
+    MainUI::instance().checkGuildBuf();
 }
 
 void guildInviteList(const server::guildInviteList&) {
@@ -49,8 +64,8 @@ void guildList(const server::guildList&) {
     notBuiltYet("Handle.guildList");
 }
 
-void guildLvChange(const server::guildLvChange&) {
-    notBuiltYet("Handle.guildLvChange");
+void guildLvChange(const server::guildLvChange& message) {
+    changeGuildLevel(message.guildLv);
 }
 
 void guildNoticeApply(const server::guildNoticeApply&) {
@@ -66,11 +81,13 @@ void guildNoticeJoin(const server::guildNoticeJoin&) {
 }
 
 void guildNoticeKick(const server::guildNoticeKick&) {
-    notBuiltYet("Handle.guildNoticeKick");
+    EventManager::Notify(events::S_KickGuild);
+    changeGuildLevel(0);
 }
 
 void guildNoticeQuit(const server::guildNoticeQuit&) {
-    notBuiltYet("Handle.guildNoticeQuit");
+    EventManager::Notify(events::S_ExitGuild);
+    changeGuildLevel(0);
 }
 
 void guildOfficeChange(const server::guildOfficeChange& message) {
@@ -86,8 +103,8 @@ void guildQueryMember(const server::guildQueryMember&) {
     notBuiltYet("Handle.guildQueryMember");
 }
 
-void guildRecommand(const server::guildRecommand&) {
-    notBuiltYet("Handle.guildRecommand");
+void guildRecommand(const server::guildRecommand& message) {
+    if (Global::instance().isFirstGame) EventManager::Notify(events::S_GuildQuery, message.guildName);
 }
 
 void guildRedQuery(const server::guildRedQuery&) {

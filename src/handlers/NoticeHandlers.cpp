@@ -2,13 +2,13 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "manager/ModuleRemindManager.h"
 #include "module/mainUI/MainUI.h"
 #include "module/misc/MsgPanel.h"
 #include "module/misc/Tip.h"
 #include "module/noticeWindow/NoticeWindowEvents.h"
+#include "module/push/PushPanel.h"
 #include "module/recharge/ChargeModel.h"
 #include "module/recharge/RechargePanel.h"
 #include "module/shop/ShopPanel.h"
@@ -62,8 +62,9 @@ void noticeNotEnoughVip(const server::noticeNotEnoughVip&) {
     EventManager::Notify(events::openNoticeWindow, vipOffer, std::nullopt);
 }
 
-void privatepushMsg(const server::privatepushMsg&) {
-    notBuiltYet("Handle.privatepushMsg");
+void privatepushMsg(const server::privatepushMsg& message) {
+    PushPanel::instance().addPush(message.msgId);
+    PushPanel::instance().show();
 }
 
 void redPointList(const server::redPointList& message) {

@@ -3,19 +3,26 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/mainUI/MainUIEvents.h"
+#include "module/noticeWindow/windows/TaskHint.h"
+#include "module/recharge/ChargeModel.h"
+#include "module/refine/Refine.h"
 
 namespace jade::Handle {
 
 void exprefineClose(const server::exprefineClose&) {
-    notBuiltYet("Handle.exprefineClose");
+    EventManager::Notify(events::serverControlBtn, "expRefining", 0);
 }
 
 void exprefineOpen(const server::exprefineOpen&) {
-    notBuiltYet("Handle.exprefineOpen");
+    ChargeModel::setExpRefineStat(1);
+    EventManager::Notify(events::serverControlBtn, "expRefining", 1);
 }
 
-void exprefineRefineExp(const server::exprefineRefineExp&) {
-    notBuiltYet("Handle.exprefineRefineExp");
+void exprefineRefineExp(const server::exprefineRefineExp& message) {
+    Refine::exprefineRefineExp(message.times);
+    TaskHint::instance().exprefineRefineExp(message.times);
 }
 
 void exprefineRefineInfo(const server::exprefineRefineInfo&) {

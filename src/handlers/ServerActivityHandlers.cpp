@@ -3,6 +3,7 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "module/noticeWindow/windows/TaskHint.h"
 
 namespace jade::Handle {
 
@@ -30,8 +31,8 @@ void serveractGiftBagInfo(const server::serveractGiftBagInfo&) {
     notBuiltYet("Handle.serveractGiftBagInfo");
 }
 
-void serveractGiftBagLeft(const server::serveractGiftBagLeft&) {
-    notBuiltYet("Handle.serveractGiftBagLeft");
+void serveractGiftBagLeft(const server::serveractGiftBagLeft& message) {
+    TaskHint::instance().serveractGiftBagLeft(message.index, message.canBuy == 1);
 }
 
 void serveractLevelRankInfo(const server::serveractLevelRankInfo&) {

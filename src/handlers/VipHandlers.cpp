@@ -4,11 +4,15 @@
 
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
+#include "module/firstCharge/FirstChargePanel.h"
 #include "module/mainUI/MainUI.h"
+#include "module/mainUI/MainUIEvents.h"
+#include "module/mainUI/btnActivity.h"
 #include "module/recharge/ChargeModel.h"
 #include "module/userGuide/UserGuideEvents.h"
 #include "module/vip/VipPanel.h"
 #include "store/PlayerManager.h"
+#include "wire/Msg.h"
 
 namespace jade::Handle {
 
@@ -21,7 +25,7 @@ void investInfo(const server::investInfo&) {
 }
 
 void monthCardBuy(const server::monthCardBuy&) {
-    notBuiltYet("Handle.monthCardBuy");
+    Msg::monthCardQuery();
 }
 
 void monthCardQuery(const server::monthCardQuery&) {
@@ -29,15 +33,17 @@ void monthCardQuery(const server::monthCardQuery&) {
 }
 
 void monthCardReward(const server::monthCardReward&) {
-    notBuiltYet("Handle.monthCardReward");
+    Msg::monthCardQuery();
 }
 
 void specialchargeInfo(const server::specialchargeInfo&) {
     notBuiltYet("Handle.specialchargeInfo");
 }
 
-void specialchargeShowInfo(const server::specialchargeShowInfo&) {
-    notBuiltYet("Handle.specialchargeShowInfo");
+void specialchargeShowInfo(const server::specialchargeShowInfo& message) {
+    EventManager::Notify(events::serverControlBtn, "jueban", message.show);
+    ChargeModel::setSpecialShow(message.show);
+    MainUI::instance().activityBtns().jueBanStart(message.remainSec);
 }
 
 void vipDailyChargeInfo(const server::vipDailyChargeInfo&) {
@@ -59,8 +65,10 @@ void vipVipExp(const server::vipVipExp& message) {
     if (message.vipExp != 0) EventManager::Notify(events::startGuide, trialGuide);
 }
 
-void vipVipInfo(const server::vipVipInfo&) {
-    notBuiltYet("Handle.vipVipInfo");
+void vipVipInfo(const server::vipVipInfo& message) {
+    VipPanel::vipVipInfo(message);
+    FirstChargePanel::vipVipInfo(message);
+    ChargeModel::setChargeCnt(message.chargeCnt);
 }
 
 void vipVipLvChange(const server::vipVipLvChange& message) {

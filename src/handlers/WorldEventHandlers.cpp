@@ -19,8 +19,8 @@ void cbtxEnd(const server::cbtxEnd&) {
     notBuiltYet("Handle.cbtxEnd");
 }
 
-void cbtxExp(const server::cbtxExp&) {
-    notBuiltYet("Handle.cbtxExp");
+void cbtxExp(const server::cbtxExp& message) {
+    MainUI::instance().playExpEffect(message.exp);
 }
 
 void cbtxInfo(const server::cbtxInfo&) {

@@ -10,7 +10,6 @@
 #include "module/mainUI/MainUIEvents.h"
 #include "module/misc/MsgPanel.h"
 #include "module/misc/Tip.h"
-#include "module/noticeWindow/windows/TaskHint.h"
 #include "module/recharge/RechargePanel.h"
 #include "module/refine/Refine.h"
 #include "module/rolePanel/RolePanel.h"
@@ -221,7 +220,6 @@ void PlayerManager::taskSwlcNum(int num, int totalNum) {
     editPlayer().swlcNum = num;
     editPlayer().swlcTotalNum = totalNum;
     TaskManager::refreshTask();
-    TaskHint::removeItem();
 }
 
 int PlayerManager::getTaskFuBenNum() {

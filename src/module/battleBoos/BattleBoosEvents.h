@@ -10,5 +10,6 @@ namespace jade::events {
 inline constexpr Event<std::string, int> C_GoToBoss{"[BattleBoosMsg]C_GoToBoss"};
 /// Asks to travel to a map through the NPC that guards it.
 inline constexpr Event<int> C_NpcEnter{"[BattleBoosMsg]C_NpcEnter"};
+inline constexpr Event<> openBattleBoos{"[BattleBoosFacade]openBattleBoos"};
 
 } // namespace jade::events

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <optional>
+
 namespace jade {
 
 class ObjMonster;
@@ -9,6 +11,9 @@ class ObjMonster;
 /// The frame of the boss that is targeted.
 class bossHead {
 public:
+    /// The boss in the frame, if there is one.
+    static std::optional<std::int64_t> id() { return std::nullopt; }
+    static void show() { notBuiltYet("bossHead.show"); }
     static void clearId() { notBuiltYet("bossHead.clearId"); }
     static void hideUI() { notBuiltYet("bossHead.hideUI"); }
     /// `ownerName` is the player whom the boss's drop belongs to, or empty.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "wire/Forward.h"
 
 namespace jade {
 
@@ -9,7 +10,9 @@ namespace jade {
 class DailyActivityPanel : public Singleton<DailyActivityPanel> {
 public:
     void show() { notBuiltYet("DailyActivityPanel.show"); }
+    void setActInfo(const server::activityMgrActInfo&) { notBuiltYet("DailyActivityPanel.setActInfo"); }
 
+    int page = 1;           ///< The one that it opens on.
     std::string activityId; ///< The one that was last picked.
 };
 

@@ -11,6 +11,12 @@ inline constexpr Event<> updateGuildBag{"[GuildStorePanel]updateGuildBag"};
 /// The item tips ask to donate a stack of the bag, or to take one from the guild's warehouse: its key.
 inline constexpr Event<std::string> donateItem{"[GuildController]donateItem"};
 inline constexpr Event<std::string> swapItem{"[GuildController]swapItem"};
+/// Asks to join the guild of this name.
+inline constexpr Event<std::string> C_ApplyEnterGuild{"[GuildMsg]C_ApplyEnterGuild"};
+/// The player has founded the guild of this name, has left the guild, or was thrown out.
+inline constexpr Event<std::string> S_CreateGuildSuccess{"[GuildMsg]S_CreateGuildSuccess"};
+inline constexpr Event<> S_ExitGuild{"[GuildMsg]S_ExitGuild"};
+inline constexpr Event<> S_KickGuild{"[GuildMsg]S_KickGuild"};
 inline constexpr Event<> C_GuildInviteListQuery{"[GuildMsg]C_GuildInviteListQuery"};
 inline constexpr Event<> C_GuildApplyListQuery{"[GuildMsg]C_GuildApplyListQuery"};
 inline constexpr Event<> enterGuildBossScene{"[GuildActivityController]enterGuildBossScene"};

@@ -8,7 +8,9 @@ namespace jade {
 /// The rules of the diamond mine.
 struct KuangdongRow {
     RewardItem consume; ///< What one exchange costs.
-    ROW_FIELDS(consume)
+    /// What the map window marks; empty unless the server names it.
+    std::string collectId;
+    ROW_FIELDS(consume, collectId)
 };
 
 namespace excel::huodong {

@@ -19,6 +19,9 @@ inline constexpr Event<> btnUpdate{"[MainUIBtns]btnUpdate"};
 inline constexpr Event<std::string, int> serverControlBtn{"[btnActivity]serverControlBtn"};
 inline constexpr Event<> changeChargeImage{"[btnActivity]changeChargeImage"};
 inline constexpr Event<> newServerShowNew{"[btnActivity]newServerShowNew"};
+/// Whether any of the top-up events is new.
+inline constexpr Event<bool> wonderfulShowNew{"[btnActivity]wonderfulShowNew"};
+inline constexpr Event<> compelOpen{"[btnActivity]compelOpen"};
 inline constexpr Event<> btnActivityShowUI{"[btnActivity]showUI"};
 /// The activity bar makes way for the head of a boss (1) or of another player (2).
 inline constexpr Event<int> btnActivityHideUI{"[btnActivity]hideUI"};

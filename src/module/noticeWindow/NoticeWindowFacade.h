@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/core/Log.h"
-
 namespace jade {
 
-/// Registers the events of the notice windows at start-up.
+/// Opens and closes the notice windows, the pop-ups that invite the player into a feature, on their events.
 class NoticeWindowFacade {
 public:
-    static void init() { notBuiltYet("NoticeWindowFacade.init"); }
+    static void init();
 };
 
 } // namespace jade

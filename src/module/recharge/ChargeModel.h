@@ -1,36 +1,41 @@
 #pragma once
 
 #include "engine/core/Context.h"
-#include "engine/core/Log.h"
 
 namespace jade {
 
-/// The state of the player's top-ups.
+/// The state of the player's top-ups. Every login overwrites all of it but the special packs' switch.
 class ChargeModel : public Singleton<ChargeModel> {
 public:
-    static void setCrossDay(std::int64_t) { notBuiltYet("ChargeModel.setCrossDay"); }
-    static void setFirstCharge(int) { notBuiltYet("ChargeModel.setFirstCharge"); }
-    static void setChargeCnt(std::int64_t) { notBuiltYet("ChargeModel.setChargeCnt"); }
-    static std::int64_t getChargeCnt() {
-        notBuiltYet("ChargeModel.getChargeCnt");
-        return 0;
-    }
-    static void setExpRefineStat(int) { notBuiltYet("ChargeModel.setExpRefineStat"); }
-
+    /// 1 once the gift for the first top-up is taken.
+    static int getNum() { return instance().first_; }
+    static void setFirstCharge(int flag);
+    /// All that the player has topped up, in gold.
+    static std::int64_t getChargeCnt() { return instance().chargeCnt_; }
+    static void setChargeCnt(std::int64_t cnt) { instance().chargeCnt_ = cnt; }
     static int getVipLv() { return instance().vipLv_; }
     static void setVipLv(int vipLv) { instance().vipLv_ = vipLv; }
     /// The seconds left of the VIP trial as last received; 0 when none runs.
     static std::int64_t getIsVipExp() { return instance().vipExp_; }
     static void setIsVipExp(std::int64_t vipExp) { instance().vipExp_ = vipExp; }
-    /// 1 once the first top-up has been made.
-    static int getNum() {
-        notBuiltYet("ChargeModel.getNum");
-        return 0;
-    }
+    /// 1 while experience refining is offered.
+    static int getExpRefineStat() { return instance().expRefineStat_; }
+    static void setExpRefineStat(int state) { instance().expRefineStat_ = state; }
+    /// The server day.
+    static std::int64_t getCrossDay() { return instance().serverDays_; }
+    static void setCrossDay(std::int64_t serverDay) { instance().serverDays_ = serverDay; }
+    /// 1 while the special packs are on sale.
+    static int getSpecialShow() { return instance().isShow_; }
+    static void setSpecialShow(int show) { instance().isShow_ = show; }
 
 private:
+    int first_ = 0;
+    std::int64_t chargeCnt_ = 0;
     int vipLv_ = 0;
     std::int64_t vipExp_ = 0;
+    int expRefineStat_ = 0;
+    std::int64_t serverDays_ = 0;
+    int isShow_ = 0;
 };
 
 } // namespace jade

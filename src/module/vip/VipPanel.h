@@ -2,13 +2,15 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "wire/Forward.h"
 
 namespace jade {
 
 /// The window of VIP levels.
 class VipPanel : public Singleton<VipPanel> {
 public:
-    /// Does nothing unless the window is shown.
+    /// These two do nothing unless the window is shown.
+    static void vipVipInfo(const server::vipVipInfo&) { notBuiltYet("VipPanel.vipVipInfo"); }
     static void vipVipLvChange(int, std::int64_t) { notBuiltYet("VipPanel.vipVipLvChange"); }
     void show() { notBuiltYet("VipPanel.show"); }
 };

@@ -1,18 +1,39 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/Window.h"
+
+#include <optional>
 
 namespace jade {
 
-/// Hints at what to do next.
-class TaskHint : public Singleton<TaskHint> {
-public:
-    void show() { notBuiltYet("TaskHint.show"); }
-    /// Works out anew which hints are hidden.
-    static void removeItem() { notBuiltYet("TaskHint.removeItem"); }
+struct TaskHintRow;
 
-    int taskType = 0; ///< The order type of the task that the hints are for.
+/// What to do next about a task that no walk can finish: a short list of ways to get on.
+class TaskHint : public Window<TaskHint> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/hintPanel/TaskHint";
+
+    /// Takes today's number of experience refinings.
+    void exprefineRefineExp(int times) { times_ = times; }
+    /// Takes whether one of the new server's packs can still be bought.
+    void serveractGiftBagLeft(int index, bool canBuy);
+
+    /// The `TaskOrderType` of the task whose list is to be shown.
+    int taskType = 0;
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void refreshCrossDay();
+    void refreshView();
+    void removeItem(std::vector<const TaskHintRow*>& hints, int level) const;
+    void addEntry(const TaskHintRow& hint);
+
+    Ref<Node> button_;
+    std::vector<Ref<Node>> entries_;
+    // Neither hides anything until the server has reported it.
+    std::optional<int> times_;
+    std::optional<bool> giftBagState_;
 };
 
 } // namespace jade

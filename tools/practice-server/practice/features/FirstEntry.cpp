@@ -7,7 +7,6 @@ namespace jade::practice {
 class FirstEntry : public Feature<FirstEntry> {
 public:
     FirstEntry() {
-        answerByDefault<request::serveractGiftBagLeft>(server::serveractGiftBagLeft{.index = 1});
         answerByDefault<request::monthCardQuery>(server::monthCardQuery{});
         answerByDefault<request::soulstoneInfo>(server::soulstoneInfo{});
 
@@ -21,8 +20,6 @@ public:
         answerByDefault<request::lunhuiQuery>(server::lunhuiQuery{});
 
         answerByDefault<request::ringRebornCdUpdate>(server::ringRebornCdUpdate{});
-
-        answerByDefault<request::marketActMgrOpenList>(server::marketActMgrOpenList{});
     }
 };
 

@@ -1,0 +1,120 @@
+#include "module/minMap/MapPanel.h"
+
+#include "../mainUI/OnHud.h"
+#include "common/NpcPlacement.h"
+#include "engine/ui/RawImage.h"
+#include "module/minMap/MapPicture.h"
+#include "scene/MapManager.h"
+#include "support/OnPracticeServer.h"
+#include "utils/TableLiteral.h"
+#include "utils/TableStore.h"
+
+namespace jade {
+namespace {
+
+const std::string window = "uiLayer/Map(Clone)/";
+const std::string sheet = window + "mask/minMap";
+
+void openMap(HeadlessClient& client) {
+    client.click("**/openMapBtn");
+}
+
+std::size_t markers(HeadlessClient& client, std::string_view kind) {
+    const auto isOne = [kind](const Node* marker) { return marker->GetActive() && marker->name() == kind; };
+    return static_cast<std::size_t>(std::ranges::count_if(client.node(sheet).children(), isOne));
+}
+
+class MapWindow : public OnHud {};
+
+TEST_F(MapWindow, AWideMapFillsTheWidthAndAnyOtherTheHeight) {
+    MapPicture& picture = MapPicture::instance();
+    MapPanel::drawMinMap(1356, 1000, Node::create("Map"));
+    EXPECT_EQ(picture.mapSize(), 678);
+    EXPECT_EQ(picture.mapScale(), 0.5);
+    MapPanel::drawMinMap(1000, 2000, Node::create("Map"));
+    EXPECT_EQ(picture.mapSize(), 500);
+    EXPECT_EQ(picture.mapScale(), 0.25);
+}
+
+TEST_F(MapWindow, EachMapIsRenderedOnceAndMarkedWithItsOwnFixtures) {
+    const auto texture = [&] { return node(sheet).get<RawImage>().texture(); };
+    openMap(*this);
+    const TexturePtr village = texture();
+    click(window + "Close");
+    openMap(*this);
+    EXPECT_EQ(texture(), village);
+    EXPECT_FALSE(shown(window + "lightMask/imgLight"));
+
+    moveToMap(241);
+    EXPECT_FALSE(MapPanel::visible());
+    openMap(*this);
+    EXPECT_NE(texture(), village);
+    EXPECT_EQ(text(window + "mapMsg/mapNameText"), "龙城矿洞");
+    EXPECT_EQ(markers(*this, "npc"), npc::getMapNpcs(241).size());
+    EXPECT_EQ(markers(*this, "portal"), MapManager::instance().portals.size());
+    EXPECT_TRUE(shown(window + "lightMask/imgLight"));
+}
+
+TEST_F(MapWindow, MarksWhatIsNearAndBossesAndOreAnywhere) {
+    TableStore::applyOverride("Monster",
+                              TableLiteral::parse("monster_2 = {name='魔王', quality=3, level=9}"));
+    TableStore::applyOverride("huodong/kuangdong",
+                              TableLiteral::parse("kuangdong = {collectId='collect_2'}"));
+    play(monsterAt(7, 499, 0), monsterAt(8, 0, 100), monsterAt(9, 300, 400),
+         monsterAt(10, 900, 0, "monster_2"), humanAt(11, 50, 0), humanAt(12, 500, 0),
+         aoi::AddCollect{13, "collect_2", aoi::StateBlock::at(800, 0)},
+         aoi::AddCollect{14, "collect_3", aoi::StateBlock::at(80, 0)});
+    openMap(*this);
+    EXPECT_EQ(markers(*this, "monster"), 2u);
+    for (const char* kind : {"boss", "human", "collect"}) EXPECT_EQ(markers(*this, kind), 1u) << kind;
+    EXPECT_THAT(texts(window + "textContent"), Contains("魔王(9级)"));
+
+    scene().del(object<ObjMonster>(7));
+    scene().del(object<ObjMonster>(10));
+    frame(60);
+    EXPECT_EQ(markers(*this, "monster"), 1u);
+    EXPECT_THAT(texts(window + "textContent"), Not(Contains("魔王(9级)")));
+}
+
+TEST_F(MapWindow, ATapRoundsDownAndAPathIsShownOnlyWhileOpen) {
+    const server::sceneMoveDraw path{.pathX = {400}, .pathZ = {0}};
+    receive(path);
+    openMap(*this);
+    EXPECT_EQ(markers(*this, "footprint"), 0u);
+    receive(path);
+    EXPECT_EQ(markers(*this, "footprint"), 5u);
+
+    tap(node(sheet).worldPosition() + MapPicture::instance().pointOf(-0.5, 200.5));
+    EXPECT_THAT(sent(), Contains(request::sceneMove{-1, 200}));
+    EXPECT_EQ(text(window + "textContent/target"), "(-1,200)");
+    click(window + "Close");
+    openMap(*this);
+    EXPECT_EQ(markers(*this, "footprint") + markers(*this, "targetNode"), 0u);
+}
+
+TEST_F(MapWindow, TheStonesAreCountedAndUsed) {
+    openMap(*this);
+    click(window + "rightPart/backStone");
+    EXPECT_THAT(toasts(), Contains("回城石数量不足!"));
+    changeBag({stack(2, "item_Back", 3), stack(5, "item_Back", 4)});
+    EXPECT_EQ(text(window + "rightPart/backStone"), "回城石(7)");
+    click(window + "rightPart/backStone");
+    EXPECT_THAT(sent(), Contains(request::itemUse{"g2", "item_Back", 1}));
+}
+
+class MapOnServer : public OnPracticeServer {};
+
+TEST_F(MapOnServer, TheHeroWalksToATapAndItsTrailIsGoneOnArrival) {
+    ASSERT_TRUE(waitUntil([] { return GameScene::hero() != nullptr; }));
+    openMap(*this);
+    const NpcPlacement& goal = npc::getMapNpcs(1).at("npc_2");
+    tap(node(sheet).worldPosition() + MapPicture::instance().pointOf(goal.x, goal.z - 60));
+    settle();
+    EXPECT_GT(markers(*this, "footprint"), 1u);
+    EXPECT_TRUE(waitUntil([&] { return !shown(sheet + "/targetNode"); }, 30));
+    EXPECT_EQ(markers(*this, "footprint"), 0u);
+    EXPECT_NEAR(GameScene::hero()->x, goal.x, 64);
+}
+
+} // namespace
+} // namespace jade

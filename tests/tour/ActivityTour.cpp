@@ -1,0 +1,53 @@
+#include "Tour.h"
+
+#include "module/minMap/MapPicture.h"
+#include "module/noticeWindow/windows/TaskHint.h"
+#include "module/task/TaskTables.h"
+
+namespace jade {
+
+TEST_F(Tour, ActivityBar) {
+    const std::string bar = "mainUILayer/MainUI(Clone)/btnActivity(Clone)";
+    openAllFeatures();
+    for (const char* line : {"lv 80", "activity zskd 300", "offer 9000", "remind zhanshen"}) console(line);
+    wait(3);
+    visit("activity-bar", bar);
+
+    click(bar + "/open");
+    for (const std::string key : {"lack_medicine", "bag_full", "new_mail", "achieve"})
+        console("remind " + key);
+    visit("activity-bar-collapsed", bar);
+    visit("reminders", "mainUILayer/PushPanel(Clone)");
+}
+
+TEST_F(Tour, Map) {
+    const std::string map = "uiLayer/Map(Clone)";
+    for (const std::string id : {"2", "11", "21"}) {
+        console("map " + id);
+        wait(2);
+        click("**/openMapBtn");
+        tap(node(map + "/mask/minMap").worldPosition() + MapPicture::instance().pointOf(-600, 400));
+        wait(0.5);
+        visit("map-" + id, map);
+    }
+}
+
+TEST_F(Tour, Notices) {
+    receive(server::noticeNotEnoughGold{});
+    visit("notice", "topLayer/HintPanel(Clone)");
+    receive(server::vipVipExp{.vipExp = 60});
+    receive(server::vipVipExp{.vipExp = 0});
+    visit("notice-vip-over", "topLayer/VipOver(Clone)");
+    console("guilds");
+    visit("notice-guilds", "topLayer/GuildRecommend(Clone)");
+    click("topLayer/GuildRecommend(Clone)/Close");
+
+    openAllFeatures();
+    console("lv 78");
+    wait(4);
+    TaskHint::instance().taskType = OTYPE_LEVEL;
+    TaskHint::instance().show();
+    visit("task-hints", "tinkShowLayer/TaskHint(Clone)");
+}
+
+} // namespace jade
