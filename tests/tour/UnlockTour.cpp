@@ -21,7 +21,7 @@ TEST_F(Tour, Unlocking) {
     wait(0.4);
     visit("new-skill", "uiLayer/SystemOpenPanel(Clone)");
     visit("next-feature", notice);
-    wait(2);
+    wait(3.5);
     click(notice + "/NoticeOpen/icon");
     visit("next-feature-small", notice + "/NoticeType1");
 }

@@ -1,3 +1,4 @@
+#include "module/mainUI/HomeProxy.h"
 #include "module/gm/GmPanel.h"
 
 #include "Global.h"
@@ -116,7 +117,7 @@ bool GmPanel::flipSwitch(std::string_view command, const Arguments& arguments) {
         Preferences::setString(Global::instance().user + "AutoGuide", *first);
         CarpPrint::log(fmt::format("设置自动点击引导状态[state:{}](0:关闭自动点击 1:开启自动点击)", *first));
     } else if (command == "os" && isSwitch(first)) {
-        Preferences::setString(Global::instance().user + "SystemOpen", *first);
+        HomeProxy::setCheckSystemOpen(first == "1");
         EventManager::Notify(events::openAllSystem);
     } else if (command == "oml" && isSwitch(second)) {
         CarpPrint::setModuleLogState(*first, second == "1");
