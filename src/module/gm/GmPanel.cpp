@@ -1,5 +1,5 @@
-#include "module/mainUI/HomeProxy.h"
 #include "module/gm/GmPanel.h"
+#include "module/mainUI/HomeProxy.h"
 
 #include "Global.h"
 #include "component/Grid.h"
