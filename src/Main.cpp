@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/net/SocketManager.h"
+#include "engine/voice/YmChat.h"
 #include "loading/Downloader.h"
 #include "loading/Loading.h"
 
@@ -27,6 +28,7 @@ void enter() {
 
 void frame() {
     SocketManager::instance().poll();
+    if (YmChat* voice = YmChat::find()) voice->poll();
     runFrame();
 }
 

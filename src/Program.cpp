@@ -9,6 +9,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/net/TcpTransport.h"
 #include "engine/platform/Display.h"
+#include "engine/voice/LocalYmChat.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,6 +38,7 @@ void play(const Options& options) {
     context.emplace<Transport, TcpTransport>();
     context.emplace<Installer, LocalInstaller>();
     useSoundDevice(context);
+    context.emplace<YmChat, LocalYmChat>(std::filesystem::path(Device::userDataFolder()) / "voice");
 
     Main::main();
     while (!Device::isQuitting()) {

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/net/MemoryTransport.h"
+#include "engine/voice/LocalYmChat.h"
 #include "harness/HeadlessClient.h"
 #include "practice/Role.h"
 #include "practice/Server.h"
@@ -45,7 +46,7 @@ InProcessServer::~InProcessServer() {
 }
 
 void InProcessServer::serve(HeadlessClient& client) {
-    client.context();
+    client.context().emplace<YmChat, LocalYmChat>(voiceExchange_.path());
     client.clock().startsAt = clock_->unixTime() - client.clock().realtime();
     client.beforeFrame = [this, &client] { step(client); };
     links_.push_back(std::make_unique<Link>(*server_, client));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Context.h"
+#include "engine/io/Files.h"
 #include "practice/Options.h"
 
 #include <string_view>
@@ -41,6 +42,7 @@ private:
     practice::Role& roleOf(const HeadlessClient& client) const;
     void step(const HeadlessClient& leader);
 
+    files::TemporaryFolder voiceExchange_; ///< Through which the clients hear each other.
     std::unique_ptr<Context> context_;
     Ref<SteppedClock> clock_;
     Ref<practice::Server> server_;
