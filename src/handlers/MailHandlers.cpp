@@ -2,16 +2,18 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
+#include "module/mail/MailPanel.h"
 
 namespace jade::Handle {
 
-void mailQuery(const server::mailQuery&) {
-    notBuiltYet("Handle.mailQuery");
+void mailQuery(const server::mailQuery& message) {
+    MailPanel& window = MailPanel::instance();
+    window.setMailList(message.list);
+    window.show();
 }
 
-void mailRead(const server::mailRead&) {
-    notBuiltYet("Handle.mailRead");
+void mailRead(const server::mailRead& message) {
+    MailPanel::instance().setMail(message);
 }
 
 // The client has no use for this one.

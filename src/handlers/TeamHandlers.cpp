@@ -2,9 +2,10 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
 #include "module/chat/Summons.h"
 #include "module/mainUI/MainUI.h"
+#include "module/team/TeamModel.h"
+#include "module/team/TeamPanel.h"
 
 namespace jade::Handle {
 
@@ -16,24 +17,24 @@ void teamCancelCall(const server::teamCancelCall&) {
     MainUI::instance().teamCancelCall();
 }
 
-void teamManual(const server::teamManual&) {
-    notBuiltYet("Handle.teamManual");
+void teamManual(const server::teamManual& message) {
+    TeamModel::setTeamManual(message.teamManual);
 }
 
-void teamMe(const server::teamMe&) {
-    notBuiltYet("Handle.teamMe");
+void teamMe(const server::teamMe& message) {
+    TeamModel::setTeamList(message.teamId, message.list);
 }
 
-void teamNearPlayer(const server::teamNearPlayer&) {
-    notBuiltYet("Handle.teamNearPlayer");
+void teamNearPlayer(const server::teamNearPlayer& message) {
+    TeamModel::setNearPlayer(message.list);
 }
 
-void teamNearTeam(const server::teamNearTeam&) {
-    notBuiltYet("Handle.teamNearTeam");
+void teamNearTeam(const server::teamNearTeam& message) {
+    TeamModel::setNearTeamList(message.list);
 }
 
-void teamNotice(const server::teamNotice&) {
-    notBuiltYet("Handle.teamNotice");
+void teamNotice(const server::teamNotice& message) {
+    TeamPanel::teamNotice(message.name);
 }
 
 } // namespace jade::Handle

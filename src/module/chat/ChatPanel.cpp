@@ -147,7 +147,7 @@ void ChatPanel::onSend() {
 
 void ChatPanel::onVoiceDown(const Pointer& touch) {
     ChatRecordAudioPanel& recorder = ChatRecordAudioPanel::instance();
-    if (recorder.recording) return;
+    if (recorder.recording()) return;
     const auto to = ChatController::chooseDestination();
     if (!to) return;
     const VoiceSendData data = ChatProxy::getSendAudioData(to->channel);

@@ -99,7 +99,7 @@ void MiniChatPanel::recordAudio(ChatChannel channel, const Pointer& touch) {
     if (!verdict) return;
     if (!verdict->refusal.empty()) return Tip::show(verdict->refusal);
     ChatRecordAudioPanel& recorder = ChatRecordAudioPanel::instance();
-    if (recorder.recording) return;
+    if (recorder.recording()) return;
     recorder.startRecordAction(touch, voiceButton(channel));
     EventManager::Notify(events::readySendAudioMsg, VoiceRoute{}, ChatProxy::getSendAudioData(channel));
 }

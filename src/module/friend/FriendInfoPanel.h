@@ -1,29 +1,22 @@
 #pragma once
 
-#include "engine/core/Log.h"
-
-#include <vector>
+#include "component/Window.h"
+#include "module/friend/MenuBox.h"
 
 namespace jade {
 
-/// What the menu can do to a player.
-enum class MenuAction { ViewEquipment = 1, SendChat, AddFriend, DeleteFriend, InviteToTeam, AddToBlacklist };
-
-/// How the player stands to the hero, which chooses the actions unless the opener lists its own.
-enum RelationType { FTYPE_NONE = -1, FTYPE_OTHER = 6 };
-
-struct MenuUserData {
-    std::string uid;
-    std::string name;
-};
-
-/// The menu of actions on another player.
-class FriendInfoPanel : public Singleton<FriendInfoPanel> {
+/// The menu of actions on another player. Its opener fills it, and then shows it.
+class FriendInfoPanel : public Window<FriendInfoPanel> {
 public:
-    void showMenu(const MenuUserData&, RelationType, const std::vector<MenuAction>&) {
-        notBuiltYet("FriendInfoPanel.showMenu");
-    }
-    void show() { notBuiltYet("FriendInfoPanel.show"); }
+    static constexpr auto uiPath = "UI/Prefab/friend/FriendInfoPanel";
+
+    void showMenu(const MenuUserData& data, RelationType sType, std::vector<MenuAction> customButList = {});
+
+private:
+    void onInit() override;
+    void onClose();
+
+    MenuBox box_;
 };
 
 } // namespace jade

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manager/Event.h"
+#include "store/Enums.h"
 
 #include <string>
 
@@ -17,6 +18,9 @@ inline constexpr Event<std::string> C_ApplyEnterGuild{"[GuildMsg]C_ApplyEnterGui
 inline constexpr Event<std::string> S_CreateGuildSuccess{"[GuildMsg]S_CreateGuildSuccess"};
 inline constexpr Event<> S_ExitGuild{"[GuildMsg]S_ExitGuild"};
 inline constexpr Event<> S_KickGuild{"[GuildMsg]S_KickGuild"};
+/// The player menu asks to give the member of this name an office, or to expel one: the name and the role id.
+inline constexpr Event<std::string, GuildOffice> C_AppointOffice{"[GuildMsg]C_AppointOffice"};
+inline constexpr Event<std::string, std::string> C_RemoveGuild{"[GuildMsg]C_RemoveGuild"};
 inline constexpr Event<> C_GuildInviteListQuery{"[GuildMsg]C_GuildInviteListQuery"};
 inline constexpr Event<> C_GuildApplyListQuery{"[GuildMsg]C_GuildApplyListQuery"};
 inline constexpr Event<> enterGuildBossScene{"[GuildActivityController]enterGuildBossScene"};

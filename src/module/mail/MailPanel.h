@@ -1,13 +1,43 @@
 #pragma once
 
-#include "engine/core/Log.h"
+#include "component/CellList.h"
+#include "component/Window.h"
+#include "wire/ServerMessages.h"
 
 namespace jade {
 
-/// The mail window.
-class MailPanel {
+/// The mailbox. The server owns it and every rule about it: the window sends requests, and changes only when a
+/// list or a mail arrives.
+class MailPanel : public Window<MailPanel> {
 public:
-    static void setActiveMailID(std::int64_t) { notBuiltYet("MailPanel.setActiveMailID"); }
+    static constexpr auto uiPath = "UI/Prefab/mail/mail";
+
+    /// With none selected, the next showing selects the first mail.
+    void setActiveMailID(std::optional<std::string> id) { activeMailID_ = std::move(id); }
+    /// It is drawn at the next showing.
+    void setMailList(std::vector<server::MailRecord> list) { mailList_ = std::move(list); }
+    void setMail(const server::mailRead& mail);
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+
+    /// The selected mail's entry in the list, or null.
+    const server::MailRecord* getMailInfo() const;
+    void refreshScroll();
+    void refreshMail();
+    void markSelection();
+    void clearAttachments();
+    void onReadMail(const std::string& id);
+    void onDelete() const;
+    void onExtractattachments() const;
+    void gameClearData();
+
+    std::vector<server::MailRecord> mailList_;
+    std::optional<std::string> activeMailID_;
+    RowList rows_;
+    Ref<Node> pane_;
 };
 
 } // namespace jade

@@ -144,7 +144,7 @@ void MainUIBtns::onBtnFriend() {
 }
 
 void MainUIBtns::onBtnEmail() {
-    MailPanel::setActiveMailID(0);
+    MailPanel::instance().setActiveMailID({});
     Msg::mailQuery();
     PushPanel::removePush("new_mail");
 }

@@ -1,14 +1,40 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/Window.h"
+#include "module/friend/PlayerMenu.h"
+#include "module/rank/RankItem.h"
 
 namespace jade {
 
-/// The leaderboards.
-class RankPanel : public Singleton<RankPanel> {
+class FriendMenuBut;
+class LoopLayoutGroup;
+
+/// The leaderboards. A board is asked for each time that it is chosen, and drawn only from the reply.
+class RankPanel : public Window<RankPanel> {
 public:
-    void show() { notBuiltYet("RankPanel.show"); }
+    static constexpr auto uiPath = "UI/Prefab/rank/RankPanel";
+
+    /// The reply for a board that has been left meanwhile is dropped. A `selfRank` of 0 is no place.
+    void updateView(std::vector<server::RankRecord> list, std::int64_t selfRank, RankType rankType);
+    /// Offers to view the player's equipment, beside the row.
+    void onItemClick(const MenuUserData& record, const Node& row);
+    /// Takes that offer away.
+    void onScrollRectChanged();
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+
+    void tabClick(RankType board, bool isOn);
+    void onSelectTabByIndex(RankType board);
+    void updateCb(RankItem& item, int place) const;
+
+    std::optional<RankType> selectIndex_; ///< None while the window is closed.
+    std::vector<server::RankRecord> data_;
+    Ref<LoopLayoutGroup> list_;
+    Ref<Node> menuBody_;
+    Ref<FriendMenuBut> menuButton_;
 };
 
 } // namespace jade

@@ -1,16 +1,34 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/Window.h"
+
+#include <map>
 
 namespace jade {
 
-/// The team window.
-class TeamPanel : public Singleton<TeamPanel> {
+/// The window for teams: the hero's own, and the teams and players nearby.
+class TeamPanel : public Window<TeamPanel> {
 public:
-    void show() { notBuiltYet("TeamPanel.show"); }
-    enum class Tab { MyTeam = 1, NearbyTeams, NearbyPlayers };
-    void openNearby(Tab) { notBuiltYet("TeamPanel.openNearby"); }
+    static constexpr auto uiPath = "UI/Prefab/Team/TeamPanel";
+
+    enum class Tab { OwnTeam = 1, NearbyTeams, NearbyPlayers };
+
+    /// Turns to a tab of the window, which is shown.
+    void openNearby(Tab index);
+    /// Answers a player who applies to the hero's team, or invites the hero.
+    static void teamNotice(const std::string& name);
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+
+    void onTab(Tab tab, bool isOn);
+    void onAcceptMode(bool isManual, bool isOn);
+
+    Tab tabIndex_ = Tab::OwnTeam; ///< Kept between openings.
+    std::map<Tab, Ref<Node>> views_; ///< Each is built on first use, and asks for its data when shown.
+    bool isManualChosen_ = true;
 };
 
 } // namespace jade

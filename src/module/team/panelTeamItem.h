@@ -1,17 +1,18 @@
 #pragma once
 
 #include "component/UIBase.h"
-#include "engine/core/Log.h"
 #include "manager/PoolManager.h"
-#include "wire/Records.h"
+#include "wire/Forward.h"
 
 namespace jade {
 
-/// A member's row in the tracker.
+/// A member's row in the task tracker.
 class panelTeamItem : public Cell<panelTeamItem> {
 public:
-    static constexpr auto uiPath = "UI/Prefab/NotBuiltYet";
-    void updateInfo(const TeamListEntry&, bool /*isClick*/) { notBuiltYet("panelTeamItem.updateInfo"); }
+    static constexpr auto uiPath = "UI/Prefab/Team/panelTeamItem";
+
+    /// `isClick` tells that the hero leads; only then does a tap open the leader's menu.
+    void updateInfo(const TeamListEntry& record, bool isClick);
 };
 
 inline constexpr PoolType<panelTeamItem> TYPE_PANEL_TEAM_ITEM{"TYPE_TEAM_TASK"};

@@ -19,6 +19,10 @@ inline constexpr Event<> initYmChat{"[ChatVoiceController]initYmChat"};
 inline constexpr Event<> loginYm{"[ChatVoiceController]loginYm"};
 /// A voice button went down.
 inline constexpr Event<VoiceRoute, VoiceSendData> readySendAudioMsg{"[ChatVoiceController]readySendAudioMsg"};
+/// It was released, to send the recording or to drop it.
+inline constexpr Event<> beginSendAudio{"[ChatVoiceController]beginSendAudio"};
+inline constexpr Event<> cancleAudioMsg{"[ChatVoiceController]cancleAudioMsg"};
+inline constexpr Event<> stopPlayAudio{"[ChatVoiceController]stopPlayAudio"};
 /// The play button of the voice message with this id was clicked.
 inline constexpr Event<std::string> readyPlayAudio{"[ChatVoiceController]readyPlayAudio"};
 /// No waiting message is to be played by itself any more.
@@ -26,6 +30,11 @@ inline constexpr Event<> clearAutoAudioData{"[ChatVoiceController]clearAutoAudio
 /// The same for one channel: the tab that was left (none at first), or the one that was switched off.
 inline constexpr Event<std::optional<ChatChannel>> closeAutoPlayChannel{
     "[ChatVoiceController]closeAutoPlayChannel"};
+
+/// The message with this id is about to be played.
+inline constexpr Event<std::string> playAudioEffect{"[ChatItemAudio]playAudioEffect"};
+/// No message is being played any more.
+inline constexpr Event<> cancelAudioEffect{"[ChatItemAudio]cancelAudioEffect"};
 
 } // namespace events
 } // namespace jade
