@@ -4,6 +4,7 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Equipment.h"
+#include "practice/features/People.h"
 #include "practice/features/World.h"
 
 namespace jade::practice {
@@ -12,18 +13,6 @@ namespace {
 constexpr std::int64_t smallTalkPeriod = 25 * Server::ticksPerSecond;
 constexpr std::int64_t broadcastPeriod = 140 * Server::ticksPerSecond;
 constexpr std::size_t mostOfflineMessages = 31;
-
-struct Regular {
-    std::string_view id, name;
-    int vipLv;
-};
-
-constexpr Regular regulars[] = {
-    {"6955f1400000000000c0ff01", "大漠孤烟", 6},
-    {"6955f1400000000000c0ff02", "青衫磊落", 0},
-    {"6955f1400000000000c0ff03", "楼兰小妖", 3},
-    {"6955f1400000000000c0ff04", "一剑霜寒", 11},
-};
 
 constexpr std::string_view remarks[] = {
     "有没有人一起去青竹林打BOSS<001>",
@@ -51,9 +40,10 @@ struct OfflineMessages {
     server::chatOfflineMsg waiting;
 };
 
-const Regular* findRegular(std::string_view id) {
-    const Regular* found = std::ranges::find(regulars, id, &Regular::id);
-    return found == std::end(regulars) ? nullptr : found;
+const Role* findRegular(std::string_view id) {
+    for (const Role* regular : People::regulars())
+        if (regular->id == id) return regular;
+    return nullptr;
 }
 
 SharedPosition placeOf(Role& role) {
@@ -61,9 +51,8 @@ SharedPosition placeOf(Role& role) {
     return {.mapId = mapId, .posX = static_cast<int>(point.x), .posZ = static_cast<int>(point.z)};
 }
 
-/// The speaker is a Role or a Regular.
-template <class Speaker, class Message>
-Message signedBy(const Speaker& speaker, Message message) {
+template <class Message>
+Message signedBy(const Role& speaker, Message message) {
     message.name = speaker.name;
     message.uid = speaker.id;
     message.vip = speaker.vipLv;
@@ -72,11 +61,11 @@ Message signedBy(const Speaker& speaker, Message message) {
 }
 
 /// A made-up player's only answer to a private message.
-void answerAsRegular(const Regular& regular, Role& role, const std::string& content) {
+void answerAsRegular(const Role& regular, Role& role, const std::string& content) {
     role.send(signedBy(role, server::chatChannelPrivate{.content = content,
-                                                        .targetName = std::string(regular.name),
+                                                        .targetName = regular.name,
                                                         .targetVip = regular.vipLv,
-                                                        .targetId = std::string(regular.id)}));
+                                                        .targetId = regular.id}));
     role.send(signedBy(regular, server::chatChannelPrivate{.content = "正在打怪，回头再聊<015>",
                                                            .targetName = role.name,
                                                            .targetVip = role.vipLv,
@@ -159,7 +148,7 @@ void Chat::relay(Role& speaker, const Request& request, Message message) {
 void Chat::onSay(Role& role, const request::chatChannel& request) {
     if (ChatChannel{request.channel} != ChatChannel::privateChat)
         return relay(role, request, server::chatChannel{.content = request.content});
-    if (const Regular* regular = findRegular(request.targetId))
+    if (const Role* regular = findRegular(request.targetId))
         return answerAsRegular(*regular, role, request.content);
 
     relay(role, request, server::chatChannelPrivate{.content = request.content});
@@ -198,7 +187,8 @@ void Chat::onTick(const Tick& tick) {
 }
 
 void Chat::makeSmallTalk() {
-    const Regular& speaker = regulars[random_.between(0, std::ssize(regulars) - 1)];
+    const std::vector<Role*> regulars = People::regulars();
+    const Role& speaker = *regulars.at(static_cast<std::size_t>(random_.between(0, std::ssize(regulars) - 1)));
     const std::string remark(remarks[random_.between(0, std::ssize(remarks) - 1)]);
     Accounts::instance().broadcast(signedBy(
         speaker, server::chatChannel{.channel = static_cast<int>(ChatChannel::world), .content = remark}));

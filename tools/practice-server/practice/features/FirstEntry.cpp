@@ -14,9 +14,6 @@ public:
         answerByDefault<request::fubenTaskFunBenNum>(server::fubenTaskFunBenNum{});
         answerByDefault<request::fubenSwlcNum>(server::fubenSwlcNum{});
 
-        answerByDefault<request::friendReqFriendApplyList>(server::friendFriendApplyList{});
-        answerByDefault<request::friendReqFriendList>(server::friendFriendListRet{});
-
         answerByDefault<request::lunhuiQuery>(server::lunhuiQuery{});
 
         answerByDefault<request::ringRebornCdUpdate>(server::ringRebornCdUpdate{});
