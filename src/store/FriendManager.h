@@ -18,8 +18,8 @@ struct OtherHead {
     bool isMenu = true;
 };
 
-/// The player's friends, blacklist and applicants, and what can be done to another player. The lists of nearby
-/// players and of enemies only pass through, to the friends window.
+/// The player's friends, blacklist and applicants, and what can be done to another player. The lists of
+/// nearby players and of enemies only pass through, to the friends window.
 class FriendManager : public Singleton<FriendManager> {
 public:
     static const std::array<MenuEntry, 19> MENU_LIST;

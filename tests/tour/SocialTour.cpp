@@ -102,7 +102,13 @@ TEST_F(SocialTour, Teams) {
     console("item item_zjzhl");
     clickAndSettle(team + "MyTeam(Clone)/teamCall");
     EXPECT_FALSE(BagManager::getItemById("item_zjzhl"));
-    clickAndSettle(team + "MyTeam(Clone)/dissolveTeam");
+    click(team + "Close");
+
+    wait(1);
+    clickAndSettle(screen + "**/Toggle2");
+    clickAndSettle(screen + "**/panelTeamItem(Clone)");
+    visit("leaders-menu", "uiLayer/TeamSelectPanel(Clone)");
+    clickAndSettle("uiLayer/TeamSelectPanel(Clone)/Bg/scrollView/19");
     EXPECT_THAT(TeamModel::getTeamList(), IsEmpty());
 }
 

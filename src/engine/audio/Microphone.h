@@ -5,8 +5,8 @@
 
 namespace jade {
 
-/// One recording from the machine's microphone, which is open only for as long as this object lives. Without a
-/// microphone, or in a client that has no sound device, it records silence.
+/// One recording from the machine's microphone, which is open only for as long as this object lives. Without
+/// a microphone, or in a client that has no sound device, it records silence.
 class Microphone {
 public:
     Microphone();

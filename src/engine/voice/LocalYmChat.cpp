@@ -70,7 +70,8 @@ void LocalYmChat::YmReadySendAudioMsg(const std::string& receiver, ChatType chat
 int LocalYmChat::YmBeginSendAudioMsg(const std::string& recordText) {
     const std::unique_ptr<Recording> recording = std::move(recording_);
     if (!recording || !room_) return failure;
-    const double seconds = std::clamp<double>(Clock::instance().realtime() - recording->startedAt, 0, longestMessage);
+    const double seconds =
+        std::clamp<double>(Clock::instance().realtime() - recording->startedAt, 0, longestMessage);
     const SendResult result{.requestID = recording->id,
                             .duration = std::max(1, static_cast<int>(std::lround(seconds))),
                             .strAudioPath = soundOf(recording->id)};
@@ -93,11 +94,14 @@ int LocalYmChat::YmBeginSendAudioMsg(const std::string& recordText) {
 void LocalYmChat::receive(const std::string& id) {
     const Json envelope = Json::parse(files::read(envelopeOf(id)).value_or("")).value_or(Json());
     const std::string& addressee = envelope["isPrivate"].asBool() ? account_ : *room_;
-    if (!envelope.isObject() || envelope["to"].asString() != addressee || envelope["from"].asString() == account_)
+    if (!envelope.isObject() || envelope["to"].asString() != addressee ||
+        envelope["from"].asString() == account_)
         return;
-    const auto duration = static_cast<int>(std::clamp<std::int64_t>(envelope["duration"].asInteger(), 0, longestMessage));
-    answers_.push_back(
-        [this, id, record = envelope["record"].asString(), duration] { recvMsgCb(id, "", record, duration); });
+    const auto duration =
+        static_cast<int>(std::clamp<std::int64_t>(envelope["duration"].asInteger(), 0, longestMessage));
+    answers_.push_back([this, id, record = envelope["record"].asString(), duration] {
+        recvMsgCb(id, "", record, duration);
+    });
 }
 
 int LocalYmChat::YmDownloadAudioFile(const std::string& id, const std::string& savePath) {

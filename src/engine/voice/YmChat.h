@@ -10,7 +10,8 @@ namespace jade {
 /// The platform's voice chat: it records, carries, transcribes and plays voice messages. Whoever builds the
 /// client hands one in; a client without one has no voice chat.
 ///
-/// Requests are answered through the callbacks, never before the request has returned. A code of 0 is success.
+/// Requests are answered through the callbacks, never before the request has returned. A code of 0 is
+/// success.
 class YmChat : public Object {
 public:
     enum class ChatType { Private = 1, Room = 2 };

@@ -52,8 +52,9 @@ void MenuBox::fill(const MenuUserData& player, const std::vector<MenuAction>& ac
     resize(frameSize_ + growth, listSize_ + growth);
 
     for (const Ref<FriendMenuBut>& button : buttons_) {
-        const bool isOffered = std::ranges::count(actions, button->action()) > 0 &&
-                               (button->action() != MenuAction::InviteToGuild || PlayerManager::isGuildLeader());
+        const bool isOffered =
+            std::ranges::count(actions, button->action()) > 0 &&
+            (button->action() != MenuAction::InviteToGuild || PlayerManager::isGuildLeader());
         button->setUserData(isOffered ? std::optional(player) : std::nullopt);
         button->SetActive(isOffered);
     }

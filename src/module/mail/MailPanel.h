@@ -6,8 +6,8 @@
 
 namespace jade {
 
-/// The mailbox. The server owns it and every rule about it: the window sends requests, and changes only when a
-/// list or a mail arrives.
+/// The mailbox. The server owns it and every rule about it: the window sends requests, and changes only when
+/// a list or a mail arrives.
 class MailPanel : public Window<MailPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/mail/mail";

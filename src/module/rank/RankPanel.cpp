@@ -37,7 +37,8 @@ void RankPanel::onInit() {
     list_ = LoopLayoutGroup::create<RankItem>(view, rowHeight, 0, {this, &RankPanel::updateCb});
     list_->setPadding(3, 5);
     view.get<ScrollView>().onValueChanged.add({this, &RankPanel::onScrollRectChanged});
-    for (const Board& board : boards) find<Toggle>(board.tab).setClick(this, &RankPanel::tabClick, board.type);
+    for (const Board& board : boards)
+        find<Toggle>(board.tab).setClick(this, &RankPanel::tabClick, board.type);
     find<Button>("Close").setClick(this, &RankPanel::hide);
 
     menuBody_ = find<Node>("menuBody");

@@ -38,7 +38,8 @@ public:
         find<Text>("level").setText(player.lv);
         find<Text>("job").setText(PlayerLook::jobName(player.job));
         find<Text>("union").setText(literal(player.guild));
-        offerRequest(*this, player.name, !TeamModel::getTeamList().empty() && !TeamModel::findMember(player.name));
+        offerRequest(*this, player.name,
+                     !TeamModel::getTeamList().empty() && !TeamModel::findMember(player.name));
     }
 };
 

@@ -13,8 +13,8 @@ void TeamItem::Awake() {
 }
 
 void TeamItem::updateShow(const TeamListEntry* data, bool isLeader) {
-    for (const char* part :
-         {"txtATK", "atkNum", "captain", "txtPlayerName", "txtJob", "txtLevel", "head/headIcon", "head/state"})
+    for (const char* part : {"txtATK", "atkNum", "captain", "txtPlayerName", "txtJob", "txtLevel",
+                             "head/headIcon", "head/state"})
         find<Node>(part).SetActive(data != nullptr);
     find<Node>("vacant").SetActive(!data);
     heroLeads_ = isLeader;

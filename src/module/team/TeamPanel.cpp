@@ -70,8 +70,8 @@ void TeamPanel::teamNotice(const std::string& name) {
     const auto agree = [name] { Msg::teamJoinOrInviteSure(name); };
     if (!TeamModel::getTeamManual()) return agree();
     const char* asks = TeamModel::getTeamList().empty() ? "邀请" : "申请";
-    MsgPanel::instance().showVeiw(fmt::format("同意 <color=Green>{}</color> {}加入队伍？", literal(name), asks),
-                                  agree);
+    MsgPanel::instance().showVeiw(
+        fmt::format("同意 <color=Green>{}</color> {}加入队伍？", literal(name), asks), agree);
 }
 
 } // namespace jade

@@ -26,7 +26,7 @@ private:
     void onTab(Tab tab, bool isOn);
     void onAcceptMode(bool isManual, bool isOn);
 
-    Tab tabIndex_ = Tab::OwnTeam; ///< Kept between openings.
+    Tab tabIndex_ = Tab::OwnTeam;    ///< Kept between openings.
     std::map<Tab, Ref<Node>> views_; ///< Each is built on first use, and asks for its data when shown.
     bool isManualChosen_ = true;
 };

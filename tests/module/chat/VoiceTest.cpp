@@ -100,7 +100,8 @@ TEST_F(Voice, AHoldIsSentUnlessItIsShortOrDraggedAway) {
     wait(1);
     EXPECT_FALSE(shown(overlay));
     release(button);
-    component.beginSendAudioCb({.requestID = "own", .strText = "你好", .duration = 20, .strAudioPath = "own.wav"});
+    component.beginSendAudioCb(
+        {.requestID = "own", .strText = "你好", .duration = 20, .strAudioPath = "own.wav"});
     wait(0.3);
     EXPECT_THAT(texts(window), testing::IsSupersetOf({"20\"", "你好"}));
     click(window + "**/ChatAudioButton(Clone)");
@@ -129,7 +130,8 @@ TEST_F(Voice, MessagesWaitTheirTurnThroughDownloadsFailuresAndSwitches) {
     EXPECT_FALSE(isDucked());
     EXPECT_FALSE(showsPlaying());
     EventManager::Notify(events::readyPlayAudio, "a");
-    EXPECT_THAT(calls(), ElementsAre("download refused", "download failed", "download b", "play b.wav", "play a.wav"));
+    EXPECT_THAT(calls(),
+                ElementsAre("download refused", "download failed", "download b", "play b.wav", "play a.wav"));
 
     EventManager::Notify(events::gameClearData);
     EXPECT_FALSE(isDucked());

@@ -44,7 +44,14 @@ protected:
     }
     static TeamListEntry member(const std::string& name, int leads = 0, int state = MEMBER_ONLINE) {
         const std::string id = name == "甲" ? PlayerManager::player().roleId : "id" + name;
-        return {.teamLeader = leads, .name = name, .lv = 9, .job = 1, .sex = 1, .cnt = 2, .state = state, .id = id};
+        return {.teamLeader = leads,
+                .name = name,
+                .lv = 9,
+                .job = 1,
+                .sex = 1,
+                .cnt = 2,
+                .state = state,
+                .id = id};
     }
 };
 
@@ -87,12 +94,13 @@ TEST_F(Social, EachActionOfTheMenuDoesItsJobAndClosesIt) {
 
 TEST_F(Social, FriendsArePagedAndAPageStaysUntilTheNextListArrives) {
     const std::string rows = friends + "Preview/Viewport/Content";
-    const std::pair<int, const char*> absences[] = {{0, "离线"},         {1, "1分钟前"},     {3599, "60分钟前"},
-                                                    {86'399, "23小时前"}, {604'799, "6天前"}, {604'800, "1周前"},
-                                                    {2'592'000, "1个月前"}};
+    const std::pair<int, const char*> absences[] = {
+        {0, "离线"},        {1, "1分钟前"},     {3599, "60分钟前"},    {86'399, "23小时前"},
+        {604'799, "6天前"}, {604'800, "1周前"}, {2'592'000, "1个月前"}};
     server::friendFriendListRet list{.friendFlag = 1};
     for (const auto& [seconds, state] : absences)
-        list.friendsInfo.push_back({.uid = state, .offlineSec = seconds, .name = trickName, .job = 2, .sex = 3});
+        list.friendsInfo.push_back(
+            {.uid = state, .offlineSec = seconds, .name = trickName, .job = 2, .sex = 3});
     FriendPanel::instance().show();
     EXPECT_THAT(asked(), ElementsAre(request::friendReqFriendList{}));
     receive(list);
@@ -114,17 +122,21 @@ TEST_F(Social, FriendsArePagedAndAPageStaysUntilTheNextListArrives) {
     EXPECT_THAT(asked(), ElementsAre(request::friendSetFriendFlag{}, request::friendEnemyListReq{}));
     receive(server::friendNearbyListRet{});
     EXPECT_THAT(rowsOf(rows), SizeIs(3));
-    receive(server::friendEnemyListRet{{{.uid = "e", .isOnline = 1, .name = "仇", .job = 1, .lv = 7, .sex = 1, .times = 12}}});
+    receive(server::friendEnemyListRet{
+        {{.uid = "e", .isOnline = 1, .name = "仇", .job = 1, .lv = 7, .sex = 1, .times = 12}}});
     frame();
     EXPECT_THAT(texts(rows), ElementsAre("仇", "LV.7", "战士", "暂无行会", "在线", "12"));
     click(*rowsOf(rows).front());
-    EXPECT_THAT(texts(menu), ElementsAre("仇", "查看装备", "发送聊天", "添加好友", "邀请组队", "添加黑名单", "交易"));
+    EXPECT_THAT(texts(menu),
+                ElementsAre("仇", "查看装备", "发送聊天", "添加好友", "邀请组队", "添加黑名单", "交易"));
     click(friends + "Close");
     EXPECT_FALSE(shown(menu));
 }
 
 TEST_F(Social, TheTeamWindowFollowsTheHerosPlaceInTheTeam) {
-    const auto cell = [&](int index) -> Node& { return node(myTeam + "scrollView/Viewport/Grid").getChild(index); };
+    const auto cell = [&](int index) -> Node& {
+        return node(myTeam + "scrollView/Viewport/Grid").getChild(index);
+    };
     TeamPanel::instance().show();
     frame();
     EXPECT_THAT(asked(), ElementsAre(request::teamMe{}));
@@ -141,12 +153,14 @@ TEST_F(Social, TheTeamWindowFollowsTheHerosPlaceInTheTeam) {
     EXPECT_FALSE(cell(1).find<Node>("head/select").GetActive());
     EXPECT_FALSE(node(myTeam + "scrollView").get<ScrollView>().scrolls[Horizontal]);
 
-    receive(server::teamMe{"t", {member("甲", 1), member("乙"), member("3"), member("4"), member("5"), member("6")}});
+    receive(server::teamMe{
+        "t", {member("甲", 1), member("乙"), member("3"), member("4"), member("5"), member("6")}});
     frame();
     EXPECT_TRUE(shown(myTeam + "dissolveTeam"));
     EXPECT_TRUE(node(myTeam + "scrollView").get<ScrollView>().scrolls[Horizontal]);
     click(cell(1).find<Node>("head"));
-    EXPECT_THAT(texts(menu), ElementsAre("乙", "查看装备", "发送聊天", "添加好友", "交易", "移交队长", "移除队伍"));
+    EXPECT_THAT(texts(menu),
+                ElementsAre("乙", "查看装备", "发送聊天", "添加好友", "交易", "移交队长", "移除队伍"));
     click(menu + "close");
 
     TeamPanel::instance().openNearby(TeamPanel::Tab::NearbyPlayers);
@@ -168,7 +182,8 @@ TEST_F(Social, ATeamRequestIsAgreedToAtOnceOrAfterAsking) {
 
     TeamPanel::instance().show();
     frame();
-    for (const char* box : {"checkBoxAuto", "checkBoxManual", "checkBoxManual"}) click(team + "checkBox/" + box);
+    for (const char* box : {"checkBoxAuto", "checkBoxManual", "checkBoxManual"})
+        click(team + "checkBox/" + box);
     EXPECT_THAT(asked(), ElementsAre(request::teamMe{}, request::teamManual{}));
     receive(server::teamManual{1});
     receive(server::teamNotice{trickName});
@@ -203,7 +218,8 @@ TEST_F(Social, TheMailboxKeepsItsSelectionWhileThatMailExists) {
     frame();
     click(rows + "2/img47");
     EXPECT_THAT(asked(), ElementsAre(request::mailRead{"a"}, request::mailRead{"b"}));
-    receive(server::mailRead{.id = "b", .content = "上\\n下", .grids = std::vector(7, BagGrid{.id = "item_Back", .cnt = 1})});
+    receive(server::mailRead{
+        .id = "b", .content = "上\\n下", .grids = std::vector(7, BagGrid{.id = "item_Back", .cnt = 1})});
     frame();
     EXPECT_EQ(text(mail + "Right/Scroll/Content"), "上\n下");
     EXPECT_EQ(text(mail + "Right/timeValue"), "1970-01-01");
@@ -248,13 +264,16 @@ TEST_F(Social, ALeaderboardRecyclesItsRowsAndDropsLateReplies) {
 
     click(ranks + "SZranking");
     click(ranks + "SZranking");
-    EXPECT_THAT(asked(), ElementsAre(request::rankRank{1}, request::roleExamine{"127"}, request::rankRank{6}));
+    EXPECT_THAT(asked(),
+                ElementsAre(request::rankRank{1}, request::roleExamine{"127"}, request::rankRank{6}));
     receive(board);
     EXPECT_THAT(rowsOf(rows), IsEmpty());
-    receive(server::rankRank{.id = 6, .list = {{.name = "乙", .job = 2, .common = "no_suit"}, {.name = "丙", .job = 3}}});
+    receive(server::rankRank{
+        .id = 6, .list = {{.name = "乙", .job = 2, .common = "no_suit"}, {.name = "丙", .job = 3}}});
     frame(5);
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("no_suit")));
-    EXPECT_THAT(texts(rows), testing::UnorderedElementsAre("乙", "法师", "无行会", "丙", "道士", "无行会", "无"));
+    EXPECT_THAT(texts(rows),
+                testing::UnorderedElementsAre("乙", "法师", "无行会", "丙", "道士", "无行会", "无"));
     EXPECT_EQ(text(ranks + "txtrankingnum"), "未上榜");
 
     click(ranks + "Close");

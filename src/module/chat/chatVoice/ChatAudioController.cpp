@@ -204,7 +204,8 @@ void ChatAudioController::readyPlayAudio(const std::string& id) {
     readyPlayAuido_ = id;
     const std::string savePath = ChatAudioProxy::getSavePath(id);
     // A download that is refused gets no answer.
-    if (const int code = ymChat_->YmDownloadAudioFile(id, savePath); code != 0) downAudioCb(code, id, savePath);
+    if (const int code = ymChat_->YmDownloadAudioFile(id, savePath); code != 0)
+        downAudioCb(code, id, savePath);
 }
 
 void ChatAudioController::downAudioCb(int code, const std::string& id, const std::string& path) {

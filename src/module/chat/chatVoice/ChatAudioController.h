@@ -33,7 +33,8 @@ private:
     void cancleAudioMsg();
     void beginSendAudioCb(const YmChat::SendResult& result);
 
-    void recvMsgCb(const std::string& id, const std::string& text, const std::string& recordText, int duration);
+    void recvMsgCb(const std::string& id, const std::string& text, const std::string& recordText,
+                   int duration);
 
     void readyPlayAudio(const std::string& id);
     void downAudioCb(int code, const std::string& id, const std::string& path);

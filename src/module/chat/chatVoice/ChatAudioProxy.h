@@ -46,7 +46,9 @@ public:
     static void clearAutoAudioData(std::optional<ChatChannel> channel = {});
 
     /// The message whose cells show that it plays.
-    static void setCurPlayAudioId(std::optional<std::string> id) { instance().curPlayAudioId_ = std::move(id); }
+    static void setCurPlayAudioId(std::optional<std::string> id) {
+        instance().curPlayAudioId_ = std::move(id);
+    }
     static bool isCurPlayAudio(const std::string& id) { return instance().curPlayAudioId_ == id; }
 
     static void gameClearData();

@@ -188,7 +188,8 @@ void Chat::onTick(const Tick& tick) {
 
 void Chat::makeSmallTalk() {
     const std::vector<Role*> regulars = People::regulars();
-    const Role& speaker = *regulars.at(static_cast<std::size_t>(random_.between(0, std::ssize(regulars) - 1)));
+    const Role& speaker =
+        *regulars.at(static_cast<std::size_t>(random_.between(0, std::ssize(regulars) - 1)));
     const std::string remark(remarks[random_.between(0, std::ssize(remarks) - 1)]);
     Accounts::instance().broadcast(signedBy(
         speaker, server::chatChannel{.channel = static_cast<int>(ChatChannel::world), .content = remark}));

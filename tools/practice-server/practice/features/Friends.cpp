@@ -55,7 +55,8 @@ std::vector<FriendEntry> entriesOf(const List& roles) {
 
 void sendFriends(Role& role) {
     const Circle& circle = circleOf(role);
-    role.send(server::friendFriendListRet{.friendsInfo = entriesOf(circle.friends), .friendFlag = circle.acceptsAll});
+    role.send(server::friendFriendListRet{.friendsInfo = entriesOf(circle.friends),
+                                          .friendFlag = circle.acceptsAll});
 }
 
 void sendApplicants(Role& role) {
@@ -102,7 +103,8 @@ void apply(Role& role, Role& other) {
     require(&other != &role, "不能添加自己为好友");
     require(!holds(circleOf(role).friends, other), "对方已经是你的好友");
     require(!holds(circleOf(role).blacklist, other), "对方在你的黑名单中");
-    require(!holds(circleOf(other).blacklist, role) && !other.state<InvitationRefusals>().friends, "对方拒绝了你的申请");
+    require(!holds(circleOf(other).blacklist, role) && !other.state<InvitationRefusals>().friends,
+            "对方拒绝了你的申请");
     if (People::isRegular(other) || circleOf(other).acceptsAll) return befriend(role, other);
     add(circleOf(other).applicants, role);
     sendApplicants(other);

@@ -117,8 +117,9 @@ Mail::Mail() {
 
 void Mail::post(Role& role, Letter letter) {
     std::vector<StoredMail>& mails = mailsOf(role);
-    mails.insert(mails.begin(),
-                 {.letter = std::move(letter), .id = std::to_string(++instance().posted_), .time = Calendar::now()});
+    mails.insert(
+        mails.begin(),
+        {.letter = std::move(letter), .id = std::to_string(++instance().posted_), .time = Calendar::now()});
     if (mails.size() > mailboxSize) mails.pop_back();
     RedPoints::refresh(role);
 }

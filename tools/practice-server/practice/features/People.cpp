@@ -55,8 +55,9 @@ std::vector<Role*> People::all() {
 
 std::vector<Role*> People::near(Role& role) {
     std::vector<Role*> others = all();
-    std::erase_if(others,
-                  [&](Role* other) { return other == &role || !(isRegular(*other) || World::distance(role, *other)); });
+    std::erase_if(others, [&](Role* other) {
+        return other == &role || !(isRegular(*other) || World::distance(role, *other));
+    });
     return others;
 }
 

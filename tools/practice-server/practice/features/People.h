@@ -6,8 +6,8 @@
 
 namespace jade::practice {
 
-/// Everybody whom a player can meet: the real roles, and the regulars. Those are made-up players who belong to
-/// no account and stand on no map, but count as online and nearby, and agree to everything.
+/// Everybody whom a player can meet: the real roles, and the regulars. Those are made-up players who belong
+/// to no account and stand on no map, but count as online and nearby, and agree to everything.
 class People : public Feature<People> {
 public:
     People();

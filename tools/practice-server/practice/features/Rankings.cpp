@@ -61,8 +61,8 @@ void sendBoard(Role& role, const request::rankRank& request) {
     std::multimap<std::int64_t, server::RankRecord, std::greater<>> ranked;
     for (Role* each : People::all())
         if (const auto score = scoreOf(*each, RankType{request.id}))
-            ranked.emplace(score->value,
-                           server::RankRecord{each->name, each->id, each->job, score->shown, each->guildName});
+            ranked.emplace(score->value, server::RankRecord{each->name, each->id, each->job, score->shown,
+                                                            each->guildName});
 
     server::rankRank reply{.id = request.id};
     for (const auto& [value, record] : ranked) {
