@@ -1,5 +1,4 @@
 #include "module/shop/ShopModel.h"
-#include "module/shop/ShopPanel.h"
 #include "module/shop/ShortcutBuy.h"
 #include "module/shop/TradePaths.h"
 #include "module/shop/TradeRoads.h"
@@ -11,8 +10,8 @@ namespace {
 using namespace paths;
 
 TEST_F(Tour, Shop) {
-    for (const char* line : {"lv 60", "gold 23800", "bindmoney 4000000000"}) console(line);
-    ShopPanel::open();
+    for (const char* line : {"gold 23800", "bindmoney 4000000000"}) console(line);
+    roads::openShop(*this);
     for (const std::string tab : {"bindGold", "limitGift", "props"}) {
         click(shop + "/leftBtn/" + tab);
         wait(0.7);

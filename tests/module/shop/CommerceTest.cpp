@@ -1,4 +1,3 @@
-#include "module/shop/ShopPanel.h"
 #include "module/shop/TradePaths.h"
 #include "module/shop/TradeRoads.h"
 #include "scene/GameScene.h"
@@ -99,12 +98,16 @@ TEST_F(Commerce, AWeaponIsBoughtWornStoredTradedAwayAndBoughtBack) {
     buyFirstWarriorsWeapon();
     EXPECT_EQ(held(*this, weapon), 1);
     EXPECT_EQ(recordOf(*this).gold, 250);
+    EXPECT_EQ(recordOf(other).gold, 1000);
+    other.context();
+    Msg::mailGetAll();
+    settle();
     EXPECT_EQ(recordOf(other).gold, 1446);
 }
 
 TEST_F(Commerce, TheShopDeliversWhatIsPaidForAndUsesItOnRequest) {
     console("gold 1100");
-    ShopPanel::open();
+    roads::openShop(*this);
     wait(0.5);
     for (int attempt = 0; attempt < 2; ++attempt) {
         click(goods + "/#3/small_red_btn");

@@ -1,10 +1,12 @@
 #include "module/shop/TradeRoads.h"
 
 #include "component/Grid.h"
+#include "module/friend/PlayerMenu.h"
 #include "module/mainUI/MainUI.h"
 #include "module/shop/TradePaths.h"
-#include "store/PlayerManager.h"
-#include "wire/Msg.h"
+#include "scene/CameraCtrl.h"
+#include "scene/GameScene.h"
+#include "scene/obj/ObjHuman.h"
 
 namespace jade::roads {
 namespace {
@@ -33,6 +35,10 @@ void openBag(HeadlessClient& player) {
     player.click(hud + "skill/bag");
 }
 
+void openShop(HeadlessClient& player) {
+    player.click(hud + "btnActivity(Clone)/btns/up/Shop");
+}
+
 void clickItem(HeadlessClient& player, const std::string& window, std::string_view itemId) {
     player.click(slotShowing(player.node(window), itemId));
     player.frame(framesForAnAnswer);
@@ -40,9 +46,14 @@ void clickItem(HeadlessClient& player, const std::string& window, std::string_vi
 
 void beginTrade(HeadlessClient& inviter, HeadlessClient& guest) {
     guest.context();
-    const std::string name = PlayerManager::player().name;
+    const Ref<ObjHuman> figure = GameScene::hero();
+    const double x = figure->x, chest = figure->z + 50;
     inviter.context();
-    Msg::dealInvite(name);
+    inviter.tap(CameraCtrl::worldToScreenPoint(x, chest));
+    inviter.wait(0.5);
+    inviter.click(hud + "OtherPlayer(Clone)/playerIcon");
+    inviter.click(
+        fmt::format("uiLayer/FriendInfoPanel(Clone)/Bg/scrollView/{}", static_cast<int>(MenuAction::Trade)));
     inviter.frame(framesForAnAnswer);
     guest.click(paths::tradeNotice);
     guest.click(paths::question + "/confirm");

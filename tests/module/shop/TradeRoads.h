@@ -8,6 +8,7 @@ namespace jade::roads {
 /// Closes the prompts for better equipment, which would put it on after a while.
 void declineToWear(HeadlessClient& player);
 void openBag(HeadlessClient& player);
+void openShop(HeadlessClient& player);
 /// Of the bag, or of the warehouse if `window` is that.
 void clickItem(HeadlessClient& player, const std::string& window, std::string_view itemId);
 void beginTrade(HeadlessClient& inviter, HeadlessClient& guest);

@@ -3,6 +3,7 @@
 #include "practice/features/Accounts.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
+#include "practice/features/Mail.h"
 #include "practice/features/Wallet.h"
 #include "store/BagManager.h"
 
@@ -56,12 +57,15 @@ bool passes(const Listing& listing, const Filter& filter) {
            (filter.quality == 0 || item->quality == filter.quality);
 }
 
-/// The price less a tax of one in a hundred, and of at least 1.
+/// By mail: the price less a tax of one in a hundred, and of at least 1.
 void paySeller(const Listing& listing, std::int64_t total) {
     Role* seller = Accounts::instance().findById(listing.ownerId);
     if (!seller) return;
     const std::int64_t proceeds = total - std::max<std::int64_t>(total / 100, 1);
-    Wallet::earn(*seller, Currency::Gold, proceeds);
+    const std::string name = BagManager::getItemDataById(listing.stack.id)->name;
+    Mail::post(*seller, {.title = "寄售成功",
+                         .content = fmt::format("你寄售的{}已经售出。", name),
+                         .gifts = {{.itemId = std::string(ItemId::gold), .cnt = proceeds}}});
 }
 
 } // namespace
