@@ -31,6 +31,8 @@ public:
     void onDisconnect();
     /// Reconnects behind the overlay, and logs the same role in again.
     void showReconnectMsg();
+    /// Gives up on the connection. Unlike a logout, it keeps the role's data and does not tell the SDK.
+    void returnToLogin();
 
     std::string user;       ///< The account's key, as the server answered it.
     bool hasUser = false;   ///< Whether a server has answered one; it may be empty.

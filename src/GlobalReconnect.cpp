@@ -37,7 +37,13 @@ void Global::onDisconnect() {
     else if (sdk.sdkOpen)
         SdkManager::loginOut();
     else
-        NewLoginPanel::instance().show();
+        returnToLogin();
+}
+
+void Global::returnToLogin() {
+    exitScene();                // Or a loss at the next login would count as one in the world.
+    UIManager::closeTopAllUI(); // What the login window merely covered would be there again in the world.
+    NewLoginPanel::instance().show();
 }
 
 void Global::connectServer() {

@@ -81,6 +81,11 @@ TEST_F(LostConnection, GivingUpLeadsToTheLoginAndTheNextRoleInheritsNothing) {
     EXPECT_EQ(transport().attempts(), attempts);
 
     transport().reachable = true;
+    registerAccount(*this, {.account = "another"});
+    drop();
+    EXPECT_FALSE(shown(overlay)) << "the role that was given up must not come back";
+    click("msgPanel(Clone)/cancel");
+
     newcomer.role.id = "6955f140000000000000000b";
     enterWorld(*this, newcomer);
     EXPECT_FALSE(BagManager::getWarehouseDb());
@@ -100,7 +105,9 @@ TEST_F(StartUp, ALossAtTheServerListAsksAndOneAtTheRolesLeadsToTheLogin) {
     receive(server::pfDisconnect{});
     frame();
     EXPECT_THAT(sent(), IsEmpty());
+    receive(server::pfDisconnect{});
     drop();
+    EXPECT_FALSE(shown(overlay)) << "it would cover the next role's world";
     click(paths::login + "/loginBox/btnLogin");
 }
 

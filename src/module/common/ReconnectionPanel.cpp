@@ -1,9 +1,9 @@
 #include "module/common/ReconnectionPanel.h"
 
+#include "Global.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
 #include "manager/UIManager.h"
-#include "module/login/NewLoginPanel.h"
 #include "module/login/ServerListPanel.h"
 #include "utils/Timer.h"
 
@@ -32,7 +32,7 @@ void ReconnectionPanel::showContent() {
 void ReconnectionPanel::giveUp() {
     hide();
     ServerListPanel::instance().setPlayerDoor(true);
-    NewLoginPanel::instance().show();
+    Global::instance().returnToLogin();
 }
 
 } // namespace jade
