@@ -186,7 +186,7 @@ void BagManager::bagGroupNum(const std::vector<server::GroupUse>& groupNum) {
     if (groupNum.empty()) return;
     auto& uses = instance().groupNumList_;
     uses.clear();
-    for (const server::GroupUse& group : groupNum) uses.emplace(group.groupName, group.num);
+    for (const server::GroupUse& group : groupNum) uses[group.groupName] = group.num;
 }
 
 void BagManager::setNewDayBagGroupNum() {
