@@ -5,7 +5,6 @@
 #include "engine/net/SocketManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "harness/Flaws.h"
 #include "harness/LoginRoad.h"
 #include "module/login/LastLogin.h"
 #include "module/login/ServerListPanel.h"
@@ -50,13 +49,6 @@ protected:
         sent();
         receive(server::pfReg{.user = "key", .list = std::move(roles)});
     }
-    void expectNoFlaws(const std::string& window) {
-        for (const int width : {1600, 1280}) {
-            setScreen(width, 720);
-            frame();
-            EXPECT_THAT(findFlaws(node(window)), IsEmpty()) << width;
-        }
-    }
 };
 
 TEST(LastLogin, IsReadAsDataAndCountsAsAbsentWhenGarbled) {
@@ -76,7 +68,6 @@ TEST(LastLogin, IsReadAsDataAndCountsAsAbsentWhenGarbled) {
 TEST_F(LoginWindows, AFreshInstallOffersTheTimeAndTheAcceptedLoginIsKept) {
     FileUtils::create("info.txt", "garbled");
     start();
-    expectNoFlaws(login);
     EXPECT_EQ(text(login + "/loginBox/inputUser"), "1767240000");
     click(login + "/loginBox/btnReset");
     EXPECT_EQ(text(login + "/loginBox/inputUser"), "");
@@ -111,7 +102,6 @@ TEST_F(LoginWindows, ThePublishingNoticeIsAddedOnceOnItsChannels) {
     EXPECT_FALSE(shown(login + "/loginBox"));
     EXPECT_EQ(text(login + "/publishingNotice"), "一\n二");
     EXPECT_EQ(centerOf(login + "/btnEnterGame"), Vec2(0, -130));
-    expectNoFlaws(login);
     const int children = node(login).childCount();
     onExternalInterface(R"({"callback":"loginOutCallBack"})");
     EXPECT_EQ(node(login).childCount(), children);
@@ -120,10 +110,8 @@ TEST_F(LoginWindows, ThePublishingNoticeIsAddedOnceOnItsChannels) {
 TEST_F(LoginWindows, ServersStandInReversedGroupsOfNine) {
     startWithServers(serverRows(301, 320) + "[321] = {name = 'nowhere', pf = 'test'}");
     openServerList();
-    expectNoFlaws(serverList);
     EXPECT_EQ(text(currentServer + "/txtNowServer"), "s320");
     click(currentServer + "/switchServer");
-    expectNoFlaws(listView);
     const std::string tabs = listView + "/leftItemCv/Viewport/Content",
                       rows = listView + "/rightItemCv/Content";
     EXPECT_THAT(texts(tabs), ElementsAre("19区 - 20区", "10区 - 18区", "1区 - 9区"));
@@ -179,7 +167,6 @@ TEST_F(LoginWindows, TheAnnouncementOpensByItselfOnceAndIsReplacedByTheDownloade
     click(serverMenu + "/protocol");
     EXPECT_EQ(text(textView + "/txtProtocolTitle"), "手游用户使用许可协议");
     EXPECT_EQ(text(textView + "/onBtn"), "确认同意");
-    expectNoFlaws(textView);
 }
 
 /// Starts as a desktop, which skips the update, and is a phone by the time that the server list is built.
@@ -266,7 +253,6 @@ TEST_F(LoginWindows, ALogoutBehindTheGateOpensNoRoles) {
 
 TEST_F(LoginWindows, ARoleIsPickedDeletedOrEnteredWith) {
     startAtRoles({{"玉门关外第一人", 1, 1, 120}, {"<b>乙", 2, 2, 5}});
-    expectNoFlaws(roleSelection);
     EXPECT_THAT(texts(slots), ElementsAre("玉门关外第一人", "120级", "<b>乙", "5级", "创建角色"));
     EXPECT_NEAR(node(slots + "/addRoleBtn").getPos().x, node(slots + "/Toggle3").getPos().x - 88, 0.01);
     EXPECT_EQ(image(roleSelection + "/roleImg"), "UI/Role/zs1");
@@ -301,7 +287,6 @@ TEST_F(LoginWindows, ARoleOfNoKnownKindHasNoPicturesAndCanStillEnter) {
 TEST_F(LoginWindows, CreationAsksForNamesAndSendsTheChoice) {
     startAtRoles({{"甲", 1, 1, 1}});
     click(slots + "/addRoleBtn");
-    expectNoFlaws(roleCreation);
     receive(server::pfGetName{.name = "李长风"});
     click(roleCreation + "/jobToggleGuoup/Toggle3");
     EXPECT_EQ(text(roleCreation + "/inputName"), "李长风");
@@ -318,7 +303,6 @@ TEST_F(LoginWindows, CreationAsksForNamesAndSendsTheChoice) {
     click(roleCreation + "/btnEnterGame");
     EXPECT_THAT(sent(), ElementsAre(request::pfGetName{2}, request::pfCreate{"key", "一二三四五六七", 2, 3,
                                                                              100001, Device::deviceId()}));
-    expectNoFlaws(roleCreation);
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#include "module/common/CommonTip.h"
+#include "module/common/TipDecPanel.h"
+#include "module/gm/GmPanel.h"
+#include "module/misc/InputPanel.h"
+#include "tour/Tour.h"
+
+namespace jade {
+namespace {
+
+/// Until the toast that greets a new role has gone.
+constexpr double greetingSeconds = 1.5;
+
+TEST_F(Tour, SharedDialogs) {
+    const std::string question = "uiLayer/msgPanel(Clone)", input = "uiLayer/inputPanel(Clone)",
+                      popup = "uiLayer/CommonTip(Clone)";
+    wait(greetingSeconds);
+    receive(server::noticeNotEnoughBindMoney{});
+    visit("question", question);
+    click(question + "/cancel");
+
+    InputPanel::instance().showVeiw({});
+    type(input + "/Input", "七个字的长名字");
+    visit("text-input", input);
+    click(input + "/cancel");
+
+    CommonTip::instance().setText(
+        "每天零点重置次数。\\n等级越高，奖励越丰厚；未领取的奖励不会保留到第二天。");
+    CommonTip::instance().show();
+    visit("text-popup", popup);
+    click(popup);
+
+    TipDecPanel::instance().viewConfigDec("ReceiveEquip", node("**/MainUI(Clone)/rightTop/strengthen"));
+    visit("help-bubble", "topLayer/TipDecPanel(Clone)");
+}
+
+TEST_F(Tour, Toasts) {
+    console("lv 2");
+    receive(server::pfErr{"背包已满，请先整理背包"});
+    receive(server::noticeNotEnoughMoney{});
+    receive(server::noticeGain{"获得 回城石 x3"});
+    visit("toasts", "topLayer/Tip(Clone)");
+}
+
+TEST_F(Tour, Console) {
+    wait(greetingSeconds);
+    GmPanel::instance().show();
+    visit("console", "uiLayer/gmPanel(Clone)");
+}
+
+} // namespace
+} // namespace jade
