@@ -95,6 +95,13 @@ TEST_F(Trading, NothingChangesUntilTheServerEchoesIt) {
                 ElementsAre(request::dealRemove{2, "g3"}, request::dealDeal{}, request::dealLock{0}));
 }
 
+TEST_F(Trading, AnOfferIsCutToWhatTheRequestCanCarry) {
+    changeBag({stack(1, "item_ym", 1024)});
+    beginWithPartnerAt(100);
+    click(paths::slotOf(bag, 1));
+    EXPECT_THAT(dealRequests(), ElementsAre(request::dealAdd{"g1", 1023}));
+}
+
 TEST_F(Trading, ClosingOrLosingThePartnerCancels) {
     beginWithPartnerAt(500);
     wait(2.5);

@@ -1,6 +1,7 @@
 #include "OnHud.h"
 
 #include "engine/ui/Text.h"
+#include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "manager/ModuleRemindManager.h"
 #include "module/dailyActivity/DailyActivityMiniPanel.h"
@@ -215,6 +216,12 @@ TEST_F(ActivityBar, RemindersFollowTheMenuUntilTheyAreDealtWith) {
     click(menu + "left/bag/btnBag");
     EXPECT_FALSE(shown(push + "lack_medicine"));
     EXPECT_TRUE(shown(push + "bag_full"));
+
+    EventManager::Notify(events::gameClearData);
+    receive(server::privatepushMsg{"achieve"});
+    frame();
+    EXPECT_TRUE(shown(push + "achieve"));
+    EXPECT_FALSE(shown(push + "bag_full")) << "the last role's";
 }
 
 } // namespace
