@@ -13,7 +13,7 @@ struct GridSlotData {
     static GridSlotData of(const Record& record) {
         GridSlotData data;
         if constexpr (requires { record.itemId; }) take(data.id, record.itemId);
-        if constexpr (requires { data.id = std::string(record.id); })
+        if constexpr (requires { std::string(record.id); })
             if (!record.id.empty()) data.id = record.id;
         if constexpr (requires { record.cnt; }) take(data.cnt, record.cnt);
         if constexpr (requires { record.bind; }) take(data.bind, record.bind);

@@ -80,7 +80,7 @@ private:
 };
 
 uint8_t toByte(double value) {
-    return uint8_t(std::clamp(value, 0.0, 255.0) + 0.5);
+    return uint8_t(std::lrint(std::clamp(value, 0.0, 255.0)));
 }
 
 /// Moves the pixel's colour towards `color` and keeps its alpha.

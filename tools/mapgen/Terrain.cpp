@@ -45,7 +45,7 @@ art::Color colorAt(const std::vector<art::Gradient::Stop>& stops, double depth) 
 art::Pixel blend(art::Pixel lower, art::Pixel upper, double share, art::Color edge) {
     const auto channel = [&](uint8_t from, uint8_t to, double over) {
         const double mixed = from + (to - from) * share;
-        return uint8_t(mixed + (255 * over - mixed) * edge.a + 0.5);
+        return uint8_t(std::lrint(mixed + (255 * over - mixed) * edge.a));
     };
     return {channel(lower.b, upper.b, edge.b), channel(lower.g, upper.g, edge.g),
             channel(lower.r, upper.r, edge.r), 255};
@@ -67,7 +67,8 @@ std::string Tile::id() const {
 std::vector<Layer> Tile::layersAt(double x, double y) const {
     const double u = x / tileSide, v = y / tileSide;
     const std::array across{1 - u, u, 1 - u, u}, down{1 - v, 1 - v, v, v};
-    const double straying = stray(x + quarter % 2 * tileSide, y + quarter / 2 * tileSide);
+    const int column = quarter % 2, row = quarter / 2;
+    const double straying = stray(x + column * tileSide, y + row * tileSide);
 
     auto grounds = corners;
     std::ranges::sort(grounds, {}, &Ground::rank);

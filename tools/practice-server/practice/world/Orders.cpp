@@ -85,8 +85,8 @@ public:
         if (std::exchange(hasBegun_, true) && hasRoomAhead) return true;
         for (const Point direction : {direction_, Point{direction_.x, 0}, Point{0, direction_.z}}) {
             const Point to = player.zone().terrain.reach(from, from + direction * stride);
-            if (distance(from, to) < GroundGrid::gridSize / 2) continue;
-            if (player.path().empty() || distance(to, player.path().back()) > GroundGrid::gridSize / 2)
+            if (distance(from, to) < GroundGrid::gridSize / 2.0) continue;
+            if (player.path().empty() || distance(to, player.path().back()) > GroundGrid::gridSize / 2.0)
                 player.walkTo(to);
             return true;
         }

@@ -45,7 +45,8 @@ bool Terrain::contains(Cell cell) const {
 }
 
 std::size_t Terrain::indexOf(Cell cell) const {
-    return static_cast<std::size_t>((cell.row + halfHeight_) * (2 * halfWidth_ + 1) + cell.col + halfWidth_);
+    const int index = (cell.row + halfHeight_) * (2 * halfWidth_ + 1) + cell.col + halfWidth_;
+    return static_cast<std::size_t>(index);
 }
 
 Point Terrain::nearestFree(Point point) const {

@@ -13,6 +13,7 @@ inline Ticks now() {
 }
 
 constexpr Ticks ticksOf(double seconds) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): lround is not constexpr, and no duration is negative.
     return static_cast<Ticks>(seconds * frameRate + 0.5);
 }
 
