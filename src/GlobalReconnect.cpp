@@ -13,6 +13,7 @@
 #include "module/login/ServerListPanel.h"
 #include "module/misc/MsgPanel.h"
 #include "module/recharge/RechargePanel.h"
+#include "module/task/TaskPanel.h"
 #include "scene/GameScene.h"
 #include "store/SdkManager.h"
 #include "utils/CarpPrint.h"
@@ -43,6 +44,7 @@ void Global::onDisconnect() {
 void Global::returnToLogin() {
     exitScene();                // Or a loss at the next login would count as one in the world.
     UIManager::closeTopAllUI(); // What the login window merely covered would be there again in the world.
+    if (auto* dialog = TaskPanel::ifBuilt()) dialog->putAway();
     NewLoginPanel::instance().show();
 }
 

@@ -41,7 +41,7 @@ void TaskPanel::onInit() {
 
     restPosition_ = node().anchoredPosition();
     buyFormat_ = find<Text>("AcceptTask/Button/Text").text();
-    EventManager::AddListener(events::gameClearData, {this, &TaskPanel::forgetRole});
+    EventManager::AddListener(events::gameClearData, {this, &TaskPanel::putAway});
 }
 
 void TaskPanel::bindDailyButtons() {
@@ -74,8 +74,7 @@ void TaskPanel::onHide() {
     PoolManager::clear(TYPE_GRID, slots_);
 }
 
-/// The sweep at logout leaves this window alone, and its countdown must not speak for the next role.
-void TaskPanel::forgetRole() {
+void TaskPanel::putAway() {
     Timer::remove({this, &TaskPanel::onSecond});
     Tweener::remove({this, &TaskPanel::slideIn});
     Tweener::remove({this, &TaskPanel::slideOut});

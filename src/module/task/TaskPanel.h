@@ -27,6 +27,9 @@ public:
     void refStar(const DailyTaskRecord& record);
     /// Slides the dialog away.
     void onClosePanel() { onHideEff(); }
+    /// Removes it at once, with its record and its countdown. For when the player leaves the world, as the
+    /// closing of all windows passes this one over.
+    void putAway();
 
     /// From the start of a slide in to the end of the slide out.
     bool isShow() const { return isShow_; }
@@ -38,7 +41,6 @@ private:
     void onShow() override;
     void onHide() override;
     void bindDailyButtons();
-    void forgetRole();
 
     void onShowEff();
     void onHideEff();

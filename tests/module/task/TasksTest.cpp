@@ -1,3 +1,4 @@
+#include "Global.h"
 #include "component/Grid.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
@@ -232,6 +233,14 @@ TEST_F(Tasks, LoggingOutPutsTheDialogAwayAndStopsItsCountdown) {
     EXPECT_FALSE(TaskPanel::instance().isShow());
     EXPECT_EQ(TaskPanel::instance().getTaskId(), std::nullopt);
     EXPECT_EQ(TaskManager::getMainTask(), nullptr);
+}
+
+TEST_F(Tasks, TheDialogDoesNotStayAboveTheLoginWindowAfterALostConnection) {
+    talkTo("npc_1");
+    ASSERT_TRUE(TaskPanel::instance().isShow());
+    Global::instance().returnToLogin();
+    frame();
+    EXPECT_GT(node(taskDialog).getPos().x, 5000);
 }
 
 TEST_F(Tasks, TheSlayerOfferShowsItsStarsRewardsAndRuns) {
