@@ -30,6 +30,7 @@
 #include "module/noticeWindow/NoticeWindowFacade.h"
 #include "module/task/TaskPanel.h"
 #include "module/userGuide/UserGuideFacade.h"
+#include "module/welcome/Welcome.h"
 #include "scene/GameScene.h"
 #include "store/BagManager.h"
 #include "store/SdkManager.h"
@@ -122,6 +123,7 @@ void Global::onPreloadComplete() {
     TaskPanel::instance().hide();
     Tip::preload();
     MainUI::instance();
+    Welcome::init();
     LoadingPanel::hide();
     SystemSetManager::onInit();
     NewLoginPanel::instance().show();

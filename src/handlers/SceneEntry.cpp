@@ -20,6 +20,7 @@
 #include "module/mainUI/MainUIEvents.h"
 #include "module/mirageTemple/InstanceLeft.h"
 #include "module/mission/SixSamsaraMission.h"
+#include "module/welcome/Welcome.h"
 #include "scene/CameraCtrl.h"
 #include "scene/MapManager.h"
 #include "store/PlayerManager.h"
@@ -97,6 +98,7 @@ void onMapBuilt(const server::sceneEnter& entry, const SceneRow& scene) {
     LoadingPanel::hide();
     AudioManager::playBackgroundMusic("Audio/" + scene.audio);
     skillHunt({.type = 0});
+    if (PlayerManager::player().level == 1) Welcome::play();
     Msg::sceneEnterOk();
     ExpPerMin::setShown(ExpPerMin::isShownOn(entry.mapId));
 }

@@ -10,6 +10,7 @@
 #include "module/mainUI/btnActivity.h"
 #include "module/recharge/ChargeModel.h"
 #include "module/userGuide/UserGuideEvents.h"
+#include "module/userGuide/UserGuideTables.h"
 #include "module/vip/VipPanel.h"
 #include "store/PlayerManager.h"
 #include "wire/Msg.h"
@@ -59,10 +60,9 @@ void vipTakeVipGift(const server::vipTakeVipGift&) {
 }
 
 void vipVipExp(const server::vipVipExp& message) {
-    constexpr int trialGuide = 38;
     MainUI::instance().isVipExp(message.vipExp);
     ChargeModel::setIsVipExp(message.vipExp);
-    if (message.vipExp != 0) EventManager::Notify(events::startGuide, trialGuide);
+    if (message.vipExp != 0) EventManager::Notify(events::startGuide, vipTrialGuide);
 }
 
 void vipVipInfo(const server::vipVipInfo& message) {

@@ -4,6 +4,9 @@
 
 namespace jade {
 
+/// Saves the screen as NAME.png, if JADEGATE_SHOTS names a folder for it.
+void keepPicture(HeadlessClient& client, const std::string& name);
+
 /// Looks a window over at each shape of screen: no text that overflows its box, no picture that is missing,
 /// no control that cannot be hit. With JADEGATE_SHOTS naming a folder, it also saves NAME-WIDTH.png there.
 void inspect(HeadlessClient& client, std::string_view name, std::string_view path);

@@ -89,7 +89,7 @@ bool GmPanel::steerFeature(std::string_view command, const Arguments& arguments)
     } else if (command == "openSystem") {
         EventManager::Notify(events::gmOpenSystem, key);
     } else if (command == "openGuide") {
-        EventManager::Notify(events::startGuide, numberIn(key).value_or(0));
+        EventManager::Notify(events::startGuide, numberIn(key));
     } else if (command == "openModule") {
         StrengthenManager::gotoFun(StrengthenManager::TYPE_OPEN,
                                    {.openKey = key, .tab = numberIn(arguments.second.value_or("0"))});

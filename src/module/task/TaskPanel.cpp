@@ -234,6 +234,8 @@ void TaskPanel::onTaskBut() {
     Timer::remove({this, &TaskPanel::onSecond});
     if (const auto task = rememberedTask()) {
         Msg::taskReward(task->taskType);
+        // The request names no task, so a second one, while the dialog slides out, would claim the next.
+        taskData_ = {};
         onHideEff();
     }
     playRewardSound();

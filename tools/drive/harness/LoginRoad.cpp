@@ -5,6 +5,7 @@
 #include "engine/net/SocketManager.h"
 #include "harness/HeadlessClient.h"
 #include "module/login/ServerListPanel.h"
+#include "module/userGuide/UserGuideFacade.h"
 
 namespace jade {
 namespace {
@@ -54,6 +55,7 @@ void registerAccount(HeadlessClient& client, const Newcomer& who) {
     ensure(client.waitUntil([&] { return client.shown(paths::serverMenu); }),
            "the client is not at the login");
     ServerListPanel::instance().setPlayerDoor(who.watchesGate);
+    UserGuideFacade::instance().isEnabled = who.takesTutorial;
     if (client.shown(paths::serverList + "/protocolView"))
         client.click(paths::serverList + "/protocolView/onBtn");
     client.click(paths::serverMenu + "/nowServerContent/enterGame");

@@ -24,6 +24,8 @@ struct Newcomer {
     /// Counts only without a server.
     server::sceneEnter entry{.mapId = 1, .objId = 1};
     bool watchesGate = true;
+    /// The tutorial opens windows, and clicks for a player who waits, so a script has to ask for it.
+    bool takesTutorial = false;
 };
 
 /// Clicks from the login window until the registration has gone out.

@@ -1,0 +1,70 @@
+#include "harness/Flaws.h"
+#include "module/userGuide/GuidePointer.h"
+#include "store/PlayerManager.h"
+#include "store/TaskManager.h"
+#include "tour/Tour.h"
+
+namespace jade {
+namespace {
+
+/// A player who taps what the tutorial points at, and nothing else.
+class FirstSteps : public OnPracticeServer {
+protected:
+    FirstSteps() { newcomer.takesTutorial = true; }
+
+    static std::string step() { return TaskManager::getMainTask()->taskId; }
+
+    /// Also when nothing points: then the story must move on by itself.
+    void followUntil(const std::function<bool()>& isThere) {
+        for (int turn = 0; turn < 80 && !isThere(); ++turn) {
+            const std::string before = step();
+            ASSERT_TRUE(waitUntil([&] { return pointedAt(*this) || step() != before; }, 90))
+                << "left alone at " << before;
+            wait(0.5);
+            if (pointedAt(*this)) tapPointer();
+        }
+        ASSERT_TRUE(isThere()) << "going round in circles at " << step();
+    }
+
+    void tapPointer() {
+        const int id = shownGuide(*this);
+        SCOPED_TRACE(fmt::format("node {} at {}", id, step()));
+        Node& control = *pointedAt(*this);
+        if (seen.insert(id).second) {
+            EXPECT_THAT(findFlaws(control), IsEmpty());
+            keepPicture(*this, fmt::format("guide-{}", id));
+        }
+        click(control);
+        settle();
+    }
+
+    std::set<int> seen;
+};
+
+TEST_F(FirstSteps, ANewRoleTalksKillsCollectsWearsAndUnlocksItsWings) {
+    ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(1); }));
+    EXPECT_THAT(seen, ElementsAre(1, 10, 11, 12, trackerGuide, dialogGuide));
+    EXPECT_EQ(step(), "task_1_8_01");
+    EXPECT_EQ(PlayerManager::player().level, 24);
+    EXPECT_THAT(sent(), Contains(request::wingWingInfo{}));
+}
+
+TEST_F(FirstSteps, TheTownTeachesGrowingStrongerAndRecycling) {
+    console("lv 29");
+    console("task task_1_9");
+    wait(3);
+    console("lv 30");
+    ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(21); }));
+
+    console("lv 35");
+    console("map 2 -400 -400");
+    console("task task_1_11");
+    ASSERT_NO_FATAL_FAILURE(followUntil([&] { return step() == "task_1_14_01"; }));
+    EXPECT_THAT(seen, testing::IsSupersetOf({20, 13, 12}));
+
+    receive(server::vipVipExp{.vipExp = 600});
+    ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(vipTrialGuide); }));
+}
+
+} // namespace
+} // namespace jade
