@@ -45,7 +45,7 @@ int stageOf(const TaskRecord& task) {
 
 void UserGuideProxy::readGuideConfig() {
     if (instance().indexes_) return;
-    Indexes& made = instance().indexes_.emplace();
+    Indexes& made = instance().indexes_.emplace(Indexes{});
     for (const auto& [id, row] : excel::userGuide::userGuide) {
         if (!row->openSystem.empty()) made.byWindow.emplace(row->openSystem, id);
         if (!row->newSystemId.empty()) made.byFeature.emplace(row->newSystemId, id);

@@ -50,17 +50,16 @@ TEST_F(FirstSteps, ANewRoleTalksKillsCollectsWearsAndUnlocksItsWings) {
 }
 
 TEST_F(FirstSteps, TheTownTeachesGrowingStrongerAndRecycling) {
-    console("lv 29");
     console("task task_1_9");
-    wait(3);
+    ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(12); }));
+    console("lv 29");
+    ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(1); }));
     console("lv 30");
     ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(21); }));
 
-    console("lv 35");
     console("map 2 -400 -400");
-    console("task task_1_11");
     ASSERT_NO_FATAL_FAILURE(followUntil([&] { return step() == "task_1_14_01"; }));
-    EXPECT_THAT(seen, testing::IsSupersetOf({20, 13, 12}));
+    EXPECT_THAT(seen, testing::IsSupersetOf({20, 6, 7, 13}));
 
     receive(server::vipVipExp{.vipExp = 600});
     ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(vipTrialGuide); }));

@@ -1,5 +1,5 @@
+#include "component/Widgets.h"
 #include "engine/io/Preferences.h"
-#include "engine/ui/Button.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "module/bag/BagPanel.h"
@@ -28,11 +28,12 @@ protected:
     std::ptrdiff_t countSent() {
         return std::ranges::count_if(sent(), [](const wire::Message& each) { return each.is<Request>(); });
     }
-    /// Stands in for the wing window, whose train button is `train`.
-    Node& buildWing(const std::string& train = R"(<Button name="Train" text="培养"/>)") {
-        return build(fmt::format(R"(<Node size="600 400"><Node name="update">{}</Node>
-                                    <CloseButton name="Close" anchor="top-right"/></Node>)",
-                                 train),
+    /// Stands in for the wing window.
+    Node& buildWing() {
+        return build(R"(<Node size="600 400">
+                          <Node name="update"><Button name="Train" text="培养"/></Node>
+                          <CloseButton name="Close" anchor="top-right"/>
+                        </Node>)",
                      "Wing");
     }
     static void announceHidden() { EventManager::Notify(events::closeSystemGuide, "", "Wing(Clone)"); }
@@ -119,17 +120,17 @@ TEST_F(UserGuide, TheControlsOwnHandlerRunsFirst) {
 }
 
 TEST_F(UserGuide, AToggleCountsAsAControlAndAPictureDoesNot) {
-    Node& wing = buildWing(R"(<Image name="Train" solid="true" size="40"><toggle on="true"/></Image>)");
-    startGuide(2);
-    click("uiLayer/Wing(Clone)/update/Train");
-    EXPECT_EQ(guide(), 3);
-    wing.destroy();
-
-    buildWing(R"(<Node name="Train"/>)");
+    Node& train = buildWing().find<Node>("update/Train");
+    train.get<Button>().remove();
     startGuide(2);
     wait(11);
     EXPECT_EQ(guide(), 2);
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("引导组件不是可以点击的按钮[id:2]")));
+
+    train.addComponent<Toggle>();
+    startGuide(2);
+    click(train);
+    EXPECT_EQ(guide(), 3);
 }
 
 TEST_F(UserGuide, AnIdleHeroIsShownTheTrackerAndInTheEndSentOnItsWay) {
@@ -154,7 +155,7 @@ TEST_F(UserGuide, AnIdleHeroIsShownTheTrackerAndInTheEndSentOnItsWay) {
     wait(1.5);
     EXPECT_EQ(guide(), trackerGuide);
 
-    play(aoi::State{heroId(), aoi::StateBlock::at(0, 0, Way::Down, ACTION_COLLECT)});
+    play(aoi::State{heroId(), aoi::StateBlock::at(0, 0, Way::Down, ACTION_ATTACK)});
     wait(11);
     play(aoi::State{heroId(), aoi::StateBlock::at(0, 0)});
     wait(9);
