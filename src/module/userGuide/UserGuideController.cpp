@@ -6,6 +6,7 @@
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/MainUIEvents.h"
 #include "module/mainUI/btnActivity.h"
+#include "module/noticeWindow/windows/TaskHint.h"
 #include "module/task/TaskPanel.h"
 #include "module/userGuide/UserGuideEvents.h"
 #include "scene/GameScene.h"
@@ -85,6 +86,8 @@ void perform(const GuideEventType& action) {
 }
 
 void parseEventData(int guideId) {
+    // The hints would take the tap that is meant for the node's control.
+    if (TaskHint* hints = TaskHint::ifShown()) hints->hide();
     if (const auto guide = UserGuideProxy::getGuideConfig(guideId))
         for (const GuideEventType& action : guide->eventData) perform(action);
 }

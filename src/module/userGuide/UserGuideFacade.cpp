@@ -40,7 +40,8 @@ void UserGuideFacade::start(std::optional<int> id, const std::optional<std::stri
     if (!config) {
         guideId_.reset();
         UIManager::instance().uiState = UIState::normal;
-        return;
+        // A chain need not end with a window's closing, which would do this.
+        return EventManager::Notify(events::startCheckTask);
     }
 
     EventManager::Notify(events::closeCheckTask);

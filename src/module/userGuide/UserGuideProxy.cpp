@@ -20,6 +20,7 @@ constexpr std::string_view IgnoreUI[] = {
     "BackpackPanel3(Clone)",
     "ChatMsgCacheRead",
     "ExpEffectView(Clone)",
+    "NoticeSystemPanel(Clone)",
     "PushPanel(Clone)",
     "ReceivePanel(Clone)",
     "SpeedyEquipPanel(Clone)",

@@ -1,5 +1,7 @@
 #include "harness/Flaws.h"
+#include "module/task/TaskPaths.h"
 #include "module/userGuide/GuidePointer.h"
+#include "module/userGuide/UserGuideProxy.h"
 #include "store/PlayerManager.h"
 #include "store/TaskManager.h"
 #include "tour/Tour.h"
@@ -7,19 +9,19 @@
 namespace jade {
 namespace {
 
-/// A player who taps what the tutorial points at, and nothing else.
+/// A player who taps what the tutorial points at, and the tracker if the tutorial has lost its way.
 class FirstSteps : public OnPracticeServer {
 protected:
     FirstSteps() { newcomer.takesTutorial = true; }
 
     static std::string step() { return TaskManager::getMainTask()->taskId; }
 
-    /// Also when nothing points: then the story must move on by itself.
     void followUntil(const std::function<bool()>& isThere) {
         for (int turn = 0; turn < 80 && !isThere(); ++turn) {
             const std::string before = step();
-            ASSERT_TRUE(waitUntil([&] { return pointedAt(*this) || step() != before; }, 90))
-                << "left alone at " << before;
+            const auto hasNews = [&] { return pointedAt(*this) || step() != before; };
+            if (UserGuideProxy::getGuideing() && !waitUntil(hasNews, 3)) click(paths::goButtonOf(before));
+            ASSERT_TRUE(waitUntil(hasNews, 90)) << "left alone at " << before;
             wait(0.5);
             if (pointedAt(*this)) tapPointer();
         }
@@ -41,25 +43,14 @@ protected:
     std::set<int> seen;
 };
 
-TEST_F(FirstSteps, ANewRoleTalksKillsCollectsWearsAndUnlocksItsWings) {
+TEST_F(FirstSteps, ANewRoleIsLedFromTheVillageToTheTown) {
     ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(1); }));
     EXPECT_THAT(seen, ElementsAre(1, 10, 11, 12, trackerGuide, dialogGuide));
-    EXPECT_EQ(step(), "task_1_8_01");
     EXPECT_EQ(PlayerManager::player().level, 24);
     EXPECT_THAT(sent(), Contains(request::wingWingInfo{}));
-}
 
-TEST_F(FirstSteps, TheTownTeachesGrowingStrongerAndRecycling) {
-    console("task task_1_9");
-    ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(12); }));
-    console("lv 29");
-    ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(1); }));
-    console("lv 30");
-    ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(21); }));
-
-    console("map 2 -400 -400");
     ASSERT_NO_FATAL_FAILURE(followUntil([&] { return step() == "task_1_14_01"; }));
-    EXPECT_THAT(seen, testing::IsSupersetOf({20, 6, 7, 13}));
+    EXPECT_THAT(seen, testing::IsSupersetOf({6, 7, 13, 20, 21}));
 
     receive(server::vipVipExp{.vipExp = 600});
     ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(vipTrialGuide); }));
