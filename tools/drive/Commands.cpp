@@ -146,7 +146,8 @@ void say(HeadlessClient& client, Words& words, Json&) {
 
 constexpr std::pair<std::string_view, void (*)(HeadlessClient&, Words&, Json&)> commands[] = {
     {"enter", [](HeadlessClient& client, Words&, Json&) { enterWorld(client); }},
-    {"enter-guided", [](HeadlessClient& client, Words&, Json&) { enterWorld(client, {.takesTutorial = true}); }},
+    {"enter-guided",
+     [](HeadlessClient& client, Words&, Json&) { enterWorld(client, {.takesTutorial = true}); }},
     {"say", say},
     {"wait", wait},
     {"shot", [](HeadlessClient& client, Words& words, Json&) { client.shot(words.path()); }},

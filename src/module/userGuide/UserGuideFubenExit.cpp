@@ -28,9 +28,10 @@ void UserGuideFubenExit::init() {
 }
 
 void UserGuideFubenExit::checkFubenOver(std::int64_t kills) {
-    const auto dungeon = excel::Fuben.findIf([mapId = MapManager::instance().getMapId()](const FubenRow& row) {
-        return row.guideFuben != 0 && row.mapId == mapId;
-    });
+    const auto dungeon =
+        excel::Fuben.findIf([mapId = MapManager::instance().getMapId()](const FubenRow& row) {
+            return row.guideFuben != 0 && row.mapId == mapId;
+        });
     if (dungeon && kills >= dungeon->needKill)
         Timer::add({this, &UserGuideFubenExit::checkDrops}, watchSeconds);
 }

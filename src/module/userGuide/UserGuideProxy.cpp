@@ -53,8 +53,8 @@ void UserGuideProxy::readGuideConfig() {
         if (row->playerLv != 0) made.byLevel.emplace(row->playerLv, id);
         if (row->taskId.empty()) continue;
         if (const auto task = excel::Task.findOrLog(row->taskId))
-            made.taskGuides.push_back(
-                {id, row->taskId, task->stageLev, row->taskState.empty() ? taskPassed : row->taskState.front()});
+            made.taskGuides.push_back({id, row->taskId, task->stageLev,
+                                       row->taskState.empty() ? taskPassed : row->taskState.front()});
     }
     std::ranges::stable_sort(made.taskGuides, {}, &TaskGuide::stage);
 }

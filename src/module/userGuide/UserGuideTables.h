@@ -60,7 +60,7 @@ struct UserGuideRow {
     std::vector<GuideDisplayType> display;
     std::vector<GuideEventType> eventData;
     int nextNode = 0;
-    int isTop = 1;     ///< Despite the name, 1 draws it with its control, and anything else over every window.
+    int isTop = 1; ///< Despite the name, 1 draws it with its control, and anything else over every window.
     int isTimeOut = 1; ///< Unless 0, the control is clicked for a player who does not.
 
     // The client has no use for these.

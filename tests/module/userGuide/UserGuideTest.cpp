@@ -4,6 +4,7 @@
 #include "manager/EventManager.h"
 #include "module/bag/BagPanel.h"
 #include "module/misc/Tip.h"
+#include "module/relive/RelivePanel.h"
 #include "module/task/TaskPaths.h"
 #include "module/userGuide/GuidePointer.h"
 #include "module/userGuide/UserGuideEvents.h"
@@ -23,7 +24,9 @@ protected:
 
     int guide() { return shownGuide(*this); }
     void startGuide(int id) { EventManager::Notify(events::startGuide, id); }
-    void giveTask(const std::string& id, TaskState state) { receive(server::taskList{.list = {{id, state}}}); }
+    void giveTask(const std::string& id, TaskState state) {
+        receive(server::taskList{.list = {{id, state}}});
+    }
     template <class Request>
     std::ptrdiff_t countSent() {
         return std::ranges::count_if(sent(), [](const wire::Message& each) { return each.is<Request>(); });
@@ -201,7 +204,9 @@ TEST_F(UserGuide, TaskGuidesStartOnceAndNotForStepsOfAnEarlierLogin) {
          {"task_1_7", TASK_ACCEPTABLE, 11}},
         {{"task_1_5", TASK_IN_PROGRESS, {}}, {"task_1_6", TASK_COMPLETE, {}}},
         {{"task_1_6", TASK_COMPLETE, {}}, {"task_1_7", TASK_ACCEPTABLE, 11}},
-        {{"task_1_1", TASK_ACCEPTABLE, {}}, {"task_1_12", TASK_IN_PROGRESS, 13}, {"task_1_13", TASK_COMPLETE, {}}},
+        {{"task_1_1", TASK_ACCEPTABLE, {}},
+         {"task_1_12", TASK_IN_PROGRESS, 13},
+         {"task_1_13", TASK_COMPLETE, {}}},
         {{"task_1_13", TASK_COMPLETE, {}}, {"task_1_14_01", TASK_IN_PROGRESS, {}}},
     };
     for (const auto& login : logins) {
@@ -214,13 +219,18 @@ TEST_F(UserGuide, TaskGuidesStartOnceAndNotForStepsOfAnEarlierLogin) {
     }
 }
 
-TEST_F(UserGuide, ALevelsNodeNeedsThatVeryLevel) {
+TEST_F(UserGuide, AWindowStartsItsNodeAndALevelOnlyWhenReachedExactly) {
     reachLevel(29);
     reachLevel(31);
     EXPECT_EQ(guide(), 0);
     reachLevel(29);
     reachLevel(30);
     EXPECT_EQ(guide(), 20);
+
+    RelivePanel::instance().show();
+    EXPECT_EQ(pointedAt(*this), find("topLayer/RelivePanel(Clone)/btnHome"));
+    RelivePanel::instance().hide();
+    EXPECT_FALSE(UserGuideProxy::getGuideing());
 }
 
 TEST_F(UserGuide, TheStoryGoesOnWhenATutorialDungeonIsClearedAndLooted) {
