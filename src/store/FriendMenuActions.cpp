@@ -14,6 +14,8 @@
 #include "module/team/TeamEvents.h"
 #include "wire/Msg.h"
 
+#include <algorithm>
+
 namespace jade {
 namespace {
 
@@ -63,6 +65,11 @@ bool perform(MenuAction action, const MenuUserData& player) {
     return true;
 }
 
+bool endsHighlight(MenuAction action) {
+    constexpr MenuAction actions[] = {ViewEquipment, SendChat, AddFriend, InviteToGuild, HandOverLead, KickFromTeam, LeaveTeam, DismissTeam};
+    return std::ranges::count(actions, action) > 0;
+}
+
 } // namespace
 
 const std::array<MenuEntry, 19> FriendManager::MENU_LIST{{
@@ -90,7 +97,7 @@ const std::array<MenuEntry, 19> FriendManager::MENU_LIST{{
 void FriendManager::menuClickById(MenuAction id, const MenuUserData& userData) {
     if (!perform(id, userData)) return Log::warning("未注册菜单处理方法");
     if (FriendInfoPanel* menu = FriendInfoPanel::ifShown()) menu->hide();
-    EventManager::Notify(events::hideHead);
+    if (endsHighlight(id)) EventManager::Notify(events::hideHead);
 }
 
 } // namespace jade

@@ -1,11 +1,9 @@
 #include "module/team/TeamPanel.h"
 
 #include "component/Widgets.h"
-#include "manager/EventManager.h"
 #include "module/misc/MsgPanel.h"
 #include "module/team/MyTeam.h"
 #include "module/team/NearbyViews.h"
-#include "module/team/TeamEvents.h"
 #include "module/team/TeamModel.h"
 #include "wire/Msg.h"
 
@@ -42,10 +40,6 @@ void TeamPanel::onShow() {
     isManualChosen_ = TeamModel::getTeamManual();
     find<Toggle>(boxPath(isManualChosen_)).setIsOnWithoutNotify(true);
     openNearby(tabIndex_);
-}
-
-void TeamPanel::onHide() {
-    EventManager::Notify(events::hideHead);
 }
 
 void TeamPanel::openNearby(Tab index) {

@@ -21,7 +21,6 @@ public:
 private:
     void onInit() override;
     void onShow() override;
-    void onHide() override;
 
     void onTab(Tab tab, bool isOn);
     void onAcceptMode(bool isManual, bool isOn);
