@@ -49,17 +49,23 @@ protected:
             server::marketActMgrCnfRecord{.name = std::string(name), .stamp = stamp, .cnf = std::move(rows)});
     }
 
-    /// Lists the table at a stamp, behind one that must be passed over. True when the client asks for it.
-    bool asksAt(std::int64_t stamp) {
-        receive(
-            server::marketActMgrCnfList{.list = {{"../../info", 1}, {std::string(offers.name()), stamp}}});
+    std::vector<ByteBuffer> takeSent() {
         SocketManager::instance().poll();
-        const auto sent = transport->takeSent();
-        const wire::Message request = request::marketActMgrCnfRecord{.name = std::string(offers.name())};
-        EXPECT_THAT(sent, AnyOf(IsEmpty(), ElementsAre(request.bytes())));
-        return !sent.empty();
+        return transport->takeSent();
     }
 
+    /// Lists the table at a stamp, behind one that must be passed over. True when the client asks for it.
+    bool asksAt(std::int64_t stamp) {
+        takeSent();
+        receive(
+            server::marketActMgrCnfList{.list = {{"../../info", 1}, {std::string(offers.name()), stamp}}});
+        const auto sent = takeSent();
+        const wire::Message request = request::marketActMgrCnfRecord{.name = std::string(offers.name())};
+        EXPECT_THAT(sent, AnyOf(ElementsAre(menuQuery.bytes()), ElementsAre(request.bytes(), menuQuery.bytes())));
+        return sent.size() > 1;
+    }
+
+    const wire::Message menuQuery = request::marketActMgrOpenList{};
     const files::TemporaryFolder device;
     std::optional<Context> context;
     Ref<MemoryTransport> transport;
@@ -70,6 +76,7 @@ TEST_F(TableOverrides, AreAskedForOnceAndThenComeFromTheCache) {
     const auto heldBefore = offers.at(1);
     EXPECT_TRUE(asksAt(4'000'000'000));
     reply(4'000'000'000, "[1] = {price = 6}, [3] = {price = 7}");
+    EXPECT_THAT(takeSent(), ElementsAre(menuQuery.bytes()));
     EXPECT_THAT(*offers.at(1), FieldsAre(6, 9));
     EXPECT_EQ(offers.at(2)->price, 5);
     EXPECT_EQ(heldBefore->price, 5);
