@@ -3,15 +3,31 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "module/fashion/FashionPanel.h"
+#include "module/wing/WingPanel.h"
+#include "store/PlayerManager.h"
 
 namespace jade::Handle {
+namespace {
+
+void showWing(int wingId, std::int64_t progress, bool isUpgrade) {
+    PlayerManager::editPlayer().wingId = wingId;
+    WingPanel::instance().setWing(wingId, progress, isUpgrade);
+    WingPanel::instance().show();
+}
+
+} // namespace
 
 void chenghaoQuery(const server::chenghaoQuery&) {
     notBuiltYet("Handle.chenghaoQuery");
 }
 
-void shizhuangQuery(const server::shizhuangQuery&) {
-    notBuiltYet("Handle.shizhuangQuery");
+void shizhuangQuery(const server::shizhuangQuery& message) {
+    PlayerRecord& player = PlayerManager::editPlayer();
+    player.shizhuangList = message.nowIdList;
+    player.shizhuanstate = message.state;
+    FashionPanel::instance().setOutfits(message);
+    FashionPanel::instance().show();
 }
 
 void titleTitleInfo(const server::titleTitleInfo&) {
@@ -22,12 +38,12 @@ void titleUpdateExploit(const server::titleUpdateExploit&) {
     notBuiltYet("Handle.titleUpdateExploit");
 }
 
-void wingUpgradeWing(const server::wingUpgradeWing&) {
-    notBuiltYet("Handle.wingUpgradeWing");
+void wingUpgradeWing(const server::wingUpgradeWing& message) {
+    showWing(message.wingId, message.progress, true);
 }
 
-void wingWingInfo(const server::wingWingInfo&) {
-    notBuiltYet("Handle.wingWingInfo");
+void wingWingInfo(const server::wingWingInfo& message) {
+    showWing(message.wingId, message.progress, false);
 }
 
 // The client has no use for this one.

@@ -3,7 +3,12 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/SpecialRing/SpecialRingEvents.h"
+#include "module/SpecialRing/SpecialRingModel.h"
 #include "module/furnace/FurnacePanel.h"
+#include "scene/GameScene.h"
+#include "scene/HeroDisplay.h"
 #include "store/PlayerManager.h"
 
 namespace jade::Handle {
@@ -41,16 +46,18 @@ void furnaceFurnaceForge(const server::furnaceFurnaceForge& message) {
     FurnacePanel::updateVeiw();
 }
 
-void ringEliteRing(const server::ringEliteRing&) {
-    notBuiltYet("Handle.ringEliteRing");
+void ringEliteRing(const server::ringEliteRing& message) {
+    EventManager::Notify(events::S_RingElite, message.num);
 }
 
-void ringReborn(const server::ringReborn&) {
-    notBuiltYet("Handle.ringReborn");
+void ringReborn(const server::ringReborn& message) {
+    if (!GameScene::hero()) return;
+    HeroDisplay::playRingRevival();
+    SpecialRingModel::setRingCd(message.cd);
 }
 
-void ringRebornCdUpdate(const server::ringRebornCdUpdate&) {
-    notBuiltYet("Handle.ringRebornCdUpdate");
+void ringRebornCdUpdate(const server::ringRebornCdUpdate& message) {
+    SpecialRingModel::setRingCd(message.cd);
 }
 
 void ringRingForge(const server::ringRingForge&) {

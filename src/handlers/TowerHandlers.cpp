@@ -3,6 +3,8 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/bossTower/BossTowerEvents.h"
 
 namespace jade::Handle {
 
@@ -11,8 +13,8 @@ void towerBuyTime(const server::towerBuyTime& message) {
               message.addNum);
 }
 
-void towerInfo(const server::towerInfo&) {
-    notBuiltYet("Handle.towerInfo");
+void towerInfo(const server::towerInfo& message) {
+    EventManager::Notify(events::S_BossTowerQuery, message);
 }
 
 void towerKill(const server::towerKill& message) {

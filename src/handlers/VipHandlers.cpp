@@ -47,14 +47,6 @@ void specialchargeShowInfo(const server::specialchargeShowInfo& message) {
     MainUI::instance().activityBtns().jueBanStart(message.remainSec);
 }
 
-void vipDailyChargeInfo(const server::vipDailyChargeInfo&) {
-    notBuiltYet("Handle.vipDailyChargeInfo");
-}
-
-void vipTakeDailyChargeGift(const server::vipTakeDailyChargeGift&) {
-    notBuiltYet("Handle.vipTakeDailyChargeGift");
-}
-
 void vipTakeVipGift(const server::vipTakeVipGift&) {
     notBuiltYet("Handle.vipTakeVipGift");
 }
@@ -82,7 +74,9 @@ void vipVipLvChange(const server::vipVipLvChange& message) {
     hud.isChangeVipLv(message.vipLv);
 }
 
-// The client has no use for this one.
+// The client has no use for these.
 void chargeRe(const server::chargeRe&) {}
+void vipDailyChargeInfo(const server::vipDailyChargeInfo&) {}
+void vipTakeDailyChargeGift(const server::vipTakeDailyChargeGift&) {}
 
 } // namespace jade::Handle

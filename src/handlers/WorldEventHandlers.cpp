@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "manager/UIManager.h"
 #include "module/mainUI/MainUI.h"
+#include "module/mission/DailyMissionCountDown.h"
 #include "module/task/TaskView.h"
 #include "store/ActivityManager.h"
 
@@ -16,7 +17,9 @@ void baojunQuery(const server::baojunQuery&) {
 }
 
 void cbtxEnd(const server::cbtxEnd&) {
-    notBuiltYet("Handle.cbtxEnd");
+    constexpr int secondsToLeave = 10;
+    DailyMissionCountDown::instance().secLeft = secondsToLeave;
+    DailyMissionCountDown::instance().show();
 }
 
 void cbtxExp(const server::cbtxExp& message) {

@@ -36,6 +36,17 @@ void HeroDisplay::playArrival() {
     playOn(*hero, model, AtlasManager::getTotalTime(model, 0), arrivalOffsetY);
 }
 
+void HeroDisplay::playRingRevival() {
+    constexpr double seconds = 1;
+    constexpr double stepInFront = 0.5;
+    ObjHuman* hero = GameScene::hero();
+    if (!hero) return;
+    Effect& effect = *Effect::popInstance();
+    effect.way = hero->way;
+    effect.init("Effect/50009", hero->getScene().currentTick(), Effect::Show{seconds});
+    effect.addAt(hero->x, hero->z - stepInFront);
+}
+
 void HeroDisplay::rename(std::string_view name) {
     ObjHuman* hero = GameScene::hero();
     if (!hero) return;

@@ -12,6 +12,8 @@ public:
     static void playLevelUp();
     /// The flash and the sound of arriving on a map, or by a teleport.
     static void playArrival();
+    /// The light that marks the spot where the ring has revived the hero.
+    static void playRingRevival();
     /// Renames the hero and redraws its name bar.
     static void rename(std::string_view name);
     /// Hands the map window a path that the server walks the hero along, with a point about every hundred

@@ -66,7 +66,8 @@ bool perform(MenuAction action, const MenuUserData& player) {
 }
 
 bool endsHighlight(MenuAction action) {
-    constexpr MenuAction actions[] = {ViewEquipment, SendChat, AddFriend, InviteToGuild, HandOverLead, KickFromTeam, LeaveTeam, DismissTeam};
+    constexpr MenuAction actions[] = {ViewEquipment, SendChat,     AddFriend, InviteToGuild,
+                                      HandOverLead,  KickFromTeam, LeaveTeam, DismissTeam};
     return std::ranges::count(actions, action) > 0;
 }
 

@@ -130,6 +130,17 @@ TEST_F(Objects, GlowsAndGroundMagicLeaveWithTheirObjects) {
     EXPECT_EQ(effects("Effect/11015").size(), 1u);
 }
 
+TEST_F(Objects, TheRingsLightMarksWhereItRevivedTheHero) {
+    receive(server::ringReborn{.cd = 300});
+    const std::vector<Effect*> lights = effects("Effect/50009");
+    ASSERT_EQ(lights.size(), 1u);
+    EXPECT_EQ(lights.front()->x, hero().x);
+    EXPECT_EQ(lights.front()->z, hero().z - 0.5);
+
+    for (int tick = 0; tick < 30; ++tick) play(aoi::BuffEffect{heroId(), {}});
+    EXPECT_THAT(effects("Effect/50009"), IsEmpty());
+}
+
 TEST_F(Objects, OnlyThirtySkillVisualsAreShownAtOnce) {
     const aoi::AddSkillMagic storm{heroId(), 5, Phase::Impact, 0, 0, 100, 0};
     ticks.add(aoi::AddSkillMagic{99, 5, Phase::Impact});

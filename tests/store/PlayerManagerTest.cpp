@@ -84,6 +84,17 @@ TEST_F(PlayerStore, EachAmountReachesItsOwnField) {
     EXPECT_EQ(*shop, 4);
 }
 
+TEST_F(PlayerStore, TheWingsAndOutfitsFollowTheirReplies) {
+    receive(server::wingWingInfo{.wingId = 3});
+    EXPECT_EQ(player().wingId, 3);
+    receive(server::wingUpgradeWing{.wingId = 4});
+    EXPECT_EQ(player().wingId, 4);
+
+    receive(server::shizhuangQuery{.list = {"equip_5_1_sz"}, .nowIdList = {"equip_3_1_sz"}, .state = 1});
+    EXPECT_EQ(PlayerManager::getFashionWeaponId(), "equip_3_1_sz");
+    EXPECT_EQ(player().shizhuanstate, 1);
+}
+
 TEST_F(PlayerStore, OnlyARiseIsALevelUp) {
     const auto rises = countOf(events::lvUp);
     const auto bars = countOf(events::updateExp);

@@ -61,7 +61,8 @@ protected:
             server::marketActMgrCnfList{.list = {{"../../info", 1}, {std::string(offers.name()), stamp}}});
         const auto sent = takeSent();
         const wire::Message request = request::marketActMgrCnfRecord{.name = std::string(offers.name())};
-        EXPECT_THAT(sent, AnyOf(ElementsAre(menuQuery.bytes()), ElementsAre(request.bytes(), menuQuery.bytes())));
+        EXPECT_THAT(sent,
+                    AnyOf(ElementsAre(menuQuery.bytes()), ElementsAre(request.bytes(), menuQuery.bytes())));
         return sent.size() > 1;
     }
 
