@@ -72,6 +72,7 @@ FlyTo::Flight& FlyTo::takeFlight() {
         if (spare) return *spare;
     }
     Image& image = Image::create();
+    image.node().setName("FlyTo");
     image.setSize(iconSize, iconSize);
     return image.node().addComponent<Flight>();
 }

@@ -20,6 +20,7 @@ constexpr std::string_view IgnoreUI[] = {
     "BackpackPanel3(Clone)",
     "ChatMsgCacheRead",
     "ExpEffectView(Clone)",
+    "FlyTo",
     "NoticeSystemPanel(Clone)",
     "PushPanel(Clone)",
     "ReceivePanel(Clone)",
