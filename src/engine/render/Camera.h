@@ -4,7 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
-#include <tuple>
+#include <cstdint>
 
 namespace jade {
 
@@ -29,7 +29,8 @@ public:
 
 private:
     struct Item {
-        std::tuple<int, int, float, std::size_t> order;
+        std::uint64_t depth; ///< Layer, order and height in one number.
+        std::size_t placeInTree;
         const WorldRenderer* renderer;
     };
 

@@ -103,8 +103,8 @@ void ChatAudioController::loginYm() {
 }
 
 void ChatAudioController::loginYmAction() {
-    const std::optional<std::string> roleId = PlayerManager::getRoleId();
-    if (!ymChat_ || !roleId) return;
+    const std::optional<std::string> roleId = ymChat_ ? PlayerManager::getRoleId() : std::nullopt;
+    if (!roleId) return;
     Timer::remove({this, &Self::loginYmAction});
     logining_ = true;
     ymChat_->YmLoginChat(*roleId, "");
