@@ -112,7 +112,7 @@ TEST_F(Play, DiesAndRisesOnTheSpotForGoldOrInTown) {
     click("**/btnRelive");
     wait(0.5);
     EXPECT_EQ(hero().hp(), 0) << "it has no gold";
-    UIManager::closeAllUI(); // The offer to top up.
+    click("**/HintPanel(Clone)/Close"); // The offer to top up.
     console("gold 200");
     click("**/btnRelive");
     ASSERT_TRUE(waitUntil([&] { return hero().hp() > 0; }, 1));

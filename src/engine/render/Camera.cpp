@@ -12,7 +12,8 @@ namespace {
 /// Sorting is the dearest step of a crowded frame, so what it compares is one number.
 std::uint64_t depthOf(const WorldRenderer& renderer, float height) {
     constexpr int mostOrder = 1 << 23;
-    const auto order = static_cast<std::uint64_t>(std::clamp(renderer.sortingOrder, -mostOrder, mostOrder - 1) + mostOrder);
+    const auto order =
+        static_cast<std::uint64_t>(std::clamp(renderer.sortingOrder, -mostOrder, mostOrder - 1) + mostOrder);
     // A float's bits rise with its value once those of a negative one are turned round.
     const auto bits = std::bit_cast<std::uint32_t>(height + 0.f);
     const std::uint32_t risingBits = bits >> 31 ? ~bits : bits | 1u << 31;
