@@ -41,7 +41,7 @@ bool Campaign::nextStep() {
 }
 
 void Campaign::logOut() {
-    client.context();
+    ensure(client.waitUntil([this] { return !client.shown("openDoor(Clone)"); }), "the gate stays shut");
     SdkManager::loginOut();
     client.frame();
     if (MsgPanel* question = MsgPanel::ifShown()) question->hide();
