@@ -9,7 +9,6 @@
 #include "wire/Receiver.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include <random>
 
@@ -195,10 +194,11 @@ Json anyElement(const FieldInfo& field, std::mt19937& random) {
 }
 
 Json anyRecord(std::span<const FieldInfo> fields, std::mt19937& random) {
-    Json record = Json::object();
+    Json::Members record;
     for (const FieldInfo& field : fields) {
-        Json& value = record[std::string(field.name)] = anyElement(field, random);
-        if (field.isList()) value = Json::array({value, anyElement(field, random)});
+        Json value = anyElement(field, random);
+        if (field.isList()) value = Json::Items{value, anyElement(field, random)};
+        record.emplace_back(field.name, std::move(value));
     }
     return record;
 }
@@ -211,7 +211,8 @@ TEST(Messages, EveryMessageKeepsItsFieldsOnTheWayThroughItsStruct) {
     for (const auto direction : {MessageDirection::Server, MessageDirection::Request}) {
         for (const MessageInfo& info : messagesOf(direction)) {
             const Json fields = anyRecord(info.fields, random);
-            EXPECT_EQ(Message::fromJson(direction, info.name, fields).fields(), fields) << info.name;
+            EXPECT_EQ(Message::fromJson(direction, info.name, fields).fields().dump(), fields.dump())
+                << info.name;
         }
     }
 }

@@ -4,8 +4,6 @@
 #include "wire/BitReader.h"
 #include "wire/BitWriter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 
 namespace jade::wire {
@@ -26,27 +24,26 @@ Json readElement(BitReader& in, const FieldInfo& field) {
 
 Json readField(BitReader& in, const FieldInfo& field) {
     if (!field.isList()) return readElement(in, field);
-    Json list = Json::array();
+    Json::Items list;
     for (auto left = in.readBit(field.countBits); left > 0; --left) list.push_back(readElement(in, field));
     return list;
 }
 
 /// Null stands for a value that was left out, and passes for every kind.
 void expect(const Json& value, bool isOfKind, std::string_view kind) {
-    if (!isOfKind && !value.is_null())
-        throw CodecError(fmt::format("expected {}, found {}", kind, value.type_name()));
+    if (!isOfKind && !value.isNull())
+        throw CodecError(fmt::format("expected {}, found {}", kind, value.dump()));
 }
 
 Integer numberOf(const Json& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>();
-    expect(value, value.is_number_integer(), "a whole number");
-    return value.is_null() ? 0 : value.get<std::int64_t>();
+    if (value.isBool()) return value.asBool();
+    expect(value, value.isInteger(), "a whole number");
+    return value.asInteger();
 }
 
-std::string_view textOf(const Json& value) {
-    expect(value, value.is_string(), "a text");
-    return value.is_null() ? std::string_view() : value.get_ref<const std::string&>();
+std::string textOf(const Json& value) {
+    expect(value, value.isString(), "a text");
+    return value.asString();
 }
 
 void writeElement(BitWriter& out, const FieldInfo& field, const Json& value) {
@@ -61,30 +58,28 @@ void writeElement(BitWriter& out, const FieldInfo& field, const Json& value) {
 
 void writeField(BitWriter& out, const FieldInfo& field, const Json& value) {
     if (!field.isList()) return writeElement(out, field, value);
-    expect(value, value.is_array(), "a list");
-    out.writeBit(field.countBits, value.size());
-    for (const Json& element : value) writeElement(out, field, element);
+    expect(value, value.isArray(), "a list");
+    out.writeBit(field.countBits, value.items().size());
+    for (const Json& element : value.items()) writeElement(out, field, element);
 }
 
 } // namespace
 
 Json readJson(BitReader& in, std::span<const FieldInfo> fields) {
-    Json record = Json::object();
-    for (const FieldInfo& field : fields) record.emplace(std::string(field.name), readField(in, field));
+    Json::Members record;
+    for (const FieldInfo& field : fields) record.emplace_back(field.name, readField(in, field));
     return record;
 }
 
 void writeJson(BitWriter& out, std::span<const FieldInfo> fields, const Json& record) {
-    expect(record, record.is_object(), "an object");
-    for (auto given = record.begin(); given != record.end(); ++given)
-        if (std::ranges::find(fields, given.key(), &FieldInfo::name) == fields.end())
-            throw CodecError(fmt::format("no field is called {}", given.key()));
+    expect(record, record.isObject(), "an object");
+    for (const auto& [name, value] : record.members())
+        if (std::ranges::find(fields, name, &FieldInfo::name) == fields.end())
+            throw CodecError(fmt::format("no field is called {}", name));
 
-    const Json leftOut;
     for (const FieldInfo& field : fields) {
-        const auto given = record.find(std::string(field.name));
         try {
-            writeField(out, field, given == record.end() ? leftOut : *given);
+            writeField(out, field, record[field.name]);
         } catch (const CodecError& error) {
             throw CodecError(fmt::format("{}: {}", field.name, error.what()));
         }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/io/Json.h"
 #include "peer/Schema.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 /// Fields as JSON: a record is an object, a list an array, and a raw block a text of hex digits.
 namespace jade::wire {
@@ -10,8 +9,6 @@ namespace jade::wire {
 class BitWriter;
 
 /// Keeps fields in the order of the wire.
-using Json = nlohmann::ordered_json;
-
 Json readJson(BitReader& in, std::span<const FieldInfo> fields);
 
 /// A field that is left out is zero or empty. An unknown field, or a value of the wrong kind or out of

@@ -1,15 +1,9 @@
 #include "peer/Message.h"
 
-#include <nlohmann/json.hpp>
-
 #include <ostream>
 
 namespace jade::wire {
 namespace {
-
-std::string oneLine(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 template <class Key>
 const MessageInfo& require(MessageDirection direction, Key key) {
@@ -40,9 +34,9 @@ Message Message::fromJson(MessageDirection direction, std::string_view name, con
 
 Message Message::fromJsonText(MessageDirection direction, std::string_view name, std::string_view fields) {
     const bool blank = fields.find_first_not_of(" \t\r\n") == fields.npos;
-    const Json parsed = blank ? Json() : Json::parse(fields, nullptr, false);
-    if (parsed.is_discarded()) throw CodecError("the fields are not JSON");
-    return fromJson(direction, name, parsed);
+    const std::optional<Json> parsed = blank ? Json() : Json::parse(fields);
+    if (!parsed) throw CodecError("the fields are not JSON");
+    return fromJson(direction, name, *parsed);
 }
 
 Json Message::fields() const {
@@ -51,7 +45,7 @@ Json Message::fields() const {
 }
 
 std::string Message::json() const {
-    return oneLine({{"name", name()}, {"fields", fields()}});
+    return Json(Json::Members{{"name", name()}, {"fields", fields()}}).dump();
 }
 
 BitReader Message::afterId() const {
@@ -61,7 +55,7 @@ BitReader Message::afterId() const {
 }
 
 std::ostream& operator<<(std::ostream& stream, const Message& message) {
-    return stream << message.name() << oneLine(message.fields());
+    return stream << message.name() << message.fields().dump();
 }
 
 } // namespace jade::wire
