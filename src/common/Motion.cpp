@@ -21,7 +21,7 @@ struct RunRates : Singleton<RunRates> {
 } // namespace
 
 Tick tickAt(double seconds) {
-    return truncated(std::floor(seconds * frameRate));
+    return floored(seconds * frameRate);
 }
 
 Way wayOf(double vx, double vz) {
@@ -33,7 +33,7 @@ Way wayOf(double vx, double vz) {
 }
 
 Way wayOfArgument(double argument) {
-    return static_cast<Way>((truncated(std::floor(argument)) % wayCount + wayCount) % wayCount);
+    return static_cast<Way>((floored(argument) % wayCount + wayCount) % wayCount);
 }
 
 double runSeconds(double dx, double dz, int speed) {

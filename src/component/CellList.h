@@ -5,12 +5,12 @@
 
 namespace jade {
 
-/// The cells of one list, taken from a pool and given back to it.
+/// The cells of one list, taken from a pool and given back to it. A cell that has a `clearData()` gives up
+/// what it has borrowed there, on its way back.
 ///
 ///     CellList<MailItem> mails_{TYPE_MAIL_ITEM};
 ///     ...
-///     mails_.clear();
-///     for (const Mail& mail : inbox) mails_.add(content).onInit(mail);
+///     mails_.fill(content, inbox);
 template <class T>
 class CellList {
 public:
@@ -23,10 +23,26 @@ public:
         cells_.emplace_back(cell);
         return cell;
     }
-    void remove(T& cell) {
-        if (std::erase(cells_, &cell) > 0) PoolManager::push(type_, cell);
+    /// Replaces the cells with one for each record, which its `onInit` is given.
+    template <class Records>
+    void fill(Node& parent, const Records& records) {
+        clear();
+        for (const auto& record : records) add(parent).onInit(record);
     }
-    void clear() { PoolManager::clear(type_, cells_); }
+    /// Adds cells at the end, or gives the last ones back. The others keep their places.
+    void resize(Node& parent, std::size_t count) {
+        while (size() < count) add(parent);
+        while (size() > count) {
+            giveBack(cells_.back());
+            cells_.pop_back();
+        }
+    }
+    void remove(T& cell) {
+        if (std::erase(cells_, &cell) > 0) giveBack(cell);
+    }
+    void clear() {
+        for (const Ref<T>& cell : std::exchange(cells_, {})) giveBack(cell);
+    }
 
     std::size_t size() const { return cells_.size(); }
     bool empty() const { return cells_.empty(); }
@@ -40,7 +56,28 @@ public:
     }
 
 private:
+    void giveBack(const Ref<T>& cell) const {
+        if (!cell) return;
+        if constexpr (requires { cell->clearData(); }) cell->clearData();
+        PoolManager::push(type_, *cell);
+    }
+
     PoolType<T> type_;
+    std::vector<Ref<T>> cells_;
+};
+
+/// The cells of a short list that has no pool: they are made as they are needed, and spare ones are hidden.
+template <class T>
+class KeptCells {
+public:
+    /// Shows the first `count` cells, which may still hold what they showed before.
+    void show(Node& parent, std::size_t count) {
+        while (cells_.size() < count) parent.addChild(*cells_.emplace_back(T::create()));
+        for (std::size_t index = 0; index < cells_.size(); ++index) cells_[index]->SetActive(index < count);
+    }
+    T& at(std::size_t index) const { return *cells_.at(index); }
+
+private:
     std::vector<Ref<T>> cells_;
 };
 

@@ -75,8 +75,7 @@ InstantController CreateInstantController(std::int64_t max, std::string_view uiP
                                           ItemCallback<Node> callback, Pace pace,
                                           std::optional<PoolType<Node>> pool) {
     const auto make = [path = std::string(uiPath), pool]() -> Node& {
-        Node* const parked = pool ? PoolManager::pop(*pool) : nullptr;
-        return parked ? *parked : Templates::instance().instantiate(path);
+        return pool ? PoolManager::take(*pool, path) : Templates::instance().instantiate(path);
     };
     return InstantController::of<Node>(max, make, std::move(callback), pace);
 }

@@ -3,6 +3,8 @@
 #include "component/UIBase.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Context.h"
+#include "manager/EventManager.h"
+#include "manager/UILayer.h"
 
 namespace jade {
 
@@ -20,18 +22,40 @@ protected:
     virtual void onShow() {}
     virtual void onHide() {}
 
+    // For `onShow`. Both end as the window hides, just before `onHide`.
+    template <class... Args>
+    void listenWhileShown(const Event<Args...>& event, const EventManager::Listener<Args...>& listener) {
+        const auto undo = [event, listener] { EventManager::RemoveModuleListener(event, listener); };
+        if (undoOnHide({event.name, listener.key(), undo})) EventManager::AddModuleListener(event, listener);
+    }
+    void repeatWhileShown(const Callback<>& callback, double seconds);
+
     void install();
     void uninstall();
 
 private:
+    struct Subscription {
+        std::string_view eventName; ///< Empty for a timer.
+        CallbackKey key;
+        std::function<void()> undo;
+    };
+
     virtual std::string_view templatePath() const = 0;
+    virtual std::optional<UILayer> layerWhenShown() const { return std::nullopt; }
+    /// False for one that is held already, as when a window is shown twice.
+    bool undoOnHide(Subscription subscription);
     void raiseClosed();
+
+    std::vector<Subscription> subscriptions_;
 };
 
 /// The base of a window. There is one of each, built from the template at `T::uiPath` on first use.
 template <class T>
 class Window : public Panel {
 public:
+    /// A window that names a layer here moves to it whenever it is shown. Any other stays where it is.
+    static constexpr std::optional<UILayer> shownOn{};
+
     /// The arguments of the first call go to the constructor.
     template <class... Args>
     static T& instance(Args&&... args) {
@@ -47,6 +71,9 @@ public:
         T* window = ifBuilt();
         return window && window->GetActive() ? window : nullptr;
     }
+    static void hideIfShown() {
+        if (Panel* window = ifShown()) window->hide();
+    }
     /// Throws the window away, without `onHide`. The next `instance()` builds a new one.
     static void destroy() {
         if (T* window = ifBuilt()) window->uninstall();
@@ -59,6 +86,7 @@ private:
 
     static Ref<Panel>& slot() { return Context::current().get<Slot>().window; }
     std::string_view templatePath() const final { return T::uiPath; }
+    std::optional<UILayer> layerWhenShown() const final { return T::shownOn; }
 };
 
 } // namespace jade

@@ -19,7 +19,7 @@ void broadcastRunLight(const server::broadcastRunLight& message) {
 void broadcastTip(const server::broadcastTip& message) {
     const auto row = excel::Lang.find(message.tip_id);
     if (!row) return Log::error("错误的广播消息id:{}", message.tip_id);
-    if (row->isPlayAudio) AudioManager::playUI(AudioManager::systemAudio("systemTips"));
+    if (row->isPlayAudio) AudioManager::playSystem("systemTips");
     EventManager::Notify(events::S_ReceiveBroadcastMsg, message.tip_id, message.args_str, message.args_tbl);
 }
 

@@ -24,7 +24,7 @@ void dealBegin(const server::dealBegin& message) {
 }
 
 void dealFinish(const server::dealFinish&) {
-    if (DealPanel* window = DealPanel::ifShown()) window->hide();
+    DealPanel::hideIfShown();
 }
 
 void dealInvite(const server::dealInvite& message) {

@@ -127,8 +127,8 @@ void pfLogin(const server::pfLogin& message) {
     LoadingPanel::show("请求进入场景");
 
     fillRecord(message);
-    if (auto* creation = CreateNewRolePanel::ifShown()) creation->hide();
-    if (auto* selection = SelectRolePanel::ifShown()) selection->hide();
+    CreateNewRolePanel::hideIfShown();
+    SelectRolePanel::hideIfShown();
     startFeatures(message);
     fillTopUp(message);
     showVip(message);

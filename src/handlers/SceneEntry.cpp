@@ -82,7 +82,7 @@ void sendFirstEntryQueries() {
     Msg::friendReqFriendList();
     Msg::roleAutoItemList();
     Msg::ringRebornCdUpdate();
-    if (PlayerManager::getServerDay().value_or(0) <= lastDayOfOpeningEvents) Msg::marketActMgrOpenList();
+    if (PlayerManager::serverDay() <= lastDayOfOpeningEvents) Msg::marketActMgrOpenList();
 }
 
 void onMapBuilt(const server::sceneEnter& entry, const SceneRow& scene) {

@@ -50,7 +50,7 @@ void sceneTranFinish(const server::sceneTranFinish&) {
 }
 
 void sceneTranStart(const server::sceneTranStart&) {
-    AudioManager::playUI(AudioManager::systemAudio("transferIn"));
+    AudioManager::playSystem("transferIn");
 }
 
 } // namespace jade::Handle

@@ -37,6 +37,8 @@ public:
 
     /// The path of the sound that the table SystemAudios holds under a key, such as "click".
     static std::string systemAudio(std::string_view key);
+    /// Plays that sound as one of the interface.
+    static void playSystem(std::string_view key) { playUI(systemAudio(key)); }
 
     static void setAllowPlayUI(bool value) { instance().isAllowPlayUI_ = value; }
     static void muteBackground(bool isMute);

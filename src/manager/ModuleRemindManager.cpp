@@ -1,7 +1,6 @@
 #include "manager/ModuleRemindManager.h"
 
 #include "component/UISprite.h"
-#include "engine/templates/Templates.h"
 #include "manager/EventManager.h"
 #include "manager/RemindTables.h"
 #include "manager/UIManager.h"
@@ -113,8 +112,7 @@ Node* ModuleRemindManager::nodeAt(const std::string& path) {
 }
 
 Node& ModuleRemindManager::createDot(Node& parent) {
-    Node* const parked = PoolManager::pop(TYPE_MODULE_REMIND);
-    Node& dot = parked ? *parked : Templates::instance().instantiate("UI/Prefab/Common/ModuleRemind");
+    Node& dot = PoolManager::take(TYPE_MODULE_REMIND, "UI/Prefab/Common/ModuleRemind");
     parent.addChild(dot);
     return dot;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Census.h"
 #include "engine/core/Failure.h"
+#include "engine/templates/Templates.h"
 
 namespace jade {
 
@@ -43,6 +44,11 @@ Object* PoolManager::unpark(std::string_view name) {
     node.setScale(1);
     node.SetActive(true);
     return taken.object.get();
+}
+
+Node& PoolManager::take(const PoolType<Node>& type, std::string_view uiPath) {
+    Node* const parked = pop(type);
+    return parked ? *parked : Templates::instance().instantiate(uiPath);
 }
 
 void PoolManager::onSceneDestroy() {

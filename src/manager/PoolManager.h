@@ -47,6 +47,9 @@ public:
         else
             return ScriptBehaviour::createObject<T>();
     }
+    /// A parked node, or else a new copy of the template.
+    static Node& take(const PoolType<Node>& type, std::string_view uiPath);
+
     /// Parks all that is left of a list, and empties it.
     template <class T>
     static void clear(const PoolType<T>& type, std::vector<Ref<T>>& list) {

@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Context.h"
 #include "engine/core/Geometry.h"
+#include "manager/UILayer.h"
 
 #include <array>
 
@@ -10,18 +11,6 @@ namespace jade {
 
 class AnyClick;
 class Node;
-
-/// The canvas's children, each drawn over those before it. They bear these names in paths.
-enum class UILayer {
-    barLayer,      ///< Name bars and speech bubbles.
-    promptLayer,   ///< Hit numbers and the hit warning.
-    lightLayer,    ///< The circle of light in dark maps.
-    mainUILayer,   ///< The HUD.
-    tinkShowLayer, ///< The tutorial's pointer and task hints.
-    uiLayer,       ///< Windows.
-    topLayer,      ///< Toasts, tips, the login windows.
-    superTopLayer, ///< The network warning and the welcome animation.
-};
 
 /// Who is steering. Nothing clicks a task by itself outside `normal`.
 enum class UIState { normal = 1, newSystemOpen, userGuide };

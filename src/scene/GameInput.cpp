@@ -48,7 +48,7 @@ void predict(ObjHuman& hero, Action action, const ActionState::Arguments& argume
 } // namespace
 
 void GameInput::walkTo(GroundPoint point) {
-    Msg::sceneMove(truncated(std::floor(point.x)), truncated(std::floor(point.z)));
+    Msg::sceneMove(floored(point.x), floored(point.z));
 }
 
 void GameInput::init() {
@@ -67,7 +67,7 @@ void GameInput::readTap() {
     mousePosition.reset();
     const Pointer* press = pressOnTheMap();
     if (!press) return;
-    AudioManager::playUI(AudioManager::systemAudio("click"));
+    AudioManager::playSystem("click");
     if (!isOnScreen(press->position) || Timer::now() - lastJoystickDragTime <= tapPauseAfterDrag) return;
     const Vec2 ground = Camera::instance().screenToWorld(press->position);
     mousePosition = {ground.x, ground.y};

@@ -32,7 +32,7 @@ void HeroDisplay::playArrival() {
     constexpr std::string_view model = "Effect/10038";
     ObjHuman* hero = GameScene::hero();
     if (!hero) return;
-    AudioManager::playUI(AudioManager::systemAudio("transferOut"));
+    AudioManager::playSystem("transferOut");
     playOn(*hero, model, AtlasManager::getTotalTime(model, 0), arrivalOffsetY);
 }
 

@@ -58,7 +58,7 @@ void SelectedArea::switchMode(bool isHuman) {
     }
     fadeIn(0);
     Tweener::add(fadeTime, {this, &SelectedArea::fadeIn}, {this, &SelectedArea::onFadedIn});
-    AudioManager::playUI(AudioManager::systemAudio("attackType"));
+    AudioManager::playSystem("attackType");
     Msg::skillSwitchSelectTarget(isHuman);
 }
 

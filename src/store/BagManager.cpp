@@ -1,5 +1,6 @@
 #include "store/BagManager.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
@@ -64,6 +65,11 @@ bool isUpgraded(const ItemRecord& piece) {
 }
 
 } // namespace
+
+BagManager::BagManager() {
+    Census::track(this, "BagManager.bagDb", bagDb_);
+    Census::track(this, "BagManager.groupNumList", groupNumList_);
+}
 
 const ItemStore& BagManager::getBagDb() {
     return instance().bagDb_;
@@ -135,8 +141,7 @@ std::int64_t BagManager::getEuqipCompose(std::string_view id) {
 }
 
 void BagManager::itemUse(std::string_view gridId, std::string_view itemId, std::int64_t cont) {
-    constexpr std::int64_t mostPerRequest = 1023; // All that the field holds.
-    Msg::itemUse(gridId, itemId, std::min(cont, mostPerRequest));
+    Msg::itemUse(gridId, itemId, std::min<std::int64_t>(cont, mostPerRequest));
     SystemSetManager::useItemCd(itemId);
 }
 

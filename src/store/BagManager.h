@@ -24,6 +24,8 @@ struct WashedLine : AttrLine {
 /// The bag and the two warehouses, the catalogue, and the texts that describe a piece.
 class BagManager : public Singleton<BagManager> {
 public:
+    BagManager();
+
     // The catalogue and its vocabulary (Catalogue.cpp).
 
     /// Gives the item slots their look-up. Start-up calls it.

@@ -8,6 +8,7 @@ namespace jade {
 
 /// A character's class. JOB_ANY occurs only in tables.
 enum Job : int { JOB_ANY, JOB_WARRIOR, JOB_MASTER, JOB_TAOIST };
+inline constexpr Job allJobs[] = {JOB_WARRIOR, JOB_MASTER, JOB_TAOIST};
 /// SEX_ANY occurs only in tables.
 enum Sex : int { SEX_ANY, SEX_MAN, SEX_WOMAN };
 
@@ -69,5 +70,8 @@ template <class Code>
 constexpr int format_as(Code code) {
     return code;
 }
+
+/// The largest count of items that a request to use, buy or offer them can carry.
+inline constexpr int mostPerRequest = 1023;
 
 } // namespace jade

@@ -1,5 +1,6 @@
 #include "store/FriendManager.h"
 
+#include "engine/core/Census.h"
 #include "module/friend/FriendApplyPanel.h"
 #include "module/friend/FriendPanel.h"
 #include "module/mainUI/MainUI.h"
@@ -17,6 +18,10 @@ void passToWindow(FriendList list, RelationType type) {
 }
 
 } // namespace
+
+FriendManager::FriendManager() {
+    Census::track(this, "FriendManager.applyList", applyList_);
+}
 
 std::optional<FriendList> FriendManager::getItemListByType(RelationType typeId) {
     const FriendManager& self = instance();

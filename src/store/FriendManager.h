@@ -22,6 +22,8 @@ struct OtherHead {
 /// nearby players and of enemies only pass through, to the friends window.
 class FriendManager : public Singleton<FriendManager> {
 public:
+    FriendManager();
+
     static const std::array<MenuEntry, 19> MENU_LIST;
 
     /// One of the friends window's lists. When it is not at hand, this asks the server and gives nothing.

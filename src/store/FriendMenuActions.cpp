@@ -22,7 +22,7 @@ namespace {
 using enum MenuAction;
 
 void openPrivateChat(const MenuUserData& player) {
-    if (FriendPanel* friends = FriendPanel::ifShown()) friends->hide();
+    FriendPanel::hideIfShown();
     EventManager::Notify(events::viewPrivateChannel, player.uid, player.name, player.vipLv);
 }
 
@@ -97,7 +97,7 @@ const std::array<MenuEntry, 19> FriendManager::MENU_LIST{{
 
 void FriendManager::menuClickById(MenuAction id, const MenuUserData& userData) {
     if (!perform(id, userData)) return Log::warning("未注册菜单处理方法");
-    if (FriendInfoPanel* menu = FriendInfoPanel::ifShown()) menu->hide();
+    FriendInfoPanel::hideIfShown();
     if (endsHighlight(id)) EventManager::Notify(events::hideHead);
 }
 

@@ -29,6 +29,8 @@ public:
     static std::int64_t getServerTime();
     /// The day since the server opened; absent before a login.
     static std::optional<std::int64_t> getServerDay();
+    /// The same, with 0 before a login.
+    static std::int64_t serverDay() { return getServerDay().value_or(0); }
     static void setServerDay(std::int64_t day);
 
     static void setMoney(std::int64_t money);

@@ -1,5 +1,6 @@
 #include "store/TaskManager.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Log.h"
 #include "manager/AudioManager.h"
 #include "module/mainUI/MainUI.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr auto isComplete = [](const auto& record) { return record.taskState == TASK_COMPLETE; };
 
 void playCompletionSound() {
-    AudioManager::playUI(AudioManager::systemAudio("taskComplete"));
+    AudioManager::playSystem("taskComplete");
 }
 
 bool checkKnown(const DailyTaskRecord& record) {
@@ -27,6 +28,12 @@ bool checkKnown(const DailyTaskRecord& record) {
 }
 
 } // namespace
+
+TaskManager::TaskManager() {
+    Census::track(this, "TaskManager.taskList", taskList_);
+    Census::track(this, "TaskManager.dailyTaskList", dailyTaskList_);
+    Census::track(this, "TaskManager.npcList", npcList_);
+}
 
 void TaskManager::setTaskList(std::vector<TaskRecord> list) {
     TaskManager& self = instance();

@@ -17,6 +17,8 @@ using server::TaskRecord;
 /// owns every rule, and also walks the hero to a task's target.
 class TaskManager : public Singleton<TaskManager> {
 public:
+    TaskManager();
+
     // The lists. A record whose id no table holds is logged as it arrives, and never shown.
 
     static void setTaskList(std::vector<TaskRecord> list);

@@ -30,8 +30,12 @@ private:
 /// The constants that the client reads.
 namespace Define {
 
-/// In bytes; an input takes a third as many characters.
+/// In bytes.
 inline constexpr Constant<int> nameCap{"nameCap"};
+/// What an input for a name takes: a Chinese character is three bytes.
+inline int nameCharacters() {
+    return nameCap() / 3;
+}
 inline constexpr Constant<int> bagCap{"bagCap"};
 inline constexpr Constant<int> storeCap{"storeCap"};
 inline constexpr Constant<int> digsStoreCap{"digsStoreCap"};

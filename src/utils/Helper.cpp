@@ -9,7 +9,7 @@ namespace jade::Helper {
 
 TimeSplit toTimeDHMS(double seconds) {
     const auto count = [seconds](double unit, int wrap) {
-        return static_cast<int>(truncated(std::floor(seconds / unit)) % wrap);
+        return static_cast<int>(floored(seconds / unit) % wrap);
     };
     return {count(86400, 365), count(3600, 24), count(60, 60), count(1, 60)};
 }

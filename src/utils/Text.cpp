@@ -190,4 +190,8 @@ std::int64_t truncated(double value) {
     return static_cast<std::int64_t>(value);
 }
 
+std::int64_t floored(double value) {
+    return truncated(std::floor(value));
+}
+
 } // namespace jade

@@ -70,5 +70,7 @@ std::optional<double> toNumber(std::string_view text);
 std::optional<std::int64_t> toInteger(std::string_view text);
 /// Drops the fraction. Unlike a cast it is defined for every value: it stops at the limits, and NaN gives 0.
 std::int64_t truncated(double value);
+/// The same, but rounding down.
+std::int64_t floored(double value);
 
 } // namespace jade

@@ -28,6 +28,19 @@ struct Second : Probe<Second> {
 struct Permanent : Probe<Permanent> {
     static constexpr auto uiPath = "BossHead";
 };
+struct Watcher : Window<Watcher> {
+    static constexpr auto uiPath = "First";
+    static constexpr auto shownOn = UILayer::topLayer;
+    static constexpr Event<> news{"news"};
+
+    void onShow() override {
+        listenWhileShown(news, {this, &Watcher::count});
+        repeatWhileShown({this, &Watcher::count}, 0);
+    }
+    void count() { ++calls; }
+
+    int calls = 0;
+};
 struct Item : Cell<Item> {
     static constexpr auto uiPath = "First";
 };
@@ -61,6 +74,23 @@ TEST_F(Windows, AnnounceEveryShowingHidingAndDestroying) {
                 ElementsAre("open First First(Clone)", "hideUI", "close", "showUI", "showUI", "close"));
     EXPECT_EQ(First::instance().inits, 1);
     EXPECT_EQ(First::instance().hides, 0);
+}
+
+TEST_F(Windows, ListenAndRepeatOnlyWhileShown) {
+    Watcher& window = Watcher::instance();
+    const auto callsInAFrame = [&] {
+        EventManager::Notify(Watcher::news);
+        frame();
+        return std::exchange(window.calls, 0);
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        window.show();
+        window.show();
+        EXPECT_TRUE(shown("topLayer/First(Clone)"));
+        EXPECT_EQ(callsInAFrame(), 2);
+        Watcher::hideIfShown();
+        EXPECT_EQ(callsInAFrame(), 0);
+    }
 }
 
 TEST_F(Windows, TheClosePassReachesEveryWindowThoughHandlersChangeTheLayer) {

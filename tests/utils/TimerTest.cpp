@@ -3,6 +3,7 @@
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/nodes/Stage.h"
+#include "utils/Countdown.h"
 #include "utils/Pool.h"
 #include "utils/Tweener.h"
 
@@ -45,6 +46,21 @@ TEST_F(Timers, AreDueStrictlyAfterTheirDelay) {
     Timer::add([this] { note('e'); }, 0);
     EXPECT_EQ(frames(1, 0), "|");
     EXPECT_EQ(frames(5), "e|re|oe|re|e|");
+}
+
+TEST_F(Timers, ACountdownEndsOnceUnlessItIsStopped) {
+    Countdown countdown;
+    const auto start = [&](int seconds) {
+        countdown.start(
+            seconds, [this](std::int64_t left) { calls += std::to_string(left); }, [this] { note('e'); });
+    };
+    start(3);
+    EXPECT_EQ(frames(4, 1.25), "32|1|e||");
+    start(0);
+    EXPECT_EQ(frames(1, 1.25), "e|");
+    start(2);
+    countdown.stop();
+    EXPECT_EQ(frames(2, 1.25), "2||");
 }
 
 TEST_F(Timers, AreKeyedByCallbackAndEndWithTheirOwner) {

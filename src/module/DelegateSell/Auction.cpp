@@ -2,7 +2,6 @@
 
 #include "component/Widgets.h"
 #include "engine/ui/Canvas.h"
-#include "manager/EventManager.h"
 #include "module/DelegateSell/MarketEvents.h"
 #include "module/common/TipDecPanel.h"
 #include "store/ItemLookup.h"
@@ -10,8 +9,6 @@
 
 namespace jade {
 namespace {
-
-constexpr Job jobs[] = {JOB_WARRIOR, JOB_MASTER, JOB_TAOIST};
 
 constexpr float helpWidth = 300;
 constexpr std::string_view help = "1.寄售物品及时上架\n"
@@ -35,7 +32,7 @@ void Auction::onInit() {
     qualities.setClick(this, &Auction::toggleMenu, &qualityMenu_);
 
     find<Button>("pullMenu/close").setClick(this, &Auction::toggleMenu, nullptr);
-    for (const Job job : jobs) toggleOf(job).setClick(this, &Auction::chooseJob, job);
+    for (const Job job : allJobs) toggleOf(job).setClick(this, &Auction::chooseJob, job);
     find<Button>("TurnPage/btnLeft").setClick(this, &Auction::turnPage, -1);
     find<Button>("TurnPage/btnRight").setClick(this, &Auction::turnPage, 1);
     find<Button>("Help").setClick(this, &Auction::showHelp);
@@ -44,11 +41,10 @@ void Auction::onInit() {
 
 void Auction::onShow() {
     query_.send();
-    EventManager::AddModuleListener(events::auctionSetList, {this, &Auction::setList});
+    listenWhileShown(events::auctionSetList, {this, &Auction::setList});
 }
 
 void Auction::onHide() {
-    EventManager::RemoveModuleListener(events::auctionSetList, {this, &Auction::setList});
     clearRows();
     toggleMenu(nullptr);
 }
@@ -98,7 +94,7 @@ void Auction::showFilters() {
     classes.blocksHits = query_.hasClasses();
     // While they are dimmed, they show the class that a choice of equipment would begin with.
     const Job shown = query_.hasClasses() ? query_.job : JOB_WARRIOR;
-    for (const Job job : jobs) toggleOf(job).setIsOnWithoutNotify(job == shown);
+    for (const Job job : allJobs) toggleOf(job).setIsOnWithoutNotify(job == shown);
 }
 
 Toggle& Auction::toggleOf(Job job) const {
@@ -139,7 +135,6 @@ void Auction::setList(const std::vector<MarketListing>& list, std::int64_t maxPa
 
 void Auction::clearRows() {
     Timer::remove({this, &Auction::tick});
-    for (AuctionItem* row : rows_.cells()) row->clearData();
     rows_.clear();
 }
 

@@ -3,7 +3,6 @@
 #include "component/QualityColor.h"
 #include "component/Widgets.h"
 #include "engine/core/Log.h"
-#include "manager/EventManager.h"
 #include "module/DelegateSell/Market.h"
 #include "module/DelegateSell/MarketEvents.h"
 #include "module/DelegateSell/MarketTables.h"
@@ -60,7 +59,7 @@ void DelegateSell::bindDurations() {
 
 void DelegateSell::onShow() {
     cells_->open();
-    EventManager::AddModuleListener(events::delegateSellSucceed, {this, &DelegateSell::startOver});
+    listenWhileShown(events::delegateSellSucceed, {this, &DelegateSell::startOver});
     select(nullptr);
     find<Toggle>("rightPart/seleteTime/time1").setIsOnWithoutNotify(true);
     chooseDuration(1, true);
@@ -68,7 +67,6 @@ void DelegateSell::onShow() {
 }
 
 void DelegateSell::onHide() {
-    EventManager::RemoveModuleListener(events::delegateSellSucceed, {this, &DelegateSell::startOver});
     cells_->releaseButtons();
     cells_->hideFrame();
 }

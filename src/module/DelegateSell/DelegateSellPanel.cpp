@@ -1,6 +1,5 @@
 #include "module/DelegateSell/DelegateSellPanel.h"
 
-#include "component/QualityColor.h"
 #include "component/Widgets.h"
 #include "module/DelegateSell/Auction.h"
 #include "module/DelegateSell/DelegateSell.h"
@@ -12,13 +11,13 @@ namespace {
 struct Tab {
     std::string_view toggle;
     Panel& (*page)();
-    Panel* (*pageIfShown)();
+    void (*hideIfShown)();
     void (*clearIfBuilt)();
 };
 
 template <class Page>
 constexpr Tab tabOf(std::string_view toggle) {
-    return {toggle, []() -> Panel& { return Page::instance(); }, []() -> Panel* { return Page::ifShown(); },
+    return {toggle, []() -> Panel& { return Page::instance(); }, &Page::hideIfShown,
             [] {
                 if (Page* page = Page::ifBuilt()) page->clearData();
             }};
@@ -28,17 +27,13 @@ constexpr std::array tabs{tabOf<Auction>("leftBtn/Auction"), tabOf<DelegateSell>
                           tabOf<DelegateSelling>("leftBtn/DelegateSelling")};
 
 void hideShownPage() {
-    for (const Tab& tab : tabs)
-        if (Panel* page = tab.pageIfShown()) page->hide();
+    for (const Tab& tab : tabs) tab.hideIfShown();
 }
 
 } // namespace
 
 void DelegateSellPanel::onInit() {
-    for (std::size_t i = 0; i < tabs.size(); ++i)
-        find<Toggle>(tabs[i].toggle).setClick(this, [this, i](bool isOn) {
-            if (isOn) selectTab(i);
-        });
+    for (std::size_t i = 0; i < tabs.size(); ++i) tabs_.add(i, find<Toggle>(tabs[i].toggle));
     find<Button>("Close").setClick(this, &DelegateSellPanel::hide);
 }
 
@@ -50,11 +45,6 @@ void DelegateSellPanel::onHide() {
 
 void DelegateSellPanel::selectTab(std::size_t tab) {
     if (std::exchange(tab_, tab) == tab) return;
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        Toggle& toggle = find<Toggle>(tabs[i].toggle);
-        toggle.setIsOnWithoutNotify(i == tab);
-        toggle.find<Text>("txt").setColor(QualityColor::setToggleColor(i == tab));
-    }
     hideShownPage();
     Panel& page = tabs.at(tab).page();
     find<Node>("pages").addChild(page);

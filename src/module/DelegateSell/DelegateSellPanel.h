@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/TabBar.h"
 #include "component/Window.h"
 
 namespace jade {
@@ -12,10 +13,11 @@ public:
 
 private:
     void onInit() override;
-    void onShow() override { selectTab(0); }
+    void onShow() override { tabs_.select(0); }
     void onHide() override;
     void selectTab(std::size_t tab);
 
+    TabBar<std::size_t> tabs_{{this, &DelegateSellPanel::selectTab}, {"txt"}};
     std::optional<std::size_t> tab_;
 };
 

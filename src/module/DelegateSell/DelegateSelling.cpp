@@ -1,7 +1,6 @@
 #include "module/DelegateSell/DelegateSelling.h"
 
 #include "component/Widgets.h"
-#include "manager/EventManager.h"
 #include "module/DelegateSell/Market.h"
 #include "module/DelegateSell/MarketEvents.h"
 #include "store/ItemLookup.h"
@@ -12,18 +11,17 @@ namespace jade {
 
 void DelegateSelling::onShow() {
     showCount(0);
-    EventManager::AddModuleListener(events::sellingUpdateInfo, {this, &DelegateSelling::updateInfo});
+    listenWhileShown(events::sellingUpdateInfo, {this, &DelegateSelling::updateInfo});
     Msg::marketSelfSellInfo();
 }
 
 void DelegateSelling::onHide() {
-    EventManager::RemoveModuleListener(events::sellingUpdateInfo, {this, &DelegateSelling::updateInfo});
     clearData();
 }
 
 void DelegateSelling::clearData() {
     Timer::remove({this, &DelegateSelling::countDown});
-    keepRows(0);
+    rows_.clear();
 }
 
 void DelegateSelling::updateInfo(const std::vector<MarketListing>& list) {
@@ -35,20 +33,12 @@ void DelegateSelling::updateInfo(const std::vector<MarketListing>& list) {
         if (filled == rows_.size()) rows_.add(view.content());
         rows_.at(filled++).onInit(listing, *item);
     }
-    keepRows(filled);
+    rows_.resize(view.content(), filled);
     view.scrollToTop();
     showCount(list.size());
 
     Timer::add({this, &DelegateSelling::countDown}, 1);
     countDown();
-}
-
-void DelegateSelling::keepRows(std::size_t count) {
-    while (rows_.size() > count) {
-        SellingItem& last = rows_.at(rows_.size() - 1);
-        last.clearData();
-        rows_.remove(last);
-    }
 }
 
 void DelegateSelling::showCount(std::size_t count) {

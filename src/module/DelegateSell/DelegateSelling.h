@@ -18,7 +18,6 @@ private:
     void onShow() override;
     void onHide() override;
     void updateInfo(const std::vector<MarketListing>& list);
-    void keepRows(std::size_t count);
     void showCount(std::size_t count);
     void countDown();
 

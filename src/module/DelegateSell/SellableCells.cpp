@@ -40,8 +40,7 @@ void SellableCells::fill(std::size_t position) {
     Place& place = places_.at(position);
     place.slot.in(place.cell->find<Node>("slot")).onInit(*sellable_[position]);
 
-    Node* const parked = PoolManager::pop(TYPE_DELETE_SELL);
-    place.button = parked ? *parked : Loader::load("UI/Prefab/DelegateSell/Button");
+    place.button = PoolManager::take(TYPE_DELETE_SELL, "UI/Prefab/DelegateSell/Button");
     place.cell->addChild(*place.button);
     place.button->get<Button>().setClick(this, &SellableCells::select, position);
 }

@@ -1,5 +1,6 @@
 #include "module/NoticeSystem/NoticeSystemModel.h"
 
+#include "engine/core/Census.h"
 #include "engine/core/Log.h"
 #include "engine/text/Markup.h"
 #include "manager/EventManager.h"
@@ -8,6 +9,10 @@
 #include "utils/Text.h"
 
 namespace jade {
+
+NoticeSystemModel::NoticeSystemModel() {
+    Census::track(this, "NoticeSystemModel.queue", queue_);
+}
 
 void NoticeSystemModel::serverAddMsg(const std::string& text) {
     if (text.empty()) return Log::warning("服务端推送跑马灯信息错误:{}", text);

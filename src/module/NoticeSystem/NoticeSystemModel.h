@@ -13,6 +13,8 @@ struct Broadcast;
 /// The texts that wait to cross the screen, first in, first out.
 class NoticeSystemModel : public Singleton<NoticeSystemModel> {
 public:
+    NoticeSystemModel();
+
     /// A quarter of an hour's worth. Beyond it the oldest text gives way.
     static constexpr std::size_t maxWaiting = 90;
 

@@ -29,11 +29,6 @@ void moveTo(Node& window, float x) {
 }
 
 template <class SidePanel>
-void hideIfShown() {
-    if (SidePanel* panel = SidePanel::ifShown()) panel->hide();
-}
-
-template <class SidePanel>
 void showBeside() {
     SidePanel& panel = SidePanel::instance();
     panel.show();
@@ -92,33 +87,33 @@ void BagPanel::onInit() {
 }
 
 void BagPanel::openWithQuickBuy() {
-    hideIfShown<ReceiveView>();
-    hideIfShown<WarehousePanel>();
+    ReceiveView::hideIfShown();
+    WarehousePanel::hideIfShown();
     DealPanel::onClose();
     showIn(BagMode::Plain);
     showBeside<QuickBuy>();
 }
 
 void BagPanel::openWithRecycling() {
-    hideIfShown<QuickBuy>();
-    hideIfShown<WarehousePanel>();
+    QuickBuy::hideIfShown();
+    WarehousePanel::hideIfShown();
     DealPanel::onClose();
     showIn(BagMode::Plain);
     showBeside<ReceiveView>();
 }
 
 void BagPanel::openWithWarehouse() {
-    hideIfShown<QuickBuy>();
-    hideIfShown<ReceiveView>();
+    QuickBuy::hideIfShown();
+    ReceiveView::hideIfShown();
     DealPanel::onClose();
     showIn(BagMode::Warehouse);
     showBeside<WarehousePanel>();
 }
 
 void BagPanel::deal(const std::string& name) {
-    hideIfShown<QuickBuy>();
-    hideIfShown<ReceiveView>();
-    hideIfShown<WarehousePanel>();
+    QuickBuy::hideIfShown();
+    ReceiveView::hideIfShown();
+    WarehousePanel::hideIfShown();
     showIn(BagMode::Trade);
     DealPanel::instance().deal(name);
     placeBeside(DealPanel::instance());
@@ -131,10 +126,10 @@ void BagPanel::showIn(BagMode mode) {
 }
 
 void BagPanel::onClose() {
-    hideIfShown<BagPanel>();
-    hideIfShown<QuickBuy>();
-    hideIfShown<WarehousePanel>();
-    hideIfShown<ReceiveView>();
+    BagPanel::hideIfShown();
+    QuickBuy::hideIfShown();
+    WarehousePanel::hideIfShown();
+    ReceiveView::hideIfShown();
     DealPanel::onClose();
 }
 

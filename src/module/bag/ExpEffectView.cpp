@@ -23,10 +23,6 @@ void ExpEffectView::onInit() {
     number_ = find<Text>("effBody/txtExp");
 }
 
-void ExpEffectView::onShow() {
-    UIManager::layer(UILayer::topLayer).addChild(*this);
-}
-
 void ExpEffectView::playEff(std::int64_t exp) {
     if (exp <= 0) return;
     stopEffect();

@@ -10,13 +10,13 @@ class Text;
 class ExpEffectView : public Window<ExpEffectView> {
 public:
     static constexpr auto uiPath = "UI/Prefab/bag/ExpEffectView";
+    static constexpr auto shownOn = UILayer::topLayer;
 
     /// Call it after `show`. A gain that is still playing gives way; 0 or less does nothing.
     void playEff(std::int64_t exp);
 
 private:
     void onInit() override;
-    void onShow() override;
     void onHide() override { stopEffect(); }
 
     void showNextDigit();

@@ -16,8 +16,6 @@ namespace jade::ItemUse {
 namespace {
 
 constexpr std::string_view goldBricks = "item_bars";
-/// The name's limit is in bytes, and a Chinese character takes three.
-constexpr int bytesPerCharacter = 3;
 
 enum class GuildCall { Ordinary = 1, Superior };
 
@@ -29,7 +27,7 @@ std::string wordOf(const std::vector<Literal>& action, std::size_t position) {
 void askForName(const ItemRecord& card) {
     InputPanel& input = InputPanel::instance();
     input.showVeiw([card](const std::string& name) { Msg::roleRename(name, card.grid, card.id); });
-    input.setLimit(static_cast<std::size_t>(Define::nameCap() / bytesPerCharacter));
+    input.setLimit(static_cast<std::size_t>(Define::nameCharacters()));
 }
 
 void openFeature(const std::vector<Literal>& action) {

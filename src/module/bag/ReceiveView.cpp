@@ -21,12 +21,8 @@ namespace {
 /// The last server day on which the note for new servers is shown.
 constexpr int lastDayOfNote = 2;
 
-std::int64_t serverDay() {
-    return PlayerManager::getServerDay().value_or(0);
-}
-
 bool isOpen(const ReceiveListRow& category) {
-    return category.openCondition <= serverDay();
+    return category.openCondition <= PlayerManager::serverDay();
 }
 
 } // namespace
@@ -43,13 +39,9 @@ void ReceiveView::onInit() {
 }
 
 void ReceiveView::onShow() {
-    EventManager::AddModuleListener(events::BagChangeNotify, {this, &ReceiveView::requestRecList});
+    listenWhileShown(events::BagChangeNotify, {this, &ReceiveView::requestRecList});
     showLargeButtons();
     requestRecList();
-}
-
-void ReceiveView::onHide() {
-    EventManager::RemoveModuleListener(events::BagChangeNotify, {this, &ReceiveView::requestRecList});
 }
 
 void ReceiveView::onClose() {
@@ -105,7 +97,7 @@ void ReceiveView::updateItemList(const server::equipRecList& reply) {
                                       {this, &ReceiveView::onReceiveItem, category->itemId});
     }
     find<Node>("container1/empty").SetActive(rows_.empty());
-    find<Node>("container1/txtDescribe2").SetActive(serverDay() <= lastDayOfNote);
+    find<Node>("container1/txtDescribe2").SetActive(PlayerManager::serverDay() <= lastDayOfNote);
 }
 
 void ReceiveView::updateTotalExp(std::int64_t totalExp) {

@@ -25,7 +25,6 @@ private:
 
     void onInit() override;
     void onShow() override;
-    void onHide() override;
     void onClose();
 
     void updateItemList(const server::equipRecList& reply);

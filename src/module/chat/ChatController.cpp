@@ -13,8 +13,6 @@
 namespace jade::ChatController {
 namespace {
 
-constexpr float offScreenX = 100000;
-
 void viewPrivateChannel(const std::string& uid, const std::string& name, const int& vipLv) {
     ChatPanel& window = ChatPanel::instance();
     window.show();

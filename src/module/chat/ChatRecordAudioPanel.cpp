@@ -4,7 +4,6 @@
 #include "component/Widgets.h"
 #include "engine/ui/Eventer.h"
 #include "manager/EventManager.h"
-#include "manager/UIManager.h"
 #include "module/chat/chatVoice/ChatAudioController.h"
 #include "module/chat/chatVoice/VoiceEvents.h"
 #include "module/misc/Tip.h"
@@ -25,10 +24,6 @@ void ChatRecordAudioPanel::onInit() {
     UISprite::playOn(find<Node>("effectNode"), "UI/Effect/10058");
 }
 
-void ChatRecordAudioPanel::onShow() {
-    UIManager::layer(UILayer::topLayer).addChild(*this);
-}
-
 void ChatRecordAudioPanel::startRecordAction(const Pointer& touch, Node& button) {
     pointerId_ = touch.id;
     baseY_ = touch.position.y;
@@ -45,15 +40,14 @@ void ChatRecordAudioPanel::beginRecordAction() {
     show();
     updateState();
     beginTime_ = Timer::now();
-    timeTotal_ = maxTime;
-    Timer::add({this, &ChatRecordAudioPanel::timeAction}, counterStep);
-    updateTime();
+    timeTotal_.start(maxTime, {this, &ChatRecordAudioPanel::updateTime},
+                     {this, &ChatRecordAudioPanel::finish}, counterStep);
 }
 
 void ChatRecordAudioPanel::stopRecordAudio() {
     pointerId_.reset();
     if (!std::exchange(beginTime_, {})) return;
-    Timer::remove({this, &ChatRecordAudioPanel::timeAction});
+    timeTotal_.stop();
     ChatAudioController::duck(false);
     hide();
 }
@@ -76,12 +70,8 @@ void ChatRecordAudioPanel::finish() {
     EventManager::Notify(isSend_ && !isTooShort ? events::beginSendAudio : events::cancleAudioMsg);
 }
 
-void ChatRecordAudioPanel::timeAction() {
-    --timeTotal_ > 0 ? updateTime() : finish();
-}
-
-void ChatRecordAudioPanel::updateTime() {
-    find<Text>("recordTrumpetBg/sec").setText(fmt::format("{}\"", timeTotal_));
+void ChatRecordAudioPanel::updateTime(std::int64_t secondsLeft) {
+    find<Text>("recordTrumpetBg/sec").setText(fmt::format("{}\"", secondsLeft));
 }
 
 void ChatRecordAudioPanel::updateState() {

@@ -2,6 +2,7 @@
 
 #include "component/Window.h"
 #include "engine/input/Pointer.h"
+#include "utils/Countdown.h"
 
 #include <optional>
 
@@ -14,6 +15,7 @@ class UISprite;
 class ChatRecordAudioPanel : public Window<ChatRecordAudioPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/Chat/RecordAudioPanel";
+    static constexpr auto shownOn = UILayer::topLayer;
 
     /// Follows this touch from now on. Nothing is shown until the component has begun to record.
     void startRecordAction(const Pointer& touch, Node& button);
@@ -24,20 +26,18 @@ public:
 
 private:
     void onInit() override;
-    void onShow() override;
 
     void onDrag(const Pointer& touch);
     void onPointerUp(const Pointer& touch);
     void finish();
-    void timeAction();
-    void updateTime();
+    void updateTime(std::int64_t secondsLeft);
     void updateState();
 
     std::optional<int> pointerId_;
     float baseY_ = 0;
     bool isSend_ = true;
     std::optional<double> beginTime_; ///< None until the recording has begun.
-    int timeTotal_ = 0;
+    Countdown timeTotal_;
     std::vector<Ref<Node>> monitors_; ///< The buttons whose drags and releases are heard.
 };
 

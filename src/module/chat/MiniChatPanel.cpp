@@ -3,7 +3,6 @@
 #include "component/Widgets.h"
 #include "engine/ui/Eventer.h"
 #include "manager/EventManager.h"
-#include "manager/UIManager.h"
 #include "module/chat/ChatCellList.h"
 #include "module/chat/ChatEvents.h"
 #include "module/chat/ChatProxy.h"
@@ -37,7 +36,6 @@ void MiniChatPanel::onInit() {
 }
 
 void MiniChatPanel::onShow() {
-    UIManager::layer(UILayer::mainUILayer).addChild(*this);
     viewNewMsg();
 }
 

@@ -13,6 +13,7 @@ struct Pointer;
 class MiniChatPanel : public Window<MiniChatPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/Chat/miniChatPanel";
+    static constexpr auto shownOn = UILayer::mainUILayer;
 
     void gameClearData();
 

@@ -6,7 +6,6 @@
 #include "module/chat/ChatEvents.h"
 #include "module/chat/ChatProxy.h"
 #include "module/chat/chatItem/ChatItemBase.h"
-#include "utils/Loader.h"
 
 namespace jade::RichTextParser {
 namespace {
@@ -71,8 +70,7 @@ void build(Node& parent, const RichTextNode& node, const RichTextPiece& piece, f
     constexpr Vec2 topLeft{0, 1};
     const PieceKind* kind = std::ranges::find(pieceKinds, node.type, &PieceKind::type);
     ensure(kind != std::end(pieceKinds), "a message's lines do not match its nodes");
-    Node* parked = PoolManager::pop(*kind->pool);
-    Node& object = parked ? *parked : Loader::load(kind->uiPath);
+    Node& object = PoolManager::take(*kind->pool, kind->uiPath);
     parent.addChild(object);
     object.setAnchors(topLeft, topLeft);
     object.setSize(piece.w, piece.h);

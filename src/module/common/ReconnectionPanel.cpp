@@ -3,7 +3,6 @@
 #include "Global.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
-#include "manager/UIManager.h"
 #include "module/login/ServerListPanel.h"
 #include "utils/Timer.h"
 
@@ -20,7 +19,6 @@ void ReconnectionPanel::onInit() {
 }
 
 void ReconnectionPanel::onShow() {
-    UIManager::layer(UILayer::topLayer).addChild(*this);
     Timer::once({this, &ReconnectionPanel::showContent}, unseenSeconds);
     find<Node>("node").SetActive(false);
 }

@@ -9,6 +9,7 @@ namespace jade {
 class ReconnectionPanel : public Window<ReconnectionPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/Common/ReconnectionPanel";
+    static constexpr auto shownOn = UILayer::topLayer;
 
 private:
     void onInit() override;

@@ -10,7 +10,6 @@
 #include "store/PlayerManager.h"
 #include "utils/DefineTables.h"
 #include "utils/Text.h"
-#include "utils/Timer.h"
 #include "wire/Msg.h"
 
 namespace jade {
@@ -19,8 +18,6 @@ namespace {
 constexpr int slotsPerSide = 8;
 constexpr double distanceCheckSeconds = 1;
 constexpr std::int64_t mostMoney = std::numeric_limits<std::int32_t>::max();
-/// What the request's count can carry.
-constexpr std::int64_t largestOffer = 1023;
 
 std::optional<ObjId> idOfPlayer(std::string_view name) {
     std::optional<ObjId> id;
@@ -67,13 +64,12 @@ void DealPanel::onShow() {
         dealMoney(0, side);
     }
     dealLock(false, Side::Own);
-    Timer::add({this, &DealPanel::checkDistance}, distanceCheckSeconds);
+    repeatWhileShown({this, &DealPanel::checkDistance}, distanceCheckSeconds);
 }
 
 void DealPanel::onHide() {
     ownSlots_.clear();
     partnerSlots_.clear();
-    Timer::remove({this, &DealPanel::checkDistance});
     BagPanel::recentre();
     if (BagPanel* bag = BagPanel::ifShown()) bag->setWhereOpen(BagMode::Plain);
 }
@@ -86,7 +82,7 @@ void DealPanel::onClose() {
 }
 
 void DealPanel::clickBagGrid(const ItemPtr& stack) {
-    Msg::dealAdd(stack->grid, std::min(stack->cnt, largestOffer));
+    Msg::dealAdd(stack->grid, std::min<std::int64_t>(stack->cnt, mostPerRequest));
 }
 
 void DealPanel::onMoneyTyped() {

@@ -26,9 +26,7 @@ void FriendApplyPanel::onInit() {
 }
 
 void FriendApplyPanel::updateView(const FriendList& list) {
-    Node& content = find<Node>("Preview/Viewport/Content");
-    itemList_.clear();
-    for (const FriendRecord& applicant : list) itemList_.add(content).onInit(applicant);
+    itemList_.fill(find<Node>("Preview/Viewport/Content"), list);
     find<Node>("empty").SetActive(list.empty());
 }
 

@@ -1,6 +1,5 @@
 #include "module/friend/FriendPanel.h"
 
-#include "component/QualityColor.h"
 #include "component/Widgets.h"
 #include "engine/ui/InputField.h"
 #include "module/friend/FriendInfoPanel.h"
@@ -12,20 +11,13 @@ namespace jade {
 namespace {
 
 constexpr int rowsPerPage = 4;
-constexpr RelationType tabs[] = {FTYPE_FRIEND, FTYPE_NEARBY, FTYPE_ENEMY, FTYPE_BLACKLIST};
-
-std::string tabPath(RelationType tab) {
-    return fmt::format("toggle{}", static_cast<int>(tab));
-}
-
-void closeMenu() {
-    if (FriendInfoPanel* menu = FriendInfoPanel::ifShown()) menu->hide();
-}
+constexpr auto rowsPath = "Preview/Viewport/Content";
 
 } // namespace
 
 void FriendPanel::onInit() {
-    for (const RelationType tab : tabs) find<Toggle>(tabPath(tab)).setClick(this, &FriendPanel::onTab, tab);
+    for (const RelationType tab : {FTYPE_FRIEND, FTYPE_NEARBY, FTYPE_ENEMY, FTYPE_BLACKLIST})
+        tabs_.add(tab, find<Toggle>(fmt::format("toggle{}", static_cast<int>(tab))));
     find<Button>("upPag").setClick(this, &FriendPanel::turnPage, -1);
     find<Button>("nextPag").setClick(this, &FriendPanel::turnPage, 1);
     find<Button>("autoContent/autoFlagBut").setClick(this, &FriendPanel::onAutoFlag);
@@ -35,28 +27,24 @@ void FriendPanel::onInit() {
 
 void FriendPanel::onShow() {
     FriendManager::forgetLists();
-    find<Toggle>(tabPath(FTYPE_FRIEND)).setIsOnWithoutNotify(true);
-    onTab(FTYPE_FRIEND, true);
+    tabs_.select(FTYPE_FRIEND);
     updateAutoFlag(FriendManager::autoFlag());
 }
 
 void FriendPanel::onHide() {
-    closeMenu();
+    FriendInfoPanel::hideIfShown();
 }
 
-void FriendPanel::onTab(RelationType tab, bool isOn) {
-    if (!isOn) return;
+void FriendPanel::onTab(RelationType tab) {
     selectIndex_ = tab;
     pageIndex_ = 1;
-    for (const RelationType each : tabs)
-        find<Text>(tabPath(each) + "/tabText").setColor(QualityColor::setToggleColor(each == tab));
     find<Node>("txtkillTitle").SetActive(tab == FTYPE_ENEMY);
     for (const char* control : {"addBut", "autoContent", "inputText"})
         find<Node>(control).SetActive(tab == FTYPE_FRIEND);
 
     nowList_ = FriendManager::getItemListByType(tab);
     drawPage();
-    closeMenu();
+    FriendInfoPanel::hideIfShown();
 }
 
 void FriendPanel::updateListByType(FriendList list, RelationType ftype) {
@@ -75,25 +63,18 @@ void FriendPanel::turnPage(int step) {
 void FriendPanel::drawPage() {
     if (nowList_) {
         if (std::ssize(*nowList_) <= rowsPerPage) pageIndex_ = 1;
-        clearRows();
-        const auto first = static_cast<std::size_t>((pageIndex_ - 1) * rowsPerPage);
-        for (std::size_t index = 0; index < rowsPerPage && first + index < nowList_->size(); ++index) {
-            row(index).SetActive(true);
-            row(index).onInit(nowList_->at(first + index));
-        }
+        const auto before =
+            std::min(static_cast<std::size_t>((pageIndex_ - 1) * rowsPerPage), nowList_->size());
+        const auto count = std::min<std::size_t>(rowsPerPage, nowList_->size() - before);
+        itemList_.show(find<Node>(rowsPath), count);
+        for (std::size_t row = 0; row < count; ++row) itemList_.at(row).onInit(nowList_->at(before + row));
     }
     find<Node>("empty").SetActive(nowList_ && nowList_->empty());
     find<Text>("txtPagNum").setText(pageIndex_);
 }
 
 void FriendPanel::clearRows() {
-    for (const Ref<FriendItem>& item : itemList_) item->SetActive(false);
-}
-
-FriendItem& FriendPanel::row(std::size_t index) {
-    while (itemList_.size() <= index)
-        find<Node>("Preview/Viewport/Content").addChild(*itemList_.emplace_back(FriendItem::create()));
-    return *itemList_[index];
+    itemList_.show(find<Node>(rowsPath), 0);
 }
 
 void FriendPanel::showFriendInfo(const MenuUserData& record) {

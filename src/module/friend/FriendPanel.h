@@ -1,5 +1,7 @@
 #pragma once
 
+#include "component/CellList.h"
+#include "component/TabBar.h"
 #include "component/Window.h"
 #include "module/friend/FriendRecord.h"
 #include "module/friend/PlayerMenu.h"
@@ -25,17 +27,17 @@ private:
     void onShow() override;
     void onHide() override;
 
-    void onTab(RelationType tab, bool isOn);
+    void onTab(RelationType tab);
     void turnPage(int step);
     void drawPage();
-    FriendItem& row(std::size_t index);
     void onAutoFlag();
     void onAdd();
 
+    TabBar<RelationType> tabs_{{this, &FriendPanel::onTab}, {"tabText"}};
     RelationType selectIndex_ = FTYPE_FRIEND;
     int pageIndex_ = 1;
     std::optional<FriendList> nowList_; ///< None while it is being asked for; the rows then stay as they are.
-    std::vector<Ref<FriendItem>> itemList_;
+    KeptCells<FriendItem> itemList_;
 };
 
 } // namespace jade

@@ -6,7 +6,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "manager/MaterialsManager.h"
-#include "manager/UIManager.h"
 #include "module/login/JobArt.h"
 #include "module/login/SelectRolePanel.h"
 #include "module/login/ServerListPanel.h"
@@ -15,19 +14,13 @@
 #include "wire/Msg.h"
 
 namespace jade {
-namespace {
-
-constexpr int bytesPerCharacter = 3;
-constexpr Job jobs[] = {JOB_WARRIOR, JOB_MASTER, JOB_TAOIST};
-
-} // namespace
 
 void CreateNewRolePanel::onInit() {
     find<Button>("btnBack").setClick(this, &CreateNewRolePanel::onBack);
     find<Button>("randomNameBtn").setClick(this, &CreateNewRolePanel::askForName);
     find<Button>("btnEnterGame").setClick(this, &CreateNewRolePanel::onCreate);
-    find<InputField>("inputName").setCharacterLimit(Define::nameCap() / bytesPerCharacter);
-    for (const Job job : jobs)
+    find<InputField>("inputName").setCharacterLimit(static_cast<std::size_t>(Define::nameCharacters()));
+    for (const Job job : allJobs)
         jobToggle(job).get<Toggle>().setClick(this, &CreateNewRolePanel::onJobToggle, job);
     for (const Sex sex : {SEX_MAN, SEX_WOMAN})
         find<Toggle>(fmt::format("sexToggleGuoup/sexToggle{}", sex))
@@ -37,7 +30,6 @@ void CreateNewRolePanel::onInit() {
 void CreateNewRolePanel::onShow() {
     askForName();
     Global::instance().msgRequest = false;
-    UIManager::layer(UILayer::topLayer).addChild(*this);
     drawChoice();
 }
 
@@ -62,7 +54,7 @@ void CreateNewRolePanel::onSexToggle(Sex sex, bool isOn) {
 }
 
 void CreateNewRolePanel::drawChoice() {
-    for (const Job job : jobs)
+    for (const Job job : allJobs)
         jobToggle(job).find<Image>("jobImg").setUrl(JobArt::of(job)->button(job == selectJob_));
     const JobArt& art = *JobArt::of(selectJob_);
     art.showRole(find<SkeletonGraphic>("roleImg"), sexId_ == SEX_MAN);

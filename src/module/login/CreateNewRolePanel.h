@@ -9,6 +9,7 @@ namespace jade {
 class CreateNewRolePanel : public Window<CreateNewRolePanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/login/CreateRoleView";
+    static constexpr auto shownOn = UILayer::topLayer;
 
     /// Where the back button leads.
     enum class BackType { LogOut = 1, RoleSelection };

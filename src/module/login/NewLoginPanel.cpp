@@ -7,7 +7,6 @@
 #include "engine/ui/InputField.h"
 #include "loading/LoadingPanel.h"
 #include "manager/AudioManager.h"
-#include "manager/UIManager.h"
 #include "module/login/LastLogin.h"
 #include "module/login/ServerListPanel.h"
 #include "store/SdkManager.h"
@@ -46,7 +45,6 @@ void NewLoginPanel::onShow() {
     find<Node>("loginBox").SetActive(!sdkOpen);
     find<Node>("btnEnterGame").SetActive(sdkOpen);
     AudioManager::playBackgroundMusic("Audio/0");
-    UIManager::layer(UILayer::topLayer).addChild(*this);
 }
 
 void NewLoginPanel::addPublishingNotice() {

@@ -9,6 +9,7 @@ namespace jade {
 class NewLoginPanel : public Window<NewLoginPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/login/NewLogin";
+    static constexpr auto shownOn = UILayer::topLayer;
 
     /// Does nothing with the SDK off.
     void onSdkLogin();

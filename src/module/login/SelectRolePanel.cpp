@@ -4,7 +4,6 @@
 #include "component/Widgets.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "manager/MaterialsManager.h"
-#include "manager/UIManager.h"
 #include "module/login/CreateNewRolePanel.h"
 #include "module/login/JobArt.h"
 #include "module/login/ServerListPanel.h"
@@ -39,7 +38,6 @@ void SelectRolePanel::onInit() {
 void SelectRolePanel::onShow() {
     Global::instance().msgRequest = false;
     if (playerList_) drawSlots();
-    UIManager::layer(UILayer::topLayer).addChild(*this);
 }
 
 void SelectRolePanel::onHide() {

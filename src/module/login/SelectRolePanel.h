@@ -9,6 +9,7 @@ namespace jade {
 class SelectRolePanel : public Window<SelectRolePanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/login/SelectRoleView";
+    static constexpr auto shownOn = UILayer::topLayer;
 
     /// Draws the roles, with the first one picked.
     void setLest(std::vector<server::RoleListEntry> lest);

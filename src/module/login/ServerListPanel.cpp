@@ -95,7 +95,6 @@ void ServerListPanel::onShow() {
     find<Node>(menu).SetActive(false);
     closeViews();
     chooseServer();
-    UIManager::layer(UILayer::topLayer).addChild(*this);
     find<Node>("imgLogo").SetActive(false);
 }
 
@@ -241,7 +240,7 @@ void ServerListPanel::playGate(const server::pfReg& reply) {
     door.setScale(std::max(cover.x, cover.y));
     door.initialize();
     isPlayerDoor_ = false;
-    AudioManager::playUI(AudioManager::systemAudio("shabakDoor"));
+    AudioManager::playSystem("shabakDoor");
 
     const auto changeWindows = [this, roles = reply.list] {
         SetActive(false);

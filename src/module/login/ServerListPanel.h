@@ -13,6 +13,7 @@ class ServerListView;
 class ServerListPanel : public Window<ServerListPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/login/ServerListPanel";
+    static constexpr auto shownOn = UILayer::topLayer;
     static constexpr auto gatePath = "UI/Prefab/welcome/openDoor";
 
     /// Takes what the login hands over, and shows the menu.

@@ -8,13 +8,6 @@ namespace {
 
 constexpr int groupSize = 9;
 
-/// Shows the first `count` cells, making those that are missing, and hides the rest.
-template <class T>
-void showCells(std::vector<Ref<T>>& cells, int count, Node& column) {
-    while (std::ssize(cells) < count) column.addChild(*cells.emplace_back(T::create()));
-    for (int number = 1; const Ref<T>& cell : cells) cell->SetActive(number++ <= count);
-}
-
 } // namespace
 
 void ServerListView::setServers(const std::map<int, ServerRow>& table) {
@@ -33,21 +26,22 @@ void ServerListView::rebuildGroups() {
     for (int first = 1; first <= total; first += groupSize)
         groupList_.push_back({first / groupSize + 1, first, std::min(first + groupSize - 1, total)});
 
-    showCells(tabs_, static_cast<int>(groupList_.size()), find<Node>("leftItemCv/Viewport/Content"));
+    tabs_.show(find<Node>("leftItemCv/Viewport/Content"), groupList_.size());
     for (std::size_t index = 0; index < groupList_.size(); ++index) {
-        tabs_[index]->onInit(groupList_[index]);
-        tabs_[index]->node().setSiblingIndex(0);
+        tabs_.at(index).onInit(groupList_[index]);
+        tabs_.at(index).node().setSiblingIndex(0);
     }
 }
 
 void ServerListView::showPage(int page) {
     const ServerGroup::Range* group = atPosition(groupList_, page);
-    showCells(rows_, group ? group->eIndex - group->sIndex + 1 : 0, find<Node>("rightItemCv/Content"));
+    const int count = group ? group->eIndex - group->sIndex + 1 : 0;
+    rows_.show(find<Node>("rightItemCv/Content"), static_cast<std::size_t>(count));
     if (!group) return;
-    auto row = rows_.begin();
+    std::size_t row = 0;
     for (int position = group->eIndex; position >= group->sIndex; --position)
-        (*row++)->onInit(*atPosition(serverList_, position));
-    (*atPosition(tabs_, page))->node().get<Toggle>().setIsOnWithoutNotify(true);
+        rows_.at(row++).onInit(*atPosition(serverList_, position));
+    tabs_.at(static_cast<std::size_t>(page - 1)).node().get<Toggle>().setIsOnWithoutNotify(true);
 }
 
 void ServerListView::showSuggestions(const ServerRow& last) {

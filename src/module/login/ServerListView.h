@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/CellList.h"
 #include "module/login/ServerItem.h"
 
 namespace jade {
@@ -22,8 +23,8 @@ private:
 
     std::vector<ServerRow> serverList_;
     std::vector<ServerGroup::Range> groupList_;
-    std::vector<Ref<ServerGroup>> tabs_; ///< By group; spare ones are hidden.
-    std::vector<Ref<ServerItem>> rows_;  ///< From the top; likewise.
+    KeptCells<ServerGroup> tabs_; ///< By group.
+    KeptCells<ServerItem> rows_;  ///< From the top.
     Ref<ServerItem> lastItem_;
     Ref<ServerItem> recommendItem_;
 };

@@ -17,10 +17,6 @@ int heroLevel() {
     return player ? player->level : 0;
 }
 
-std::int64_t serverDay() {
-    return PlayerManager::getServerDay().value_or(0);
-}
-
 std::string gatingKey() {
     return Global::instance().user + "SystemOpen";
 }
@@ -59,7 +55,7 @@ RowPtr<SystemOpenRow> HomeProxy::getSystemOpenConfig(std::string_view id) {
 
 HomeProxy::Verdict HomeProxy::checkOpen(const SystemOpenRow& row) {
     if (heroLevel() < row.openLv) return {false, row.lockDec};
-    if (serverDay() < row.openServerDay) return {false, row.serverDayLockDec};
+    if (PlayerManager::serverDay() < row.openServerDay) return {false, row.serverDayLockDec};
     if (!isTaskPassed(row)) return {false, row.taskLockDec};
     return {};
 }
@@ -82,7 +78,8 @@ std::vector<std::string> HomeProxy::menuSystems() {
 bool HomeProxy::isShownOnHud(std::string_view id) {
     const auto row = getSystemOpenConfig(id);
     if (!row || !isCheckSystemOpen()) return true;
-    return (row->Astrict < 1 || heroLevel() >= row->openLv) && serverDay() >= row->openServerDay;
+    return (row->Astrict < 1 || heroLevel() >= row->openLv) &&
+           PlayerManager::serverDay() >= row->openServerDay;
 }
 
 void HomeProxy::readOpenSystem() {
@@ -130,7 +127,7 @@ std::optional<UpcomingSystem> HomeProxy::isExistSystemOpenNotice() {
         const auto row = getSystemOpenConfig(id);
         if (!row || row->noticeType == OpenNoticeType::None) continue;
         const std::int64_t levels = std::int64_t{row->openLv} - heroLevel();
-        const std::int64_t days = row->openServerDay - serverDay();
+        const std::int64_t days = row->openServerDay - PlayerManager::serverDay();
         if (levels > 0) {
             if (levels <= row->gapLv && (!byLevel || levels < byLevel->gap))
                 byLevel = UpcomingSystem{id, levels, OpenCountdown::Levels};

@@ -23,13 +23,11 @@
 #include "scene/NetDelay.h"
 #include "scene/obj/ObjHuman.h"
 #include "store/SdkManager.h"
-#include "utils/Timer.h"
 
 namespace jade {
 
 namespace {
 
-constexpr float parkedX = 100000;
 constexpr double positionReportSeconds = 1;
 /// The argument of `events::btnActivityHideUI` that names the player's head.
 constexpr int foldForPlayerHead = 2;
@@ -104,12 +102,8 @@ void MainUI::onShow() {
     EventManager::Notify(events::checkShowSystemNotice);
     refresh();
     refreshRing();
-    Timer::add({this, &MainUI::reportPosition}, positionReportSeconds);
+    repeatWhileShown({this, &MainUI::reportPosition}, positionReportSeconds);
     setShield(SdkManager::getChannelName());
-}
-
-void MainUI::onHide() {
-    Timer::remove({this, &MainUI::reportPosition});
 }
 
 void MainUI::hideUI(const std::string& windowName) {
@@ -121,7 +115,7 @@ void MainUI::showUI(const std::string& windowName) {
 }
 
 void MainUI::uiContainer(bool isOn) {
-    setPos(isOn ? 0 : parkedX, 0);
+    setPos(isOn ? 0 : offScreenX, 0);
 }
 
 void MainUI::onBtnUIFunc() {

@@ -131,7 +131,6 @@ public:
 private:
     void onInit() override;
     void onShow() override;
-    void onHide() override;
     void bindEntries();
     void buildSubViews();
     void hideUI(const std::string& windowName);

@@ -29,7 +29,7 @@ void MainUI::playExpEffect(std::int64_t exp) {
 }
 
 void MainUI::playLvUpAuto() {
-    AudioManager::playUI(AudioManager::systemAudio("levelUp"));
+    AudioManager::playSystem("levelUp");
 }
 
 void MainUI::playTaskEff() {

@@ -93,7 +93,7 @@ void SkillBar::onMoreSkill() {
         slot(index).SetActive((index <= slotsPerPage) == isFirstPage_);
     find<Node>("btnMoreSkill/btnMoreSkillNum1").SetActive(isFirstPage_);
     find<Node>("btnMoreSkill/btnMoreSkillNum2").SetActive(!isFirstPage_);
-    if (node().isShown()) AudioManager::playUI(AudioManager::systemAudio("skillChange"));
+    if (node().isShown()) AudioManager::playSystem("skillChange");
     Tweener::add(pageTurnSeconds, {this, &SkillBar::turnArrow, find<Node>("btnMoreSkill/rotate").getRotate()},
                  nullptr, Tweener::QUAD_EASE_IN_OUT);
 }
@@ -125,7 +125,7 @@ void SkillBar::onSkill(int index) {
 void SkillBar::cast(std::int64_t skillID) {
     if (!Steering::passesDoublePressGuard(lastCastTime_) || !GameScene::hero()) return;
     if (const auto point = CrosshairArea::takeTargetPoint())
-        Msg::skillUse(skillID, truncated(std::floor(point->x)), truncated(std::floor(point->y)), 0);
+        Msg::skillUse(skillID, floored(point->x), floored(point->y), 0);
     else
         Msg::skillLock(skillID);
     GameInput::instance().onUseSkill();

@@ -29,13 +29,9 @@ mainUIeffectPos& overlay() {
     return MainUI::instance().activityEffects();
 }
 
-std::int64_t serverDay() {
-    return PlayerManager::getServerDay().value_or(0);
-}
-
 bool isReached(const SystemOpenRow& row, int level) {
-    return (row.Astrict < 1 || row.openLv <= level) &&
-           (std::ranges::count(ignoreList, row.btnName) > 0 || serverDay() >= row.openServerDay);
+    return (row.Astrict < 1 || row.openLv <= level) && (std::ranges::count(ignoreList, row.btnName) > 0 ||
+                                                        PlayerManager::serverDay() >= row.openServerDay);
 }
 
 bool isForeverOpen(const std::string& systemId) {
@@ -197,15 +193,16 @@ void btnActivity::changeSprite() {
 }
 
 void btnActivity::newServerShowNew() {
-    if (serverDay() <= firstServerDay) return;
+    if (PlayerManager::serverDay() <= firstServerDay) return;
     bool opensToday = false;
     for (const auto& [tab, activity] : excel::openServer::ActTimeMgr)
-        opensToday = opensToday || activity->open_day == serverDay();
+        opensToday = opensToday || activity->open_day == PlayerManager::serverDay();
     serviceNew_->SetActive(opensToday);
 }
 
 void btnActivity::wonderfulShowNew(bool isShow) {
-    if (serverDay() > firstServerDay) find<Node>("btns/up/wonderfulActivities/new").SetActive(isShow);
+    if (PlayerManager::serverDay() > firstServerDay)
+        find<Node>("btns/up/wonderfulActivities/new").SetActive(isShow);
 }
 
 void btnActivity::changeBtnIcon() {

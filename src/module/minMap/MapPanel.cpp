@@ -5,7 +5,6 @@
 #include "engine/ui/Eventer.h"
 #include "engine/ui/RawImage.h"
 #include "manager/AudioManager.h"
-#include "manager/EventManager.h"
 #include "module/minMap/MapMarkers.h"
 #include "module/minMap/MapPicture.h"
 #include "module/misc/Tip.h"
@@ -45,10 +44,6 @@ void use(const Stone& stone) {
         Tip::show(fmt::format("{}数量不足!", stone.name));
 }
 
-std::int64_t floored(double value) {
-    return truncated(std::floor(value));
-}
-
 Vec2 rolePoint() {
     const MapManager& map = MapManager::instance();
     return MapPicture::instance().pointOf(map.rolePosX, map.rolePosY);
@@ -73,7 +68,7 @@ void MapPanel::onInit() {
 
     Eventer::add(picture, Eventer::PointerClick, {this, &MapPanel::onTap});
     find<Button>("Close").setClick(this, [this] {
-        AudioManager::playUI(AudioManager::systemAudio("closeMap"));
+        AudioManager::playSystem("closeMap");
         hide();
     });
     find<Button>("rightPart/recycle").setClick([] { Msg::sceneNpcRecycle(); });
@@ -83,8 +78,7 @@ void MapPanel::onInit() {
 }
 
 void MapPanel::onShow() {
-    if (!enabled())
-        EventManager::AddModuleListener(events::BagChangeNotify, {this, &MapPanel::showStoneCounts});
+    listenWhileShown(events::BagChangeNotify, {this, &MapPanel::showStoneCounts});
     setEnabled(true);
     showTarget(false);
     showStoneCounts();
@@ -94,13 +88,12 @@ void MapPanel::onShow() {
     updateRolePos();
     synchronizationHero();
     updateMonstersAndHuman();
-    AudioManager::playUI(AudioManager::systemAudio("openMap"));
+    AudioManager::playSystem("openMap");
 }
 
 void MapPanel::onHide() {
     markers_->clearFootprints();
     setEnabled(false);
-    EventManager::RemoveModuleListener(events::BagChangeNotify, {this, &MapPanel::showStoneCounts});
 }
 
 void MapPanel::Update() {

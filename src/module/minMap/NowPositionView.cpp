@@ -36,9 +36,7 @@ void NowPositionView::updateRolePos() {
     const auto scene = MapManager::getMapConfig(MapManager::instance().getMapId());
     const bool isSafe = (scene && !scene->canPK) || hero->isShelter.value_or(false);
     const std::string zone = isSafe ? colored("(安全区)", "00ff00ff") : colored("(战斗区)", "ff0000ff");
-    find<Text>("position")
-        .setText(
-            fmt::format("{}{},{}", zone, truncated(std::floor(hero->x)), truncated(std::floor(hero->z))));
+    find<Text>("position").setText(fmt::format("{}{},{}", zone, floored(hero->x), floored(hero->z)));
 }
 
 void NowPositionView::startClock() {

@@ -17,11 +17,7 @@ void SchedulePanel::show(double totalTime, std::string_view msg, Kind type, Call
     startTime_ = Timer::now();
     find<Image>("schedule").setFillAmount(0);
     find<Text>("Text").setText(msg);
-    Timer::add({this, &SchedulePanel::tick}, tickSeconds);
-}
-
-void SchedulePanel::onHide() {
-    Timer::remove({this, &SchedulePanel::tick});
+    repeatWhileShown({this, &SchedulePanel::tick}, tickSeconds);
 }
 
 void SchedulePanel::tick() {

@@ -16,7 +16,6 @@ public:
     Kind typeSchedule = TYPE_COLLECT;
 
 private:
-    void onHide() override;
     void tick();
 
     Callback<> callback_;

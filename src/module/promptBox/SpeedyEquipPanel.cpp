@@ -3,7 +3,6 @@
 #include "component/Grid.h"
 #include "component/Widgets.h"
 #include "manager/AudioManager.h"
-#include "manager/UIManager.h"
 #include "store/BagManager.h"
 #include "utils/Text.h"
 #include "utils/Timer.h"
@@ -18,8 +17,6 @@ namespace {
 constexpr int maxTime = 10;
 /// Time for the server to put a piece on, so that the next for its place is measured against it.
 constexpr double wearingSeconds = 0.5;
-/// What one request can carry.
-constexpr std::int64_t largestUse = 1023;
 
 bool isWorthOffering(const ItemRecord& record) {
     const auto row = BagManager::getItemDataById(record.id);
@@ -61,7 +58,7 @@ bool SpeedyEquipPanel::enqueue(const ItemPtr& record) {
 }
 
 void SpeedyEquipPanel::checkView() {
-    if (newEquips_.size() == 1) AudioManager::playUI(AudioManager::systemAudio("systemTips"));
+    if (newEquips_.size() == 1) AudioManager::playSystem("systemTips");
 }
 
 void SpeedyEquipPanel::onInit() {
@@ -70,7 +67,6 @@ void SpeedyEquipPanel::onInit() {
 }
 
 void SpeedyEquipPanel::onShow() {
-    UIManager::layer(UILayer::topLayer).addChild(node());
     if (slot_) return;
     slot_ = PoolManager::take(TYPE_GRID);
     find<Node>("gridNode").addChild(*slot_);
@@ -80,7 +76,7 @@ void SpeedyEquipPanel::onHide() {
     newEquips_.clear();
     checkStop_ = false;
     enableButtons(true);
-    Timer::remove({this, &SpeedyEquipPanel::tick});
+    countdown_.stop();
     Timer::remove({this, &SpeedyEquipPanel::nextEquipView});
     if (const auto slot = std::exchange(slot_, nullptr)) PoolManager::push(TYPE_GRID, *slot);
 }
@@ -97,24 +93,23 @@ void SpeedyEquipPanel::nextEquipView() {
 
 void SpeedyEquipPanel::display(const ItemRecord& record) {
     const auto row = BagManager::getItemDataById(record.id);
-    slot_->onInit({.id = record.id, .cnt = row->isEquip() ? 0 : std::min(record.cnt, largestUse)});
+    slot_->onInit(
+        {.id = record.id, .cnt = row->isEquip() ? 0 : std::min<std::int64_t>(record.cnt, mostPerRequest)});
     find<Text>("name").setText(colored(row->name, BagManager::colorValue(row->quality)));
     find<Text>("addVar").setText(addRoleAttr(record.id));
     for (const auto name : {"addVar", "atkAttrAtk", "add", "upTotalArrow"})
         find<Node>(name).SetActive(row->isEquip());
-    secondsLeft_ = maxTime + 1;
-    tick();
-    Timer::add({this, &SpeedyEquipPanel::tick}, 1);
+    countdown_.start(maxTime, {this, &SpeedyEquipPanel::showCountdown},
+                     {this, &SpeedyEquipPanel::onEquipClick});
 }
 
-void SpeedyEquipPanel::tick() {
-    if (--secondsLeft_ <= 0) return onEquipClick();
+void SpeedyEquipPanel::showCountdown(std::int64_t secondsLeft) {
     const bool isEquip = areaOf(*newEquips_.at(0)) != AREA_NONE;
-    find<Text>("Equip/time").setText(fmt::format("{}({}秒)", isEquip ? "穿戴" : "使用", secondsLeft_));
+    find<Text>("Equip/time").setText(fmt::format("{}({}秒)", isEquip ? "穿戴" : "使用", secondsLeft));
 }
 
 ItemPtr SpeedyEquipPanel::takeOffer() {
-    Timer::remove({this, &SpeedyEquipPanel::tick});
+    countdown_.stop();
     ItemPtr offer = newEquips_.at(0);
     newEquips_.pop_front();
     return offer;
@@ -126,7 +121,7 @@ void SpeedyEquipPanel::onEquipClick() {
     const auto row = BagManager::getItemDataById(stack->id);
     if (!row->audio.empty()) AudioManager::playUI("Audio/" + row->audio);
     if (row->isEquip()) return wear(*stack);
-    BagManager::itemUse(stack->grid, stack->id, std::min(stack->cnt, largestUse));
+    BagManager::itemUse(stack->grid, stack->id, stack->cnt);
     nextEquipView();
 }
 

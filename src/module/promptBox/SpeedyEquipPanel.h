@@ -2,6 +2,7 @@
 
 #include "component/Window.h"
 #include "store/ItemRecord.h"
+#include "utils/Countdown.h"
 
 #include <deque>
 
@@ -14,6 +15,7 @@ class Grid;
 class SpeedyEquipPanel : public Window<SpeedyEquipPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/PromptBox/SpeedyEquipPanel";
+    static constexpr auto shownOn = UILayer::topLayer;
 
     /// The upper attack that wearing a piece would gain; 0 when it is no better, or cannot be worn.
     static std::int64_t addRoleAttr(std::string_view equipId);
@@ -31,7 +33,7 @@ private:
     void checkView();
     void nextEquipView();
     void display(const ItemRecord& record);
-    void tick();
+    void showCountdown(std::int64_t secondsLeft);
     void onEquipClick();
     void onClose();
     ItemPtr takeOffer();
@@ -41,7 +43,7 @@ private:
     /// The one on show, or waiting for its turn after a piece was worn, comes first.
     std::deque<ItemPtr> newEquips_;
     Ref<Grid> slot_;
-    int secondsLeft_ = 0;
+    Countdown countdown_;
     bool checkStop_ = false; ///< Waiting for the server to put a piece on.
 };
 

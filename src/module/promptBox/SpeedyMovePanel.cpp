@@ -7,14 +7,14 @@
 #include "scene/GameScene.h"
 #include "scene/MapManager.h"
 #include "scene/obj/ObjHuman.h"
-#include "utils/Timer.h"
 #include "wire/Msg.h"
 
 namespace jade {
 
 namespace {
 
-constexpr int countdownSeconds = 10;
+/// It reads 10 down to 0, and the 0 too stands for a second.
+constexpr int countdownSeconds = 11;
 constexpr double runningCheckSeconds = 0.5;
 
 } // namespace
@@ -27,16 +27,15 @@ void SpeedyMovePanel::onInit() {
 }
 
 void SpeedyMovePanel::onShow() {
-    Timer::add({this, &SpeedyMovePanel::checkRunning}, runningCheckSeconds);
+    repeatWhileShown({this, &SpeedyMovePanel::checkRunning}, runningCheckSeconds);
 }
 
 void SpeedyMovePanel::onHide() {
-    Timer::remove({this, &SpeedyMovePanel::countDown});
-    Timer::remove({this, &SpeedyMovePanel::checkRunning});
+    countdown_.stop();
 }
 
 void SpeedyMovePanel::closeMove() {
-    if (SpeedyMovePanel* self = ifShown()) self->hide();
+    hideIfShown();
 }
 
 void SpeedyMovePanel::viewMoveScene(bool isToOtherMap) {
@@ -45,21 +44,13 @@ void SpeedyMovePanel::viewMoveScene(bool isToOtherMap) {
     find<Node>("move").SetActive(canFly);
     find<Node>("move/bg").SetActive(isToOtherMap);
 
-    const Callback<> countdown{this, &SpeedyMovePanel::countDown};
-    if (!isToOtherMap || !canFly) return Timer::remove(countdown);
-    if (Timer::has(countdown)) return;
-    time_ = countdownSeconds;
-    showTime();
-    Timer::add(countdown, 1);
+    if (!isToOtherMap || !canFly) return countdown_.stop();
+    if (!countdown_.isRunning())
+        countdown_.start(countdownSeconds, {this, &SpeedyMovePanel::showTime}, {this, &SpeedyMovePanel::fly});
 }
 
-void SpeedyMovePanel::countDown() {
-    if (--time_ < 0) return fly();
-    showTime();
-}
-
-void SpeedyMovePanel::showTime() {
-    find<Text>("move/bg/Text").setText(fmt::format("路途遥远是否立即传送？（{}秒）", time_));
+void SpeedyMovePanel::showTime(std::int64_t secondsLeft) {
+    find<Text>("move/bg/Text").setText(fmt::format("路途遥远是否立即传送？（{}秒）", secondsLeft - 1));
 }
 
 void SpeedyMovePanel::checkRunning() {

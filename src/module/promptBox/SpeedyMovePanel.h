@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/Window.h"
+#include "utils/Countdown.h"
 
 namespace jade {
 
@@ -18,12 +19,11 @@ private:
     void onInit() override;
     void onShow() override;
     void onHide() override;
-    void countDown();
-    void showTime();
+    void showTime(std::int64_t secondsLeft);
     void checkRunning();
     void fly();
 
-    int time_ = 0;
+    Countdown countdown_;
 };
 
 } // namespace jade

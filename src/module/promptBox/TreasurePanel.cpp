@@ -4,7 +4,6 @@
 #include "component/Widgets.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
-#include "manager/UIManager.h"
 #include "store/BagManager.h"
 #include "utils/Text.h"
 #include "wire/Msg.h"
@@ -37,7 +36,6 @@ void TreasurePanel::onInit() {
 }
 
 void TreasurePanel::onShow() {
-    UIManager::layer(UILayer::topLayer).addChild(node());
     hideTarget();
 }
 

@@ -8,6 +8,7 @@ namespace jade {
 class TreasurePanel : public Window<TreasurePanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/PromptBox/TreasurePanel";
+    static constexpr auto shownOn = UILayer::topLayer;
 
     /// Takes the id and the stack key of a map, and shows the prompt.
     static void open(const std::string& itemId, const std::string& grid);

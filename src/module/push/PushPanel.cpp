@@ -40,7 +40,6 @@ void PushPanel::onInit() {
 }
 
 void PushPanel::onShow() {
-    UIManager::layer(UILayer::mainUILayer).addChild(*this);
     setEnabled(true);
 }
 

@@ -11,6 +11,7 @@ namespace jade {
 class PushPanel : public Window<PushPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/PushPanel";
+    static constexpr auto shownOn = UILayer::mainUILayer;
 
     /// A key without a bubble is ignored.
     void addPush(std::string_view key);

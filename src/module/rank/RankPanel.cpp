@@ -37,8 +37,7 @@ void RankPanel::onInit() {
     list_ = LoopLayoutGroup::create<RankItem>(view, rowHeight, 0, {this, &RankPanel::updateCb});
     list_->setPadding(3, 5);
     view.get<ScrollView>().onValueChanged.add({this, &RankPanel::onScrollRectChanged});
-    for (const Board& board : boards)
-        find<Toggle>(board.tab).setClick(this, &RankPanel::tabClick, board.type);
+    for (const Board& board : boards) tabs_.add(board.type, find<Toggle>(board.tab));
     find<Button>("Close").setClick(this, &RankPanel::hide);
 
     menuBody_ = find<Node>("menuBody");
@@ -48,8 +47,8 @@ void RankPanel::onInit() {
 }
 
 void RankPanel::onShow() {
-    find<Toggle>(boardOf(RankType::Level).tab).setIsOnWithoutNotify(true);
-    onSelectTabByIndex(RankType::Level);
+    selectIndex_.reset();
+    tabs_.select(RankType::Level);
 }
 
 void RankPanel::onHide() {
@@ -57,8 +56,8 @@ void RankPanel::onHide() {
     list_->stopLayoutGroup();
 }
 
-void RankPanel::tabClick(RankType board, bool isOn) {
-    if (isOn && selectIndex_ && board != selectIndex_) onSelectTabByIndex(board);
+void RankPanel::tabClick(RankType board) {
+    if (GetActive() && board != selectIndex_) onSelectTabByIndex(board);
 }
 
 void RankPanel::onSelectTabByIndex(RankType board) {

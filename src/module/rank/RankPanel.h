@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/TabBar.h"
 #include "component/Window.h"
 #include "module/friend/PlayerMenu.h"
 #include "module/rank/RankItem.h"
@@ -26,10 +27,11 @@ private:
     void onShow() override;
     void onHide() override;
 
-    void tabClick(RankType board, bool isOn);
+    void tabClick(RankType board);
     void onSelectTabByIndex(RankType board);
     void updateCb(RankItem& item, int place) const;
 
+    TabBar<RankType> tabs_{{this, &RankPanel::tabClick}};
     std::optional<RankType> selectIndex_; ///< None while the window is closed.
     std::vector<server::RankRecord> data_;
     Ref<LoopLayoutGroup> list_;

@@ -1,7 +1,6 @@
 #include "module/relive/RelivePanel.h"
 
 #include "component/Widgets.h"
-#include "manager/UIManager.h"
 #include "module/chenbatianxia/chenbatianxiaView.h"
 #include "module/recharge/ChargeModel.h"
 #include "module/vip/VipTables.h"
@@ -46,7 +45,6 @@ void RelivePanel::onInit() {
 }
 
 void RelivePanel::onShow() {
-    UIManager::layer(UILayer::topLayer).addChild(node());
     onHide();
     // A map without a rule still offers the way to town, so that nobody stays dead.
     const auto scene = MapManager::getMapConfig(MapManager::instance().getMapId());
@@ -66,7 +64,7 @@ void RelivePanel::onShow() {
 
 void RelivePanel::onHide() {
     Timer::remove({this, &RelivePanel::reviveInTown});
-    Timer::remove({this, &RelivePanel::countDown});
+    reviveCd_.stop();
 }
 
 void RelivePanel::offerPaidRevive(const ReviveRule& rule) {
@@ -81,19 +79,13 @@ void RelivePanel::offerBattleRevive(int seconds) {
     Text& allowance = find<Text>("specialContView/contNum");
     allowance.setText(fmt::format("{}/{}", reliveNum_, battle.totalReviveNum));
     allowance.setColor(reliveNum_ > 0 ? allowanceLeft : allowanceSpent);
-    reviveCd_ = seconds;
-    Timer::add({this, &RelivePanel::countDown}, 1);
-    countDown();
+    reviveCd_.start(seconds, {this, &RelivePanel::showCountdown}, {this, &RelivePanel::reviveInTown});
 }
 
-void RelivePanel::countDown() {
-    if (reviveCd_ <= 0) {
-        Timer::remove({this, &RelivePanel::countDown});
-        return Msg::sceneReviveFree();
-    }
+void RelivePanel::showCountdown(std::int64_t secondsLeft) {
     find<Text>("btnRelive/txt7")
         .setText(
-            fmt::format("<color=#01f439>{}秒</color>{}", reviveCd_--, reliveNum_ > 0 ? "复活" : "回城复活"));
+            fmt::format("<color=#01f439>{}秒</color>{}", secondsLeft, reliveNum_ > 0 ? "复活" : "回城复活"));
 }
 
 void RelivePanel::showPrice() {

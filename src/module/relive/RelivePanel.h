@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/Window.h"
+#include "utils/Countdown.h"
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@ struct ReviveRule;
 class RelivePanel : public Window<RelivePanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/RelivePanel";
+    static constexpr auto shownOn = UILayer::topLayer;
 
     /// Takes the revives that were used today, also before the dialog is built.
     static void updateCount(int count);
@@ -22,13 +24,13 @@ private:
     void onHide() override;
     void offerPaidRevive(const ReviveRule& rule);
     void offerBattleRevive(int seconds);
-    void countDown();
+    void showCountdown(std::int64_t secondsLeft);
     void showPrice();
     void reviveInTown();
 
     std::int64_t needGold_ = 0; ///< 0 where there is no revive on the spot.
     bool isBattle_ = false;
-    int reviveCd_ = 0;
+    Countdown reviveCd_;
     int reliveNum_ = 0; ///< What is left of the battle's allowance.
 };
 

@@ -9,12 +9,6 @@
 #include "wire/Msg.h"
 
 namespace jade {
-namespace {
-
-/// What the request's count can carry.
-constexpr int largestPurchase = 1023;
-
-} // namespace
 
 void ShopBuyView::onInit() {
     find<Button>("btnAdd").setClick(this, &ShopBuyView::onAdd);
@@ -40,7 +34,7 @@ void ShopBuyView::updateInfo(const ShopGoodsInfo& goods) {
 }
 
 int ShopBuyView::limit() const {
-    return std::clamp(goods_.limit, 1, largestPurchase);
+    return std::clamp(goods_.limit, 1, mostPerRequest);
 }
 
 void ShopBuyView::setCount(std::int64_t count) {

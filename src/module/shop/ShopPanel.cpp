@@ -1,6 +1,5 @@
 #include "module/shop/ShopPanel.h"
 
-#include "component/QualityColor.h"
 #include "component/Widgets.h"
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
@@ -25,10 +24,7 @@ constexpr std::pair<std::string_view, int> tabs[] = {
 ShopPanel::ShopPanel() : cells_(TYPE_SHOP_ITEM) {}
 
 void ShopPanel::onInit() {
-    for (const auto& [path, tab] : tabs)
-        find<Toggle>(path).setClick(this, [this, chosen = tab](bool isOn) {
-            if (isOn) selectTab(chosen);
-        });
+    for (const auto& [path, tab] : tabs) tabs_.add(tab, find<Toggle>(path));
     find<Button>("Close").setClick(this, &ShopPanel::hide);
     find<Button>("bottom/recharge").setClick([] { RechargePanel::open(); });
     EventManager::AddListener(events::shopCreateItem, {this, &ShopPanel::createItem});
@@ -36,25 +32,18 @@ void ShopPanel::onInit() {
 }
 
 void ShopPanel::onShow() {
-    EventManager::AddModuleListener(events::updatePossess, {this, &ShopPanel::updatePossess});
+    listenWhileShown(events::updatePossess, {this, &ShopPanel::updatePossess});
     updatePossess();
-    selectTab(ShopModel::SHOP_COMMON);
+    tabs_.select(ShopModel::SHOP_COMMON);
 }
 
 void ShopPanel::onHide() {
-    EventManager::RemoveModuleListener(events::updatePossess, {this, &ShopPanel::updatePossess});
     clearCells();
     tab_ = 0;
 }
 
 void ShopPanel::selectTab(int tab) {
-    if (std::exchange(tab_, tab) == tab) return;
-    for (const auto& [path, each] : tabs) {
-        Toggle& toggle = find<Toggle>(path);
-        toggle.setIsOnWithoutNotify(each == tab);
-        toggle.find<Text>("Text").setColor(QualityColor::setToggleColor(each == tab));
-    }
-    createItem();
+    if (std::exchange(tab_, tab) != tab) createItem();
 }
 
 void ShopPanel::createItem() {
@@ -73,7 +62,6 @@ void ShopPanel::createItem() {
 
 void ShopPanel::clearCells() {
     creator_.stopCreate();
-    for (ShopItem* cell : cells_.cells()) cell->clearData();
     cells_.clear();
 }
 

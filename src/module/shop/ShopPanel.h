@@ -2,6 +2,7 @@
 
 #include "component/CellList.h"
 #include "component/InstantController.h"
+#include "component/TabBar.h"
 #include "component/Window.h"
 
 namespace jade {
@@ -28,6 +29,7 @@ private:
     void clearCells();
     void updatePossess();
 
+    TabBar<int> tabs_{{this, &ShopPanel::selectTab}, {"Text"}};
     int tab_ = 0; ///< 0 while it is hidden.
     CellList<ShopItem> cells_;
     InstantController creator_;

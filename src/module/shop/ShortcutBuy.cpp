@@ -32,24 +32,16 @@ void ShortcutBuy::onShow() {
     updateItem();
     find<ScrollView>("BuyScrool").scrollToTop();
 
-    EventManager::AddModuleListener(events::ShortcutCallback, {this, &ShortcutBuy::remember});
-    EventManager::AddModuleListener(events::ShortcutHide, {this, &ShortcutBuy::dismiss});
-    EventManager::AddModuleListener(events::shortcutBuyUpdateMoney, {this, &ShortcutBuy::updateMoney});
-    EventManager::AddModuleListener(events::shortcutBuyUpdateItem, {this, &ShortcutBuy::updateItem});
+    listenWhileShown(events::ShortcutCallback, {this, &ShortcutBuy::remember});
+    listenWhileShown(events::ShortcutHide, {this, &ShortcutBuy::dismiss});
+    listenWhileShown(events::shortcutBuyUpdateMoney, {this, &ShortcutBuy::updateMoney});
+    listenWhileShown(events::shortcutBuyUpdateItem, {this, &ShortcutBuy::updateItem});
     updateMoney();
-}
-
-void ShortcutBuy::onHide() {
-    EventManager::RemoveModuleListener(events::ShortcutCallback, {this, &ShortcutBuy::remember});
-    EventManager::RemoveModuleListener(events::ShortcutHide, {this, &ShortcutBuy::dismiss});
-    EventManager::RemoveModuleListener(events::shortcutBuyUpdateMoney, {this, &ShortcutBuy::updateMoney});
-    EventManager::RemoveModuleListener(events::shortcutBuyUpdateItem, {this, &ShortcutBuy::updateItem});
 }
 
 void ShortcutBuy::updateItem() {
     const std::vector<ShortcutBuyEntry> entries = ShopModel::getListInMode(mode_);
-    while (rows_.size() < entries.size()) rows_.add(find<ScrollView>("BuyScrool").content());
-    while (rows_.size() > entries.size()) rows_.remove(rows_.at(rows_.size() - 1));
+    rows_.resize(find<ScrollView>("BuyScrool").content(), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
         rows_.at(i).updateInfo(entries[i], ShopModel::getAutoItemList(entries[i].id), mode_);
     find<Node>("empty").SetActive(entries.empty());

@@ -19,7 +19,6 @@ public:
 private:
     void onInit() override;
     void onShow() override;
-    void onHide() override;
     void updateItem();
     void updateMoney();
     void remember(const Callback<>& callback) { callback_ = callback; }

@@ -43,7 +43,7 @@ void OpenSystemController::init() {
 void OpenSystemController::gameClearData() {
     showOpenNotice_ = false;
     releaseLocks();
-    if (auto* notice = SystemOpenNoticePanel::ifShown()) notice->hide();
+    SystemOpenNoticePanel::hideIfShown();
     if (auto* flyIn = SystemOpenPanel::ifBuilt()) flyIn->cancel();
 }
 
@@ -73,8 +73,8 @@ void OpenSystemController::checkSystemOpenNotice() {
     if (next) {
         SystemOpenNoticePanel::instance().show();
         SystemOpenNoticePanel::instance().viewData(next->id, next->gap, next->openType);
-    } else if (auto* notice = SystemOpenNoticePanel::ifShown()) {
-        notice->hide();
+    } else {
+        SystemOpenNoticePanel::hideIfShown();
     }
 }
 

@@ -48,7 +48,7 @@ void SystemOpenNoticePanel::fillShortLayout(const SystemOpenRow& config) {
 void SystemOpenNoticePanel::fillPictureLayout(const SystemOpenRow& config) {
     const std::string folder = "UI/SystemOpen/SystemOpenNotice/";
     description_ = find<Node>("NoticeType2");
-    description_->find<Text>("dec").setText(replaceAll(config.systemDec, "\\n", "\n"));
+    description_->find<Text>("dec").setText(unescapeLineBreaks(config.systemDec));
     description_->find<Image>("nameIcon").setUrl(folder + config.systemNameIcon);
     description_->find<Image>("decIcon").setUrl(folder + config.systemDecIcon);
     description_->find<Image>("viewIcon").setUrl(config.viewIcon);

@@ -61,7 +61,7 @@ void SystemOpenPanel::onHide() {
 }
 
 void SystemOpenPanel::present(bool isSkill, const std::string& iconPath, const std::string& title) {
-    AudioManager::playUI(AudioManager::systemAudio("systemTips"));
+    AudioManager::playSystem("systemTips");
     find<Node>("systemOpen").SetActive(!isSkill);
     find<Node>("newSkill").SetActive(isSkill);
     find<Image>("icon").setUrl(iconPath);

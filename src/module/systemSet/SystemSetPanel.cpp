@@ -22,7 +22,6 @@ constexpr Tab tabList[]{
     {3, "toggle3", "basicsView"},
     {4, "toggle4", "setUpView"},
 };
-constexpr Color selectedTabColor = Color::rgb(0xcbaa5f), otherTabColor = Color::rgb(0x836945);
 
 /// The names of the qualities, from 1.
 constexpr std::array<std::string_view, 6> colourList{"白色", "绿色", "蓝色", "紫色", "红色", "橙色"};
@@ -112,10 +111,7 @@ void ColourItem::onInit(int quality) {
 
 void SystemSetPanel::onInit() {
     colourView_ = find<Node>("pickupView/colourView");
-    for (const Tab& tab : tabList)
-        find<Toggle>(tab.toggle).setClick(this, [this, id = tab.id](bool isOn) {
-            if (isOn) showTab(id);
-        });
+    for (const Tab& tab : tabList) tabs_.add(tab.id, find<Toggle>(tab.toggle));
     bindSettings();
     find<Button>("pickupView/colour").setClick(this, &SystemSetPanel::toggleColourList);
     find<Button>("Close").setClick(this, &SystemSetPanel::hide);
@@ -142,8 +138,7 @@ void SystemSetPanel::bindSettings() {
 }
 
 void SystemSetPanel::onShow() {
-    find<Toggle>(tabList[0].toggle).setIsOn(true);
-    colourView_->SetActive(false);
+    tabs_.select(tabList[0].id);
     const Node& view = find<Node>("protectView");
     for (const Threshold& threshold : thresholds) {
         view.find<Slider>(threshold.slider).setValueWithoutNotify(threshold.get() / 100.0);
@@ -159,24 +154,15 @@ void SystemSetPanel::onHide() {
 
 void SystemSetPanel::showTab(int id) {
     colourView_->SetActive(false);
-    for (const Tab& tab : tabList) {
-        find<Node>(tab.view).SetActive(tab.id == id);
-        find<Node>(tab.toggle)
-            .find<Text>("tabText")
-            .setColor(tab.id == id ? selectedTabColor : otherTabColor);
-    }
+    for (const Tab& tab : tabList) find<Node>(tab.view).SetActive(tab.id == id);
 }
 
 void SystemSetPanel::toggleColourList() {
     if (colourView_->GetActive()) return colourView_->SetActive(false);
-    std::size_t used = 0;
-    for (int quality = 1; quality <= bestQuality; ++quality) {
-        if (quality == shownQuality()) continue;
-        if (used == colourItems_.size())
-            colourView_->find<Node>("colourViewBg/Content")
-                .addChild(*colourItems_.emplace_back(ColourItem::create()));
-        colourItems_.at(used++)->onInit(quality);
-    }
+    colourItems_.show(colourView_->find<Node>("colourViewBg/Content"), bestQuality - 1);
+    std::size_t row = 0;
+    for (int quality = 1; quality <= bestQuality; ++quality)
+        if (quality != shownQuality()) colourItems_.at(row++).onInit(quality);
     colourView_->SetActive(true);
 }
 

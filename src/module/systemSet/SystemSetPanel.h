@@ -1,5 +1,7 @@
 #pragma once
 
+#include "component/CellList.h"
+#include "component/TabBar.h"
 #include "component/Window.h"
 
 namespace jade {
@@ -28,8 +30,9 @@ private:
     void toggleColourList();
     void showColour();
 
+    TabBar<int> tabs_{{this, &SystemSetPanel::showTab}, {"tabText"}};
     Ref<Node> colourView_;
-    std::vector<Ref<ColourItem>> colourItems_;
+    KeptCells<ColourItem> colourItems_;
 };
 
 } // namespace jade

@@ -7,10 +7,8 @@
 #include "manager/AudioManager.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
-#include "manager/UIManager.h"
 #include "store/PlayerManager.h"
 #include "utils/Text.h"
-#include "utils/Timer.h"
 #include "utils/Tweener.h"
 #include "wire/Msg.h"
 
@@ -23,7 +21,7 @@ constexpr Vec2 slideAway{-438, 0};
 constexpr Vec2 parkingPlace{50000, 50000};
 
 void playRewardSound() {
-    AudioManager::playUI(AudioManager::systemAudio("receiveRewards"));
+    AudioManager::playSystem("receiveRewards");
 }
 
 } // namespace
@@ -65,17 +63,13 @@ void TaskPanel::bindDailyButtons() {
         });
 }
 
-void TaskPanel::onShow() {
-    UIManager::layer(UILayer::topLayer).addChild(*this);
-}
-
 void TaskPanel::onHide() {
-    Timer::remove({this, &TaskPanel::onSecond});
+    teskTime_.stop();
     PoolManager::clear(TYPE_GRID, slots_);
 }
 
 void TaskPanel::putAway() {
-    Timer::remove({this, &TaskPanel::onSecond});
+    teskTime_.stop();
     Tweener::remove({this, &TaskPanel::slideIn});
     Tweener::remove({this, &TaskPanel::slideOut});
     taskData_ = {};
@@ -149,9 +143,7 @@ void TaskPanel::updatView(const TaskRecord& record) {
     find<Text>("MainTask/txtDescribe").setText(task->desc);
     showRewards(*task);
 
-    teskTime_ = countdownSeconds;
-    showCountdown();
-    Timer::add({this, &TaskPanel::onSecond}, 1);
+    teskTime_.start(countdownSeconds, {this, &TaskPanel::showCountdown}, {this, &TaskPanel::onTimeUp});
 }
 
 void TaskPanel::showRewards(const TaskRow& task) {
@@ -173,7 +165,7 @@ void TaskPanel::updatView(const DailyTaskRecord& record) {
     if (!task || !type) return;
 
     taskData_ = record;
-    Timer::remove({this, &TaskPanel::onSecond});
+    teskTime_.stop();
     const bool isComplete = record.taskState == TASK_COMPLETE;
     Node& section = find<Node>(isComplete ? "SlayerTask" : "AcceptTask");
     showSection(section.name());
@@ -217,21 +209,21 @@ RowPtr<TaskRow> TaskPanel::rememberedTask() const {
     return record ? excel::Task.find(record->taskId) : nullptr;
 }
 
-void TaskPanel::showCountdown() {
+void TaskPanel::showCountdown(std::int64_t secondsLeft) {
     const TalkType type = rememberedTask()->taskData.type;
-    const std::string seconds = type == STATE_NONE ? numberText(teskTime_) : colored(teskTime_, "#01f439");
+    const std::string seconds =
+        type == STATE_NONE ? numberText(secondsLeft) : colored(secondsLeft, "#01f439");
     find<Text>("MainTask/Get/txtGet")
         .setText(fmt::format("{}({})", type == STATE_RECEIVE ? "接受任务" : "领取奖励", seconds));
 }
 
-void TaskPanel::onSecond() {
-    --teskTime_;
-    showCountdown();
-    if (teskTime_ <= 0) onTaskBut();
+void TaskPanel::onTimeUp() {
+    showCountdown(0);
+    onTaskBut();
 }
 
 void TaskPanel::onTaskBut() {
-    Timer::remove({this, &TaskPanel::onSecond});
+    teskTime_.stop();
     if (const auto task = rememberedTask()) {
         Msg::taskReward(task->taskType);
         // The request names no task, so a second one, while the dialog slides out, would claim the next.

@@ -2,6 +2,7 @@
 
 #include "component/Window.h"
 #include "store/TaskManager.h"
+#include "utils/Countdown.h"
 
 #include <variant>
 
@@ -14,6 +15,7 @@ class Grid;
 class TaskPanel : public Window<TaskPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/MinTasks/Task";
+    static constexpr auto shownOn = UILayer::topLayer;
 
     // Each of these slides the dialog in.
 
@@ -38,7 +40,6 @@ public:
 
 private:
     void onInit() override;
-    void onShow() override;
     void onHide() override;
     void bindDailyButtons();
 
@@ -56,12 +57,12 @@ private:
     void showRuns(const DailyTaskRecord& record, const DailyTypeRow& type);
 
     RowPtr<TaskRow> rememberedTask() const;
-    void showCountdown();
-    void onSecond();
+    void showCountdown(std::int64_t secondsLeft);
+    void onTimeUp();
     void onTaskBut();
 
     std::variant<std::monostate, TaskRecord, DailyTaskRecord> taskData_;
-    int teskTime_ = 0; ///< Seconds until the button presses itself.
+    Countdown teskTime_; ///< Until the button presses itself.
     bool isShow_ = false;
     Vec2 restPosition_{0};
     std::string buyFormat_;

@@ -25,7 +25,6 @@ namespace jade {
 namespace {
 
 constexpr std::array allTabs{TrackerTab::Tasks, TrackerTab::Team, TrackerTab::Dungeon, TrackerTab::Event};
-constexpr Color chosenLabel{0.79f, 0.66f, 0.37f}, otherLabel{0.51f, 0.41f, 0.27f};
 constexpr Vec2 collapseOffset{-377, 0};
 constexpr double slideSeconds = 0.5;
 
@@ -54,8 +53,7 @@ void TaskView::onInit() {
     mine_ = bodyOf(TrackerTab::Event).find<Node>("kuangdong").addComponent<MineView>();
     maze_ = bodyOf(TrackerTab::Event).find<Node>("MiZhenView").addComponent<MazeView>();
 
-    for (const TrackerTab tab : allTabs)
-        toggleOf(tab).get<Toggle>().setClick(this, &TaskView::onTaskTabCheck, tab);
+    for (const TrackerTab tab : allTabs) tabs_.add(tab, toggleOf(tab).get<Toggle>());
     find<Button>("telescopic").setClick(this, &TaskView::onTelescopic);
     find<Button>("telescopic2").setClick(this, &TaskView::onTelescopic);
     bodyOf(TrackerTab::Dungeon).find<Button>("common/Exit").setClick([] { confirmExit(); });
@@ -77,14 +75,8 @@ Node& TaskView::toggleOf(TrackerTab tab) const {
     return find<Node>(fmt::format("Toggle{}", static_cast<int>(tab)));
 }
 
-void TaskView::onTaskTabCheck(TrackerTab tab, bool isOn) {
-    if (!isOn) return;
-    // A toggle that is on takes no tap, so it must be the one whose body is shown.
-    toggleOf(tab).get<Toggle>().setIsOnWithoutNotify(true);
-    for (const TrackerTab each : allTabs) {
-        toggleOf(each).find<Text>("taskText").setColor(each == tab ? chosenLabel : otherLabel);
-        bodyOf(each).SetActive(each == tab);
-    }
+void TaskView::showTab(TrackerTab tab) {
+    for (const TrackerTab each : allTabs) bodyOf(each).SetActive(each == tab);
     if (tab != TrackerTab::Team) return;
     team_->refresh();
     Msg::teamMe();

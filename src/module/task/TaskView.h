@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/TabBar.h"
 #include "component/UIBase.h"
 #include "store/TaskManager.h"
 
@@ -20,8 +21,8 @@ public:
 
     void onInit();
     void refreshTask(const std::vector<TaskRecord>& tasks, const std::vector<DailyTaskRecord>& dailyTasks);
-    /// Turns to that tab. Does nothing unless `isOn`.
-    void onTaskTabCheck(TrackerTab tab, bool isOn = true);
+    /// Turns to that tab.
+    void onTaskTabCheck(TrackerTab tab) { tabs_.select(tab); }
 
     // The layouts. Each entry into a map calls for one.
 
@@ -51,12 +52,16 @@ private:
 
     Node& bodyOf(TrackerTab tab) const;
     Node& toggleOf(TrackerTab tab) const;
+    void showTab(TrackerTab tab);
     void openMapTab(TrackerTab tab);
 
     void onTelescopic();
     void slide(float progress);
     void onSlid();
 
+    TabBar<TrackerTab> tabs_{
+        {this, &TaskView::showTab},
+        {.path = "taskText", .selected = {0.79f, 0.66f, 0.37f}, .other = {0.51f, 0.41f, 0.27f}}};
     Ref<TaskRows> tasks_;
     Ref<TeamRows> team_;
     Ref<MineView> mine_;

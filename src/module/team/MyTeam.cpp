@@ -56,7 +56,7 @@ void MyTeam::updateInfo() {
 
 void MyTeam::onHideHead() {
     for (const Ref<TeamItem>& cell : cells_) cell->setSelected(false);
-    if (FriendInfoPanel* menu = FriendInfoPanel::ifShown()) menu->hide();
+    FriendInfoPanel::hideIfShown();
 }
 
 } // namespace jade

@@ -1,5 +1,6 @@
 #include "module/team/TeamModel.h"
 
+#include "engine/core/Census.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "module/shop/ShopPanel.h"
@@ -11,6 +12,9 @@
 namespace jade {
 
 TeamModel::TeamModel() {
+    Census::track(this, "TeamModel.meList", meList_);
+    Census::track(this, "TeamModel.nearList", nearList_);
+    Census::track(this, "TeamModel.nearPlayer", nearPlayer_);
     EventManager::AddListener(events::gameClearData, {this, &TeamModel::gameClearData});
 }
 

@@ -12,10 +12,6 @@ namespace {
 
 using enum TeamPanel::Tab;
 
-std::string_view tabPath(TeamPanel::Tab tab) {
-    return tab == OwnTeam ? "btnMyTeam" : tab == NearbyTeams ? "btnNearbyTeam" : "btnNearbyPlayer";
-}
-
 std::string_view boxPath(bool isManual) {
     return isManual ? "checkBox/checkBoxManual" : "checkBox/checkBoxAuto";
 }
@@ -29,8 +25,9 @@ Node& buildView(TeamPanel::Tab tab) {
 } // namespace
 
 void TeamPanel::onInit() {
-    for (const Tab tab : {OwnTeam, NearbyTeams, NearbyPlayers})
-        find<Toggle>(tabPath(tab)).setClick(this, &TeamPanel::onTab, tab);
+    tabs_.add(OwnTeam, find<Toggle>("btnMyTeam"));
+    tabs_.add(NearbyTeams, find<Toggle>("btnNearbyTeam"));
+    tabs_.add(NearbyPlayers, find<Toggle>("btnNearbyPlayer"));
     for (const bool isManual : {false, true})
         find<Toggle>(boxPath(isManual)).setClick(this, &TeamPanel::onAcceptMode, isManual);
     find<Button>("Close").setClick(this, &TeamPanel::hide);
@@ -42,13 +39,7 @@ void TeamPanel::onShow() {
     openNearby(tabIndex_);
 }
 
-void TeamPanel::openNearby(Tab index) {
-    find<Toggle>(tabPath(index)).setIsOnWithoutNotify(true);
-    onTab(index, true);
-}
-
-void TeamPanel::onTab(Tab tab, bool isOn) {
-    if (!isOn) return;
+void TeamPanel::onTab(Tab tab) {
     tabIndex_ = tab;
     if (!views_.contains(tab)) addChild(*(views_[tab] = buildView(tab)));
     for (const auto& [each, view] : views_) view->SetActive(each == tab);

@@ -87,7 +87,7 @@ void perform(const GuideEventType& action) {
 
 void parseEventData(int guideId) {
     // The hints would take the tap that is meant for the node's control.
-    if (TaskHint* hints = TaskHint::ifShown()) hints->hide();
+    TaskHint::hideIfShown();
     if (const auto guide = UserGuideProxy::getGuideConfig(guideId))
         for (const GuideEventType& action : guide->eventData) perform(action);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "manager/EventManager.h"
 #include "manager/UIManager.h"
 #include "module/bag/BagEvents.h"
 #include "module/bag/ItemUse.h"
@@ -50,13 +49,10 @@ void ItemPanel::onInit() {
 
 void ItemPanel::onShow() {
     UIManager::layer(UILayer::topLayer).addChild(*this);
-    if (!std::exchange(isListening_, true))
-        EventManager::AddModuleListener(events::closeTips, {this, &ItemPanel::onClose});
+    listenWhileShown(events::closeTips, {this, &ItemPanel::onClose});
 }
 
 void ItemPanel::onHide() {
-    if (std::exchange(isListening_, false))
-        EventManager::RemoveModuleListener(events::closeTips, {this, &ItemPanel::onClose});
     clear();
 }
 

@@ -44,7 +44,6 @@ private:
     Ref<ItemTipsActionProp> propView_;
     Ref<ItemTipsActionBase> filledView_;
     Ref<ItemPanel> compareCopy_;
-    bool isListening_ = false;
 };
 
 } // namespace jade

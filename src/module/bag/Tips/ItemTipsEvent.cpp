@@ -49,7 +49,7 @@ void playSoundOf(const ItemRow& row) {
 }
 
 void askGuild(const Event<std::string>& event, const ItemRecord& stack) {
-    AudioManager::playUI(AudioManager::systemAudio("systemTips"));
+    AudioManager::playSystem("systemTips");
     EventManager::Notify(event, stack.grid);
 }
 

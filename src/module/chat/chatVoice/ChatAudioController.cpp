@@ -136,8 +136,7 @@ void ChatAudioController::readySendAudioMsg(const VoiceRoute& route, const Voice
     }
     if (readySendData_) return Tip::show("正在录制语音,请忽频繁操作");
     readySendData_ = ReadySendData{.sendData = sendData};
-    ymChat_->YmReadySendAudioMsg(route.receiver.value_or(enterRoomId_),
-                                 static_cast<YmChat::ChatType>(route.chatType));
+    ymChat_->YmReadySendAudioMsg(route.receiver.value_or(enterRoomId_), route.chatType);
 }
 
 void ChatAudioController::readySendAudioCb(int code, const std::string& id) {

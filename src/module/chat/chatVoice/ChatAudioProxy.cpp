@@ -17,6 +17,7 @@ T takeFirst(std::deque<T>& queue) {
 } // namespace
 
 ChatAudioProxy::ChatAudioProxy() {
+    Census::track(this, "ChatAudioProxy.pendingSends", pendingSends_);
     Census::track(this, "ChatAudioProxy.known", known_);
     Census::track(this, "ChatAudioProxy.waiting", waiting_);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/voice/YmChat.h"
 #include "module/chat/ChatMsgData.h"
 
 namespace jade {
 
 /// Where a voice message goes.
 struct VoiceRoute {
-    enum class ChatType { Private = 1, Room = 2 };
+    using ChatType = YmChat::ChatType;
 
     std::optional<std::string> receiver; ///< A role id; none for the server's room.
     ChatType chatType = ChatType::Room;

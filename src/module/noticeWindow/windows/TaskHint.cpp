@@ -4,7 +4,6 @@
 #include "component/Widgets.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
-#include "manager/UIManager.h"
 #include "module/activity/ServerActivityTables.h"
 #include "module/noticeWindow/NoticeWindowTables.h"
 #include "module/recharge/ChargeModel.h"
@@ -41,7 +40,6 @@ void TaskHint::onInit() {
 void TaskHint::onShow() {
     refreshCrossDay();
     refreshView();
-    UIManager::layer(UILayer::tinkShowLayer).addChild(*this);
 }
 
 void TaskHint::serveractGiftBagLeft(int index, bool canBuy) {

@@ -12,6 +12,7 @@ struct TaskHintRow;
 class TaskHint : public Window<TaskHint> {
 public:
     static constexpr auto uiPath = "UI/Prefab/hintPanel/TaskHint";
+    static constexpr auto shownOn = UILayer::tinkShowLayer;
 
     /// Takes today's number of experience refinings.
     void exprefineRefineExp(int times) { times_ = times; }

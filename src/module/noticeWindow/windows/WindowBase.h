@@ -3,7 +3,6 @@
 #include "component/Widgets.h"
 #include "component/Window.h"
 #include "manager/EventManager.h"
-#include "manager/UIManager.h"
 #include "module/noticeWindow/NoticeWindowEvents.h"
 #include "module/noticeWindow/NoticeWindowTables.h"
 
@@ -12,6 +11,9 @@ namespace jade {
 /// What the notice windows share: they lie over the ordinary ones, and are destroyed when they close.
 template <class T>
 class WindowBase : public Window<T> {
+public:
+    static constexpr auto shownOn = UILayer::topLayer;
+
 protected:
     /// Labels the action button, and has it close the window and then follow the row's link.
     static void setAction(Button& button, Text& label, const NoticeWindowData& data) {
@@ -26,7 +28,6 @@ private:
     static void close() { EventManager::Notify(events::closeNoticeWindow); }
 
     void onInit() final { this->template find<Button>("Close").setClick(&close); }
-    void onShow() final { UIManager::layer(UILayer::topLayer).addChild(*this); }
 };
 
 } // namespace jade
