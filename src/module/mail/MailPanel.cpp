@@ -1,10 +1,8 @@
 #include "module/mail/MailPanel.h"
 
-#include "component/Grid.h"
 #include "component/Widgets.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
-#include "utils/Helper.h"
 #include "utils/LocalTime.h"
 #include "utils/Text.h"
 #include "wire/Msg.h"
@@ -46,7 +44,7 @@ void MailPanel::onShow() {
 }
 
 void MailPanel::onHide() {
-    clearAttachments();
+    attachments_.clear();
 }
 
 const server::MailRecord* MailPanel::getMailInfo() const {
@@ -83,27 +81,18 @@ void MailPanel::setMail(const server::mailRead& mail) {
     pane_->find<Text>("themeValue").setText(mail.title);
     pane_->find<Text>("Scroll/Content").setText(unescapeLineBreaks(mail.content));
     pane_->find<ScrollView>("Scroll").scrollToTop();
-    clearAttachments();
-    for (const BagGrid& attachment : mail.grids) {
-        Grid& slot = PoolManager::take(TYPE_GRID);
-        pane_->find<Node>("giftContent").addChild(slot);
-        slot.onInit(attachment);
-    }
+    attachments_.fill(pane_->find<Node>("giftContent"), mail.grids);
     refreshMail();
 }
 
 void MailPanel::refreshMail() {
     if (!activeMailID_) {
-        clearAttachments();
+        attachments_.clear();
         for (const char* text : {"addresserValue", "timeValue", "themeValue", "Scroll/Content"})
             pane_->find<Text>(text).setText("");
     }
     const server::MailRecord* mail = getMailInfo();
     pane_->find<Node>("Extractattachments").SetActive(mail && mail->hasGift == 1 && mail->hasGet == 0);
-}
-
-void MailPanel::clearAttachments() {
-    Helper::clearGridToPool(pane_->find<Node>("giftContent"));
 }
 
 void MailPanel::onDelete() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/CellList.h"
+#include "component/Grid.h"
 #include "component/Window.h"
 #include "wire/ServerMessages.h"
 
@@ -28,7 +29,6 @@ private:
     void refreshScroll();
     void refreshMail();
     void markSelection();
-    void clearAttachments();
     void onReadMail(const std::string& id);
     void onDelete() const;
     void onExtractattachments() const;
@@ -37,6 +37,7 @@ private:
     std::vector<server::MailRecord> mailList_;
     std::optional<std::string> activeMailID_;
     RowList rows_;
+    CellList<Grid> attachments_{TYPE_GRID};
     Ref<Node> pane_;
 };
 

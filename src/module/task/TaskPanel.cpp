@@ -1,7 +1,6 @@
 #include "module/task/TaskPanel.h"
 
 #include "common/CreatureTables.h"
-#include "component/Grid.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
 #include "manager/AudioManager.h"
@@ -65,7 +64,7 @@ void TaskPanel::bindDailyButtons() {
 
 void TaskPanel::onHide() {
     teskTime_.stop();
-    PoolManager::clear(TYPE_GRID, slots_);
+    slots_.clear();
 }
 
 void TaskPanel::putAway() {
@@ -148,15 +147,9 @@ void TaskPanel::updatView(const TaskRecord& record) {
 
 void TaskPanel::showRewards(const TaskRow& task) {
     const PlayerRecord& hero = PlayerManager::player();
-    const RewardList rewards = task.rewardsFor(hero.job, hero.sex);
-    while (slots_.size() < rewards.size()) {
-        slots_.emplace_back(PoolManager::take(TYPE_GRID));
-        find<Node>("MainTask/Award/Viewport").addChild(*slots_.back());
-    }
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        slots_[i]->SetActive(i < rewards.size());
-        if (i < rewards.size()) slots_[i]->onInit({.id = rewards[i].itemId, .cnt = rewards[i].cnt});
-    }
+    slots_.clear();
+    for (const auto& reward : task.rewardsFor(hero.job, hero.sex))
+        slots_.add(find<Node>("MainTask/Award/Viewport")).onInit({.id = reward.itemId, .cnt = reward.cnt});
 }
 
 void TaskPanel::updatView(const DailyTaskRecord& record) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "component/CellList.h"
+#include "component/Grid.h"
 #include "component/Window.h"
 #include "store/TaskManager.h"
 #include "utils/Countdown.h"
@@ -7,8 +9,6 @@
 #include <variant>
 
 namespace jade {
-
-class Grid;
 
 /// What an NPC has to say: a step of a task, the daily task, or just a word. Once shown it is never hidden
 /// again. It slides in from the left, and waits far off the screen while it is away.
@@ -66,7 +66,7 @@ private:
     bool isShow_ = false;
     Vec2 restPosition_{0};
     std::string buyFormat_;
-    std::vector<Ref<Grid>> slots_;
+    CellList<Grid> slots_{TYPE_GRID};
 };
 
 } // namespace jade
