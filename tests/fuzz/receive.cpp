@@ -10,11 +10,22 @@
 namespace jade {
 namespace {
 
+/// Counts the messages handed to a handler; a handler may guard a step of its own under its message's name.
 struct HandlerCount : CallWatcher {
-    void enter(const Place& place) override { count += place.kind == "message"; }
-    void leave() override {}
+    void enter(const Place& place) override {
+        const bool message = place.kind == "message";
+        count += message && inMessage == 0;
+        inMessage += message;
+        kinds.push_back(message);
+    }
+    void leave() override {
+        inMessage -= kinds.back();
+        kinds.pop_back();
+    }
 
     int count = 0;
+    int inMessage = 0;
+    std::vector<bool> kinds;
 };
 
 bool isWellFormed(ByteView bytes) {
