@@ -56,13 +56,23 @@ std::string textOf(Platform value) {
     return std::string(platformNames.at(static_cast<std::size_t>(value)));
 }
 
-/// An address may carry "user:password@" before its host.
+constexpr std::string_view hidden = "(hidden)";
+
+/// An address may carry "user:password@" before its host, and a key or a token in its query. Every value of
+/// the query is hidden, as its names tell nothing sure about which are secret.
 std::string withoutCredentials(std::string text) {
     const auto scheme = text.find("://");
     if (scheme == text.npos) return text;
     const auto host = scheme + 3;
     const auto at = text.rfind('@', text.find('/', host));
-    return at == text.npos || at < host ? text : text.replace(host, at - host, "(hidden)");
+    if (at != text.npos && at >= host) text.replace(host, at - host, hidden);
+    const auto query = text.find('?', host);
+    if (query == text.npos) return text;
+    for (auto equals = text.find('=', query); equals != text.npos; equals = text.find('=', equals + 1)) {
+        const auto end = std::min(text.find('&', equals), text.size());
+        text.replace(equals + 1, end - equals - 1, hidden);
+    }
+    return text;
 }
 
 } // namespace
@@ -117,16 +127,22 @@ void Config::finishLoading() {
 std::string Config::listing() const {
     std::string text;
     for (const auto& setting : settings_) {
-        // A secret is left commented out, so that reading the listing back does not overwrite it.
-        text += fmt::format("# {}\n{}{}={}\n\n", setting.description,
-                            setting.kind == Kind::Secret ? "# " : "", setting.name, shownValue(setting));
+        // What is hidden, even in part, is left commented out, so that reading the listing back does not
+        // overwrite it.
+        const std::string shown = shownValue(setting);
+        text += fmt::format("# {}\n{}{}={}\n\n", setting.description, shown == valueText(setting) ? "" : "# ",
+                            setting.name, shown);
     }
     return text;
 }
 
+std::string Config::valueText(const Setting& setting) const {
+    return std::visit([this](auto field) { return textOf(this->*field); }, setting.field);
+}
+
 std::string Config::shownValue(const Setting& setting) const {
-    const auto text = std::visit([this](auto field) { return textOf(this->*field); }, setting.field);
-    return setting.kind == Kind::Secret && !text.empty() ? "(hidden)" : withoutCredentials(text);
+    const std::string text = valueText(setting);
+    return setting.kind == Kind::Secret && !text.empty() ? std::string(hidden) : withoutCredentials(text);
 }
 
 } // namespace jade

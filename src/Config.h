@@ -114,6 +114,8 @@ private:
         return initial;
     }
     static std::string checkedText(const Setting& setting, std::string_view text);
+    std::string valueText(const Setting& setting) const;
+    /// The value with whatever may be secret in it hidden.
     std::string shownValue(const Setting& setting) const;
 };
 

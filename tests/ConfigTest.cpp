@@ -50,13 +50,16 @@ TEST_F(Settings, SecretsReachNeitherTheLogNorTheListing) {
     for (const auto* name : {"DEV_TOKEN", "VOICE_KEY", "VOICE_SECRET", "UPDATE_PUBLIC_KEY"})
         config.set(fmt::format("{}=sesame", name));
     config.set("PATH_WEB=http://me:sesame@files/");
+    config.set("STATISTICS_ADDRESS=https://stats/report?id=7&key=sesame");
     config.finishLoading();
-    EXPECT_THAT(log, AllOf(HasSubstr("SERVER_PORT=16667"), HasSubstr("@files/"), Not(HasSubstr("sesame"))));
+    EXPECT_THAT(log, AllOf(HasSubstr("SERVER_PORT=16667"), HasSubstr("@files/"), HasSubstr("report?id="),
+                           Not(HasSubstr("sesame"))));
     EXPECT_THAT(config.listing(), Not(HasSubstr("sesame")));
 
     std::ofstream(file) << config.listing();
     config.readFile(file);
-    EXPECT_EQ(config.DEV_TOKEN, "sesame");
+    EXPECT_THAT((std::array{config.DEV_TOKEN, config.PATH_WEB, config.STATISTICS_ADDRESS}),
+                ElementsAre("sesame", "http://me:sesame@files/", "https://stats/report?id=7&key=sesame"));
 }
 
 TEST_F(Settings, TheTestSwitchOverridesThePlatformAndTheServers) {
