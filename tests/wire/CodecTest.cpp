@@ -47,6 +47,12 @@ TEST(Codec, NumbersHaveTheirKnownBytes) {
 
 TEST(Codec, FieldsStraddleBytesButTextsAndBlocksStartFreshOnes) {
     BitWriter out;
+    for (const int value : {3, 3, 3}) out.writeBit<2>(value);
+    out.writeBit<1>(1);
+    out.writeBit<2>(2);
+    EXPECT_EQ(toHex(out.bytes()), "7f01");
+
+    out.clear();
     out.writeBit<3>(5);
     out.writeBit<9>(93);
     EXPECT_EQ(toHex(out.bytes()), "ed0d");
@@ -98,6 +104,7 @@ TEST(Codec, EveryWidthHoldsItsExtremesAtEveryOffsetAndNothingBeyond) {
 TEST(Codec, ARangeErrorTellsTheValueAndNothingWraps) {
     BitWriter out;
     EXPECT_THAT([&] { out.writeBit<5>(32); }, ThrowsMessage<CodecError>(StartsWith("32 ")));
+    EXPECT_THAT([&] { out.writeBit<1>(2); }, ThrowsMessage<CodecError>(StartsWith("2 ")));
     EXPECT_THAT([&] { out.writeSbit<2>(2); }, ThrowsMessage<CodecError>(StartsWith("4 ")));
     EXPECT_THROW(out.writeSbit<32>(UINT64_MAX), CodecError);
 }
@@ -139,12 +146,15 @@ TEST(RawBlocks, ReuseMemoryLastGivenBackAndMayOutliveThePool) {
     RawBlocks kept;
     const Context context;
     RawBlocks a = {{1, 1}}, b = {{2, 2}};
+    const auto memoryOfA = a.begin();
     const auto memoryOfB = b.begin();
     a.clear();
     b.clear();
     kept.add(ByteBuffer{3});
     EXPECT_EQ(kept.begin(), memoryOfB);
     EXPECT_EQ(kept, RawBlocks{{3}});
+    RawBlocks next = {{4}};
+    EXPECT_EQ(next.begin(), memoryOfA);
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(Wire, ABadMessageCostsOneErrorAndReachesNoHandler) {
     Handle::setup();
 
     // Empty, an unknown id, a byte too many, a byte too few, a text with no end, a block cut short.
-    for (const char* bad : {"", "eb04", "1000", "77", "1a6162", "0581 0301"}) {
+    for (const char* bad : {"", "eb04", "1000", "ed2b00", "77", "1a6162", "0581 0301"}) {
         receive(bad);
         EXPECT_THAT(std::exchange(errors, {}), SizeIs(1)) << bad;
     }
@@ -148,6 +148,7 @@ TEST_F(Wire, AHandlerMaySendAndItsFailureIsNotBlamedOnTheMessage) {
 TEST(Messages, ServerMessagesHaveTheirKnownBytes) {
     const std::pair<Message, const char*> cases[] = {
         {server::taskReward{.ret = 1}, "10"},
+        {server::pfDuplicate{}, "03"},
         {server::pfErr{"ab"}, "1a616200"},
         {server::pfReg{}, "060000"},
         {server::sceneEnter{.mapId = 7, .objId = 1, .x = -1, .z = 2}, "771104"},
@@ -176,6 +177,16 @@ TEST(Messages, ServerMessagesHaveTheirKnownBytes) {
         EXPECT_EQ(toHex(message.bytes()), hex) << message;
         EXPECT_EQ(Message::decode(MessageDirection::Server, fromHex(hex)), message);
     }
+}
+
+TEST(Messages, NothingAfterTheLastFieldIsLookedAt) {
+    const std::pair<const char*, Message> cases[] = {
+        {"edab", server::noticeGainExp{5}}, // The bit above the field is set.
+        {"ee0300", server::pfDisconnect{}},
+        {"03ff", server::pfDuplicate{}},
+    };
+    for (const auto& [hex, message] : cases)
+        EXPECT_EQ(Message::decode(MessageDirection::Server, fromHex(hex)), message) << hex;
 }
 
 TEST(Messages, AMessageGivesBackOnlyItsOwnStruct) {
