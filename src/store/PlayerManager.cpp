@@ -10,6 +10,7 @@
 #include "module/mainUI/MainUIEvents.h"
 #include "module/misc/MsgPanel.h"
 #include "module/misc/Tip.h"
+#include "module/noticeWindow/windows/TaskHint.h"
 #include "module/recharge/RechargePanel.h"
 #include "module/refine/Refine.h"
 #include "module/rolePanel/RolePanel.h"
@@ -220,6 +221,7 @@ void PlayerManager::taskSwlcNum(int num, int totalNum) {
     editPlayer().swlcNum = num;
     editPlayer().swlcTotalNum = totalNum;
     TaskManager::refreshTask();
+    TaskHint::redrawIfShown(); // The defence of the city is no way on once its runs are used up.
 }
 
 int PlayerManager::getTaskFuBenNum() {

@@ -154,6 +154,7 @@ TEST_F(WithSdk, ASwitchAnsweredWithAnotherAccountOpensTheServerList) {
     SdkManager::returnSelRole();
     frame(3);
     EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_TRUE(shown(paths::serverList) && !shown("Loading"));
     click(paths::serverMenu + "/nowServerContent/enterGame");
     frame();
     EXPECT_THAT(sent(), ElementsAre(request::pfReg{"bob", 100001, "127.0.0.1", "top-secret"}));

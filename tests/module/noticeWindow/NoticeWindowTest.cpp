@@ -73,6 +73,8 @@ TEST_F(Notices, HintsLeaveOutTheWaysThatAreClosed) {
     receive(server::fubenSwlcNum{.num = 1});
     ChargeModel::setFirstCharge(1);
     EXPECT_THAT(hintsFor(OTYPE_LEVEL), ElementsAre("经验炼制", "未知神殿", "守卫龙城", "装备回收"));
+    receive(server::fubenSwlcNum{.num = 0});
+    EXPECT_THAT(texts(hints), Not(Contains("守卫龙城")));
     receive(server::exprefineRefineExp{.times = 5});
     reachLevel(69);
     EXPECT_THAT(hintsFor(OTYPE_LEVEL), ElementsAre("装备回收"));

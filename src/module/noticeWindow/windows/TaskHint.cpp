@@ -48,6 +48,10 @@ void TaskHint::serveractGiftBagLeft(int index, bool canBuy) {
     refreshView();
 }
 
+void TaskHint::redrawIfShown() {
+    if (TaskHint* hint = ifShown()) hint->refreshView();
+}
+
 void TaskHint::refreshCrossDay() {
     if (excel::openServer::ActTimeMgr.at(packActivity)->close_day < ChargeModel::getCrossDay())
         giftBagState_ = false;

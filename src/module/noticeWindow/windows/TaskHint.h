@@ -18,6 +18,8 @@ public:
     void exprefineRefineExp(int times) { times_ = times; }
     /// Takes whether one of the new server's packs can still be bought.
     void serveractGiftBagLeft(int index, bool canBuy);
+    /// Lists the ways again while they are shown, as one of them may have closed.
+    static void redrawIfShown();
 
     /// The `TaskOrderType` of the task whose list is to be shown.
     int taskType = 0;
