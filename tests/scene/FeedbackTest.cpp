@@ -4,6 +4,7 @@
 #include "harness/Flaws.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
+#include "module/bubble/BubbleBox.h"
 #include "module/buff/BuffTip.h"
 #include "module/nameBar/NameBarBase.h"
 #include "scene/CrosshairArea.h"
@@ -92,6 +93,31 @@ TEST_F(Feedback, SpeakersTakeTurnsTenSecondsApartAndEachRestsThirty) {
     EXPECT_EQ(speaking(), std::pair(first.second, first.first));
     wait(12);
     EXPECT_EQ(speaking(), std::pair(false, false));
+}
+
+TEST_F(Feedback, FourSpeakersShareThreeBubbles) {
+    std::string talker;
+    for (const auto& [id, row] : excel::Monster)
+        if (row->bubbleGroupId > 0 && !row->isBoss()) talker = id;
+    moveToMap(11);
+    wait(11); // For whoever spoke in the village.
+    for (ObjId id = 7; id <= 10; ++id) ticks.add(monsterAt(id, 40 * static_cast<double>(id - 8), 60, talker));
+    ticks.play();
+    std::set<const BubbleBox*> bubbles;
+    std::map<ObjId, const BubbleBox*> held;
+    int starts = 0;
+    for (int second = 0; second < 42; ++second) {
+        for (ObjId id = 7; id <= 10; ++id) {
+            const BubbleBox* bubble = object<ObjMonster>(id).bubble.get();
+            if (bubble && std::exchange(held[id], bubble) != bubble) ++starts;
+            if (!bubble) held[id] = nullptr;
+            if (bubble) bubbles.insert(bubble);
+        }
+        wait(1);
+    }
+    EXPECT_EQ(starts, 5); // At 0, 10, 20, 30 and 40 seconds.
+    EXPECT_EQ(bubbles.size(), 3u);
+    EXPECT_EQ(std::ranges::count(node("barLayer").children(), "BubbleBox(Clone)", &Node::name), 3);
 }
 
 TEST_F(Feedback, TheRingLeavesWithItsTargetAndASwipeSwitchesTheMode) {
