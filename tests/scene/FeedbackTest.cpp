@@ -19,6 +19,15 @@ namespace {
 class Feedback : public OnMap {
 protected:
     Node& barOf(ObjId id) { return scene().find(id)->nameBar->node(); }
+    /// A monster with something to say, once the hero is on a map where nobody has spoken for a while.
+    std::string talkerInQuietField() {
+        std::string talker;
+        for (const auto& [id, row] : excel::Monster)
+            if (row->bubbleGroupId > 0 && !row->isBoss()) talker = id;
+        moveToMap(11);
+        wait(11); // For whoever spoke in the village.
+        return talker;
+    }
     /// What is written on the nodes of this name that are on the screen.
     std::vector<std::string> inView(std::string_view layer, std::string_view name) {
         std::vector<std::string> all;
@@ -78,11 +87,7 @@ TEST_F(Feedback, HitsShowAtMostEightNumbersWhichGoByThemselves) {
 }
 
 TEST_F(Feedback, SpeakersTakeTurnsTenSecondsApartAndEachRestsThirty) {
-    std::string talker;
-    for (const auto& [id, row] : excel::Monster)
-        if (row->bubbleGroupId > 0 && !row->isBoss()) talker = id;
-    moveToMap(11);
-    wait(11); // For whoever spoke in the village.
+    const std::string talker = talkerInQuietField();
     play(monsterAt(7, 100, 0, talker), monsterAt(8, -100, 0, talker));
     const auto speaking = [&] {
         return std::pair(bool(object<ObjMonster>(7).bubble), bool(object<ObjMonster>(8).bubble));
@@ -96,11 +101,7 @@ TEST_F(Feedback, SpeakersTakeTurnsTenSecondsApartAndEachRestsThirty) {
 }
 
 TEST_F(Feedback, FourSpeakersShareThreeBubbles) {
-    std::string talker;
-    for (const auto& [id, row] : excel::Monster)
-        if (row->bubbleGroupId > 0 && !row->isBoss()) talker = id;
-    moveToMap(11);
-    wait(11); // For whoever spoke in the village.
+    const std::string talker = talkerInQuietField();
     for (ObjId id = 7; id <= 10; ++id) ticks.add(monsterAt(id, 40 * static_cast<double>(id - 8), 60, talker));
     ticks.play();
     std::set<const BubbleBox*> bubbles;
