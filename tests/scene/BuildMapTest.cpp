@@ -1,11 +1,14 @@
 #include "scene/BuildMap.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/FileSource.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldRenderer.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
+#include "scene/GameScene.h"
 #include "scene/MapManager.h"
 #include "support/ClientTest.h"
 #include "utils/TableLiteral.h"
@@ -84,6 +87,29 @@ TEST_F(BuildingAMap, PlacesPicturesAsTheFileSaysAndNeverWaitsForAMissingOne) {
     EXPECT_EQ(std::tuple(well.sortingOrder, well.flipX, well.getPos()), std::tuple(7, true, Vec2(30, 40)));
     EXPECT_EQ(well.node().getScale(), Vec2(2.5, 1.25));
     EXPECT_NEAR(well.node().getRotate(), 90, 0.01);
+}
+
+TEST_F(Started, GcFreesWhatNothingHoldsAndSaysHowMuch) {
+    const auto package = std::make_shared<MemorySource>(FileSource::package());
+    for (const char* name : {"held", "dropped"})
+        package->files[fmt::format("Map/test/{}.png", name)] = Bitmap(512, 512, 0xff336699).encodePng();
+    Resources& resources = Resources::instance();
+    resources.setSource(package);
+    const TexturePtr held = resources.texture("Map/test/held");
+    held->pixels();
+    resources.texture("Map/test/dropped")->pixels();
+
+    std::vector<std::string> lines;
+    Log::instance().onLine.add([&](LogLevel, std::string_view line) {
+        if (line.starts_with("------------- gc:")) lines.emplace_back(line);
+    });
+    GameScene::gc();
+    ASSERT_EQ(lines.size(), 1u);
+    // One picture of 512 x 512 four-byte pixels is a megabyte; the one still held stays.
+    const int freed = std::stoi(lines[0].substr(lines[0].find(':') + 1));
+    EXPECT_GE(freed, 1000);
+    EXPECT_LT(freed, 2000);
+    EXPECT_EQ(resources.texture("Map/test/held"), held);
 }
 
 TEST_F(Started, TheCurrentMapChangesWholeOrNotAtAll) {

@@ -4,6 +4,7 @@
 #include "harness/Flaws.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
+#include "module/bubble/BubbleBox.h"
 #include "module/buff/BuffTip.h"
 #include "module/nameBar/NameBarBase.h"
 #include "scene/CrosshairArea.h"
@@ -18,6 +19,15 @@ namespace {
 class Feedback : public OnMap {
 protected:
     Node& barOf(ObjId id) { return scene().find(id)->nameBar->node(); }
+    /// A monster with something to say, once the hero is on a map where nobody has spoken for a while.
+    std::string talkerInQuietField() {
+        std::string talker;
+        for (const auto& [id, row] : excel::Monster)
+            if (row->bubbleGroupId > 0 && !row->isBoss()) talker = id;
+        moveToMap(11);
+        wait(11); // For whoever spoke in the village.
+        return talker;
+    }
     /// What is written on the nodes of this name that are on the screen.
     std::vector<std::string> inView(std::string_view layer, std::string_view name) {
         std::vector<std::string> all;
@@ -77,11 +87,7 @@ TEST_F(Feedback, HitsShowAtMostEightNumbersWhichGoByThemselves) {
 }
 
 TEST_F(Feedback, SpeakersTakeTurnsTenSecondsApartAndEachRestsThirty) {
-    std::string talker;
-    for (const auto& [id, row] : excel::Monster)
-        if (row->bubbleGroupId > 0 && !row->isBoss()) talker = id;
-    moveToMap(11);
-    wait(11); // For whoever spoke in the village.
+    const std::string talker = talkerInQuietField();
     play(monsterAt(7, 100, 0, talker), monsterAt(8, -100, 0, talker));
     const auto speaking = [&] {
         return std::pair(bool(object<ObjMonster>(7).bubble), bool(object<ObjMonster>(8).bubble));
@@ -92,6 +98,27 @@ TEST_F(Feedback, SpeakersTakeTurnsTenSecondsApartAndEachRestsThirty) {
     EXPECT_EQ(speaking(), std::pair(first.second, first.first));
     wait(12);
     EXPECT_EQ(speaking(), std::pair(false, false));
+}
+
+TEST_F(Feedback, FourSpeakersShareThreeBubbles) {
+    const std::string talker = talkerInQuietField();
+    for (ObjId id = 7; id <= 10; ++id) ticks.add(monsterAt(id, 40 * static_cast<double>(id - 8), 60, talker));
+    ticks.play();
+    std::set<const BubbleBox*> bubbles;
+    std::map<ObjId, const BubbleBox*> held;
+    int starts = 0;
+    for (int second = 0; second < 42; ++second) {
+        for (ObjId id = 7; id <= 10; ++id) {
+            const BubbleBox* bubble = object<ObjMonster>(id).bubble.get();
+            if (bubble && std::exchange(held[id], bubble) != bubble) ++starts;
+            if (!bubble) held[id] = nullptr;
+            if (bubble) bubbles.insert(bubble);
+        }
+        wait(1);
+    }
+    EXPECT_EQ(starts, 5); // At 0, 10, 20, 30 and 40 seconds.
+    EXPECT_EQ(bubbles.size(), 3u);
+    EXPECT_EQ(std::ranges::count(node("barLayer").children(), "BubbleBox(Clone)", &Node::name), 3);
 }
 
 TEST_F(Feedback, TheRingLeavesWithItsTargetAndASwipeSwitchesTheMode) {
