@@ -18,7 +18,7 @@ refuses() {
     local expected=$1
     shift
     ! "$@" 2>"$folder/refusal.log" || fail "$* succeeded"
-    [[ $(grep -c '^jadegate: ' "$folder/refusal.log") == 1 ]] && grep -q -- "$expected" "$folder/refusal.log" ||
+    [[ $(wc -l <"$folder/refusal.log") == 1 ]] && grep -q -- "^jadegate: .*$expected" "$folder/refusal.log" ||
         fail "$* did not say '$expected'"
 }
 

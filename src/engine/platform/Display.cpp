@@ -17,6 +17,20 @@ namespace {
 
 constexpr std::chrono::nanoseconds framePeriod{1'000'000'000 / 60};
 
+/// Without a display to talk to, SDL would still try each of its drivers, and some of them write their own
+/// complaints to the terminal before giving up.
+bool mayHaveScreen() {
+#ifdef __linux__
+    const auto isSet = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    return isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
 /// SDL falls back on drivers that show nothing. Those count only when they were asked for.
 bool hasRealScreen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -48,7 +62,7 @@ Display::Display(const std::string& title) : handles_(std::make_unique<Handles>(
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"); // Until the game asks to keep the screen awake.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealScreen())
+    if (!mayHaveScreen() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealScreen())
         fail("there is no display to open a window on; build/release/bin/drive runs the client without one");
 
     const glm::ivec2 size(Stage::designSize);

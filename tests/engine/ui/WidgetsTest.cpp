@@ -115,6 +115,13 @@ TEST_F(Gallery, DraggingAListScrollsItWithoutAClickCoastsAndSpringsBack) {
     EXPECT_THROW(click("**/6/take"), Failure); // Under the mask.
     reveal("**/12/take");
     EXPECT_NEAR(list.normalizedPosition().y, 0, 0.03);
+
+    list.scrollToTop();
+    frame();
+    const Vec2 handle = centerOf("**/list/**/Handle");
+    drag(handle, handle - Vec2(0, 60));
+    EXPECT_NEAR(list.normalizedPosition().y, 0.68, 0.05);
+    EXPECT_THAT(heard(), IsEmpty());
 }
 
 TEST_F(Gallery, LayoutSkipsHiddenChildrenAndFollowsItsText) {
