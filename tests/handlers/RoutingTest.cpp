@@ -1,6 +1,7 @@
 #include "manager/EventManager.h"
 #include "module/dailyActivity/DailyActivityMiniPanel.h"
 #include "module/mainUI/OnHud.h"
+#include "module/mission/DailyMissionCountDown.h"
 #include "module/rolePanel/Recycle/RecycleEvents.h"
 #include "store/PlayerManager.h"
 #include "store/SdkManager.h"
@@ -49,6 +50,16 @@ TEST_F(Routing, AMonthCardBoughtOrClaimedAsksForTheCardsAgain) {
     receive(server::monthCardBuy{.state = 0});
     receive(server::monthCardReward{.state = 1});
     EXPECT_THAT(sent(), ElementsAre(request::monthCardQuery{}, request::monthCardQuery{}));
+}
+
+TEST_F(Routing, ADungeonWhoseRewardIsTakenIsLeftAndItsLastMinuteCountedDown) {
+    const std::int64_t& countdown = DailyMissionCountDown::instance().secLeft;
+    receive(server::fubenKill{.hasKillCnt = 3, .secLeft = 61, .hasGet = 0});
+    EXPECT_THAT(sent(), testing::IsEmpty());
+    EXPECT_EQ(countdown, 0);
+    receive(server::fubenKill{.hasKillCnt = 3, .secLeft = 30, .hasGet = 1});
+    EXPECT_THAT(sent(), ElementsAre(request::fubenLeave{}));
+    EXPECT_EQ(countdown, 30);
 }
 
 TEST_F(Routing, OnlyTheLatestActivityIsOfferedAndNoneOnceTheRoleHasLeft) {
