@@ -10,11 +10,22 @@
 namespace jade {
 namespace {
 
+/// Counts the handlers that the receive entry calls; a guarded step within a handler is no second one.
 struct HandlerCount : CallWatcher {
-    void enter(const Place& place) override { count += place.kind == "message"; }
-    void leave() override {}
+    void enter(const Place& place) override {
+        const bool isMessage = place.kind == "message";
+        count += isMessage && inMessage == 0;
+        kinds.push_back(isMessage);
+        inMessage += isMessage;
+    }
+    void leave() override {
+        inMessage -= kinds.back();
+        kinds.pop_back();
+    }
 
     int count = 0;
+    int inMessage = 0;
+    std::vector<bool> kinds;
 };
 
 bool isWellFormed(ByteView bytes) {
