@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
+#include "module/expMission/ExpMissionMini.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mission/DailyMissionCountDown.h"
 #include "module/task/TaskView.h"
@@ -59,7 +60,7 @@ void swlcGet(const server::swlcGet&) {
 }
 
 void swlcInfo(const server::swlcInfo& message) {
-    notBuiltYet("ExpMissionMini.show");
+    ExpMissionMini::show(message);
     MainUI::instance().getTaskView().refreshFubenUI(message);
 }
 

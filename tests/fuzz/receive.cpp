@@ -10,13 +10,13 @@
 namespace jade {
 namespace {
 
-/// Counts the messages handed to a handler; a handler may guard a step of its own under its message's name.
+/// Counts the handlers that the receive entry calls; a guarded step within a handler is no second one.
 struct HandlerCount : CallWatcher {
     void enter(const Place& place) override {
-        const bool message = place.kind == "message";
-        count += message && inMessage == 0;
-        inMessage += message;
-        kinds.push_back(message);
+        const bool isMessage = place.kind == "message";
+        count += isMessage && inMessage == 0;
+        kinds.push_back(isMessage);
+        inMessage += isMessage;
     }
     void leave() override {
         inMessage -= kinds.back();

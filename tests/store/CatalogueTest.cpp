@@ -9,6 +9,8 @@
 #include "store/SuitTables.h"
 #include "support/ClientTest.h"
 #include "utils/CoreTables.h"
+#include "utils/TableLiteral.h"
+#include "utils/TableStore.h"
 
 #include <set>
 
@@ -16,6 +18,55 @@ namespace jade {
 namespace {
 
 using Catalogue = ClientTest;
+using testing::AnyOf;
+
+TEST_F(Catalogue, AnIdIsLookedUpAsEquipmentFirst) {
+    TableStore::applyOverride("Item", TableLiteral::parse(R"(equip_1 = {name = "假的", type = 3})"));
+    const auto row = BagManager::getItemDataById("equip_1");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->type, TYPE_EQUIP);
+    EXPECT_NE(row->name, "假的");
+    EXPECT_FALSE(BagManager::getItemDataById("item_nowhere"));
+    EXPECT_EQ(BagManager::getItemColor("item_nowhere").hex, BagManager::colorValue(QUALITY_WHITE));
+}
+
+/// Every class finds a piece of every quality for each of its main areas, and one at least for the others.
+TEST_F(Catalogue, RowsKeepToTheirRangesAndEachClassHasAWholeLadder) {
+    const auto checkCommon = [](const ItemRow& row) {
+        EXPECT_GE(row.quality, QUALITY_WHITE);
+        EXPECT_LE(row.quality, QUALITY_ORANGE);
+        EXPECT_TRUE(!row.color || row.quality >= QUALITY_RED);
+    };
+    for (const auto& [id, row] : excel::Item) {
+        SCOPED_TRACE(id);
+        checkCommon(*row);
+        EXPECT_THAT(row->type, AnyOf(TYPE_PROP, TYPE_USE, TYPE_DRUGS));
+    }
+    std::map<std::pair<Job, Area>, std::set<Quality>> ladder;
+    for (const auto& [id, piece] : excel::equipItem) {
+        SCOPED_TRACE(id);
+        checkCommon(*piece);
+        EXPECT_EQ(piece->type, TYPE_EQUIP);
+        EXPECT_GE(piece->areaOfBody, AREA_WEAPON);
+        EXPECT_LE(piece->areaOfBody, AREA_FASHION);
+        EXPECT_LE(piece->initStars, piece->maxStars);
+        EXPECT_LE(piece->maxStars, 12);
+        for (const Job job : allJobs)
+            if (piece->suits(job)) ladder[{job, piece->areaOfBody}].insert(piece->quality);
+    }
+    const std::set<Quality> everyQuality{QUALITY_WHITE,  QUALITY_GREEN, QUALITY_BLUE,
+                                         QUALITY_PURPLE, QUALITY_RED,   QUALITY_ORANGE};
+    for (const Job job : allJobs) {
+        for (int area = AREA_WEAPON; area <= AREA_FASHION; ++area) {
+            SCOPED_TRACE(fmt::format("class {} area {}", int(job), area));
+            const std::set<Quality>& qualities = ladder[{job, Area(area)}];
+            if (area <= AREA_BRACELET && area != AREA_MEDAL)
+                EXPECT_EQ(qualities, everyQuality);
+            else
+                EXPECT_FALSE(qualities.empty());
+        }
+    }
+}
 
 TEST_F(Catalogue, EveryPictureAndSoundThatARowNamesExists) {
     std::set<std::string> files;

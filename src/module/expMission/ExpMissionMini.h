@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "wire/Forward.h"
 
 namespace jade {
 
@@ -9,6 +10,8 @@ class ExpMissionMini {
 public:
     /// Does nothing unless the window is shown.
     static void refresh() { notBuiltYet("ExpMissionMini.refresh"); }
+    /// Takes the calls, the round and whether inspiring is offered, and shows itself.
+    static void show(const server::swlcInfo&) { notBuiltYet("ExpMissionMini.show"); }
 };
 
 } // namespace jade
