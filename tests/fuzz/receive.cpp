@@ -10,11 +10,22 @@
 namespace jade {
 namespace {
 
+/// A handler may guard a step of its own as that message too, as the scene entry does its check: a call
+/// inside a message's call is no second handler.
 struct HandlerCount : CallWatcher {
-    void enter(const Place& place) override { count += place.kind == "message"; }
-    void leave() override {}
+    void enter(const Place& place) override {
+        const bool isMessage = place.kind == "message";
+        count += isMessage && !inMessage.has_value();
+        if (isMessage && !inMessage) inMessage = depth;
+        ++depth;
+    }
+    void leave() override {
+        if (--depth == inMessage) inMessage.reset();
+    }
 
     int count = 0;
+    int depth = 0;
+    std::optional<int> inMessage; ///< The depth of the message's call.
 };
 
 bool isWellFormed(ByteView bytes) {
