@@ -18,8 +18,9 @@ HeadlessClient& OnPracticeServer::addPlayer(const std::string& name, int job, in
     HeadlessClient& other = *others_.emplace_back(std::make_unique<HeadlessClient>());
     practiceServer.serve(other);
     other.start();
+    const std::string account = name.empty() ? fmt::format("player{}", others_.size()) : name;
     enterWorld(other,
-               {.account = name, .role = {.name = name, .sex = sex, .job = job}, .watchesGate = false});
+               {.account = account, .role = {.name = name, .sex = sex, .job = job}, .watchesGate = false});
     settle();
     other.sent();
     context();

@@ -15,7 +15,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Another client, with a new role in the world. A frame of any client is one of them all.
+    /// Another client, with a new role in the world. A frame of any client is one of them all. Without a
+    /// name it takes the one that role creation offers.
     HeadlessClient& addPlayer(const std::string& name, int job = 1, int sex = 1);
     /// Runs a console line, such as "lv 60" or "item item_Back 3", and lets its messages arrive.
     void console(std::string_view line) { console(*this, line); }

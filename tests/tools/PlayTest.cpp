@@ -205,6 +205,9 @@ TEST_F(Play, HoldsUpUnderDelayAndJitter) {
     console("map 2");
     awaitMap(town);
     EXPECT_LT(distance(shownPosition(), serverPosition()), 1);
+
+    // The offered name comes late on such a line, and a role is not created without one.
+    EXPECT_NO_THROW(addPlayer("", JOB_TAOIST, SEX_WOMAN));
 }
 
 TEST_F(Play, ACrowdComesInSeveralPartsAndGoesAgain) {

@@ -27,7 +27,11 @@ void createRole(HeadlessClient& client, const server::pfLogin& role) {
     client.click(fmt::format("{}/jobToggleGuoup/Toggle{}", paths::roleCreation, role.job));
     client.click(fmt::format("{}/sexToggleGuoup/sexToggle{}", paths::roleCreation, role.sex));
     client.frame(framesOfARoundTrip);
-    if (!role.name.empty()) client.type(paths::roleCreation + "/inputName", role.name);
+    const std::string nameField = paths::roleCreation + "/inputName";
+    if (!role.name.empty())
+        client.type(nameField, role.name);
+    else // On a slow line the random name takes longer than a round trip of frames.
+        ensure(client.waitUntil([&] { return !client.text(nameField).empty(); }), "no name was offered");
     client.click(paths::roleCreation + "/btnEnterGame");
     ensure(client.waitUntil([&] { return !client.shown(paths::roleCreation); }), "the role was refused");
 }
