@@ -151,9 +151,14 @@ std::vector<FileRecord> VersionUpgrade::compareWith(Manifest manifest) {
     setIndex(std::move(manifest));
 
     std::vector<FileRecord> changed;
-    for (const auto& [key, row] : remote_.rows)
-        if (row.file && isVersionChange(*row.file, recordOf(local_, key, &ManifestRow::file), loadedList_))
-            changed.push_back(*row.file);
+    // Both are in the order of their keys, so each local row is found by walking along.
+    auto localRow = local_.rows.begin();
+    for (const auto& [key, row] : remote_.rows) {
+        while (localRow != local_.rows.end() && localRow->first < key) ++localRow;
+        const bool isLocal = localRow != local_.rows.end() && localRow->first == key && localRow->second.file;
+        const FileRecord* info = isLocal ? &*localRow->second.file : nullptr;
+        if (row.file && isVersionChange(*row.file, info, loadedList_)) changed.push_back(*row.file);
+    }
     return changed;
 }
 

@@ -32,7 +32,9 @@ TEST(ControlFiles, OneBadRowRefusesTheManifest) {
                                   "{" + fields("a"),
                                   "{" + fields("a") + ", size=-1}",
                                   "{" + fields("a") + ", version=1.5}",
-                                  "{" + fields("a") + ", digest='ab'}"};
+                                  "{" + fields("a") + ", digest='ab'}",
+                                  "{" + fields("a") + ", version=-0}",
+                                  "{" + fields("a") + "} 7"};
     for (const auto* path : {"../a", "a/../../b", "/etc/a", "", "a/", "a\\\\b", "a\\0b", "a\\nb", "a']=9"}) {
         rows.push_back("{" + fields(path) + "}");
         rows.push_back("{image={" + fields(path) + "}}");

@@ -110,13 +110,15 @@ void SpeedyEquipPanel::showCountdown(std::int64_t secondsLeft) {
 
 ItemPtr SpeedyEquipPanel::takeOffer() {
     countdown_.stop();
-    ItemPtr offer = newEquips_.at(0);
+    if (newEquips_.empty()) return nullptr;
+    ItemPtr offer = newEquips_.front();
     newEquips_.pop_front();
     return offer;
 }
 
 void SpeedyEquipPanel::onEquipClick() {
-    const ItemPtr stack = findAgain(*takeOffer());
+    const ItemPtr offer = takeOffer();
+    const ItemPtr stack = offer ? findAgain(*offer) : nullptr;
     if (!stack || !isWorthOffering(*stack)) return nextEquipView();
     const auto row = BagManager::getItemDataById(stack->id);
     if (!row->audio.empty()) AudioManager::playUI("Audio/" + row->audio);

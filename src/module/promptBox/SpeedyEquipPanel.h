@@ -36,6 +36,7 @@ private:
     void showCountdown(std::int64_t secondsLeft);
     void onEquipClick();
     void onClose();
+    /// Null when nothing is on offer: the buttons can be pressed while the prompt is hidden.
     ItemPtr takeOffer();
     void wear(const ItemRecord& piece);
     void enableButtons(bool enabled);

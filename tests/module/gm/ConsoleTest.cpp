@@ -5,6 +5,8 @@
 #include "module/gm/GmPanel.h"
 #include "support/InWorld.h"
 
+#include <regex>
+
 namespace jade {
 namespace {
 
@@ -59,6 +61,16 @@ TEST_F(Console, TheSoakTestOfOneWindowClicksHiddenControlsButNotTheCloseButton) 
     wait(0.3);
     EXPECT_THAT(chatSent(), Contains("lv 120"));
     EXPECT_THAT(clicked, testing::MatchesRegex("(ab)+a?"));
+}
+
+TEST_F(Console, PrintMemoryReportsTheHeapEveryTenthOfASecondOnOneTimer) {
+    send("debug printMemory");
+    send("debug printMemory");
+    wait(0.35);
+    const auto lines = std::ranges::count_if(log_, [](const std::string& line) {
+        return std::regex_match(line, std::regex("当前内存:[1-9][0-9]*(\\.[0-9]+)?"));
+    });
+    EXPECT_EQ(lines, 3);
 }
 
 TEST_F(Console, TheGrowthWalkReportsWhatGrewSinceTheLastOne) {

@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "manager/UIManager.h"
 #include "module/mainUI/OnHud.h"
 #include "module/promptBox/TreasurePanel.h"
 #include "store/SdkManager.h"
@@ -20,6 +22,15 @@ protected:
         }
     }
 };
+
+TEST_F(Prompts, TheOffersButtonsDoNothingOnceItHasClosed) {
+    changeBag({stack(1, "equip_1_2_40")});
+    click(offer + "Close");
+    ASSERT_FALSE(shown(offer + "Close"));
+    for (const char* button : {"Close", "Equip"})
+        Input::simulateClick(UIManager::canvas().find<Node>(offer + button));
+    EXPECT_THAT(sent(), IsEmpty());
+}
 
 TEST_F(Prompts, WearsTheOfferedPieceWhereverItLiesByThen) {
     changeBag({stack(1, "equip_1_2_40"), stack(2, "equip_2_1_40"), stack(3, "equip_1_1_80")});
