@@ -66,6 +66,14 @@ void wait(HeadlessClient& client, Words& words, Json&) {
     client.wait(seconds);
 }
 
+void screen(HeadlessClient& client, Words& words, Json&) {
+    const double width = words.number("WIDTH"), height = words.number("HEIGHT");
+    ensure(width >= 320 && width <= 4096 && height >= 240 && height <= 4096,
+           "cannot have a screen of {} x {}", width, height);
+    client.setScreen(int(width), int(height));
+    client.frame();
+}
+
 void type(HeadlessClient& client, Words& words, Json&) {
     const std::string_view path = words.word("PATH");
     client.type(path, words.rest());
@@ -150,6 +158,7 @@ constexpr std::pair<std::string_view, void (*)(HeadlessClient&, Words&, Json&)> 
      [](HeadlessClient& client, Words&, Json&) { enterWorld(client, {.takesTutorial = true}); }},
     {"say", say},
     {"wait", wait},
+    {"screen", screen},
     {"shot", [](HeadlessClient& client, Words& words, Json&) { client.shot(words.path()); }},
     {"drop", [](HeadlessClient& client, Words&, Json&) { client.drop(); }},
     {"click", [](HeadlessClient& client, Words& words, Json&) { client.click(words.path()); }},

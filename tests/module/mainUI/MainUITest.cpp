@@ -1,5 +1,7 @@
 #include "module/mainUI/MainUI.h"
 
+#include "engine/audio/AudioOutput.h"
+#include "engine/render/ImageTarget.h"
 #include "harness/Flaws.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
@@ -9,6 +11,7 @@
 #include "module/mainUI/MainUIEvents.h"
 #include "module/mainUI/OnHud.h"
 #include "module/noticeWindow/NoticeWindowEvents.h"
+#include "store/ItemTables.h"
 #include "store/LevelTables.h"
 #include "store/SdkManager.h"
 
@@ -85,6 +88,22 @@ TEST_F(MainScreen, AnnouncesOnlyNewBuffsAndSkipsUnknownOnes) {
     EXPECT_EQ(icons(), 3);
     EXPECT_EQ(image(hud + "heroHead/vip/Image"), "UI/Vip/3");
     EXPECT_TRUE(shown(notices + "czlc"));
+}
+
+TEST_F(MainScreen, LootFliesIntoTheBagButtonAndRingsAsEachArrives) {
+    const Node& layer = node("topLayer");
+    const int before = layer.childCount();
+    receive(server::bagItemFly{.list = {"equip_1_1_60", "gold_5", "item_dhd"}});
+    ASSERT_EQ(layer.childCount(), before + 2) << "no icon for what is neither equipment nor an item";
+    const auto imageOf = [&](int index) {
+        return layer.getChild(before + index).getComponent<ImageTarget>()->url();
+    };
+    EXPECT_EQ(imageOf(0), "UI/Icon/Items/" + excel::equipItem.at("equip_1_1_60")->dropIcon);
+    EXPECT_EQ(imageOf(1), "UI/Icon/Items/" + excel::Item.at("item_dhd")->dropIcon);
+
+    wait(1.4);
+    EXPECT_EQ(layer.getChild(before + 1).worldPosition(), node(hud + "skill/bag").worldPosition());
+    EXPECT_EQ(std::ranges::count(AudioOutput::instance().audible(), "Audio/Equip"), 2);
 }
 
 TEST_F(MainScreen, TellsOnceThatTheVipTrialHasEnded) {
