@@ -30,18 +30,18 @@ constexpr std::size_t mostFootprints = 1000;
 constexpr Vec2 targetLabelRise{0, 17};
 
 struct Stone {
-    std::string_view itemId, name, button, label;
+    std::string_view itemId, name, shortage, button, label;
 };
 constexpr std::array stones{
-    Stone{"item_Back", "回城石", "rightPart/backStone", "backStoneText"},
-    Stone{"item_random", "随机石", "rightPart/randomStone", "txtRandomStoneText"},
+    Stone{"item_Back", "回城石", "回城石数量不足!", "rightPart/backStone", "backStoneText"},
+    Stone{"item_random", "随机石", "随机石数量不足!", "rightPart/randomStone", "txtRandomStoneText"},
 };
 
 void use(const Stone& stone) {
     if (const auto grid = BagManager::getGridId(stone.itemId))
         BagManager::itemUse(*grid, stone.itemId, 1);
     else
-        Tip::show(fmt::format("{}数量不足!", stone.name));
+        Tip::show(stone.shortage);
 }
 
 Vec2 rolePoint() {

@@ -62,20 +62,24 @@ constexpr Switch switches[]{
 /// A slider of the protection tab, with its two texts.
 struct Threshold {
     std::string_view slider, value, description;
-    std::string_view watched, action;
+    /// The description, with the percentage for its `{}`.
+    std::string_view wording;
     int (*get)();
     void (*set)(int);
 };
 
-constexpr std::string_view drinking = "自动<color=#00ff00>智能</color>使用药水";
 constexpr Threshold thresholds[]{
-    {"hpPotionUse", "hpPotionUseValue", "txtHpPotion", "生命", drinking, Settings::getUseHpPercent,
-     Settings::setUseHpPercent},
-    {"mpPotionUse", "mpPotionUseValue", "txtMpPotion", "魔法", drinking, Settings::getUseMpPercent,
-     Settings::setUseMpPercent},
-    {"randomUse", "randomUseValue", "txtRandomUse", "生命", "自动使用<color=#00ff00>随机石</color>",
+    {"hpPotionUse", "hpPotionUseValue", "txtHpPotion",
+     "角色生命低于<color=#ff0101>{}%</color>时，自动<color=#00ff00>智能</color>使用药水",
+     Settings::getUseHpPercent, Settings::setUseHpPercent},
+    {"mpPotionUse", "mpPotionUseValue", "txtMpPotion",
+     "角色魔法低于<color=#ff0101>{}%</color>时，自动<color=#00ff00>智能</color>使用药水",
+     Settings::getUseMpPercent, Settings::setUseMpPercent},
+    {"randomUse", "randomUseValue", "txtRandomUse",
+     "角色生命低于<color=#ff0101>{}%</color>时，自动使用<color=#00ff00>随机石</color>",
      Settings::getUseHpRandom, Settings::setUseHpRandom},
-    {"backCityUse", "backCityValue", "txtBackCity", "生命", "自动使用<color=#00ff00>回城石</color>",
+    {"backCityUse", "backCityValue", "txtBackCity",
+     "角色生命低于<color=#ff0101>{}%</color>时，自动使用<color=#00ff00>回城石</color>",
      Settings::getUseHpBack, Settings::setUseHpBack},
 };
 
@@ -87,9 +91,7 @@ int percentOf(double sliderValue) {
 void describe(const Node& view, const Threshold& threshold) {
     const int percent = threshold.get();
     view.find<Text>(threshold.value).setText(fmt::format("{}%", percent));
-    view.find<Text>(threshold.description)
-        .setText(fmt::format("角色{}低于<color=#ff0101>{}%</color>时，{}", threshold.watched, percent,
-                             threshold.action));
+    view.find<Text>(threshold.description).setText(fmt::format(fmt::runtime(threshold.wording), percent));
 }
 
 /// The server may hold a quality that has no name here: the nearest one stands for it.
