@@ -1,6 +1,8 @@
+#include "module/dailyActivity/ActivityTables.h"
 #include "module/task/TaskPanel.h"
 #include "module/task/TaskPaths.h"
 #include "practice/Feature.h"
+#include "practice/world/WorldNotices.h"
 #include "store/PlayerManager.h"
 #include "support/OnPracticeServer.h"
 
@@ -67,6 +69,28 @@ TEST_F(Story, TheSlayerTaskIsTakenHuntedAndPaid) {
     settle();
     EXPECT_EQ(std::to_string(PlayerManager::player().exp), promised);
     EXPECT_THAT(texts(taskRows), Contains("去找除魔天师(1/12)"));
+}
+
+TEST_F(Story, TheMineRowComesAtItsLevelAndLeadsToTheMine) {
+    std::string talkedTo;
+    practiceServer.withRole(*this, [&](practice::Role&) {
+        practice::detail::Listeners<practice::TalkedToNpc>::instance().signal.add(
+            [&](const practice::TalkedToNpc& talk) { talkedTo = talk.npcId; });
+    });
+    settle();
+    const auto mineRow = [&] {
+        const std::vector<std::string> rows = texts(taskRows);
+        return std::ranges::find(rows, "[日常]挖矿") - rows.begin();
+    };
+    const auto noRow = std::ssize(texts(taskRows));
+    EXPECT_EQ(mineRow(), noRow);
+
+    console("lv 50");
+    wait(1);
+    const auto row = mineRow() / 2; // A title and a body to a row.
+    ASSERT_LT(row, std::ssize(texts(taskRows)) / 2);
+    click(taskRows + fmt::format("#{}/gotoBtn", row + 1));
+    EXPECT_TRUE(waitUntil([&] { return talkedTo == excel::ActivityMgr.at("zskd")->npcId; }, 90));
 }
 
 } // namespace

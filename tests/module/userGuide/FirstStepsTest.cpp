@@ -47,6 +47,8 @@ TEST_F(FirstSteps, ANewRoleIsLedFromTheVillageToTheTown) {
     ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(1); }));
     EXPECT_THAT(seen, ElementsAre(1, 10, 11, 12, trackerGuide, dialogGuide));
     EXPECT_EQ(PlayerManager::player().level, 24);
+    const ItemPtr weapon = PlayerManager::getEquipByArea(AREA_WEAPON);
+    EXPECT_EQ(weapon ? weapon->id : "", "equip_1_1_20"); // The smith's reward, worn at the prompt.
     EXPECT_THAT(sent(), Contains(request::wingWingInfo{}));
 
     ASSERT_NO_FATAL_FAILURE(followUntil([&] { return step() == "task_1_14_01"; }));

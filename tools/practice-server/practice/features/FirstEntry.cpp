@@ -10,7 +10,6 @@ public:
         answerByDefault<request::monthCardQuery>(server::monthCardQuery{});
         answerByDefault<request::soulstoneInfo>(server::soulstoneInfo{});
 
-        answerByDefault<request::kuangdongNum>(server::kuangdongNum{});
         answerByDefault<request::fubenTaskFunBenNum>(server::fubenTaskFunBenNum{});
         answerByDefault<request::fubenSwlcNum>(server::fubenSwlcNum{});
 
