@@ -65,6 +65,7 @@ TEST_F(SocialTour, TwoPlayersBecomeFriendsFormATeamAndTalk) {
     release(button);
     wait(1);
     EXPECT_THAT(texts(chat), Contains("2\""));
+    visit("voice-message", chat);
     EXPECT_THAT(other.texts("mainUILayer/miniChatPanel(Clone)"), Contains("2\""));
     EXPECT_THAT(AudioOutput::instance().audible(), ElementsAre(testing::EndsWith(".wav")));
 }
