@@ -155,9 +155,10 @@ public:
 
 private:
     static constexpr std::int64_t framesKeptUnused = 60 * 60;
-    /// A stretched copy is as big as it looks on the screen, so it goes once it has not been seen for a
-    /// second.
-    static constexpr std::int64_t stretchesKeptUnused = 60;
+    /// A stretched copy is as big as it looks on the screen, and one that grows or shrinks is new in each
+    /// frame, so copies go soon after they were last drawn. An animation's frame is drawn in several in a
+    /// row.
+    static constexpr std::int64_t stretchesKeptUnused = 3;
     /// Larger ones are stretched afresh each time.
     static constexpr std::int64_t mostStretchedPixels = 2048 * 2048;
 
