@@ -135,8 +135,8 @@ public:
             return entry.second.source.expired() || frame_ - entry.second.lastUsed > framesKeptUnused;
         });
         for (auto& [key, upload] : uploads_)
-            std::erase_if(upload.stretched, [this](const auto& stretch) {
-                return frame_ - stretch.second.lastUsed > stretchesKeptUnused;
+            std::erase_if(upload.copies, [this](const auto& copy) {
+                return frame_ - copy.second.lastUsed > copiesKeptUnused;
             });
         SDL_RenderSetClipRect(sdl(), nullptr);
         SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
@@ -155,16 +155,16 @@ public:
 
 private:
     static constexpr std::int64_t framesKeptUnused = 60 * 60;
-    /// A stretched copy is as big as it looks on the screen, and one that grows or shrinks is new in each
-    /// frame, so copies go soon after they were last drawn. An animation's frame is drawn in several in a
-    /// row.
-    static constexpr std::int64_t stretchesKeptUnused = 3;
-    /// Larger ones are stretched afresh each time.
-    static constexpr std::int64_t mostStretchedPixels = 2048 * 2048;
+    /// A copy is as big as it looks on the screen, and one that grows or shrinks is new in each frame, so
+    /// copies go soon after they were last drawn. An animation's frame is drawn in several in a row.
+    static constexpr std::int64_t copiesKeptUnused = 3;
+    /// Larger ones are stretched and tinted afresh each time.
+    static constexpr std::int64_t mostCopiedPixels = 2048 * 2048;
 
-    /// A rectangle of an upload at a size of its own: which texels, and how many pixels wide and high.
-    using StretchKey = std::array<int, 6>;
-    struct Stretch {
+    /// A rectangle of an upload at a size and in a tint of its own: which texels, how many pixels wide and
+    /// high, and the red, green and blue that it is multiplied by.
+    using CopyKey = std::array<int, 7>;
+    struct Copy {
         SdlTexture texture; ///< Null when it could not be made.
         std::int64_t lastUsed = 0;
     };
@@ -176,7 +176,7 @@ private:
         int revision = -1;
         bool opaque = false;
         std::int64_t lastUsed = 0;
-        std::map<StretchKey, Stretch> stretched;
+        std::map<CopyKey, Copy> copies;
     };
 
     void setUp(Uint32 pictureFormat) {
@@ -209,7 +209,7 @@ private:
             upload.format = format;
         }
         SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        upload.stretched.clear();
+        upload.copies.clear();
         upload.source = texture.weak_from_this();
         upload.revision = texture.revision();
         texture.dropPixels();
@@ -245,26 +245,30 @@ private:
         cutOffHidden(source, target, clip);
         Upload& upload = uploaded(*quad.texture, form);
         SDL_Texture* handle = upload.texture.get();
-        if (source.w != target.w || source.h != target.h)
-            if (SDL_Texture* copy = stretched(upload, source, target)) {
+        SDL_Color look = toBytes(quad.color);
+        const bool isTinted = look.r != 255 || look.g != 255 || look.b != 255;
+        if (isTinted || source.w != target.w || source.h != target.h)
+            if (SDL_Texture* copy = copied(upload, source, target, look)) {
                 handle = copy;
                 source = {0, 0, target.w, target.h};
+                look = {255, 255, 255, look.a};
             }
-        const SDL_Color color = toBytes(quad.color);
-        setLook(handle, color, upload.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        setLook(handle, look, upload.opaque && look.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(sdl(), handle, &source, &target);
     }
 
     /// SDL stretches a picture into a new one each time that it draws it stretched, and only then blends the
-    /// result. This keeps that picture while it is drawn at the same size, as a sprite at another density or
-    /// the darkness around a hero are, frame after frame. Null when it does not.
-    SDL_Texture* stretched(Upload& upload, const SDL_Rect& source, const SDL_Rect& target) {
-        if (std::int64_t{target.w} * target.h > mostStretchedPixels || SDL_RectEmpty(&source)) return nullptr;
+    /// result; and it tints each pixel by a slow road. This keeps a stretched and tinted copy while it is
+    /// drawn alike, as a sprite at another density, a coloured name or the darkness around a hero are, frame
+    /// after frame. Null when it does not. The tint is SDL's own sum.
+    SDL_Texture* copied(Upload& upload, const SDL_Rect& source, const SDL_Rect& target, SDL_Color tint) {
+        if (std::int64_t{target.w} * target.h > mostCopiedPixels || SDL_RectEmpty(&source)) return nullptr;
         const auto [place, isNew] =
-            upload.stretched.try_emplace({source.x, source.y, source.w, source.h, target.w, target.h});
-        Stretch& stretch = place->second;
-        stretch.lastUsed = frame_;
-        if (!isNew) return stretch.texture.get();
+            upload.copies.try_emplace({source.x, source.y, source.w, source.h, target.w, target.h,
+                                       tint.r << 16 | tint.g << 8 | tint.b});
+        Copy& copy = place->second;
+        copy.lastUsed = frame_;
+        if (!isNew) return copy.texture.get();
 
         int width = 0, height = 0, pitch = 0;
         void* pixels = nullptr;
@@ -273,14 +277,26 @@ private:
         const SdlSurface whole(
             SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, upload.format));
         const SdlSurface result(SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, upload.format));
-        const bool done =
-            whole && result && SDL_SoftStretchLinear(whole.get(), &source, result.get(), nullptr) == 0;
+        bool done = whole && result;
+        if (done && (source.w != target.w || source.h != target.h))
+            done = SDL_SoftStretchLinear(whole.get(), &source, result.get(), nullptr) == 0;
+        else if (done)
+            done = SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE) == 0 &&
+                   SDL_BlitSurface(whole.get(), &source, result.get(), nullptr) == 0;
         SDL_UnlockTexture(upload.texture.get());
         if (!done) return nullptr;
-        stretch.texture.reset(
+        if (tint.r != 255 || tint.g != 255 || tint.b != 255)
+            for (int y = 0; y < target.h; ++y) {
+                auto* row =
+                    reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(result->pixels) + y * result->pitch);
+                for (std::uint32_t& pixel : std::span(row, target.w))
+                    pixel = (pixel & 0xff000000) | (pixel >> 16 & 0xff) * tint.r / 255 << 16 |
+                            (pixel >> 8 & 0xff) * tint.g / 255 << 8 | (pixel & 0xff) * tint.b / 255;
+            }
+        copy.texture.reset(
             SDL_CreateTexture(sdl(), upload.format, SDL_TEXTUREACCESS_STATIC, target.w, target.h));
-        if (stretch.texture) SDL_UpdateTexture(stretch.texture.get(), nullptr, result->pixels, result->pitch);
-        return stretch.texture.get();
+        if (copy.texture) SDL_UpdateTexture(copy.texture.get(), nullptr, result->pixels, result->pitch);
+        return copy.texture.get();
     }
 
     static void setLook(SDL_Texture* texture, SDL_Color color, SDL_BlendMode blend) {

@@ -59,7 +59,7 @@ TEST_F(WorldDrawing, MirrorsTurnsFadesAndGreys) {
 
 // In software, opaque pictures and stretched ones are drawn from copies of their own, which must follow
 // edits.
-TEST_F(WorldDrawing, StretchedTurnedAndOpaquePicturesFollowEdits) {
+TEST_F(WorldDrawing, StretchedTintedTurnedAndOpaquePicturesFollowEdits) {
     MeshRenderer& square = addSquare(red, blue);
     Texture& texture = *square.material->texture;
     Camera::instance().zoom = 2;
@@ -68,6 +68,9 @@ TEST_F(WorldDrawing, StretchedTurnedAndOpaquePicturesFollowEdits) {
     std::ranges::fill(texture.edit().pixels, 0xff000000 | green);
     EXPECT_EQ(colorAt(-20, 0), green);
     EXPECT_EQ(colorAt(20, 0), green);
+    square.color = {1, 0.5f, 1};
+    EXPECT_EQ(colorAt(-20, 0), 0x008000u);
+    square.color = {};
 
     Camera::instance().zoom = 1;
     square.setRotate(45);
