@@ -17,6 +17,7 @@ struct Freed {
     void operator()(auto* handle) const { free(handle); }
 };
 using SdlTexture = std::unique_ptr<SDL_Texture, Freed<SDL_DestroyTexture>>;
+using SdlSurface = std::unique_ptr<SDL_Surface, Freed<SDL_FreeSurface>>;
 
 /// The forms in which one texture may be uploaded. SDL has no shaders, so grey is a copy. And its software
 /// renderer is many times faster for a rectangle that lies as it does in its texture, so there a mirrored or
@@ -113,11 +114,11 @@ public:
     Impl(int width, int height)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
           sdl_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr) {
-        setUp();
+        setUp(SDL_PIXELFORMAT_RGB888);
     }
 
     explicit Impl(SDL_Window* window) : sdl_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
-        setUp();
+        setUp(SDL_GetWindowPixelFormat(window));
     }
 
     SDL_Renderer* sdl() const { return sdl_.get(); }
@@ -133,6 +134,10 @@ public:
         std::erase_if(uploads_, [this](const auto& entry) {
             return entry.second.source.expired() || frame_ - entry.second.lastUsed > framesKeptUnused;
         });
+        for (auto& [key, upload] : uploads_)
+            std::erase_if(upload.copies, [this](const auto& copy) {
+                return frame_ - copy.second.lastUsed > copiesKeptUnused;
+            });
         SDL_RenderSetClipRect(sdl(), nullptr);
         SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
         SDL_RenderClear(sdl());
@@ -150,38 +155,61 @@ public:
 
 private:
     static constexpr std::int64_t framesKeptUnused = 60 * 60;
+    /// A copy is as big as it looks on the screen, and one that grows or shrinks is new in each frame, so
+    /// copies go soon after they were last drawn. An animation's frame is drawn in several in a row.
+    static constexpr std::int64_t copiesKeptUnused = 3;
+    /// Larger ones are stretched and tinted afresh each time.
+    static constexpr std::int64_t mostCopiedPixels = 2048 * 2048;
+
+    /// A rectangle of an upload at a size and in a tint of its own: which texels, how many pixels wide and
+    /// high, and the red, green and blue that it is multiplied by.
+    using CopyKey = std::array<int, 7>;
+    struct Copy {
+        SdlTexture texture; ///< Null when it could not be made.
+        std::int64_t lastUsed = 0;
+    };
 
     struct Upload {
         std::weak_ptr<const Texture> source;
         SdlTexture texture;
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
         int revision = -1;
         bool opaque = false;
         std::int64_t lastUsed = 0;
+        std::map<CopyKey, Copy> copies;
     };
 
-    void setUp() {
+    void setUp(Uint32 pictureFormat) {
         if (!sdl_) fail("cannot draw: {}", SDL_GetError());
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdl(), &info);
         software_ = info.flags & SDL_RENDERER_SOFTWARE;
+        pictureFormat_ = pictureFormat;
         SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
     }
 
-    const Upload& uploaded(const Texture& texture, Form form) {
+    Upload& uploaded(const Texture& texture, Form form) {
         Upload& upload = uploads_[{&texture, form}];
         upload.lastUsed = frame_;
         if (upload.revision == texture.revision()) return upload;
 
         const Bitmap changed = form == Form() ? Bitmap() : inForm(texture.pixels(), form);
         const Bitmap& bitmap = form == Form() ? texture.pixels() : changed;
-        if (!upload.texture) {
-            upload.texture.reset(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_ARGB8888,
-                                                   SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
-            SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
-        }
-        SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         upload.opaque =
             std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+        // In software an opaque picture in the screen's own format is copied row by row, without a look at
+        // each pixel. Its bytes are the same; the screen ignores the fourth.
+        const Uint32 format = software_ && upload.opaque && pictureFormat_ == SDL_PIXELFORMAT_RGB888
+                                  ? SDL_PIXELFORMAT_RGB888
+                                  : SDL_PIXELFORMAT_ARGB8888;
+        if (!upload.texture || upload.format != format) {
+            upload.texture.reset(
+                SDL_CreateTexture(sdl(), format, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+            SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+            upload.format = format;
+        }
+        SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        upload.copies.clear();
         upload.source = texture.weak_from_this();
         upload.revision = texture.revision();
         texture.dropPixels();
@@ -215,11 +243,60 @@ private:
         SDL_Rect source = toPixels(form.place(quad.texels[0], size), form.place(quad.texels[2], size));
         SDL_Rect target = toPixels(quad.corners[0], quad.corners[2]);
         cutOffHidden(source, target, clip);
-        const Upload& upload = uploaded(*quad.texture, form);
-        const SDL_Color color = toBytes(quad.color);
-        setLook(upload.texture.get(), color,
-                upload.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(sdl(), upload.texture.get(), &source, &target);
+        Upload& upload = uploaded(*quad.texture, form);
+        SDL_Texture* handle = upload.texture.get();
+        SDL_Color look = toBytes(quad.color);
+        const bool isTinted = look.r != 255 || look.g != 255 || look.b != 255;
+        if (isTinted || source.w != target.w || source.h != target.h)
+            if (SDL_Texture* copy = copied(upload, source, target, look)) {
+                handle = copy;
+                source = {0, 0, target.w, target.h};
+                look = {255, 255, 255, look.a};
+            }
+        setLook(handle, look, upload.opaque && look.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(sdl(), handle, &source, &target);
+    }
+
+    /// SDL stretches a picture into a new one each time that it draws it stretched, and only then blends the
+    /// result; and it tints each pixel by a slow road. This keeps a stretched and tinted copy while it is
+    /// drawn alike, as a sprite at another density, a coloured name or the darkness around a hero are, frame
+    /// after frame. Null when it does not. The tint is SDL's own sum.
+    SDL_Texture* copied(Upload& upload, const SDL_Rect& source, const SDL_Rect& target, SDL_Color tint) {
+        if (std::int64_t{target.w} * target.h > mostCopiedPixels || SDL_RectEmpty(&source)) return nullptr;
+        const auto [place, isNew] =
+            upload.copies.try_emplace({source.x, source.y, source.w, source.h, target.w, target.h,
+                                       tint.r << 16 | tint.g << 8 | tint.b});
+        Copy& copy = place->second;
+        copy.lastUsed = frame_;
+        if (!isNew) return copy.texture.get();
+
+        int width = 0, height = 0, pitch = 0;
+        void* pixels = nullptr;
+        SDL_QueryTexture(upload.texture.get(), nullptr, nullptr, &width, &height);
+        if (SDL_LockTexture(upload.texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+        const SdlSurface whole(
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, upload.format));
+        const SdlSurface result(SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, upload.format));
+        bool done = whole && result;
+        if (done && (source.w != target.w || source.h != target.h))
+            done = SDL_SoftStretchLinear(whole.get(), &source, result.get(), nullptr) == 0;
+        else if (done)
+            done = SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE) == 0 &&
+                   SDL_BlitSurface(whole.get(), &source, result.get(), nullptr) == 0;
+        SDL_UnlockTexture(upload.texture.get());
+        if (!done) return nullptr;
+        if (tint.r != 255 || tint.g != 255 || tint.b != 255)
+            for (int y = 0; y < target.h; ++y) {
+                auto* row =
+                    reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(result->pixels) + y * result->pitch);
+                for (std::uint32_t& pixel : std::span(row, target.w))
+                    pixel = (pixel & 0xff000000) | (pixel >> 16 & 0xff) * tint.r / 255 << 16 |
+                            (pixel >> 8 & 0xff) * tint.g / 255 << 8 | (pixel & 0xff) * tint.b / 255;
+            }
+        copy.texture.reset(
+            SDL_CreateTexture(sdl(), upload.format, SDL_TEXTUREACCESS_STATIC, target.w, target.h));
+        if (copy.texture) SDL_UpdateTexture(copy.texture.get(), nullptr, result->pixels, result->pitch);
+        return copy.texture.get();
     }
 
     static void setLook(SDL_Texture* texture, SDL_Color color, SDL_BlendMode blend) {
@@ -228,11 +305,12 @@ private:
         SDL_SetTextureBlendMode(texture, blend);
     }
 
-    std::unique_ptr<SDL_Surface, Freed<SDL_FreeSurface>> surface_;
+    SdlSurface surface_;
     std::unique_ptr<SDL_Renderer, Freed<SDL_DestroyRenderer>> sdl_;
     std::map<std::pair<const Texture*, Form>, Upload> uploads_;
     std::vector<SDL_Vertex> vertices_;
     std::int64_t frame_ = 0;
+    Uint32 pictureFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     bool software_ = false;
 };
 

@@ -57,6 +57,34 @@ TEST_F(WorldDrawing, MirrorsTurnsFadesAndGreys) {
     EXPECT_EQ(colorAt(0, -10), 0x4c4c4cu);
 }
 
+// In software, opaque pictures and stretched ones are drawn from copies of their own, which must follow
+// edits.
+TEST_F(WorldDrawing, StretchedTintedTurnedAndOpaquePicturesFollowEdits) {
+    MeshRenderer& square = addSquare(red, blue);
+    Texture& texture = *square.material->texture;
+    Camera::instance().zoom = 2;
+    EXPECT_EQ(colorAt(-20, 0), red);
+    EXPECT_EQ(colorAt(20, 0), blue);
+    std::ranges::fill(texture.edit().pixels, 0xff000000 | green);
+    EXPECT_EQ(colorAt(-20, 0), green);
+    EXPECT_EQ(colorAt(20, 0), green);
+    square.color = {1, 0.5f, 1};
+    EXPECT_EQ(colorAt(-20, 0), 0x008000u);
+    square.color = {};
+
+    Camera::instance().zoom = 1;
+    square.setRotate(45);
+    EXPECT_EQ(colorAt(0, 0), green);
+    EXPECT_EQ(colorAt(0, 27), green);
+    EXPECT_EQ(colorAt(0, 29), 0u);
+
+    square.setRotate(0);
+    Bitmap& pixels = texture.edit();
+    for (int y = 0; y < 40; ++y) pixels.at(0, y) = pixels.at(1, y) = 0;
+    EXPECT_EQ(colorAt(-19, 0), 0u) << "no longer opaque, so blended";
+    EXPECT_EQ(colorAt(-17, 0), green);
+}
+
 TEST_F(WorldDrawing, TheCameraMovesTheViewAndDrawsIntoATexture) {
     addSquare(red, blue).setPos(1000, 500);
     Camera& camera = Camera::instance();
