@@ -336,12 +336,19 @@ TEST_F(ChatOnServer, TwoPlayersTalkAndFollowEachOthersLinks) {
     clickLink(other, "玉门村");
     EXPECT_THAT(other.sent(), Contains(testing::Property(&wire::Message::name, "sceneGoMapCoordinate")));
 
+    click(window + "/toggleGroup/world");
+    choose(*this, "pos");
+    EXPECT_THAT(messagesIn(other).back(), HasSubstr("【世界】甲说:玉门村{"));
+    clickLink(other, "玉门村");
+    EXPECT_THAT(other.sent(), Contains(testing::Property(&wire::Message::name, "sceneGoMapCoordinate")));
+
     choose(*this, "bag");
     click(picker + "/bag");
     wait(0.8);
     for (Grid* slot : node(picker).getComponentsInChildren<Grid>())
         if (slot->data() && slot->data()->id == "equip_1_1_80") click(*slot);
     clickLink(other, "玄武战刃");
+    EXPECT_THAT(messagesIn(other).back(), HasSubstr("【世界】甲说:[玄武战刃]"));
     EXPECT_THAT(other.texts("topLayer/ItemTipsPanel(Clone)"), Contains(HasSubstr("玄武战刃")));
 }
 
