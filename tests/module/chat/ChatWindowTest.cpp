@@ -1,4 +1,5 @@
 #include "component/Grid.h"
+#include "engine/text/Markup.h"
 #include "engine/ui/Text.h"
 #include "harness/Flaws.h"
 #include "manager/CommonEvents.h"
@@ -33,14 +34,18 @@ std::vector<Node*> cellsIn(HeadlessClient& client, const std::string& path) {
     return {};
 }
 
-/// Each message as it reads, with "@" for a picture.
+/// Each message as it is drawn, with "@" for a picture.
 std::vector<std::string> messagesIn(HeadlessClient& client, const std::string& path = window) {
     std::vector<std::string> messages;
     for (const Node* cell : cellsIn(client, path)) {
         messages.emplace_back();
         for (const Node* piece : cell->children()) {
             const auto labels = piece->getComponentsInChildren<Text>(true);
-            messages.back() += labels.empty() ? "@" : labels.front()->text();
+            if (labels.empty())
+                messages.back() += '@';
+            else
+                messages.back() += labels.front()->style().markup ? plainText(labels.front()->text())
+                                                                  : labels.front()->text();
         }
     }
     return messages;
@@ -86,8 +91,10 @@ protected:
 
 TEST_F(ChatWindow, ShowsEachKindOfMessage) {
     const std::string me = PlayerManager::player().roleId;
-    receive(server::chatChannel{
-        .channel = 5, .name = "<color=red>", .vip = 3, .content = "a<002>!<025><01><<003>x<001y<0"});
+    receive(server::chatChannel{.channel = 5,
+                                .name = "<color=#f00>红</color>",
+                                .vip = 3,
+                                .content = "<color=#0f0>绿</color>a<002>!<025><01><<003>x<001y<0"});
     receive(server::chatChannelPrivate{
         .name = "我", .uid = me, .content = "在吗", .targetName = "乙", .targetVip = 2});
     receive(server::chatOfflineMsg{.msgcache = {{.name = "乙", .uid = "u2", .content = "在"}}});
@@ -99,9 +106,10 @@ TEST_F(ChatWindow, ShowsEachKindOfMessage) {
     ChatProxy::addChatAudioPool({.sender = {"u2", "乙"}, .msg = "你好"}, 7, "v1");
     open();
     EXPECT_THAT(messages(),
-                ElementsAre("【附近】@<color=red>说:a@!<025><01><@x@<0", "【私聊】你对@乙说:在吗",
-                            "【私聊】乙对你说:在", "【行会】乙说:[错误道具id]", "【组队】乙说:未知地图{-3,4}",
-                            "【组队】队友a，b在龙城发起召集立即前往", "【世界】乙说:7\"你好"));
+                ElementsAre("【附近】@<color=#f00>红</color>说:<color=#0f0>绿</color>a@!<025><01><@x@<0",
+                            "【私聊】你对@乙说:在吗", "【私聊】乙对你说:在", "【行会】乙说:[错误道具id]",
+                            "【组队】乙说:未知地图{-3,4}", "【组队】队友a，b在龙城发起召集立即前往",
+                            "【世界】乙说:7\"你好"));
     EXPECT_THAT(findFlaws(node(window)), IsEmpty());
 
     const auto played = countOf(events::readyPlayAudio);
@@ -328,12 +336,19 @@ TEST_F(ChatOnServer, TwoPlayersTalkAndFollowEachOthersLinks) {
     clickLink(other, "玉门村");
     EXPECT_THAT(other.sent(), Contains(testing::Property(&wire::Message::name, "sceneGoMapCoordinate")));
 
+    click(window + "/toggleGroup/world");
+    choose(*this, "pos");
+    EXPECT_THAT(messagesIn(other).back(), HasSubstr("【世界】甲说:玉门村{"));
+    clickLink(other, "玉门村");
+    EXPECT_THAT(other.sent(), Contains(testing::Property(&wire::Message::name, "sceneGoMapCoordinate")));
+
     choose(*this, "bag");
     click(picker + "/bag");
     wait(0.8);
     for (Grid* slot : node(picker).getComponentsInChildren<Grid>())
         if (slot->data() && slot->data()->id == "equip_1_1_80") click(*slot);
     clickLink(other, "玄武战刃");
+    EXPECT_THAT(messagesIn(other).back(), HasSubstr("【世界】甲说:[玄武战刃]"));
     EXPECT_THAT(other.texts("topLayer/ItemTipsPanel(Clone)"), Contains(HasSubstr("玄武战刃")));
 }
 

@@ -116,7 +116,7 @@ std::vector<std::string> HeadlessClient::texts(std::string_view path) {
     std::vector<std::string> all;
     for (const Text* each : node(path).getComponentsInChildren<Text>())
         if (each->node().isShown() && each->node().toWorld().determinant() != 0 && !each->text().empty())
-            all.push_back(plainText(each->text()));
+            all.push_back(each->style().markup ? plainText(each->text()) : each->text());
     return all;
 }
 

@@ -55,7 +55,7 @@ public:
     bool shown(std::string_view path);
     /// Of the node's input field or text, or else of the first text shown below it; with its markup.
     std::string text(std::string_view path);
-    /// Every text that is shown on and below the node, without markup.
+    /// Every text that is shown on and below the node, as it is drawn: a text that reads markup without it.
     std::vector<std::string> texts(std::string_view path);
     /// The messages of `Tip::show` that are on screen, oldest first, without markup.
     std::vector<std::string> toasts();
