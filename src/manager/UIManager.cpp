@@ -1,6 +1,7 @@
 #include "manager/UIManager.h"
 
 #include "component/AnyClick.h"
+#include "component/UISprite.h"
 #include "component/Window.h"
 #include "engine/core/Guard.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +38,8 @@ void closeChildrenOf(const Node& layer) {
         if (child->parent() != &layer || !child->GetActive() || !UIManager::isNeedClose(*child)) continue;
         if (Panel* window = child->getComponent<Panel>())
             guard({"closing", typeid(*window)}, [&] { window->hide(); });
+        else if (UISprite* effect = child->getComponent<UISprite>(); effect && effect->notLoop)
+            PoolManager::push(TYPE_UI_SPRITE, *effect); // Hidden, it would never end, and stay for good.
         else
             child->SetActive(false);
     }

@@ -1,5 +1,6 @@
 #include "component/Window.h"
 #include "component/CellList.h"
+#include "component/UISprite.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "manager/UIManager.h"
@@ -109,6 +110,18 @@ TEST_F(Windows, TheClosePassReachesEveryWindowThoughHandlersChangeTheLayer) {
     EXPECT_TRUE(onTop.GetActive());
     UIManager::closeTopAllUI();
     EXPECT_FALSE(onTop.GetActive());
+}
+
+// Hidden, an effect played once would never end, and a layer that is closed at each logout would fill up.
+TEST_F(Windows, AnEffectPlayedOnceOnAClosedLayerGoesBackToItsPool) {
+    Node& layer = UIManager::layer(UILayer::topLayer);
+    const UISprite& once = UISprite::playOn(layer, "", 1, true);
+    const UISprite& looping = UISprite::playOn(layer, "");
+    UIManager::closeTopAllUI();
+    EXPECT_NE(once.node().parent(), &layer);
+    EXPECT_EQ(PoolManager::count(TYPE_UI_SPRITE), 1);
+    EXPECT_EQ(&UISprite::playOn(layer, ""), &once);
+    EXPECT_FALSE(looping.node().GetActive()); // Its owner gives it back.
 }
 
 TEST_F(Windows, TheClickCatcherTakesOneClickForItsLatestCaller) {
