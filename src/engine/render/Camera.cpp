@@ -4,7 +4,9 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
 
+#include <array>
 #include <bit>
+#include <utility>
 
 namespace jade {
 namespace {
@@ -20,24 +22,43 @@ std::uint64_t depthOf(const WorldRenderer& renderer, float height) {
     return static_cast<std::uint64_t>(renderer.sortingLayer) << 56 | order << 32 | risingBits;
 }
 
+/// Puts the keys in order of depth, keeping the order of the tree among equals. A sort by digits takes the
+/// same time for each key however many there are, and skips a digit that all the keys share.
+template <class Key>
+void sortByDepth(std::vector<Key>& keys, std::vector<Key>& spare) {
+    constexpr int digits = 8, values = 256;
+    std::array<std::array<std::uint32_t, values>, digits> counts{};
+    const auto digitOf = [](const Key& key, int digit) { return key.depth >> (8 * digit) & (values - 1); };
+    for (const Key& key : keys)
+        for (int digit = 0; digit < digits; ++digit) ++counts[digit][digitOf(key, digit)];
+    spare.resize(keys.size());
+    for (int digit = 0; digit < digits && !keys.empty(); ++digit) {
+        auto& starts = counts[digit];
+        if (starts[digitOf(keys.front(), digit)] == keys.size()) continue;
+        std::uint32_t next = 0;
+        for (std::uint32_t& start : starts) next += std::exchange(start, next);
+        for (const Key& key : keys) spare[starts[digitOf(key, digit)]++] = key;
+        keys.swap(spare);
+    }
+}
+
 } // namespace
 
 void Camera::draw(const Node& top, DrawList& list, float pixelsPerUnit) {
     list.setView(position, zoom * pixelsPerUnit);
     view_ = list.view();
     items_.clear();
+    keys_.clear();
     for (const auto& child : top.childNodes())
         if (child->GetActive() && !child->getComponent<Canvas>()) gather(*child, 0);
-    std::ranges::sort(items_, [](const Item& a, const Item& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.placeInTree < b.placeInTree;
-    });
+    // In a crowd the nodes lie all over memory, so they are read once, in the order of the tree, and what
+    // is sorted afterwards is only the keys.
+    sortByDepth(keys_, sortedKeys_);
 
     const Inherited belowAllUi{.sortingOrder = std::numeric_limits<int>::min()};
-    for (const Item& item : items_) {
-        Quad quad;
-        bool isGrey = false;
-        if (item.renderer->makeQuad(quad, isGrey))
-            list.add({&quad, 1}, item.renderer->node().toWorld(), belowAllUi, isGrey || grey);
+    for (const Key& key : keys_) {
+        const Item& item = items_[key.placeInTree];
+        list.add({&item.quad, 1}, item.toWorld, belowAllUi, item.isGrey || grey);
     }
 }
 
@@ -47,7 +68,14 @@ void Camera::gather(const Node& node, float height) {
         const WorldRenderer* renderer = component->enabled() ? component->asWorldRenderer() : nullptr;
         if (!renderer) continue;
         if (renderer->isAllOutside(view_)) return;
-        items_.push_back({depthOf(*renderer, height + renderer->offsetY), items_.size(), renderer});
+        Item& item = items_.emplace_back();
+        item.isGrey = false;
+        if (!renderer->makeQuad(item.quad, item.isGrey)) {
+            items_.pop_back();
+            continue;
+        }
+        item.toWorld = node.toWorld();
+        keys_.push_back({depthOf(*renderer, height + renderer->offsetY), keys_.size()});
     }
     for (const auto& child : node.childNodes())
         if (child->GetActive()) gather(*child, height);

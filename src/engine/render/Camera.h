@@ -28,16 +28,24 @@ public:
     bool grey = false;
 
 private:
+    /// A quad made while the tree is walked, when its node is at hand.
     struct Item {
+        Quad quad;
+        Affine toWorld;
+        bool isGrey;
+    };
+    /// What the sorting moves: small, and without a pointer to follow.
+    struct Key {
         std::uint64_t depth; ///< Layer, order and height in one number.
         std::size_t placeInTree;
-        const WorldRenderer* renderer;
     };
 
     void gather(const Node& node, float height);
 
     std::vector<Item> items_;
-    Rect view_; ///< Of the picture that is being drawn.
+    std::vector<Key> keys_;
+    std::vector<Key> sortedKeys_; ///< Room for the sorting to work in.
+    Rect view_;                   ///< Of the picture that is being drawn.
 };
 
 } // namespace jade

@@ -1,6 +1,7 @@
 #include "scene/obj/Base.h"
 
 #include "Global.h"
+#include "common/GroundGrid.h"
 #include "manager/AtlasManager.h"
 #include "module/nameBar/OtherNameBar.h"
 #include "scene/GameScene.h"
@@ -47,7 +48,7 @@ void Base::onExitScene() {
     removeAoeArea();
     resetParts();
     stateToxic_ = aoi::Toxic::None;
-    stateHide_ = isTransparent_ = isCull = false;
+    stateHide_ = isTransparent_ = isZoneKnown_ = isCull = false;
     id = 0;
     x = z = displayX = displayZ = 0;
     owner = nullptr;
@@ -64,7 +65,9 @@ void Base::updateDisplay() {
     displayX = x;
     displayZ = z;
     displayWay_ = way;
-    isZoneKnown_ = false;
+    // Looking the ground up is dear in a crowd, and a figure mostly stays in its cell from frame to frame.
+    const std::int64_t cell = GroundGrid::keyOf(GroundGrid::cellOf(x), GroundGrid::cellOf(z));
+    if (std::exchange(zoneCell_, cell) != cell) isZoneKnown_ = false;
     setPos(static_cast<float>(x), static_cast<float>(z));
     node().setHeight(static_cast<float>(z / groundPerHeight));
     onDepth();

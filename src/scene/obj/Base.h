@@ -153,7 +153,8 @@ private:
     std::optional<std::size_t> placeInSet_;
     Way displayWay_ = Way::Right;
     bool hasAppeared_ = false;
-    bool isZoneKnown_ = false; ///< `isTransparent_` is that of the drawn position.
+    bool isZoneKnown_ = false;  ///< `isTransparent_` is that of the drawn position's cell.
+    std::int64_t zoneCell_ = 0; ///< That cell's key in the ground grid.
     bool isTransparent_ = false;
     bool stateHide_ = false;
     aoi::Toxic stateToxic_ = aoi::Toxic::None;

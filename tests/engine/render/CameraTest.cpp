@@ -39,6 +39,32 @@ TEST_F(WorldDrawing, LayerComesBeforeOrderAndOrderBeforeHeight) {
     EXPECT_EQ(colorAt(0, 0), red);
 }
 
+// Enough of them for heights that differ in every byte, of either sign, with many equal ones among them.
+TEST_F(WorldDrawing, ACrowdComesInOrderOfDepthAndInTheOrderOfTheTreeAmongEquals) {
+    constexpr int crowd = 300;
+    std::vector<std::tuple<int, float, int>> expected;
+    for (int i = 0; i < crowd; ++i) {
+        MeshRenderer& square = addSquare(red, red);
+        const float height = static_cast<float>(i * 7919 % 61 - 30) * (i % 3 == 0 ? 1e-4f : 1.5e3f);
+        square.node().setHeight(height);
+        square.sortingOrder = i % 4 == 0 ? -2 : i % 7;
+        square.color.r = static_cast<float>(i) / crowd;
+        expected.emplace_back(square.sortingOrder, height, i);
+    }
+    std::ranges::sort(expected);
+
+    DrawList list;
+    list.begin({1280, 720});
+    Camera::instance().draw(world_, list, 1);
+    list.end();
+    std::vector<int> drawn;
+    for (const DrawList::Batch& batch : list.batches())
+        for (const Quad& quad : list.quads(batch))
+            drawn.push_back(static_cast<int>(std::lround(quad.color.r * crowd)));
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (int i = 0; i < crowd; ++i) EXPECT_EQ(drawn[i], std::get<2>(expected[i])) << "at " << i;
+}
+
 TEST_F(WorldDrawing, MirrorsTurnsFadesAndGreys) {
     MeshRenderer& square = addSquare(red, blue);
     square.setScale(-1, 1);
