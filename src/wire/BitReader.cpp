@@ -1,8 +1,6 @@
 #include "wire/BitReader.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 namespace jade::wire {
 namespace {
@@ -14,64 +12,49 @@ namespace {
 } // namespace
 
 void BitReader::checkFinish() const {
-    if (const std::size_t unread = bytes_.size() - nextWholeByte())
-        throw CodecError(fmt::format("{} of {} bytes left after the last field", unread, bytes_.size()));
+    // Whole bytes in the window are not read yet; a byte of which some bits were read is.
+    if (const auto unread = static_cast<std::size_t>(end_ - next_) + static_cast<std::size_t>(buffered_ / 8))
+        throw CodecError(fmt::format("{} of {} bytes left after the last field", unread, end_ - start_));
 }
 
 std::string_view BitReader::readChar() {
-    const ByteView rest = align();
-    const std::string_view text(reinterpret_cast<const char*>(rest.data()), rest.size());
-    const std::size_t length = text.find('\0');
-    if (length == text.npos) throwEnd();
-    loaded_ += length + 1;
-    return text.substr(0, length);
+    align();
+    const auto left = static_cast<std::size_t>(end_ - next_);
+    const void* zero = left > 0 ? std::memchr(next_, 0, left) : nullptr;
+    if (!zero) throwEnd();
+    const std::string_view text(reinterpret_cast<const char*>(next_),
+                                static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - next_));
+    next_ += text.size() + 1;
+    return text;
 }
 
 ByteView BitReader::readSpchar() {
-    const auto length = static_cast<std::size_t>(readBit(rawLengthBits));
-    const ByteView rest = align();
-    if (length > rest.size()) throwEnd();
-    loaded_ += length;
-    return rest.first(length);
+    const auto length = static_cast<std::size_t>(readBit<rawLengthBits>());
+    align();
+    if (length > static_cast<std::size_t>(end_ - next_)) throwEnd();
+    const ByteView block(next_, length);
+    next_ += length;
+    return block;
 }
 
-std::int64_t BitReader::readAfterRefill(int bits) {
-    refill();
-    // Beyond the end the window holds zeros, so one test after the whole field is enough.
-    std::int64_t value = 0;
-    int shift = 0;
-    bool more = true;
-    for (; more && bits - shift > maxPlainBits; shift += groupBits) {
-        const std::int64_t unit = take(unitBits);
-        value |= (unit & (moreFlag - 1)) << shift;
-        more = unit & moreFlag;
-    }
-    if (more) value |= take(bits - shift) << shift;
+std::int64_t BitReader::readNearEnd(int bits, bool folded) {
+    const auto count =
+        std::min(static_cast<std::size_t>(63 - buffered_) / 8, static_cast<std::size_t>(end_ - next_));
+    std::uint64_t word = 0;
+    if (count > 0) std::memcpy(&word, next_, count);
+    window_ |= word << buffered_;
+    buffered_ += static_cast<int>(count * 8);
+    next_ += count;
+    const std::int64_t value = decode(bits, folded);
     if (buffered_ >= 0) return value;
     buffered_ = 0;
     throwEnd();
 }
 
-inline void BitReader::refill() {
-    static_assert(std::endian::native == std::endian::little);
-    std::uint64_t word = 0;
-    const std::size_t count =
-        std::min((63 - static_cast<std::size_t>(buffered_)) / 8, bytes_.size() - loaded_);
-    if (bytes_.size() - loaded_ >= sizeof word)
-        std::memcpy(&word, &bytes_[loaded_], sizeof word);
-    else if (count > 0)
-        std::memcpy(&word, &bytes_[loaded_], count);
-    // The word may bring more bits than are counted. They are the right ones, and come again next time.
-    window_ |= word << buffered_;
-    buffered_ += static_cast<int>(count * 8);
-    loaded_ += count;
-}
-
-ByteView BitReader::align() {
-    loaded_ = nextWholeByte();
+void BitReader::align() {
+    next_ -= buffered_ / 8;
     window_ = 0;
     buffered_ = 0;
-    return bytes_.subspan(loaded_);
 }
 
 } // namespace jade::wire

@@ -78,27 +78,33 @@ TEST(Codec, FieldsStraddleBytesButTextsAndBlocksStartFreshOnes) {
 }
 
 TEST(Codec, EveryWidthHoldsItsExtremesAtEveryOffsetAndNothingBeyond) {
-    for (int bits = 1; bits <= maxBits; ++bits) {
-        const std::int64_t half = std::int64_t{1} << (bits - 1);
-        for (int offset = 0; offset < 8; ++offset) {
-            BitWriter out;
-            for (int i = 0; i < offset; ++i) out.writeBit<1>(1);
-            for (const auto beyond : {2 * half, std::int64_t{-1}})
-                EXPECT_THROW(out.writeBit(bits, beyond), CodecError);
-            for (const auto beyond : {half, -half - 1, INT64_MIN, INT64_MAX})
-                EXPECT_THROW(out.writeSbit(bits, beyond), CodecError);
-            out.writeBit(bits, 2 * half - 1);
-            out.writeSbit(bits, -half);
-            out.writeSbit(bits, half - 1);
+    // Followed by a text, the numbers are read from whole words of the message; without, from its last bytes.
+    for (const std::string_view after : {"", "and a text after them"})
+        for (int bits = 1; bits <= maxBits; ++bits) {
+            const std::int64_t half = std::int64_t{1} << (bits - 1);
+            for (int offset = 0; offset < 8; ++offset) {
+                BitWriter out;
+                for (int i = 0; i < offset; ++i) out.writeBit<1>(1);
+                for (const auto beyond : {2 * half, std::int64_t{-1}})
+                    EXPECT_THROW(out.writeBit(bits, beyond), CodecError);
+                for (const auto beyond : {half, -half - 1, INT64_MIN, INT64_MAX})
+                    EXPECT_THROW(out.writeSbit(bits, beyond), CodecError);
+                out.writeBit(bits, 2 * half - 1);
+                out.writeSbit(bits, -half);
+                out.writeSbit(bits, half - 1);
+                out.writeBit(bits, 0);
+                if (!after.empty()) out.writeChar(after);
 
-            BitReader in(out.bytes());
-            for (int i = 0; i < offset; ++i) in.readBit<1>();
-            EXPECT_EQ(in.readBit(bits), 2 * half - 1);
-            EXPECT_EQ(in.readSbit(bits), -half);
-            EXPECT_EQ(in.readSbit(bits), half - 1);
-            in.checkFinish();
+                BitReader in(out.bytes());
+                for (int i = 0; i < offset; ++i) in.readBit<1>();
+                EXPECT_EQ(in.readBit(bits), 2 * half - 1);
+                EXPECT_EQ(in.readSbit(bits), -half);
+                EXPECT_EQ(in.readSbit(bits), half - 1);
+                EXPECT_EQ(in.readBit(bits), 0);
+                if (!after.empty()) EXPECT_EQ(in.readChar(), after);
+                in.checkFinish();
+            }
         }
-    }
 }
 
 TEST(Codec, ARangeErrorTellsTheValueAndNothingWraps) {

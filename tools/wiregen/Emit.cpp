@@ -132,17 +132,24 @@ void emitStruct(Code& code, const Layout& layout) {
 }
 
 std::string readerSignature(const Layout& layout) {
-    // Without the promise, every field stored makes the compiler load the reader's state again.
-    return fmt::format("void read([[maybe_unused]] BitReader& __restrict in, {}&{})", layout.qualifiedName(),
+    return fmt::format("void read([[maybe_unused]] BitReader& reader, {}&{})", layout.qualifiedName(),
                        layout.fields.empty() ? "" : " to");
 }
 
 void emitReader(Code& code, const Layout& layout) {
     code.open("{}", readerSignature(layout));
-    emitReads(code, "to.", layout.fields);
     // The server may put anything after the id of a message without fields.
     const bool exact = layout.scope == "request" || (layout.id >= 0 && !layout.fields.empty());
+    if (layout.fields.empty()) {
+        if (exact) code.line("reader.checkFinish();");
+        return code.close();
+    }
+    // A copy of the reader's state, which the compiler can keep in registers: it knows that no field stored
+    // changes it. Where a field is refused, the reader is left as it was.
+    code.line("BitReader in = reader;");
+    emitReads(code, "to.", layout.fields);
     if (exact) code.line("in.checkFinish();");
+    code.line("reader = in;");
     code.close();
 }
 
