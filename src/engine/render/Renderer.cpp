@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Failure.h"
+#include "engine/render/Blend.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -114,11 +115,12 @@ public:
     Impl(int width, int height)
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
           sdl_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr) {
-        setUp(SDL_PIXELFORMAT_RGB888);
+        setUp();
     }
 
-    explicit Impl(SDL_Window* window) : sdl_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
-        setUp(SDL_GetWindowPixelFormat(window));
+    explicit Impl(SDL_Window* window)
+        : window_(window), sdl_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+        setUp();
     }
 
     SDL_Renderer* sdl() const { return sdl_.get(); }
@@ -138,19 +140,29 @@ public:
             std::erase_if(upload.copies, [this](const auto& copy) {
                 return frame_ - copy.second.lastUsed > copiesKeptUnused;
             });
-        SDL_RenderSetClipRect(sdl(), nullptr);
-        SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
-        SDL_RenderClear(sdl());
+        screen_ = screen();
+        if (screen_ && SDL_MUSTLOCK(screen_) && SDL_LockSurface(screen_) != 0) screen_ = nullptr;
+        if (screen_) {
+            for (int y = 0; y < screen_->h; ++y) std::ranges::fill(screenRow(y), blackPixel);
+        } else {
+            SDL_RenderSetClipRect(sdl(), nullptr);
+            SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
+            SDL_RenderClear(sdl());
+        }
         for (const DrawList::Batch& batch : list.batches()) {
-            const SDL_Rect clip = toPixels(batch.clip.min, batch.clip.max);
+            SDL_Rect clip = toPixels(batch.clip.min, batch.clip.max);
+            if (screen_) {
+                const SDL_Rect all{0, 0, screen_->w, screen_->h};
+                SDL_IntersectRect(&clip, &all, &clip);
+            }
             if (SDL_RectEmpty(&clip)) continue;
-            SDL_RenderSetClipRect(sdl(), &clip);
-            if (software_)
-                for (const Quad& quad : list.quads(batch)) drawInSoftware(quad, batch.grey, clip);
+            if (screen_)
+                for (const Quad& quad : list.quads(batch)) drawDirectly(quad, batch.grey, clip);
             else
-                drawGeometry(list.quads(batch), batch.grey);
+                drawGeometry(list.quads(batch), batch.grey, clip);
         }
         SDL_RenderFlush(sdl());
+        if (screen_ && SDL_MUSTLOCK(screen_)) SDL_UnlockSurface(screen_);
     }
 
 private:
@@ -158,34 +170,50 @@ private:
     /// A copy is as big as it looks on the screen, and one that grows or shrinks is new in each frame, so
     /// copies go soon after they were last drawn. An animation's frame is drawn in several in a row.
     static constexpr std::int64_t copiesKeptUnused = 3;
-    /// Larger ones are stretched and tinted afresh each time.
+    /// Larger ones are left to SDL, which stretches and tints them afresh each time.
     static constexpr std::int64_t mostCopiedPixels = 2048 * 2048;
+    static constexpr std::uint32_t blackPixel = 0xff000000;
 
     /// A rectangle of an upload at a size and in a tint of its own: which texels, how many pixels wide and
     /// high, and the red, green and blue that it is multiplied by.
     using CopyKey = std::array<int, 7>;
     struct Copy {
-        SdlTexture texture; ///< Null when it could not be made.
+        Bitmap pixels; ///< Empty when it could not be made.
         std::int64_t lastUsed = 0;
     };
 
     struct Upload {
         std::weak_ptr<const Texture> source;
-        SdlTexture texture;
-        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        Bitmap pixels;      ///< When this draws them itself.
+        SdlTexture texture; ///< When SDL draws them; in software only once it is asked to.
         int revision = -1;
         bool opaque = false;
         std::int64_t lastUsed = 0;
         std::map<CopyKey, Copy> copies;
     };
 
-    void setUp(Uint32 pictureFormat) {
+    void setUp() {
         if (!sdl_) fail("cannot draw: {}", SDL_GetError());
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdl(), &info);
         software_ = info.flags & SDL_RENDERER_SOFTWARE;
-        pictureFormat_ = pictureFormat;
         SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+    }
+
+    /// What SDL's software renderer draws into, when this can draw there too: a rectangle lying as it does
+    /// in its picture is copied or blended row by row, many times faster than SDL does it. For a window it is
+    /// the window's surface, which SDL makes anew when the window changes size.
+    SDL_Surface* screen() const {
+        if (!software_) return nullptr;
+        SDL_Surface* surface = surface_ ? surface_.get() : SDL_GetWindowSurface(window_);
+        if (!surface) return nullptr;
+        const Uint32 format = surface->format->format;
+        return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
+    }
+
+    std::span<std::uint32_t> screenRow(int y) const {
+        auto* first = static_cast<Uint8*>(screen_->pixels) + std::ptrdiff_t{y} * screen_->pitch;
+        return {reinterpret_cast<std::uint32_t*>(first), static_cast<std::size_t>(screen_->w)};
     }
 
     Upload& uploaded(const Texture& texture, Form form) {
@@ -193,22 +221,12 @@ private:
         upload.lastUsed = frame_;
         if (upload.revision == texture.revision()) return upload;
 
-        const Bitmap changed = form == Form() ? Bitmap() : inForm(texture.pixels(), form);
+        Bitmap changed = form == Form() ? Bitmap() : inForm(texture.pixels(), form);
         const Bitmap& bitmap = form == Form() ? texture.pixels() : changed;
         upload.opaque =
             std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
-        // In software an opaque picture in the screen's own format is copied row by row, without a look at
-        // each pixel. Its bytes are the same; the screen ignores the fourth.
-        const Uint32 format = software_ && upload.opaque && pictureFormat_ == SDL_PIXELFORMAT_RGB888
-                                  ? SDL_PIXELFORMAT_RGB888
-                                  : SDL_PIXELFORMAT_ARGB8888;
-        if (!upload.texture || upload.format != format) {
-            upload.texture.reset(
-                SDL_CreateTexture(sdl(), format, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
-            SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
-            upload.format = format;
-        }
-        SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        if (upload.texture || !software_) send(upload, bitmap);
+        if (software_) upload.pixels = form == Form() ? bitmap : std::move(changed);
         upload.copies.clear();
         upload.source = texture.weak_from_this();
         upload.revision = texture.revision();
@@ -216,8 +234,25 @@ private:
         return upload;
     }
 
+    /// The upload as SDL's texture, for SDL to draw. In software it is made only when first asked for.
+    SDL_Texture* textureOf(Upload& upload) {
+        if (!upload.texture) send(upload, upload.pixels);
+        return upload.texture.get();
+    }
+
+    void send(Upload& upload, const Bitmap& bitmap) {
+        int width = 0, height = 0;
+        if (upload.texture) SDL_QueryTexture(upload.texture.get(), nullptr, nullptr, &width, &height);
+        if (!upload.texture || width != bitmap.width || height != bitmap.height) {
+            upload.texture.reset(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+            SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
+        }
+        SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    }
+
     /// The quads share one texture.
-    void drawGeometry(std::span<const Quad> quads, bool grey) {
+    void drawGeometry(std::span<const Quad> quads, bool grey, const SDL_Rect& clip) {
         const Texture* texture = quads.front().texture;
         const Vec2 size = texture ? texture->size() : Vec2(1);
         vertices_.clear();
@@ -230,73 +265,99 @@ private:
                                      {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}});
             }
         }
-        SDL_Texture* handle = texture ? uploaded(*texture, {.grey = grey}).texture.get() : nullptr;
+        SDL_Texture* handle = texture ? textureOf(uploaded(*texture, {.grey = grey})) : nullptr;
         if (handle) setLook(handle, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(sdl(), &clip);
         SDL_RenderGeometry(sdl(), handle, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        // SDL keeps its work until it is flushed, and this draws the next quad itself.
+        if (screen_) SDL_RenderFlush(sdl());
     }
 
-    void drawInSoftware(const Quad& given, bool grey, const SDL_Rect& clip) {
+    void drawDirectly(const Quad& given, bool grey, const SDL_Rect& clip) {
         const Quad quad = isUpright(given) ? given : withCornersShifted(given);
-        if (!quad.texture || !isUpright(quad)) return drawGeometry({&quad, 1}, grey);
+        if (!isUpright(quad)) return drawGeometry({&given, 1}, grey, clip);
+        SDL_Rect target = toPixels(quad.corners[0], quad.corners[2]);
+        SDL_Color look = toBytes(quad.color);
+        if (!quad.texture) {
+            if (!SDL_IntersectRect(&target, &clip, &target)) return;
+            const std::uint32_t colour = Uint32{look.a} << 24 | look.r << 16 | look.g << 8 | look.b;
+            for (int y = target.y; y < target.y + target.h; ++y)
+                blend::fill(screenRow(y).data() + target.x, target.w, colour);
+            return;
+        }
+
         const Form form = straightForm(quad, grey);
         const Vec2 size = quad.texture->size();
         SDL_Rect source = toPixels(form.place(quad.texels[0], size), form.place(quad.texels[2], size));
-        SDL_Rect target = toPixels(quad.corners[0], quad.corners[2]);
         cutOffHidden(source, target, clip);
         Upload& upload = uploaded(*quad.texture, form);
-        SDL_Texture* handle = upload.texture.get();
-        SDL_Color look = toBytes(quad.color);
-        const bool isTinted = look.r != 255 || look.g != 255 || look.b != 255;
-        if (isTinted || source.w != target.w || source.h != target.h)
-            if (SDL_Texture* copy = copied(upload, source, target, look)) {
-                handle = copy;
-                source = {0, 0, target.w, target.h};
-                look = {255, 255, 255, look.a};
-            }
-        setLook(handle, look, upload.opaque && look.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(sdl(), handle, &source, &target);
+        const Bitmap* picture = &upload.pixels;
+        bool opaque = upload.opaque;
+        if (look.r != 255 || look.g != 255 || look.b != 255 || source.w != target.w || source.h != target.h) {
+            picture = copied(upload, source, target, look);
+            if (!picture) return drawGeometry({&given, 1}, grey, clip);
+            source = {0, 0, target.w, target.h};
+            opaque = false;
+        }
+        put(*picture, {source.x - target.x, source.y - target.y}, target, clip, look.a, opaque);
+    }
+
+    /// Puts what lies in `target` of `picture` shifted by `offset` onto the screen, within `clip`.
+    void put(const Bitmap& picture, SDL_Point offset, SDL_Rect target, const SDL_Rect& clip, int alpha,
+             bool opaque) {
+        const SDL_Rect inPicture{-offset.x, -offset.y, picture.width, picture.height};
+        if (!SDL_IntersectRect(&target, &clip, &target) || !SDL_IntersectRect(&target, &inPicture, &target))
+            return;
+        for (int y = target.y; y < target.y + target.h; ++y) {
+            std::uint32_t* to = screenRow(y).data() + target.x;
+            const std::uint32_t* from =
+                picture.pixels.data() + std::ptrdiff_t{y + offset.y} * picture.width + target.x + offset.x;
+            if (opaque && alpha == 255)
+                std::copy_n(from, target.w, to);
+            else
+                blend::row(to, from, target.w, alpha);
+        }
     }
 
     /// SDL stretches a picture into a new one each time that it draws it stretched, and only then blends the
-    /// result; and it tints each pixel by a slow road. This keeps a stretched and tinted copy while it is
-    /// drawn alike, as a sprite at another density, a coloured name or the darkness around a hero are, frame
-    /// after frame. Null when it does not. The tint is SDL's own sum.
-    SDL_Texture* copied(Upload& upload, const SDL_Rect& source, const SDL_Rect& target, SDL_Color tint) {
-        if (std::int64_t{target.w} * target.h > mostCopiedPixels || SDL_RectEmpty(&source)) return nullptr;
+    /// result. This keeps a stretched and tinted copy while it is drawn alike, as a sprite at another
+    /// density, a coloured name or the darkness around a hero are, frame after frame. Null when it does
+    /// not. The tint is SDL's own sum.
+    const Bitmap* copied(Upload& upload, SDL_Rect source, const SDL_Rect& target, SDL_Color tint) {
+        const SDL_Rect whole{0, 0, upload.pixels.width, upload.pixels.height};
+        SDL_Rect inside;
+        if (std::int64_t{target.w} * target.h > mostCopiedPixels || SDL_RectEmpty(&target) ||
+            !SDL_IntersectRect(&source, &whole, &inside))
+            return nullptr;
         const auto [place, isNew] =
             upload.copies.try_emplace({source.x, source.y, source.w, source.h, target.w, target.h,
                                        tint.r << 16 | tint.g << 8 | tint.b});
         Copy& copy = place->second;
         copy.lastUsed = frame_;
-        if (!isNew) return copy.texture.get();
+        if (!isNew) return copy.pixels.pixels.empty() ? nullptr : &copy.pixels;
 
-        int width = 0, height = 0, pitch = 0;
-        void* pixels = nullptr;
-        SDL_QueryTexture(upload.texture.get(), nullptr, nullptr, &width, &height);
-        if (SDL_LockTexture(upload.texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
-        const SdlSurface whole(
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, upload.format));
-        const SdlSurface result(SDL_CreateRGBSurfaceWithFormat(0, target.w, target.h, 32, upload.format));
-        bool done = whole && result;
-        if (done && (source.w != target.w || source.h != target.h))
-            done = SDL_SoftStretchLinear(whole.get(), &source, result.get(), nullptr) == 0;
-        else if (done)
-            done = SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE) == 0 &&
-                   SDL_BlitSurface(whole.get(), &source, result.get(), nullptr) == 0;
-        SDL_UnlockTexture(upload.texture.get());
-        if (!done) return nullptr;
+        Bitmap result(target.w, target.h);
+        if (source.w != target.w || source.h != target.h) {
+            // A rectangle that reaches out of the picture by rounding is stretched from the part within.
+            const auto surface = [](Bitmap& bitmap) {
+                return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width,
+                                                                     bitmap.height, 32, bitmap.width * 4,
+                                                                     SDL_PIXELFORMAT_ARGB8888));
+            };
+            const SdlSurface from = surface(upload.pixels), to = surface(result);
+            if (!from || !to || SDL_SoftStretchLinear(from.get(), &inside, to.get(), nullptr) != 0)
+                return nullptr;
+        } else {
+            for (int y = inside.y; y < inside.y + inside.h; ++y)
+                std::copy_n(&upload.pixels.at(inside.x, y), inside.w,
+                            &result.at(inside.x - source.x, y - source.y));
+        }
         if (tint.r != 255 || tint.g != 255 || tint.b != 255)
-            for (int y = 0; y < target.h; ++y) {
-                auto* row =
-                    reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(result->pixels) + y * result->pitch);
-                for (std::uint32_t& pixel : std::span(row, target.w))
-                    pixel = (pixel & 0xff000000) | (pixel >> 16 & 0xff) * tint.r / 255 << 16 |
-                            (pixel >> 8 & 0xff) * tint.g / 255 << 8 | (pixel & 0xff) * tint.b / 255;
-            }
-        copy.texture.reset(
-            SDL_CreateTexture(sdl(), upload.format, SDL_TEXTUREACCESS_STATIC, target.w, target.h));
-        if (copy.texture) SDL_UpdateTexture(copy.texture.get(), nullptr, result->pixels, result->pitch);
-        return copy.texture.get();
+            for (std::uint32_t& pixel : result.pixels)
+                pixel = (pixel & 0xff000000) | (pixel >> 16 & 0xff) * tint.r / 255 << 16 |
+                        (pixel >> 8 & 0xff) * tint.g / 255 << 8 | (pixel & 0xff) * tint.b / 255;
+        copy.pixels = std::move(result);
+        return &copy.pixels;
     }
 
     static void setLook(SDL_Texture* texture, SDL_Color color, SDL_BlendMode blend) {
@@ -306,12 +367,14 @@ private:
     }
 
     SdlSurface surface_;
+    SDL_Window* window_ = nullptr;
     std::unique_ptr<SDL_Renderer, Freed<SDL_DestroyRenderer>> sdl_;
     std::map<std::pair<const Texture*, Form>, Upload> uploads_;
     std::vector<SDL_Vertex> vertices_;
     std::int64_t frame_ = 0;
-    Uint32 pictureFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     bool software_ = false;
+    /// Where this draws itself in the frame being drawn; null when SDL draws everything.
+    SDL_Surface* screen_ = nullptr;
 };
 
 Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}

@@ -1,0 +1,128 @@
+#include "engine/render/Renderer.h"
+#include "engine/render/Blend.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+namespace jade {
+namespace {
+
+constexpr std::uint32_t red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff, black = 0xff000000,
+                        white = 0xffffffff;
+
+TEST(Blend, RowsOfEveryLengthMixByAlpha) {
+    struct Case {
+        std::uint32_t source, screen;
+        int alpha;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {0x00ff0000, blue, 255, blue},            // air leaves the screen
+        {red, blue, 255, red},                    // opaque covers it
+        {0x80ff0000, blue, 255, 0xff80007f},      // half and half
+        {white, black, 128, 0xff808080},          // faded as a whole
+        {0x80ffffff, black, 128, 0xff404040},     // both
+        {0x00ffffff, black, 128, black},          //
+        {0x80ff0000, 0x000000ff, 255, 0xff80007f} // a screen's fourth byte is not read, and becomes opaque
+    };
+    for (const Case& c : cases)
+        for (int count = 1; count <= 9; ++count) {
+            // Every other pixel is air, so that groups of pixels of both kinds are met too.
+            for (const bool isSpotted : {false, true}) {
+                std::vector<std::uint32_t> source(count, c.source), screen(count, c.screen);
+                for (int i = 1; isSpotted && i < count; i += 2) source[i] = 0;
+                blend::row(screen.data(), source.data(), count, c.alpha);
+                for (int i = 0; i < count; ++i) {
+                    const bool isAir = isSpotted && i % 2;
+                    EXPECT_EQ(screen[i] & 0xffffff, (isAir ? c.screen : c.expected) & 0xffffff)
+                        << std::hex << c.source << " over " << c.screen << ", " << count << " pixels, at "
+                        << i;
+                    if (!isAir) EXPECT_EQ(screen[i] >> 24, 0xffu);
+                }
+            }
+        }
+}
+
+TEST(Blend, FillsByTheColoursAlpha) {
+    for (const auto& [colour, expected] : {std::pair{0x80ffffffu, 0xff808080u},
+                                           {0xff123456u, 0xff123456u},
+                                           {0x00ffffffu, black},
+                                           {0x40ff0000u, 0xff400000u}})
+        for (int count = 1; count <= 5; ++count) {
+            std::vector<std::uint32_t> screen(count + 1, black);
+            blend::fill(screen.data(), count, colour);
+            for (int i = 0; i < count; ++i)
+                EXPECT_EQ(screen[i], expected) << std::hex << colour << " at " << i;
+            EXPECT_EQ(screen[count], black) << "past the end";
+        }
+}
+
+class Drawing : public testing::Test {
+protected:
+    /// A picture of 2 x 2: red and green above, blue and half-clear white below.
+    Drawing() {
+        Bitmap pixels(2, 2);
+        pixels.pixels = {red, green, blue, 0x80ffffff};
+        texture = std::make_shared<Texture>(pixels);
+        list.begin(Vec2(8));
+        list.setView(Vec2(4), 1); // Units are pixels, from the bottom left.
+    }
+
+    /// Draws the rectangle `source` of the picture at `place`, both from their bottom left.
+    void add(const Rect& place, const Rect& source, Color color = {}, Rect clip = Rect::everything()) {
+        const Quad quad =
+            Quad::of(place, texture.get(),
+                     {{source.min.x, 2 - source.max.y}, {source.max.x, 2 - source.min.y}}, color);
+        list.add({&quad, 1}, {}, {.clip = clip}, false);
+    }
+
+    /// The screen's rows from the top.
+    std::vector<std::vector<std::uint32_t>> drawn() {
+        list.end();
+        Renderer renderer(8, 8);
+        renderer.draw(list);
+        const Bitmap picture = renderer.picture();
+        std::vector<std::vector<std::uint32_t>> rows;
+        for (auto row = picture.pixels.begin(); row != picture.pixels.end(); row += 8)
+            rows.emplace_back(row, row + 8);
+        return rows;
+    }
+
+    std::shared_ptr<Texture> texture;
+    DrawList list;
+};
+
+TEST_F(Drawing, PutsPicturesWhereTheyBelongEvenWhenMirroredOrPartlyOffTheScreen) {
+    add({{0, 6}, {2, 8}}, {{0, 0}, {2, 2}});   // top left, as it is
+    add({{6, 6}, {8, 8}}, {{2, 0}, {0, 2}});   // top right, mirrored
+    add({{-1, -1}, {1, 1}}, {{0, 0}, {2, 2}}); // bottom left, three quarters off the screen
+    const auto rows = drawn();
+    EXPECT_EQ(rows[0][0], red);
+    EXPECT_EQ(rows[0][1], green);
+    EXPECT_EQ(rows[1][0], blue);
+    EXPECT_EQ(rows[1][1], 0xff808080);
+    EXPECT_EQ(rows[0][6], green);
+    EXPECT_EQ(rows[0][7], red);
+    EXPECT_EQ(rows[1][6], 0xff808080);
+    EXPECT_EQ(rows[1][7], blue);
+    EXPECT_EQ(rows[7][0], green) << "only the top right of the picture is on the screen";
+    EXPECT_EQ(rows[7][1], black);
+    EXPECT_EQ(rows[6][0], black);
+}
+
+TEST_F(Drawing, TintsFadesStretchesAndClips) {
+    add({{0, 0}, {4, 4}}, {{0, 1}, {1, 2}});                                    // red, four times as large
+    add({{4, 4}, {8, 8}}, {{0, 1}, {1, 2}}, {1, 1, 1, 0.5f}, {{4, 4}, {6, 6}}); // faded, clipped to a quarter
+    add({{0, 7}, {1, 8}}, {{1, 0}, {2, 1}}, {1, 0, 0, 1}); // half-clear white, tinted red
+    const auto rows = drawn();
+    for (int y = 4; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(rows[y][x], x < 4 ? red : black) << x << ", " << y;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x)
+            EXPECT_EQ(rows[y][x], y >= 2 && x < 6 ? 0xff800000 : black) << x << ", " << y;
+    EXPECT_EQ(rows[0][0], 0xff800000);
+}
+
+} // namespace
+} // namespace jade
