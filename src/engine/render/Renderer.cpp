@@ -108,6 +108,46 @@ void cutOffHidden(SDL_Rect& source, SDL_Rect& target, const SDL_Rect& clip) {
     target = seen;
 }
 
+/// Rows of pixels that lie `stride` pixels apart.
+struct Pixels {
+    const std::uint32_t* first = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+
+    static Pixels of(const Bitmap& bitmap) {
+        return {bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width};
+    }
+    const std::uint32_t* at(int x, int y) const { return first + y * stride + x; }
+};
+
+/// The pixels of a streaming texture that SDL keeps in memory, to read while this lives. In software
+/// they are the texture's own, not a copy.
+class Locked {
+public:
+    explicit Locked(SDL_Texture* texture) {
+        void* first = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture, nullptr, &first, &pitch) != 0) return;
+        texture_ = texture;
+        SDL_QueryTexture(texture, nullptr, nullptr, &pixels_.width, &pixels_.height);
+        pixels_.first = static_cast<const std::uint32_t*>(first);
+        pixels_.stride = pitch / 4;
+    }
+    ~Locked() {
+        if (texture_) SDL_UnlockTexture(texture_);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+    /// Empty when the texture could not be read.
+    const Pixels& pixels() const { return pixels_; }
+
+private:
+    SDL_Texture* texture_ = nullptr;
+    Pixels pixels_;
+};
+
 } // namespace
 
 class Renderer::Impl {
@@ -184,8 +224,7 @@ private:
 
     struct Upload {
         std::weak_ptr<const Texture> source;
-        Bitmap pixels;      ///< When this draws them itself.
-        SdlTexture texture; ///< When SDL draws them; in software only once it is asked to.
+        SdlTexture texture; ///< Null when it could not be made.
         int revision = -1;
         bool opaque = false;
         std::int64_t lastUsed = 0;
@@ -221,26 +260,10 @@ private:
         upload.lastUsed = frame_;
         if (upload.revision == texture.revision()) return upload;
 
-        Bitmap changed = form == Form() ? Bitmap() : inForm(texture.pixels(), form);
+        const Bitmap changed = form == Form() ? Bitmap() : inForm(texture.pixels(), form);
         const Bitmap& bitmap = form == Form() ? texture.pixels() : changed;
         upload.opaque =
             std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
-        if (upload.texture || !software_) send(upload, bitmap);
-        if (software_) upload.pixels = form == Form() ? bitmap : std::move(changed);
-        upload.copies.clear();
-        upload.source = texture.weak_from_this();
-        upload.revision = texture.revision();
-        texture.dropPixels();
-        return upload;
-    }
-
-    /// The upload as SDL's texture, for SDL to draw. In software it is made only when first asked for.
-    SDL_Texture* textureOf(Upload& upload) {
-        if (!upload.texture) send(upload, upload.pixels);
-        return upload.texture.get();
-    }
-
-    void send(Upload& upload, const Bitmap& bitmap) {
         int width = 0, height = 0;
         if (upload.texture) SDL_QueryTexture(upload.texture.get(), nullptr, nullptr, &width, &height);
         if (!upload.texture || width != bitmap.width || height != bitmap.height) {
@@ -249,6 +272,11 @@ private:
             SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
         }
         SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        upload.copies.clear();
+        upload.source = texture.weak_from_this();
+        upload.revision = texture.revision();
+        texture.dropPixels();
+        return upload;
     }
 
     /// The quads share one texture.
@@ -265,7 +293,7 @@ private:
                                      {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}});
             }
         }
-        SDL_Texture* handle = texture ? textureOf(uploaded(*texture, {.grey = grey})) : nullptr;
+        SDL_Texture* handle = texture ? uploaded(*texture, {.grey = grey}).texture.get() : nullptr;
         if (handle) setLook(handle, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
         SDL_RenderSetClipRect(sdl(), &clip);
         SDL_RenderGeometry(sdl(), handle, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
@@ -291,27 +319,29 @@ private:
         SDL_Rect source = toPixels(form.place(quad.texels[0], size), form.place(quad.texels[2], size));
         cutOffHidden(source, target, clip);
         Upload& upload = uploaded(*quad.texture, form);
-        const Bitmap* picture = &upload.pixels;
+        const Locked locked(upload.texture.get());
+        Pixels picture = locked.pixels();
+        if (!picture.first) return;
         bool opaque = upload.opaque;
         if (look.r != 255 || look.g != 255 || look.b != 255 || source.w != target.w || source.h != target.h) {
-            picture = copied(upload, source, target, look);
-            if (!picture) return drawGeometry({&given, 1}, grey, clip);
+            const Bitmap* copy = copied(upload, picture, source, target, look);
+            if (!copy) return drawGeometry({&given, 1}, grey, clip);
+            picture = Pixels::of(*copy);
             source = {0, 0, target.w, target.h};
             opaque = false;
         }
-        put(*picture, {source.x - target.x, source.y - target.y}, target, clip, look.a, opaque);
+        put(picture, {source.x - target.x, source.y - target.y}, target, clip, look.a, opaque);
     }
 
     /// Puts what lies in `target` of `picture` shifted by `offset` onto the screen, within `clip`.
-    void put(const Bitmap& picture, SDL_Point offset, SDL_Rect target, const SDL_Rect& clip, int alpha,
+    void put(const Pixels& picture, SDL_Point offset, SDL_Rect target, const SDL_Rect& clip, int alpha,
              bool opaque) {
         const SDL_Rect inPicture{-offset.x, -offset.y, picture.width, picture.height};
         if (!SDL_IntersectRect(&target, &clip, &target) || !SDL_IntersectRect(&target, &inPicture, &target))
             return;
         for (int y = target.y; y < target.y + target.h; ++y) {
             std::uint32_t* to = screenRow(y).data() + target.x;
-            const std::uint32_t* from =
-                picture.pixels.data() + std::ptrdiff_t{y + offset.y} * picture.width + target.x + offset.x;
+            const std::uint32_t* from = picture.at(target.x + offset.x, y + offset.y);
             if (opaque && alpha == 255)
                 std::copy_n(from, target.w, to);
             else
@@ -323,8 +353,9 @@ private:
     /// result. This keeps a stretched and tinted copy while it is drawn alike, as a sprite at another
     /// density, a coloured name or the darkness around a hero are, frame after frame. Null when it does
     /// not. The tint is SDL's own sum.
-    const Bitmap* copied(Upload& upload, SDL_Rect source, const SDL_Rect& target, SDL_Color tint) {
-        const SDL_Rect whole{0, 0, upload.pixels.width, upload.pixels.height};
+    const Bitmap* copied(Upload& upload, const Pixels& picture, SDL_Rect source, const SDL_Rect& target,
+                         SDL_Color tint) {
+        const SDL_Rect whole{0, 0, picture.width, picture.height};
         SDL_Rect inside;
         if (std::int64_t{target.w} * target.h > mostCopiedPixels || SDL_RectEmpty(&target) ||
             !SDL_IntersectRect(&source, &whole, &inside))
@@ -339,18 +370,17 @@ private:
         Bitmap result(target.w, target.h);
         if (source.w != target.w || source.h != target.h) {
             // A rectangle that reaches out of the picture by rounding is stretched from the part within.
-            const auto surface = [](Bitmap& bitmap) {
-                return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width,
-                                                                     bitmap.height, 32, bitmap.width * 4,
-                                                                     SDL_PIXELFORMAT_ARGB8888));
+            const auto surface = [](const Pixels& pixels) {
+                return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(
+                    const_cast<std::uint32_t*>(pixels.first), pixels.width, pixels.height, 32,
+                    static_cast<int>(pixels.stride * 4), SDL_PIXELFORMAT_ARGB8888));
             };
-            const SdlSurface from = surface(upload.pixels), to = surface(result);
+            const SdlSurface from = surface(picture), to = surface(Pixels::of(result));
             if (!from || !to || SDL_SoftStretchLinear(from.get(), &inside, to.get(), nullptr) != 0)
                 return nullptr;
         } else {
             for (int y = inside.y; y < inside.y + inside.h; ++y)
-                std::copy_n(&upload.pixels.at(inside.x, y), inside.w,
-                            &result.at(inside.x - source.x, y - source.y));
+                std::copy_n(picture.at(inside.x, y), inside.w, &result.at(inside.x - source.x, y - source.y));
         }
         if (tint.r != 255 || tint.g != 255 || tint.b != 255)
             for (std::uint32_t& pixel : result.pixels)
