@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 namespace jade::TableLiteral {
 namespace {
@@ -49,7 +50,7 @@ private:
 
     Literal entries(int depth) {
         if (depth > maxDepth) refuse("tables are nested too deeply");
-        const auto first = static_cast<std::ptrdiff_t>(pending_.size());
+        const std::size_t first = pending_.size();
         std::int64_t position = 0;
         do {
             skipBlanks();
@@ -57,13 +58,12 @@ private:
             Literal entryKey = key();
             if (entryKey.isNil()) entryKey = ++position;
             Literal entryValue = value(depth);
-            pending_.push_back({std::move(entryKey), std::move(entryValue)});
+            pending_.emplace_back(std::move(entryKey), std::move(entryValue));
         } while (take(',') || take(';'));
 
-        std::vector<Literal::Entry> own(std::move_iterator(pending_.begin() + first),
-                                        std::move_iterator(pending_.end()));
-        pending_.erase(pending_.begin() + first, pending_.end());
-        return Literal::table(std::move(own));
+        Literal table = Literal::tableMovingFrom(std::span(pending_).subspan(first));
+        pending_.resize(first);
+        return table;
     }
 
     /// Takes "name =" or "[key] =". Nil before a bare value.
