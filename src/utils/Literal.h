@@ -33,6 +33,8 @@ public:
 
     /// Keys are numbers and texts. Of two entries with one key the later holds; a nil value is no entry.
     static Literal table(std::vector<Entry> entries);
+    /// The same, moving the entries out of storage that the caller keeps and may reuse.
+    static Literal tableMovingFrom(std::span<Entry> entries);
     /// A table with the keys 1, 2, 3 ...
     static Literal list(std::vector<Literal> elements);
 
@@ -74,7 +76,13 @@ public:
     };
 
 private:
-    using Entries = std::shared_ptr<const std::vector<Entry>>;
+    /// A table's entries, in one block that its copies share. An empty table has no block.
+    struct Entries {
+        std::shared_ptr<const Entry[]> block;
+        std::size_t size = 0;
+
+        bool operator==(const Entries& other) const { return block == other.block; }
+    };
 
     static bool keyLess(const Literal& a, const Literal& b);
 

@@ -4,23 +4,34 @@
 #include "engine/io/Resources.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
+#include <span>
 
 namespace jade::TableLiteral {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-bool isDigit(char c) {
+constexpr bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool startsName(char c) {
+constexpr bool startsName(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
+constexpr auto nameCharacters = [] {
+    std::array<bool, 256> result{};
+    for (int c = 0; c < 256; ++c)
+        result[c] = startsName(static_cast<char>(c)) || isDigit(static_cast<char>(c));
+    return result;
+}();
+
 bool continuesName(char c) {
-    return startsName(c) || isDigit(c);
+    return nameCharacters[static_cast<unsigned char>(c)];
 }
 
 bool isBlank(char c) {
@@ -49,7 +60,7 @@ private:
 
     Literal entries(int depth) {
         if (depth > maxDepth) refuse("tables are nested too deeply");
-        const auto first = static_cast<std::ptrdiff_t>(pending_.size());
+        const std::size_t first = pending_.size();
         std::int64_t position = 0;
         do {
             skipBlanks();
@@ -57,42 +68,47 @@ private:
             Literal entryKey = key();
             if (entryKey.isNil()) entryKey = ++position;
             Literal entryValue = value(depth);
-            pending_.push_back({std::move(entryKey), std::move(entryValue)});
-        } while (take(',') || take(';'));
+            pending_.emplace_back(std::move(entryKey), std::move(entryValue));
+            skipBlanks();
+        } while (takeHere(',') || takeHere(';'));
 
-        std::vector<Literal::Entry> own(std::move_iterator(pending_.begin() + first),
-                                        std::move_iterator(pending_.end()));
-        pending_.erase(pending_.begin() + first, pending_.end());
-        return Literal::table(std::move(own));
+        Literal table = Literal::tableMovingFrom(std::span(pending_).subspan(first));
+        pending_.resize(first);
+        return table;
     }
 
-    /// Takes "name =" or "[key] =". Nil before a bare value.
+    /// Takes "name =" or "[key] =" at the next character. Nil before a bare value.
     Literal key() {
-        if (take('[')) {
+        if (takeHere('[')) {
             skipBlanks();
             Literal result = atQuote() ? Literal(quoted()) : number("a number or a text as the key");
             expect(']');
             expect('=');
             return result;
         }
+        if (!startsName(peek())) return {};
         const std::size_t start = at_;
-        if (const std::string_view word = name(); !word.empty() && take('=')) return word;
+        const std::string_view word = name();
+        if (take('=')) return word;
         at_ = start;
         return {};
     }
 
     Literal value(int depth) {
-        if (take('{')) {
+        skipBlanks();
+        if (takeHere('{')) {
             Literal table = entries(depth + 1);
             if (!take('}')) refuse("expected a comma or '}'");
             return table;
         }
         if (atQuote()) return quoted();
-        const std::size_t start = at_;
-        const std::string_view word = name();
-        if (word == "nil") return {};
-        if (word == "true" || word == "false") return word == "true";
-        at_ = start;
+        if (startsName(peek())) {
+            const std::size_t start = at_;
+            const std::string_view word = name();
+            if (word == "nil") return {};
+            if (word == "true" || word == "false") return word == "true";
+            at_ = start;
+        }
         return number("a value");
     }
 
@@ -109,7 +125,7 @@ private:
         const std::string_view rest = text_.substr(digits);
         if (rest.empty() || !(isDigit(rest[0]) || rest[0] == '.')) refuse(fmt::format("expected {}", wanted));
 
-        const bool hexadecimal = rest.starts_with("0x") || rest.starts_with("0X");
+        const bool hexadecimal = rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X');
         const char* const first = rest.data() + (hexadecimal ? 2 : 0);
         const char* const last = rest.data() + rest.size();
         const auto takeUpTo = [&](std::from_chars_result read) {
@@ -120,8 +136,17 @@ private:
             return true;
         };
 
-        // Whole numbers are read as such, because a double would round the large ones.
+        // Whole numbers are read as such, because a double would round the large ones. Most are short and
+        // decimal, and nineteen digits cannot overflow.
         std::uint64_t whole = 0;
+        if (!hexadecimal) {
+            const char* digit = first;
+            for (; digit != last && digit - first < 19 && isDigit(*digit); ++digit)
+                whole = whole * 10 + static_cast<std::uint64_t>(*digit - '0');
+            if (digit != first && whole <= INT64_MAX && takeUpTo({digit, std::errc()}))
+                return static_cast<std::int64_t>(whole) * (negative ? -1 : 1);
+            whole = 0;
+        }
         const auto asWhole = std::from_chars(first, last, whole, hexadecimal ? 16 : 10);
         if (whole <= INT64_MAX && takeUpTo(asWhole))
             return static_cast<std::int64_t>(whole) * (negative ? -1 : 1);
@@ -133,18 +158,48 @@ private:
     std::string quoted() {
         const std::size_t opening = at_;
         const char quote = text_[at_++];
+        std::size_t stop = stopInText(quote);
+        if (stop < text_.size() && text_[stop] == quote) { // Most texts have no escapes.
+            std::string result(text_.substr(at_, stop - at_));
+            at_ = stop + 1;
+            return result;
+        }
         std::string result;
         while (true) {
-            const std::size_t start = at_;
-            while (!atEnd() && text_[at_] != quote && text_[at_] != '\\' && text_[at_] != '\n') ++at_;
-            result.append(text_, start, at_ - start);
+            result.append(text_, at_, stop - at_);
+            at_ = stop;
             if (atEnd() || text_[at_] == '\n') {
                 at_ = opening;
                 refuse("this text is not closed on its line");
             }
             if (text_[at_++] == quote) return result;
             if (!atEnd()) result += escaped();
+            stop = stopInText(quote);
         }
+    }
+
+    /// Where the text from here stops: at the quote that closes it, a backslash, a line break or the end.
+    std::size_t stopInText(char quote) const {
+        const char* const data = text_.data();
+        std::size_t at = at_;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Eight bytes at a time. Each mask has the top bit set in the first byte that matches (and
+            // perhaps in later ones), so the lowest bit of them all is the first stop.
+            constexpr std::uint64_t ones = 0x0101010101010101;
+            const auto matches = [](std::uint64_t bytes, char c) {
+                const std::uint64_t zeroWhereEqual = bytes ^ (ones * static_cast<unsigned char>(c));
+                return (zeroWhereEqual - ones) & ~zeroWhereEqual & (ones << 7);
+            };
+            for (; text_.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+                std::uint64_t bytes = 0;
+                std::memcpy(&bytes, data + at, sizeof bytes);
+                if (const std::uint64_t found =
+                        matches(bytes, quote) | matches(bytes, '\\') | matches(bytes, '\n'))
+                    return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+            }
+        }
+        while (at < text_.size() && data[at] != quote && data[at] != '\\' && data[at] != '\n') ++at;
+        return at;
     }
 
     /// The byte that the characters after a backslash stand for.
@@ -173,16 +228,26 @@ private:
     }
 
     void skipBlanks() {
+        if (at_ < text_.size() && text_[at_] == ' ') ++at_; // Most often the only one.
+        if (at_ < text_.size() && (isBlank(text_[at_]) || text_[at_] == '-')) skipBlanksAndComments();
+    }
+
+    /// Kept out of line, so that the usual case above stays small enough to be inlined everywhere.
+    [[gnu::noinline]] void skipBlanksAndComments() {
         while (true) {
-            while (isBlank(peek())) ++at_;
-            if (comments_ == Comments::Refused || peek() != '-' || !text_.substr(at_).starts_with("--"))
-                return;
+            while (at_ < text_.size() && isBlank(text_[at_])) ++at_;
+            if (comments_ == Comments::Refused || !text_.substr(at_).starts_with("--")) return;
             at_ = std::min(text_.find('\n', at_), text_.size());
         }
     }
 
     bool take(char c) {
         skipBlanks();
+        return takeHere(c);
+    }
+
+    /// Takes C if it is the next character, without skipping blanks.
+    bool takeHere(char c) {
         if (peek() != c) return false;
         ++at_;
         return true;
