@@ -70,5 +70,29 @@ TEST(TableLiteral, DumpsElementsThenNumbersThenNamesAndARepeatOnlyOnce) {
     EXPECT_THAT(dump(Literal::list({shared, shared})), testing::HasSubstr("}, \n  \t(table: 0x"));
 }
 
+TEST(TableLiteral, LargeTablesOrderAndReplaceTheirKeysAsSmallOnesDo) {
+    // Many keys share a long beginning, one is that beginning alone, and they come in no order.
+    std::string text = "['Model/Monster/xy'] = 'bare', ";
+    for (int i = 0; i < 40; ++i) text += fmt::format("['Model/Monster/xy{}'] = {}, ", i * 17 % 40, i);
+    text +=
+        "['Model/Monster/xy3'] = 'again', ['Model/Monster/xy5'] = nil, [-7] = 1, [70000000000] = 2, [-7] = 3";
+    const Literal table = parse(text);
+
+    EXPECT_EQ(table["Model/Monster/xy"].text(), "bare");
+    EXPECT_EQ(table["Model/Monster/xy3"].text(), "again");
+    EXPECT_TRUE(table["Model/Monster/xy5"].isNil());
+    EXPECT_EQ(table["Model/Monster/xy39"].integer(), 39 * 33 % 40); // i with i * 17 % 40 == 39
+    EXPECT_EQ(table[-7].integer(), 3);
+    EXPECT_EQ(table[70'000'000'000].integer(), 2);
+    const auto entries = table.entries();
+    ASSERT_EQ(entries.size(), 1 + 40 - 1 + 2);
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const Literal &before = entries[i - 1].key, &after = entries[i].key;
+        EXPECT_TRUE(after.isText() ? !before.isText() || before.text() < after.text()
+                                   : before.integer() < after.integer())
+            << writeValue(before) << " before " << writeValue(after);
+    }
+}
+
 } // namespace
 } // namespace jade
