@@ -107,6 +107,28 @@ TEST(Codec, EveryWidthHoldsItsExtremesAtEveryOffsetAndNothingBeyond) {
         }
 }
 
+TEST(Codec, ALongNumberFindsTheWindowAtAnyLevelThatSmallOnesLeft) {
+    // A small number needs only its own unit in the window, so the next field may find any amount left there.
+    for (const std::string_view after : {"", "and a text after them"})
+        for (int offset = 0; offset < 4; ++offset)
+            for (int run = 0; run <= 17; ++run) {
+                BitWriter out;
+                for (int i = 0; i < offset; ++i) out.writeBit<1>(1);
+                for (int i = 0; i < run; ++i) out.writeSbit<32>(i % 8 - 4);
+                out.writeSbit<32>(INT32_MIN);
+                out.writeBit<3>(5);
+                if (!after.empty()) out.writeChar(after);
+
+                BitReader in(out.bytes());
+                for (int i = 0; i < offset; ++i) in.readBit<1>();
+                for (int i = 0; i < run; ++i) EXPECT_EQ(in.readSbit<32>(), i % 8 - 4);
+                EXPECT_EQ(in.readSbit<32>(), INT32_MIN);
+                EXPECT_EQ(in.readBit<3>(), 5);
+                if (!after.empty()) EXPECT_EQ(in.readChar(), after);
+                in.checkFinish();
+            }
+}
+
 TEST(Codec, ARangeErrorTellsTheValueAndNothingWraps) {
     BitWriter out;
     EXPECT_THAT([&] { out.writeBit<5>(32); }, ThrowsMessage<CodecError>(StartsWith("32 ")));
