@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace jade::wire {
@@ -54,6 +55,13 @@ public:
         next_ += text.size() + 1;
         return text;
     }
+    /// The next string, as a string of its own: for a new one, that costs less than a copy of readChar's.
+    [[gnu::always_inline]] std::string readText() {
+        align();
+        std::string text = textAt(next_, static_cast<std::size_t>(end_ - next_));
+        next_ += text.size() + 1;
+        return text;
+    }
     /// The next raw block, with the length that precedes it.
     [[gnu::always_inline]] ByteView readSpchar() {
         const auto length = static_cast<std::size_t>(readBit<rawLengthBits>());
@@ -67,6 +75,11 @@ public:
 
 private:
     [[noreturn]] static void throwEnd();
+    /// The text that starts at `next`, before the first of the `left` bytes that is 0.
+    static std::string textAt(const std::uint8_t* next, std::size_t left);
+    /// The same for a text that is not short or near the end: apart, so that a short text costs little more
+    /// than its copy.
+    [[gnu::noinline]] static std::string longTextAt(const std::uint8_t* next, std::size_t left);
     [[noreturn]] static void throwUnread(std::size_t unread, std::size_t size);
 
     /// Everything up to the first unit without its flag, or the whole field once the last unit still has it.
