@@ -3,10 +3,12 @@
 #include "engine/net/Bytes.h"
 #include "wire/Forms.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace jade::wire {
 
@@ -95,7 +97,8 @@ private:
     }
 
     // With a constant width, as in the generated readers, all of this folds into a few instructions, and the
-    // reader's state stays in registers from one field to the next.
+    // reader's state stays in registers from one field to the next. What is rare is out of line, and hands
+    // its results back in registers, so that the code at each field stays short.
     [[gnu::always_inline]] std::int64_t readNumber(int bits, bool folded = false) {
         // Most numbers are small: a single unit, which needs no more than itself in the window. So the window
         // is topped up only once it runs short of a unit, or for a longer number.
@@ -120,10 +123,11 @@ private:
             const auto value = static_cast<std::int64_t>(take(bits));
             return folded ? unfold(value) : value;
         }
-        const std::uint64_t window = window_;
-        if (!(window & moreFlag)) [[likely]]
+        if (!(window_ & moreFlag)) [[likely]]
             return decodeUnit(folded);
-        const auto value = static_cast<std::int64_t>(decodeUnits(bits, window));
+        const Code code = unitCodes[bits - maxPlainBits - 1](window_);
+        skip(code.length);
+        const auto value = static_cast<std::int64_t>(code.value);
         return folded ? unfold(value) : value;
     }
     /// A number of one unit, whose flag is clear.
@@ -133,19 +137,30 @@ private:
         skip(unitBits);
         return folded ? unfolded[group] : static_cast<std::int64_t>(group);
     }
-    [[gnu::always_inline]] std::uint64_t decodeUnits(int bits, std::uint64_t window) {
+
+    /// A code at the start of the window: its value, and its length in bits.
+    struct Code {
+        std::uint64_t value;
+        int length;
+    };
+    /// A code of more than one unit, of a field of the given width.
+    template <int Bits>
+    [[gnu::noinline]] static Code decodeUnits(std::uint64_t window) {
         // The code ends at the first flag that is clear, or after the plain rest if every unit has its flag.
-        const int units = (bits - 2) / groupBits;
-        const int unitsEnd = units * unitBits;
-        const int longest = longestCode(bits);
+        constexpr int units = (Bits - 2) / groupBits;
+        constexpr int unitsEnd = units * unitBits;
         const std::uint64_t ends =
-            (~window & lowBits(everyFlag, unitsEnd)) | (std::uint64_t{1} << (longest - 1));
+            (~window & lowBits(everyFlag, unitsEnd)) | (std::uint64_t{1} << (longestCode(Bits) - 1));
         const int length = std::countr_zero(ends) + 1;
-        skip(length);
         const std::uint64_t code = lowBits(window, length);
         const std::uint64_t rest = code >> unitsEnd << units * groupBits;
-        return gatherGroups(code & lowBits(everyGroup, unitsEnd), units) | rest;
+        return {gatherGroups(code & lowBits(everyGroup, unitsEnd), units) | rest, length};
     }
+    /// decodeUnits for each width that has units, from the narrowest, so that a width known only at run time
+    /// finds its own.
+    static constexpr auto unitCodes = []<int... Widths>(std::integer_sequence<int, Widths...>) {
+        return std::array{&decodeUnits<maxPlainBits + 1 + Widths>...};
+    }(std::make_integer_sequence<int, maxBits - maxPlainBits>());
     /// Packs the 3-bit groups of up to 16 units together, lowest first.
     [[gnu::always_inline]] static std::uint64_t gatherGroups(std::uint64_t groups, int units) {
         if (units > 1) groups = (groups & 0x0707'0707'0707'0707) | (groups >> 1 & 0x3838'3838'3838'3838);
