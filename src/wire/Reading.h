@@ -58,7 +58,11 @@ template <class Read>
     std::vector<typename Later<Read>::Element> list;
     list.reserve(static_cast<std::size_t>(count));
     BitReader shared = in;
-    for (; count > 0; --count) list.emplace_back(Later<Read>{shared});
+    for (; count > 0; --count) {
+        // The memory is taken, so the list never grows here. Saying so spares the code that would grow it.
+        if (list.size() == list.capacity()) __builtin_unreachable();
+        list.emplace_back(Later<Read>{shared});
+    }
     in = shared;
     return list;
 }
