@@ -3,38 +3,42 @@
 #include <algorithm>
 
 namespace jade::wire {
-namespace {
 
-[[noreturn]] void throwEnd() {
+void BitReader::throwEnd() {
     throw CodecError("ends before its last field");
 }
 
-} // namespace
-
-void BitReader::checkFinish() const {
-    // Whole bytes in the window are not read yet; a byte of which some bits were read is.
-    if (const auto unread = static_cast<std::size_t>(end_ - next_) + static_cast<std::size_t>(buffered_ / 8))
-        throw CodecError(fmt::format("{} of {} bytes left after the last field", unread, end_ - start_));
+void BitReader::throwUnread(std::size_t unread, std::size_t size) {
+    throw CodecError(fmt::format("{} of {} bytes left after the last field", unread, size));
 }
 
-std::string_view BitReader::readChar() {
-    align();
-    const auto left = static_cast<std::size_t>(end_ - next_);
-    const void* zero = left > 0 ? std::memchr(next_, 0, left) : nullptr;
+std::string BitReader::textAt(const std::uint8_t* next, std::size_t left) {
+    // Most texts are short: a key, a name. Where two words are left, their first 0 byte is found at once, and
+    // a short text is copied as 15 bytes that its string then drops the end of, which needs no call.
+    constexpr std::size_t shortest = 2 * sizeof(std::uint64_t);
+    if (left >= shortest) {
+        std::uint64_t words[2];
+        std::memcpy(words, next, sizeof words);
+        // The lowest high bit marks the first 0 byte; those above it may be wrong.
+        constexpr std::uint64_t ones = 0x0101'0101'0101'0101, highs = 0x8080'8080'8080'8080;
+        const std::uint64_t zeros[] = {(words[0] - ones) & ~words[0] & highs,
+                                       (words[1] - ones) & ~words[1] & highs};
+        const auto length = static_cast<std::size_t>(zeros[0] ? std::countr_zero(zeros[0]) / 8
+                                                              : 8 + std::countr_zero(zeros[1]) / 8);
+        if (length < shortest - 1) {
+            std::string text(reinterpret_cast<const char*>(next), shortest - 1);
+            text.resize(length);
+            return text;
+        }
+    }
+    return longTextAt(next, left);
+}
+
+std::string BitReader::longTextAt(const std::uint8_t* next, std::size_t left) {
+    const void* zero = left > 0 ? std::memchr(next, 0, left) : nullptr;
     if (!zero) throwEnd();
-    const std::string_view text(reinterpret_cast<const char*>(next_),
-                                static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - next_));
-    next_ += text.size() + 1;
-    return text;
-}
-
-ByteView BitReader::readSpchar() {
-    const auto length = static_cast<std::size_t>(readBit<rawLengthBits>());
-    align();
-    if (length > static_cast<std::size_t>(end_ - next_)) throwEnd();
-    const ByteView block(next_, length);
-    next_ += length;
-    return block;
+    return {reinterpret_cast<const char*>(next),
+            static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - next)};
 }
 
 std::int64_t BitReader::readNearEnd(int bits, bool folded) {
@@ -49,12 +53,6 @@ std::int64_t BitReader::readNearEnd(int bits, bool folded) {
     if (buffered_ >= 0) return value;
     buffered_ = 0;
     throwEnd();
-}
-
-void BitReader::align() {
-    next_ -= buffered_ / 8;
-    window_ = 0;
-    buffered_ = 0;
 }
 
 } // namespace jade::wire

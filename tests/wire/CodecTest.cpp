@@ -107,6 +107,56 @@ TEST(Codec, EveryWidthHoldsItsExtremesAtEveryOffsetAndNothingBeyond) {
         }
 }
 
+TEST(Codec, ALongNumberFindsTheWindowAtAnyLevelThatSmallOnesLeft) {
+    // A small number needs only its own unit in the window, so the next field may find any amount left there.
+    for (const std::string_view after : {"", "and a text after them"})
+        for (int offset = 0; offset < 4; ++offset)
+            for (int run = 0; run <= 17; ++run) {
+                BitWriter out;
+                for (int i = 0; i < offset; ++i) out.writeBit<1>(1);
+                for (int i = 0; i < run; ++i) out.writeSbit<32>(i % 8 - 4);
+                out.writeSbit<32>(INT32_MIN);
+                out.writeBit<3>(5);
+                if (!after.empty()) out.writeChar(after);
+
+                BitReader in(out.bytes());
+                for (int i = 0; i < offset; ++i) in.readBit<1>();
+                for (int i = 0; i < run; ++i) EXPECT_EQ(in.readSbit<32>(), i % 8 - 4);
+                EXPECT_EQ(in.readSbit<32>(), INT32_MIN);
+                EXPECT_EQ(in.readBit<3>(), 5);
+                if (!after.empty()) EXPECT_EQ(in.readChar(), after);
+                in.checkFinish();
+            }
+}
+
+TEST(Codec, TextsOfAnyLengthReadWholeWhateverFollowsThem) {
+    // Bytes with their high bit set, as in UTF-8, and small ones, next to the end.
+    const std::string letters = "\x01\x80\xff"
+                                "a仓库b\x7f";
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string text;
+        while (text.size() < length) text += letters[text.size() % letters.size()];
+        for (const std::string_view after : {"", "x", "and a text after it"}) {
+            BitWriter out;
+            out.writeBit<3>(5);
+            out.writeChar(text);
+            if (!after.empty()) out.writeChar(after);
+
+            BitReader in(out.bytes());
+            EXPECT_EQ(in.readBit<3>(), 5);
+            BitReader again = in;
+            EXPECT_EQ(in.readText(), text) << length;
+            EXPECT_EQ(again.readChar(), text) << length;
+            if (!after.empty()) EXPECT_EQ(in.readText(), after);
+            in.checkFinish();
+        }
+        // Without its 0 byte it is refused, however many bytes follow.
+        ByteBuffer unended(text.begin(), text.end());
+        EXPECT_THROW(BitReader(unended).readText(), CodecError) << length;
+        EXPECT_THROW(BitReader(unended).readChar(), CodecError) << length;
+    }
+}
+
 TEST(Codec, ARangeErrorTellsTheValueAndNothingWraps) {
     BitWriter out;
     EXPECT_THAT([&] { out.writeBit<5>(32); }, ThrowsMessage<CodecError>(StartsWith("32 ")));

@@ -46,36 +46,62 @@ void emitMembers(Code& code, const std::string& type, const std::vector<Field>& 
     code.line("bool operator==(const {}&) const = default;", type);
 }
 
-void emitReads(Code& code, const std::string& owner, const std::vector<Field>& fields);
+/// The C++ type of an element of `field`, whose record has the type `owner`, as named in jade::wire.
+std::string qualifiedElementType(const std::string& owner, const Field& field) {
+    if (field.form == Form::Inline) return owner + "::" + nestedName(field);
+    return elementType(field);
+}
 
-void emitRead(Code& code, const std::string& target, const Field& field) {
+/// An expression that reads one element of `field` from `in`.
+std::string elementValue(const std::string& owner, const Field& field) {
     switch (field.form) {
-    case Form::Unsigned: return code.line("{} = in.readBit<{}>();", target, field.bits);
-    case Form::Signed: return code.line("{} = in.readSbit<{}>();", target, field.bits);
-    case Form::Text: return code.line("{} = in.readChar();", target);
-    case Form::Raw: return code.line("{}.add(in.readSpchar());", target);
-    case Form::Named: return code.line("read(in, {});", target);
-    case Form::Inline: return emitReads(code, target + ".", field.fields);
+    case Form::Unsigned: return fmt::format("in.readBit<{}>()", field.bits);
+    case Form::Signed: return fmt::format("in.readSbit<{}>()", field.bits);
+    case Form::Text: return "in.readText()";
+    case Form::Raw: return "readBlocks(in, 1)";
+    default: return fmt::format("readNew<{}>(in)", qualifiedElementType(owner, field));
     }
 }
 
-void emitReads(Code& code, const std::string& owner, const std::vector<Field>& fields) {
-    for (const Field& field : fields) {
-        const std::string target = owner + field.name;
-        if (!field.isList()) {
-            emitRead(code, target, field);
-        } else if (field.form == Form::Raw) {
-            code.open("for (int left = in.readBit<{}>(); left > 0; --left)", field.countBits);
-            emitRead(code, target, field);
-            code.close();
-        } else {
-            const std::string element = target.substr(0, target.find('.')) + "Each";
-            code.line("{0} = decltype({0})(in.readBit<{1}>());", target, field.countBits);
-            code.open("for (auto& {} : {})", element, target);
-            emitRead(code, element, field);
-            code.close();
-        }
+/// The type in Reading.h that reads one element of `field`.
+std::string elementReader(const std::string& owner, const Field& field) {
+    switch (field.form) {
+    case Form::Unsigned: return fmt::format("Unsigned<{}>", field.bits);
+    case Form::Signed: return fmt::format("Signed<{}>", field.bits);
+    case Form::Text: return "Text";
+    default: return fmt::format("Record<{}>", qualifiedElementType(owner, field));
     }
+}
+
+/// An expression that reads the whole of `field` from `in`, of its member's type.
+std::string fieldValue(const std::string& owner, const Field& field) {
+    if (!field.isList()) return elementValue(owner, field);
+    const std::string count = fmt::format("in.readBit<{}>()", field.countBits);
+    if (field.form == Form::Raw) return fmt::format("readBlocks(in, {})", count);
+    return fmt::format("readList<{}>(in, {})", elementReader(owner, field), count);
+}
+
+/// readNew for each record written out among `fields`, and theirs, before those that hold them.
+void emitNewReaders(Code& code, const std::string& owner, const std::vector<Field>& fields);
+
+/// readNew for the record `type`, whose fields are read in their order as they are initialised.
+void emitNewReader(Code& code, const std::string& type, const std::vector<Field>& fields) {
+    emitNewReaders(code, type, fields);
+    code.line("template <>");
+    code.open("[[gnu::always_inline]] inline {0} readNew<{0}>([[maybe_unused]] BitReader& in)", type);
+    if (fields.empty()) {
+        code.line("return {{}};");
+    } else {
+        code.open("return");
+        for (const Field& field : fields) code.line(".{} = {},", field.name, fieldValue(type, field));
+        code.close(";");
+    }
+    code.close();
+}
+
+void emitNewReaders(Code& code, const std::string& owner, const std::vector<Field>& fields) {
+    for (const Field& field : fields)
+        if (field.form == Form::Inline) emitNewReader(code, qualifiedElementType(owner, field), field.fields);
 }
 
 void emitWrites(Code& code, const std::string& owner, const std::vector<Field>& fields, char index = 'i');
@@ -136,7 +162,12 @@ std::string readerSignature(const Layout& layout) {
                        layout.fields.empty() ? "" : " to");
 }
 
+void emitRecordReader(Code& code, const Layout& record) {
+    emitNewReader(code, record.qualifiedName(), record.fields);
+}
+
 void emitReader(Code& code, const Layout& layout) {
+    emitNewReaders(code, layout.qualifiedName(), layout.fields);
     code.open("{}", readerSignature(layout));
     // The server may put anything after the id of a message without fields.
     const bool exact = layout.scope == "request" || (layout.id >= 0 && !layout.fields.empty());
@@ -145,9 +176,14 @@ void emitReader(Code& code, const Layout& layout) {
         return code.close();
     }
     // A copy of the reader's state, which the compiler can keep in registers: it knows that no field stored
-    // changes it. Where a field is refused, the reader is left as it was.
+    // changes it, and nothing else sees its address. Where a field is refused, the reader is left as it was.
     code.line("BitReader in = reader;");
-    emitReads(code, "to.", layout.fields);
+    for (const Field& field : layout.fields) {
+        // A text is copied into the string that is there.
+        const bool text = field.form == Form::Text && !field.isList();
+        code.line("to.{} = {};", field.name,
+                  text ? "in.readChar()" : fieldValue(layout.qualifiedName(), field));
+    }
     if (exact) code.line("in.checkFinish();");
     code.line("reader = in;");
     code.close();

@@ -8,8 +8,11 @@ namespace jade::wiregen {
 
 void emitStruct(Code& code, const Layout& layout);
 
+/// A message's reader, which fills a new struct; the records that the message writes out get a readNew.
 std::string readerSignature(const Layout& layout);
 void emitReader(Code& code, const Layout& layout);
+/// A named record's readNew, which is in line wherever it is used.
+void emitRecordReader(Code& code, const Layout& record);
 
 std::string writerSignature(const Layout& layout);
 void emitWriter(Code& code, const Layout& layout);

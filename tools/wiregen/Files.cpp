@@ -81,11 +81,10 @@ std::vector<Code> clientFiles(const Protocol& protocol) {
     Code readers("wire/ServerReaders.h", "jade::wire", {"wire/BitReader.h", "wire/ServerMessages.h"});
     readers.line(
         "// Each fills a new struct. A message's reader starts after the id, and must reach the end.");
-    declare(readers, protocol.records, readerSignature);
     declare(readers, protocol.server, readerSignature);
-    // Records stay together, so that one is inlined into the other.
-    Code records("wire/RecordReaders.cpp", "jade::wire", {"wire/ServerReaders.h"});
-    for (const Layout& record : protocol.records) emitReader(records, record);
+    // For the readers of messages only, which take each record in line.
+    Code records("wire/RecordReaders.h", "jade::wire", {"wire/Reading.h", "wire/ServerMessages.h"});
+    for (const Layout& record : protocol.records) emitRecordReader(records, record);
 
     std::vector files{forwardHeader(protocol),
                       recordsHeader(protocol),
@@ -95,7 +94,8 @@ std::vector<Code> clientFiles(const Protocol& protocol) {
                       readers,
                       records};
     for (std::size_t share = 0; share < shares; ++share) {
-        Code code(fmt::format("wire/ServerReaders{}.cpp", share), "jade::wire", {"wire/ServerReaders.h"});
+        Code code(fmt::format("wire/ServerReaders{}.cpp", share), "jade::wire",
+                  {"wire/RecordReaders.h", "wire/ServerReaders.h"});
         emitShare(code, protocol.server, share, emitReader);
         files.push_back(code);
     }
@@ -128,7 +128,8 @@ std::vector<Code> peerFiles(const Protocol& protocol) {
 
     std::vector files{requests, codec, descriptions(protocol)};
     for (std::size_t share = 0; share < shares; ++share) {
-        Code code(fmt::format("peer/Codec{}.cpp", share), "jade::wire", {"peer/Codec.h"});
+        Code code(fmt::format("peer/Codec{}.cpp", share), "jade::wire",
+                  {"peer/Codec.h", "wire/RecordReaders.h"});
         for (const Layouts* layouts : {&protocol.records, &protocol.server, &protocol.requests})
             emitShare(code, *layouts, share, emitWriter);
         emitShare(code, protocol.requests, share, emitReader);
