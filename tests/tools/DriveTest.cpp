@@ -64,7 +64,7 @@ std::vector<double> numbers(const Json& list) {
 
 TEST_F(Drive, ShowsWhatThePlayerSees) {
     writeFixture("Server.table", serverFixture);
-    prepare(*this, {.tables = fixtures.path()});
+    prepare(*this, {.zone = 0, .tables = fixtures.path()});
     InProcessServer server(*this);
     start();
 
@@ -90,6 +90,11 @@ TEST_F(Drive, ShowsWhatThePlayerSees) {
     ask("click " + dialog + "/cancel");
     ask("connect normal");
     ask("enter");
+
+    // The clock starts at noon in the zone of eight hours ahead, which is four in the morning at UTC.
+    EXPECT_THAT(labels("mainUILayer/MainUI(Clone)/NowPositionView(Clone)/clock"), ElementsAre("04:00"));
+    const Json clock = ask("clock");
+    EXPECT_NEAR(clock["time"].asNumber(), clock["serverTime"].asNumber(), 1);
 
     // Two keys that go down in one frame steer at a slant.
     ask("sent");
@@ -126,7 +131,8 @@ TEST_F(Drive, ShowsWhatThePlayerSees) {
     EXPECT_EQ(fading["color"].asString().size(), 8u);
     EXPECT_THAT(fading["alpha"].asNumber(), AllOf(Gt(0), Lt(1)));
     ask("wait 0.3");
-    EXPECT_LT(ask("node " + toasts + "/TipAttrItem(Clone)/min")["alpha"].asNumber(), fading["alpha"].asNumber());
+    EXPECT_LT(ask("node " + toasts + "/TipAttrItem(Clone)/min")["alpha"].asNumber(),
+              fading["alpha"].asNumber());
 
     // A reconnect that is held keeps the overlay up, and brings out its cancel button after a while.
     ask("connect hold");
@@ -165,6 +171,8 @@ TEST_F(Drive, AnswersWhatCannotBeDoneAndRunsOn) {
         {"connect accept", "no attempt to connect is being held"},
         {"connect maybe", "not maybe"},
         {"wait -1", "cannot wait"},
+        {"object 1.5", "ID must be a whole number"},
+        {"screen 100 100", "cannot have a screen"},
     };
     for (const auto& [line, error] : cases) EXPECT_THAT(refusal(line), HasSubstr(error)) << line;
     const int frames = static_cast<int>(ask("clock")["frames"].asInteger());
@@ -189,7 +197,7 @@ TEST_F(Drive, GivesAPropertyOnlyWhereTheNodeHasIt) {
 TEST_F(Drive, LaysFixturesOnlyWhenTheyParse) {
     writeFixture("shop/Broken.table", "[1] = { name = \"x\",\n  price = }\n");
     try {
-        prepare(*this, {.tables = fixtures.path()});
+        prepare(*this, {.zone = 0, .tables = fixtures.path()});
         ADD_FAILURE() << "a table that does not parse was laid";
     } catch (const Failure& refused) {
         EXPECT_THAT(refused.what(), HasSubstr("shop/Broken.table:2:"));

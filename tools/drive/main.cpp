@@ -1,7 +1,7 @@
 // Runs the client headless, one command a line. See docs/drive.md.
 
-#include "harness/Commands.h"
 #include "engine/core/Log.h"
+#include "harness/Commands.h"
 #include "harness/HeadlessClient.h"
 #include "harness/InProcessServer.h"
 
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
             ->capture_default_str();
         app.add_option("--tables", launch.tables, "Lay the tables in this folder over the shipped ones")
             ->type_name("DIR");
-        app.add_option("--maps", launch.maps, "Lay the maps in this folder over the shipped ones")->type_name("DIR");
+        app.add_option("--maps", launch.maps, "Lay the maps in this folder over the shipped ones")
+            ->type_name("DIR");
         options.addTo(app);
         try {
             app.parse(argc, argv);

@@ -72,8 +72,8 @@ public:
     /// A whole number from `least` to `most`.
     int count(std::string_view what, int least, int most) {
         const double value = number(what);
-        ensure(value == std::floor(value) && value >= least && value <= most, "{} must be a whole number from {} to {}",
-               what, least, most);
+        ensure(value == std::floor(value) && value >= least && value <= most,
+               "{} must be a whole number from {} to {}", what, least, most);
         return static_cast<int>(value);
     }
 
@@ -153,7 +153,9 @@ void frames(HeadlessClient& client, Words& words, Json&) {
 }
 
 std::string hexOf(Color color) {
-    const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+    const auto channel = [](float value) {
+        return static_cast<int>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+    };
     return fmt::format("{:02x}{:02x}{:02x}{:02x}", channel(color.r), channel(color.g), channel(color.b),
                        channel(color.a));
 }
@@ -173,7 +175,8 @@ float alphaOnScreen(const Node& node) {
     float alpha = graphic ? graphic->getColor().a : 1;
     for (const Node* level = &node; level; level = level->parent())
         for (const auto& component : level->components())
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->enabled())
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+                group && group->enabled())
                 alpha *= group->alpha;
     return alpha;
 }
@@ -203,13 +206,10 @@ Json::Items spansOf(const Text& label) {
 }
 
 void texts(HeadlessClient& client, Words& words, Json& answer) {
-    const Node& found = client.node(words.path());
     Json::Items labels;
-    for (const Text* each : found.getComponentsInChildren<Text>())
-        if (each->node().isShown() && each->node().toWorld().determinant() != 0 && !each->text().empty())
-            labels.emplace_back(Json::Members{{"path", pathOf(each->node())},
-                                              {"text", each->style().markup ? plainText(each->text()) : each->text()},
-                                              {"spans", spansOf(*each)}});
+    for (const Text* each : client.labels(words.path()))
+        labels.emplace_back(Json::Members{
+            {"path", pathOf(each->node())}, {"text", asDrawn(*each)}, {"spans", spansOf(*each)}});
     answer.set("texts", std::move(labels));
 }
 
@@ -247,7 +247,9 @@ void node(HeadlessClient& client, Words& words, Json& answer) {
 }
 
 void object(HeadlessClient& client, Words& words, Json& answer) {
-    const auto id = static_cast<ObjId>(words.number("ID"));
+    const double number = words.number("ID");
+    ensure(number == std::floor(number), "ID must be a whole number");
+    const auto id = static_cast<ObjId>(number);
     client.context();
     const GameScene* scene = GameScene::current();
     const Base* found = scene ? scene->find(id) : nullptr;
@@ -305,7 +307,8 @@ void connect(HeadlessClient& client, Words& words, Json&) {
         transport.reachable = how == "normal";
         return;
     }
-    ensure(how == "accept" || how == "fail", "connect takes hold, accept, fail, refuse or normal, not {}", how);
+    ensure(how == "accept" || how == "fail", "connect takes hold, accept, fail, refuse or normal, not {}",
+           how);
     ensure(transport.isHolding(), "no attempt to connect is being held");
     transport.settle(how == "accept");
     client.frame();

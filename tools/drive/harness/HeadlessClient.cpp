@@ -41,6 +41,10 @@ constexpr std::chrono::milliseconds webPatience{16};
 
 } // namespace
 
+std::string asDrawn(const Text& label) {
+    return label.style().markup ? plainText(label.text()) : label.text();
+}
+
 HeadlessClient::HeadlessClient(const std::optional<std::filesystem::path>& dataFolder)
     : clock_(context_.emplace<Clock, SteppedClock>()),
       transport_(context_.emplace<Transport, MemoryTransport>()) {
@@ -140,10 +144,16 @@ std::string HeadlessClient::text(std::string_view path) {
 
 std::vector<std::string> HeadlessClient::texts(std::string_view path) {
     std::vector<std::string> all;
+    for (const Text* each : labels(path)) all.push_back(asDrawn(*each));
+    return all;
+}
+
+std::vector<const Text*> HeadlessClient::labels(std::string_view path) {
+    std::vector<const Text*> shown;
     for (const Text* each : node(path).getComponentsInChildren<Text>())
         if (each->node().isShown() && each->node().toWorld().determinant() != 0 && !each->text().empty())
-            all.push_back(each->style().markup ? plainText(each->text()) : each->text());
-    return all;
+            shown.push_back(each);
+    return shown;
 }
 
 std::vector<std::string> HeadlessClient::toasts() {

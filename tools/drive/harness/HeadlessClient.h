@@ -15,6 +15,10 @@ class DrawList;
 class MemoryTransport;
 class Renderer;
 class SteppedClock;
+class Text;
+
+/// A label's text as it is drawn: without its markup, if it reads markup.
+std::string asDrawn(const Text& label);
 
 /// The real client without a screen, on a stepped clock, met as its player and its server meet it: pointer
 /// and key events and server bytes in; requests, log lines and pictures out.
@@ -63,6 +67,8 @@ public:
     std::string text(std::string_view path);
     /// Every text that is shown on and below the node, as it is drawn: a text that reads markup without it.
     std::vector<std::string> texts(std::string_view path);
+    /// The labels of `texts`.
+    std::vector<const Text*> labels(std::string_view path);
     /// The messages of `Tip::show` that are on screen, oldest first, without markup.
     std::vector<std::string> toasts();
     /// The resource path that the node's picture is bound to.

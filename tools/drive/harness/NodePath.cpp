@@ -42,7 +42,8 @@ void checkPath(std::string_view path) {
         ensure(!segment.empty(), "the path {} has an empty segment", path);
         if (segment.starts_with('#')) {
             const std::optional<int> ordinal = ordinalOf(segment);
-            ensure(ordinal && *ordinal >= 1, "in the path {}, {} is not a shown child's number", path, segment);
+            ensure(ordinal && *ordinal >= 1, "in the path {}, {} is not a shown child's number", path,
+                   segment);
         }
         if (end == std::string_view::npos) return;
         rest.remove_prefix(end + 1);
