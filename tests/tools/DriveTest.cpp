@@ -16,7 +16,7 @@ using testing::Lt;
 const std::string serverMenu = "topLayer/ServerListPanel(Clone)/menuGameContent/nowServerContent";
 const std::string dialog = "msgPanel(Clone)";
 const std::string overlay = "topLayer/ReconnectionPanel(Clone)";
-const std::string toasts = "topLayer/Tip(Clone)";
+const std::string toastNode = "topLayer/Tip(Clone)";
 
 /// One server, with a name that the shipped list does not have.
 constexpr std::string_view serverFixture =
@@ -44,9 +44,17 @@ protected:
     /// The plain texts of a `texts` answer.
     std::vector<std::string> labels(std::string_view path) {
         std::vector<std::string> found;
-        for (const Json& label : ask(fmt::format("texts {}", path))["texts"].items())
-            found.push_back(label["text"].asString());
+        const Json answer = ask(fmt::format("texts {}", path));
+        for (const Json& label : answer["texts"].items()) found.push_back(label["text"].asString());
         return found;
+    }
+
+    /// Each request of a `sent` answer, as JSON.
+    std::vector<std::string> requestsSent() {
+        std::vector<std::string> lines;
+        const Json answer = ask("sent");
+        for (const Json& request : answer["requests"].items()) lines.push_back(request.dump());
+        return lines;
     }
 
     void writeFixture(const std::string& file, std::string_view content) {
@@ -96,20 +104,18 @@ TEST_F(Drive, ShowsWhatThePlayerSees) {
     const Json clock = ask("clock");
     EXPECT_NEAR(clock["time"].asNumber(), clock["serverTime"].asNumber(), 1);
 
-    // Two keys that go down in one frame steer at a slant.
-    ask("sent");
+    // Two keys that go down in one frame steer the hero at a slant.
+    ask("wait 1");
     const Json before = ask("object 1");
     EXPECT_TRUE(before["shown"].asBool());
+    EXPECT_FALSE(before["name"].asString().empty());
     EXPECT_EQ(before["barText"].asString(), before["name"].asString());
+    EXPECT_EQ(before["barColor"].asString().size(), 8u);
+    ask("sent");
     ask("keys w d down");
     ask("frames 30");
     ask("keys w d up");
-    const std::vector<std::string> requests = [&] {
-        std::vector<std::string> lines;
-        for (const Json& request : ask("sent")["requests"].items()) lines.push_back(request.dump());
-        return lines;
-    }();
-    EXPECT_THAT(requests, Contains(HasSubstr(R"("fields":{"dx":1,"dz":1})")));
+    EXPECT_THAT(requestsSent(), Contains(HasSubstr(R"("name":"sceneJoystick","fields":{"dx":1,"dz":1})")));
     const Json after = ask("object 1");
     EXPECT_GT(after["x"].asNumber(), before["x"].asNumber());
     EXPECT_GT(after["z"].asNumber(), before["z"].asNumber());
@@ -127,14 +133,22 @@ TEST_F(Drive, ShowsWhatThePlayerSees) {
     // A stronger hero's attribute lines rise and fade in their own colour.
     ask(R"(recv roleAttr {"attr":{"maxHp":5000,"wugongMin":300,"wugongMax":400}})");
     ask("wait 1.5");
-    const Json fading = ask("node " + toasts + "/TipAttrItem(Clone)/min");
+    const Json fading = ask("node " + toastNode + "/TipAttrItem(Clone)/min");
     EXPECT_EQ(fading["color"].asString().size(), 8u);
     EXPECT_THAT(fading["alpha"].asNumber(), AllOf(Gt(0), Lt(1)));
     ask("wait 0.3");
-    EXPECT_LT(ask("node " + toasts + "/TipAttrItem(Clone)/min")["alpha"].asNumber(),
+    EXPECT_LT(ask("node " + toastNode + "/TipAttrItem(Clone)/min")["alpha"].asNumber(),
               fading["alpha"].asNumber());
 
-    // A reconnect that is held keeps the overlay up, and brings out its cancel button after a while.
+    // Back in through the role selection, a loss of the connection sets about getting the same role back. The
+    // attempt that is held keeps the overlay up, which brings out its cancel button after a while.
+    ask("drop");
+    ask("click topLayer/NewLogin(Clone)/loginBox/btnLogin");
+    ask("wait 0.5");
+    ask("click " + serverMenu + "/enterGame");
+    ask("wait 1");
+    ask("click topLayer/SelectRoleView(Clone)/btnEnterGame");
+    ask("wait 3");
     ask("connect hold");
     ask("drop");
     ask("log");
@@ -146,9 +160,7 @@ TEST_F(Drive, ShowsWhatThePlayerSees) {
     ask("connect accept");
     ask("frames 2");
     EXPECT_FALSE(ask("node " + overlay)["shown"].asBool(true));
-    EXPECT_THAT(ask("sent")["requests"].items(), Contains(testing::Truly([](const Json& request) {
-                    return request["name"].asString() == "pfLogin";
-                })));
+    EXPECT_THAT(requestsSent(), Contains(HasSubstr(R"("name":"pfLogin")")));
     const Json lines = ask("log")["lines"];
     EXPECT_THAT(std::vector<Json>(lines.items()), Contains(testing::Truly([](const Json& line) {
                     return line.asString().find("连接成功") != std::string::npos;
@@ -192,6 +204,24 @@ TEST_F(Drive, GivesAPropertyOnlyWhereTheNodeHasIt) {
         EXPECT_EQ(layer.find(absent), nullptr) << absent;
     EXPECT_TRUE(layer["active"].asBool());
     EXPECT_TRUE(layer.find("sibling"));
+}
+
+TEST_F(Drive, ReadsALabelSpanBySpanAndWhatReachesTheScreen) {
+    start();
+    build(R"(<Node name="faded">
+               <canvasGroup alpha="0.5"/>
+               <Text name="line" color="#102030" alpha="0.5" fontSize="30" hits="true"
+                     text="a&lt;color=#ff0000&gt;red&lt;/color&gt;b"/>
+             </Node>)");
+    const Json line = ask("node uiLayer/Test(Clone)/line");
+    EXPECT_EQ(line["color"].asString(), "10203080");
+    EXPECT_DOUBLE_EQ(line["alpha"].asNumber(), 0.25);
+    EXPECT_EQ(line["fontSize"].asNumber(), 30);
+    EXPECT_TRUE(line["raycast"].asBool());
+    EXPECT_EQ(
+        ask("texts uiLayer/Test(Clone)")["texts"].dump(),
+        R"([{"path":"uiLayer/Test(Clone)/line","text":"aredb","spans":[{"text":"a","color":"10203080"},)"
+        R"({"text":"red","color":"ff0000ff"},{"text":"b","color":"10203080"}]}])");
 }
 
 TEST_F(Drive, LaysFixturesOnlyWhenTheyParse) {
