@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "harness/Commands.h"
 #include "harness/InProcessServer.h"
 #include "support/ClientTest.h"
@@ -233,6 +234,12 @@ TEST_F(Drive, LaysFixturesOnlyWhenTheyParse) {
         EXPECT_THAT(refused.what(), HasSubstr("shop/Broken.table:2:"));
     }
     EXPECT_THROW(prepare(*this, {.zone = 15}), Failure);
+
+    const files::TemporaryFolder maps;
+    ASSERT_FALSE(files::replace(maps.path() / "9.table", "width = 4,\n"));
+    prepare(*this, {.maps = maps.path()});
+    EXPECT_EQ(Resources::instance().read("map/9.table"), "width = 4,\n");
+    EXPECT_TRUE(Resources::instance().read("map/1.table")) << "the shipped maps are still there";
     prepare(*this, {.zone = -5});
     EXPECT_EQ(clock().utcOffset(0), -5 * 3600);
 }
