@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "module/RechargeFeedback/RechargeFeedback.h"
+#include "module/activity/ActivityMsg.h"
+#include "module/activity/ActivityRank.h"
 #include "module/mainUI/MainUIEvents.h"
 #include "module/misc/Tip.h"
 
@@ -22,8 +24,15 @@ void chargeRebateActInfo(const server::chargeRebateActInfo&) {
     notBuiltYet("Handle.chargeRebateActInfo");
 }
 
-void chargeTopActInfo(const server::chargeTopActInfo&) {
-    notBuiltYet("Handle.chargeTopActInfo");
+void chargeTopActInfo(const server::chargeTopActInfo& message) {
+    EventManager::Notify(events::activityRankRefreshData,
+                         TopRankInfo{.kind = std::string(TopRankInfo::chargeTop),
+                                     .num = message.charge_num,
+                                     .remainSec = message.remainSec,
+                                     .list = message.list,
+                                     .taken = message.taken,
+                                     .selfRank = message.selfRank,
+                                     .calculated = message.calculated});
 }
 
 void collectActActInfo(const server::collectActActInfo&) {
@@ -34,8 +43,15 @@ void consumeRankActInfo(const server::consumeRankActInfo&) {
     notBuiltYet("Handle.consumeRankActInfo");
 }
 
-void consumeTopActInfo(const server::consumeTopActInfo&) {
-    notBuiltYet("Handle.consumeTopActInfo");
+void consumeTopActInfo(const server::consumeTopActInfo& message) {
+    EventManager::Notify(events::activityRankRefreshData,
+                         TopRankInfo{.kind = std::string(TopRankInfo::consumeTop),
+                                     .num = message.consume_num,
+                                     .remainSec = message.remainSec,
+                                     .list = message.list,
+                                     .taken = message.taken,
+                                     .selfRank = message.selfRank,
+                                     .calculated = message.calculated});
 }
 
 void digsRankActInfo(const server::digsRankActInfo&) {
@@ -92,8 +108,10 @@ void resYuMaoActInfo(const server::resYuMaoActInfo&) {
     notBuiltYet("Handle.resYuMaoActInfo");
 }
 
-void serverChargeActInfo(const server::serverChargeActInfo&) {
-    notBuiltYet("Handle.serverChargeActInfo");
+void serverChargeActInfo(const server::serverChargeActInfo& message) {
+    EventManager::Notify(events::S_ServerChargeActInfo, ServerChargeState{.charge_num = message.charge_num,
+                                                                          .remainSec = message.remainSec,
+                                                                          .list = message.list});
 }
 
 void superBossQuery(const server::superBossQuery&) {
