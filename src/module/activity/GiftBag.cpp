@@ -18,7 +18,8 @@ void GiftBag::onInit(int) {
         selectList_[static_cast<int>(bag)] = *button;
     }
     find<Button>("btnBuy").setClick(this, &GiftBag::onBuy);
-    find<Node>("selected").SetActive(false);
+    marker_ = find<Node>("selected");
+    marker_->SetActive(false);
 }
 
 void GiftBag::requestServerData(int) {
@@ -39,9 +40,10 @@ void GiftBag::draw(int bag) {
     const auto row = ActivityModel::getGiftBagConfig().findOrLog(bag);
     if (!row) return;
     index_ = bag;
-    Node& marker = find<Node>("selected");
+    Node& marker = *marker_;
     if (const auto button = selectList_.find(bag); button != selectList_.end() && button->second) {
-        marker.setWorldPosition(button->second->worldPosition());
+        button->second->addChild(marker);
+        marker.setAnchoredPosition({0, 0});
         marker.SetActive(true);
     }
     find<Text>("txtCondition")

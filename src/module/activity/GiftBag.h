@@ -25,6 +25,7 @@ private:
     void onBuy();
 
     std::map<int, Ref<Node>> selectList_;
+    Ref<Node> marker_; ///< Moves onto the bag shown.
     RewardStrip gridList_;
     std::vector<TierEntry> stateList_;
     int index_ = 0;
