@@ -1,4 +1,5 @@
 #include "component/Widgets.h"
+#include "manager/EventManager.h"
 #include "module/activity/ActivityModel.h"
 #include "module/activity/ActivityMsg.h"
 #include "module/activity/ActivityPaths.h"
@@ -6,7 +7,6 @@
 #include "module/activity/NewServerActivityPanel.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/recharge/ChargeModel.h"
-#include "manager/EventManager.h"
 #include "store/PlayerManager.h"
 #include "support/InWorld.h"
 #include "support/OnPracticeServer.h"
@@ -44,7 +44,8 @@ protected:
         click(activityTab(tab));
         wait(0.1);
     }
-    void receiveLevelRace(std::vector<server::serveractLevelRankInfo::ListEntry> list, std::int64_t seconds = 600) {
+    void receiveLevelRace(std::vector<server::serveractLevelRankInfo::ListEntry> list,
+                          std::int64_t seconds = 600) {
         receive(server::serveractLevelRankInfo{.list = std::move(list), .remainSec = seconds});
     }
 };
@@ -83,7 +84,8 @@ TEST_F(ServerActivities, EveryShowingSelectsTabOneAndHidingReturnsThePooledCells
     EXPECT_EQ(node(rows).childCount(), 3);
     select(3);
     click(athletics + "/tabs/tab2");
-    receive(server::serveractLevelRankList{.rankInfo = {{.index = 1, .name = "甲", .uid = "u1", .num = 2, .num1 = 70}}});
+    receive(server::serveractLevelRankList{
+        .rankInfo = {{.index = 1, .name = "甲", .uid = "u1", .num = 2, .num1 = 70}}});
     EXPECT_EQ(node(athletics + "/rankPage/goodGift(Clone)/list/Viewport/Content").childCount(), 3);
 
     click(activities + "/Close");
@@ -184,7 +186,8 @@ TEST_F(ServerActivities, TheRankPageIsPaddedToThreePlaces) {
     EXPECT_THAT(sent(), Contains(request::serveractLevelRankList{}));
     const std::string page = athletics + "/rankPage/goodGift(Clone)";
     receive(server::serveractLevelRankList{
-        .rankInfo = {{.index = 1, .name = "甲", .uid = PlayerManager::getRoleId().value(), .num = 2, .num1 = 70}}});
+        .rankInfo = {
+            {.index = 1, .name = "甲", .uid = PlayerManager::getRoleId().value(), .num = 2, .num1 = 70}}});
     EXPECT_THAT(texts(page + "/list/Viewport/Content/#1"), testing::IsSupersetOf({"第一名", "2转70级"}));
     EXPECT_THAT(texts(page + "/list/Viewport/Content/#3"), Contains("暂无"));
     EXPECT_EQ(node(page + "/list/Viewport/Content/#3/rewards").childCount(), 2);
@@ -213,18 +216,21 @@ TEST_F(ServerActivities, TheBossHuntDrawsTheServersGroupAndLeadsToTheBosses) {
     EXPECT_EQ(marks, 3);
 
     int hubOpened = 0;
-    EventManager::AddListener(events::openBattleBoos, {&PlayerManager::instance(), [&hubOpened] { ++hubOpened; }});
+    EventManager::AddListener(events::openBattleBoos,
+                              {&PlayerManager::instance(), [&hubOpened] { ++hubOpened; }});
     click(view + "/goto");
     EXPECT_EQ(hubOpened, 1);
 
     std::vector<std::string> all = kills;
     all.push_back("monster_10009");
-    receive(server::serveractBossKillInfo{.index = 3, .takeFlag = 0, .list = all, .remainSec = 100, .page = 3});
+    receive(
+        server::serveractBossKillInfo{.index = 3, .takeFlag = 0, .list = all, .remainSec = 100, .page = 3});
     EXPECT_EQ(text(view + "/goto/Text"), "领取奖励");
     sent();
     click(view + "/goto");
     EXPECT_THAT(sent(), ElementsAre(request::serveractBossKillReward{.index = 3}));
-    receive(server::serveractBossKillInfo{.index = 3, .takeFlag = 1, .list = all, .remainSec = 100, .page = 3});
+    receive(
+        server::serveractBossKillInfo{.index = 3, .takeFlag = 1, .list = all, .remainSec = 100, .page = 3});
     EXPECT_FALSE(isClickable(*this, view + "/goto"));
 
     select(8);
@@ -283,16 +289,19 @@ TEST_F(MergedServerActivities, EachRankingReplyReachesTheViewOfItsOwnKind) {
     select(4);
     select(5);
     const std::string consume = activities + "/consumeTop";
-    receive(server::chargeTopActInfo{.charge_num = 500, .remainSec = 90061, .taken = 0, .selfRank = 3, .calculated = 1});
+    receive(server::chargeTopActInfo{
+        .charge_num = 500, .remainSec = 90061, .taken = 0, .selfRank = 3, .calculated = 1});
     EXPECT_FALSE(node(consume + "/ScrollRank/Content/3/get").GetActive());
-    receive(server::consumeTopActInfo{.consume_num = 70, .remainSec = 90061, .taken = 0, .selfRank = 0, .calculated = 1});
+    receive(server::consumeTopActInfo{
+        .consume_num = 70, .remainSec = 90061, .taken = 0, .selfRank = 0, .calculated = 1});
     EXPECT_EQ(text(consume + "/My/cost"), "消费元宝: <color=#ff0000>70</color>");
     EXPECT_EQ(text(consume + "/Root/time"), "剩余时间：1天1时1分");
     EXPECT_THAT(texts(consume + "/ScrollRank/Content/3"), Contains("未达成"));
     EXPECT_THAT(texts(consume + "/ScrollRank/Content/1"), Contains("暂无"));
 
     select(4);
-    receive(server::chargeTopActInfo{.charge_num = 500, .remainSec = 60, .taken = 0, .selfRank = 3, .calculated = 1});
+    receive(server::chargeTopActInfo{
+        .charge_num = 500, .remainSec = 60, .taken = 0, .selfRank = 3, .calculated = 1});
     const std::string charge = activities + "/chargeTop";
     EXPECT_TRUE(node(charge + "/ScrollRank/Content/3/get").GetActive());
     sent();
