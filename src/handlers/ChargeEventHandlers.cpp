@@ -11,6 +11,21 @@
 #include "module/misc/Tip.h"
 
 namespace jade::Handle {
+namespace {
+
+/// The reply names its ranking, so that it reaches only the view of that ranking.
+template <class Reply>
+void passRanking(std::string_view kind, std::int64_t amount, const Reply& message) {
+    EventManager::Notify(events::activityRankRefreshData, TopRankInfo{.kind = std::string(kind),
+                                                                      .num = amount,
+                                                                      .remainSec = message.remainSec,
+                                                                      .list = message.list,
+                                                                      .taken = message.taken,
+                                                                      .selfRank = message.selfRank,
+                                                                      .calculated = message.calculated});
+}
+
+} // namespace
 
 void chargeGiftActInfo(const server::chargeGiftActInfo&) {
     notBuiltYet("Handle.chargeGiftActInfo");
@@ -25,14 +40,7 @@ void chargeRebateActInfo(const server::chargeRebateActInfo&) {
 }
 
 void chargeTopActInfo(const server::chargeTopActInfo& message) {
-    EventManager::Notify(events::activityRankRefreshData,
-                         TopRankInfo{.kind = std::string(TopRankInfo::chargeTop),
-                                     .num = message.charge_num,
-                                     .remainSec = message.remainSec,
-                                     .list = message.list,
-                                     .taken = message.taken,
-                                     .selfRank = message.selfRank,
-                                     .calculated = message.calculated});
+    passRanking(TopRankInfo::chargeTop, message.charge_num, message);
 }
 
 void collectActActInfo(const server::collectActActInfo&) {
@@ -44,14 +52,7 @@ void consumeRankActInfo(const server::consumeRankActInfo&) {
 }
 
 void consumeTopActInfo(const server::consumeTopActInfo& message) {
-    EventManager::Notify(events::activityRankRefreshData,
-                         TopRankInfo{.kind = std::string(TopRankInfo::consumeTop),
-                                     .num = message.consume_num,
-                                     .remainSec = message.remainSec,
-                                     .list = message.list,
-                                     .taken = message.taken,
-                                     .selfRank = message.selfRank,
-                                     .calculated = message.calculated});
+    passRanking(TopRankInfo::consumeTop, message.consume_num, message);
 }
 
 void digsRankActInfo(const server::digsRankActInfo&) {

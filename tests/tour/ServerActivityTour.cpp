@@ -36,11 +36,7 @@ TEST_F(Tour, ServerActivities) {
 
     console("merge 2");
     console("gold 90000");
-    drop();
-    wait(1);
-    Newcomer again = newcomer;
-    again.role.name = "乙";
-    enterWorld(*this, again);
+    roads::enterAsAnotherRole(*this, newcomer, "乙");
     Msg::chargeRe("charge_328");
     click("**/serviceActivities");
     settle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/RewardItem.h"
+#include "common/RewardTables.h"
 #include "engine/core/Context.h"
 #include "manager/EventManager.h"
 #include "module/activity/ServerActivityTables.h"
@@ -79,6 +80,7 @@ public:
     static bool hasTier(std::string_view type, int index);
     static Table<int, BossGroupRow> getBossCfg() { return excel::openServer::Boss; }
     static Table<int, CjlcRow> getCjlcCfg() { return excel::openServer::cjlc; }
+    static Table<std::string, CndRewardRow> getCndRewardConfig() { return excel::CndReward; }
 
     /// The reward list of a row, without the entries of the other classes; none when the row has no entries.
     static std::optional<RewardList> getCndRewardById(std::string_view key);

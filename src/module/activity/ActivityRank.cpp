@@ -101,8 +101,9 @@ void ActivityRank::drawRows(const TopRankInfo& info) {
         const auto entry = std::ranges::find(info.list, k, &RankEntry::index);
         const bool held = entry != info.list.end();
         line.find<Text>("name").setText(held ? literal(entry->name) : "暂无");
-        line.find<Text>("cost").setText(
-            held ? fmt::format("{}{}元宝", isChargeTop(currInfo_) ? "充值" : "消费", entry->num) : "");
+        line.find<Text>("cost").setText(!held                    ? ""
+                                        : isChargeTop(currInfo_) ? fmt::format("充值{}元宝", entry->num)
+                                                                 : fmt::format("消费{}元宝", entry->num));
         line.find<Image>("icon_1").setUrl("UI/Icon/kaifuhuodong/" + reward->icon);
         rowRewards_[index].clear();
         rowRewards_[index].fill(line.find<Node>("giftContent"),
@@ -115,8 +116,9 @@ void ActivityRank::drawOwnBox(const TopRankInfo& info) {
     find<Text>("My/rank").setText(info.selfRank > 0
                                       ? fmt::format("我的排名：<color=#00ff00>{}</color>", info.selfRank)
                                       : "我的排名：<color=#00ff00>未上榜</color>");
-    find<Text>("My/cost").setText(
-        fmt::format("{}元宝: <color=#ff0000>{}</color>", isChargeTop(currInfo_) ? "充值" : "消费", info.num));
+    find<Text>("My/cost").setText(isChargeTop(currInfo_)
+                                      ? fmt::format("充值元宝: <color=#ff0000>{}</color>", info.num)
+                                      : fmt::format("消费元宝: <color=#ff0000>{}</color>", info.num));
 }
 
 void ActivityRank::showTime() {

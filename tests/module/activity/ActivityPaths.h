@@ -1,5 +1,8 @@
 #pragma once
 
+#include "harness/HeadlessClient.h"
+#include "harness/LoginRoad.h"
+
 #include <fmt/format.h>
 
 #include <string>
@@ -17,3 +20,16 @@ inline std::string activityView(std::string_view view) {
 }
 
 } // namespace jade::paths
+
+namespace jade::roads {
+
+/// Loses the connection, and comes back with a new role of the same account, which the next login reply
+/// describes afresh.
+inline void enterAsAnotherRole(HeadlessClient& client, Newcomer who, const std::string& name) {
+    client.drop();
+    client.wait(1);
+    who.role.name = name;
+    enterWorld(client, who);
+}
+
+} // namespace jade::roads

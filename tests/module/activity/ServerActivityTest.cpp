@@ -371,11 +371,7 @@ TEST_F(ServerActivitiesInPlay, ANewDayLaysTheTabsOutAndAMergeShowsAtTheNextLogin
     click(activities + "/Close");
 
     console("merge 1");
-    drop();
-    wait(1);
-    Newcomer again = newcomer;
-    again.role.name = "乙";
-    enterWorld(*this, again);
+    roads::enterAsAnotherRole(*this, newcomer, "乙");
     open();
     EXPECT_THAT(shownTabs(*this), ElementsAre("1", "2", "3", "4", "5"));
     EXPECT_THAT(text(activityView("GiftBag") + "/txtCondition"), HasSubstr("8888"));
