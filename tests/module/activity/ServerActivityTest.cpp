@@ -142,6 +142,7 @@ TEST_F(ServerActivities, RaceTiersGoInTheirGroupsAndUnreachedOnesAreMarkedOnACop
     EXPECT_TRUE(node(allGone).get<Image>().grey);
     EXPECT_FALSE(isClickable(*this, targets + "/#1/btnGet"));
     sent();
+    reveal(allGone);
     click(allGone);
     EXPECT_THAT(sent(), ElementsAre(request::serveractLevelRankReward{.index = 1}));
 
