@@ -376,6 +376,16 @@ TEST_F(ServerActivitiesInPlay, ANewDayLaysTheTabsOutAndAMergeShowsAtTheNextLogin
     open();
     EXPECT_THAT(shownTabs(*this), ElementsAre("1", "2", "3", "4", "5"));
     EXPECT_THAT(text(activityView("GiftBag") + "/txtCondition"), HasSubstr("8888"));
+    EXPECT_EQ(find(activityView("CzlcView")), nullptr);
+
+    // And back, on a server that is no longer merged.
+    click(activities + "/Close");
+    console("merge 0");
+    roads::enterAsAnotherRole(*this, newcomer, "丙");
+    open();
+    EXPECT_THAT(shownTabs(*this), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8", "9"));
+    select(2);
+    EXPECT_THAT(text(activityView("GiftBag") + "/txtCondition"), HasSubstr("588"));
 }
 
 } // namespace
