@@ -25,10 +25,10 @@ ActivityView* buildActivityView(int tab, bool merged) {
     switch (tab) {
     case 1: return &CzlcView::create();
     case 2: return &GiftBag::create();
-    case 3:
-    case 4:
-    case 5:
-    case 6: return &ActivityAthleticsBase::create();
+    case 3: return &AthleticsLv::create();
+    case 4: return &AthleticsGodWing::create();
+    case 5: return &AthleticsGem::create();
+    case 6: return &AthleticsSoulBead::create();
     case 7: return &AllPeopleBoss::create();
     case 8: return &Shabake::create();
     case 9: return &EstablishGang::create();

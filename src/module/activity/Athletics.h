@@ -122,4 +122,22 @@ private:
     Ref<UISprite> eff_;
 };
 
+/// The four races. They differ only in what the tab's number selects.
+class AthleticsLv final : public ActivityAthleticsBase {
+public:
+    static AthleticsLv& create() { return build<AthleticsLv>(); }
+};
+class AthleticsGodWing final : public ActivityAthleticsBase {
+public:
+    static AthleticsGodWing& create() { return build<AthleticsGodWing>(); }
+};
+class AthleticsGem final : public ActivityAthleticsBase {
+public:
+    static AthleticsGem& create() { return build<AthleticsGem>(); }
+};
+class AthleticsSoulBead final : public ActivityAthleticsBase {
+public:
+    static AthleticsSoulBead& create() { return build<AthleticsSoulBead>(); }
+};
+
 } // namespace jade

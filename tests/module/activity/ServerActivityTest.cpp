@@ -234,6 +234,11 @@ TEST_F(ServerActivities, TheBossHuntDrawsTheServersGroupAndLeadsToTheBosses) {
         server::serveractBossKillInfo{.index = 3, .takeFlag = 1, .list = all, .remainSec = 100, .page = 3});
     EXPECT_FALSE(isClickable(*this, view + "/goto"));
 
+    // A group that the table does not have is logged, and the group shown stays.
+    receive(server::serveractBossKillInfo{.index = 9, .remainSec = 100, .page = 9});
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("9")));
+    EXPECT_EQ(text(view + "/typeName"), "禁地boss");
+
     select(8);
     select(7);
     EXPECT_THAT(sent(), Contains(request::serveractBossKillInfo{.index = 0}));
