@@ -7,6 +7,7 @@
 #include "module/activity/NewServerActivityPanel.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/recharge/ChargeModel.h"
+#include "practice/Feature.h"
 #include "store/PlayerManager.h"
 #include "support/InWorld.h"
 #include "support/OnPracticeServer.h"
@@ -368,6 +369,24 @@ TEST_F(ServerActivitiesInPlay, TheGrowthFundIsBoughtAtVipTwoAndPaysOutByLevel) {
     click(first + "/Receive");
     settle();
     EXPECT_EQ(text(fund + "/list/Viewport/Content/#9/txtTargetLabel"), "已达成");
+}
+
+TEST_F(ServerActivitiesInPlay, TheFourKillsOfAGroupEarnItsReward) {
+    open();
+    select(7);
+    const std::string view = activityView("AllPeopleBoss");
+    EXPECT_EQ(text(view + "/goto/Text"), "前往击败");
+    practiceServer.withRole(*this, [](practice::Role& role) {
+        for (const char* boss : {"monster_10001", "monster_10003", "monster_10004", "monster_10005"})
+            tell(practice::MonsterKilled{role, boss});
+    });
+    select(8);
+    select(7);
+    EXPECT_EQ(text(view + "/typeName"), "经典boss");
+    EXPECT_EQ(text(view + "/goto/Text"), "领取奖励");
+    click(view + "/goto");
+    settle();
+    EXPECT_FALSE(isClickable(*this, view + "/goto"));
 }
 
 TEST_F(ServerActivitiesInPlay, ANewDayLaysTheTabsOutAndAMergeShowsAtTheNextLogin) {
