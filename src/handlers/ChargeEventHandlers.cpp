@@ -5,10 +5,27 @@
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "module/RechargeFeedback/RechargeFeedback.h"
+#include "module/activity/ActivityMsg.h"
+#include "module/activity/ActivityRank.h"
 #include "module/mainUI/MainUIEvents.h"
 #include "module/misc/Tip.h"
 
 namespace jade::Handle {
+namespace {
+
+/// The reply names its ranking, so that it reaches only the view of that ranking.
+template <class Reply>
+void passRanking(std::string_view kind, std::int64_t amount, const Reply& message) {
+    EventManager::Notify(events::activityRankRefreshData, TopRankInfo{.kind = std::string(kind),
+                                                                      .num = amount,
+                                                                      .remainSec = message.remainSec,
+                                                                      .list = message.list,
+                                                                      .taken = message.taken,
+                                                                      .selfRank = message.selfRank,
+                                                                      .calculated = message.calculated});
+}
+
+} // namespace
 
 void chargeGiftActInfo(const server::chargeGiftActInfo&) {
     notBuiltYet("Handle.chargeGiftActInfo");
@@ -22,8 +39,8 @@ void chargeRebateActInfo(const server::chargeRebateActInfo&) {
     notBuiltYet("Handle.chargeRebateActInfo");
 }
 
-void chargeTopActInfo(const server::chargeTopActInfo&) {
-    notBuiltYet("Handle.chargeTopActInfo");
+void chargeTopActInfo(const server::chargeTopActInfo& message) {
+    passRanking(TopRankInfo::chargeTop, message.charge_num, message);
 }
 
 void collectActActInfo(const server::collectActActInfo&) {
@@ -34,8 +51,8 @@ void consumeRankActInfo(const server::consumeRankActInfo&) {
     notBuiltYet("Handle.consumeRankActInfo");
 }
 
-void consumeTopActInfo(const server::consumeTopActInfo&) {
-    notBuiltYet("Handle.consumeTopActInfo");
+void consumeTopActInfo(const server::consumeTopActInfo& message) {
+    passRanking(TopRankInfo::consumeTop, message.consume_num, message);
 }
 
 void digsRankActInfo(const server::digsRankActInfo&) {
@@ -92,8 +109,10 @@ void resYuMaoActInfo(const server::resYuMaoActInfo&) {
     notBuiltYet("Handle.resYuMaoActInfo");
 }
 
-void serverChargeActInfo(const server::serverChargeActInfo&) {
-    notBuiltYet("Handle.serverChargeActInfo");
+void serverChargeActInfo(const server::serverChargeActInfo& message) {
+    EventManager::Notify(events::S_ServerChargeActInfo, ServerChargeState{.charge_num = message.charge_num,
+                                                                          .remainSec = message.remainSec,
+                                                                          .list = message.list});
 }
 
 void superBossQuery(const server::superBossQuery&) {

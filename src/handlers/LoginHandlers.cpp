@@ -66,6 +66,7 @@ void fillRecord(const server::pfLogin& reply) {
     PlayerManager::setGuildLv(reply.guildLv);
     PlayerManager::setGuildOffice(static_cast<GuildOffice>(reply.guildOffice));
     ActivityModel::setMergeDay(reply.mergeDay);
+    NewServerActivityPanel::followMergeState();
     MainUI::instance().checkGuildBuf();
 }
 

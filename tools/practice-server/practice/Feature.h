@@ -43,6 +43,11 @@ protected:
     void onSession(Handler handler) {
         add<Request>(bound(handler), false);
     }
+    /// Handles a request for as long as no other feature does.
+    template <class Request, class Handler>
+    void onByDefault(Handler handler) {
+        add<Request>(forRole<Request>(bound(handler)), true);
+    }
     /// Gives a request the same answer every time, for as long as no feature handles it.
     template <class Request>
     void answerByDefault(const wire::Message& answer) {

@@ -56,6 +56,15 @@ struct Healing {
     std::int64_t hp;
     std::int64_t mp;
 };
+/// Gold bought with a top-up, and gold spent.
+struct ToppedUp {
+    Role& role;
+    std::int64_t gold;
+};
+struct GoldSpent {
+    Role& role;
+    std::int64_t amount;
+};
 struct MonsterKilled {
     Role& killer;
     std::string monsterId;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "practice/features/Accounts.h"
+#include "practice/features/ServerActivities.h"
 
 namespace jade::practice {
 namespace {
@@ -33,7 +34,8 @@ void Calendar::onTick() {
 
 void Calendar::beginDay(int serverDay) {
     serverDay_ = serverDay;
-    Accounts::instance().broadcast(server::pfCrossDay{.serverDay = serverDay});
+    Accounts::instance().broadcast(
+        server::pfCrossDay{.serverDay = serverDay, .mergeDay = ServerActivities::mergeDay()});
     tell(DayBegan{serverDay});
 }
 

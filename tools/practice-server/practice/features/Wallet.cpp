@@ -81,6 +81,7 @@ void Wallet::pay(Role& role, Currency currency, std::int64_t amount) {
     const std::int64_t held = balance(role, currency);
     if (held < amount) throw Refusal(kindOf(currency).shortage(std::min(amount, largestBalance)));
     setBalance(role, currency, held - amount);
+    if (currency == Currency::Gold && amount > 0) tell(GoldSpent{role, amount});
 }
 
 void Wallet::payFor(Role& role, Currency currency, std::int64_t amount,

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "module/activity/ActivityParts.h"
+#include "module/activity/ActivityView.h"
+
+namespace jade {
+
+/// The goals of founding and building a guild, each rewarded to a limited number of guilds.
+class EstablishGang : public ActivityViewOf<EstablishGang>,
+                      public viewOps::RequestsData,
+                      public viewOps::ClearsData,
+                      public viewOps::TakesGuildGoals {
+public:
+    static constexpr auto uiPath = "UI/Prefab/NewServerActivity/EstablishGang";
+
+    void onInit(int id) override;
+    void requestServerData(int id) override;
+    void clearData() override;
+    /// Reaches the view from the window whenever it is open, whichever tab is selected.
+    void serveractCreateGuildInfo(const std::vector<GuildGoalState>& list, std::int64_t remainSec) override;
+
+private:
+    void showTime();
+    void tick();
+
+    std::int64_t remainSec_ = 0;
+    std::vector<GuildGoalState> list_;
+    std::vector<Ref<Grid>> tabGrids_;
+};
+
+} // namespace jade

@@ -1,0 +1,12 @@
+#include "module/activity/ProfitItem.h"
+
+#include "component/Widgets.h"
+
+namespace jade {
+
+void ProfitItem::onInit(const std::string& itemId, std::int64_t count) {
+    slot_.in(find<Node>("gridBg")).onInit({.id = itemId, .cnt = count});
+    find<Text>("txtCont").setText(fmt::format("X{}", count));
+}
+
+} // namespace jade
