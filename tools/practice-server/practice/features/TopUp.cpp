@@ -17,7 +17,7 @@ namespace {
 
 /// The gift of the first top-up is the VIP gift of level 0.
 constexpr int firstGiftLv = 0;
-constexpr std::int64_t secondsOfCardDay = 85'800;
+constexpr std::int64_t secondsOfDay = 86'400;
 constexpr int packCount = 4;
 enum Stat { open = 0, ready = 1, taken = 2 };
 
@@ -164,7 +164,7 @@ void buyCard(Role& role, const request::monthCardBuy& request) {
     MonthCard& card = topUpsOf(role).cards[request.cardId];
     require(card.endsAt <= Calendar::now(), "月卡尚未到期");
     Wallet::payFor(role, Currency::Gold, row->gold,
-                   [&] { card = {.endsAt = Calendar::now() + row->validTime * secondsOfCardDay}; });
+                   [&] { card = {.endsAt = Calendar::now() + row->validTime * secondsOfDay}; });
     role.send(server::monthCardBuy{.state = 1});
 }
 
