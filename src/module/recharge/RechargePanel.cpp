@@ -53,7 +53,8 @@ void RechargePanel::onHide() {
 }
 
 void RechargePanel::updateGoldValue() {
-    if (visible()) ifBuilt()->find<Text>("gold/goldText").setText(PlayerManager::player().gold);
+    const PlayerRecord* player = PlayerManager::getPlayerData();
+    if (visible() && player) ifBuilt()->find<Text>("gold/goldText").setText(player->gold);
 }
 
 void RechargePanel::onRecharge(const std::string& id, const ChargeRow& row) const {

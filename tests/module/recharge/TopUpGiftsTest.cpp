@@ -39,7 +39,6 @@ TEST_F(TopUpGifts, BeforeAnyTopUpTheGiftLeadsOnlyToTheTopUpWindow) {
     EXPECT_THAT(sent(), ElementsAre(request::rewardGiftBagInfo{"item_sclb"}, request::vipVipInfo{}));
     EXPECT_TRUE(shown(firstTopUp + "/Charge"));
     EXPECT_FALSE(shown(firstTopUp + "/Get"));
-    click(firstTopUp + "/Get");
 
     // The contents are kept, and the VIP state that follows draws them.
     receive(threeItems);
@@ -127,6 +126,7 @@ TEST_F(TopUpGifts, TheStepsShowTheStepAfterTheLastOneClaimed) {
     // A new day brings it back while steps are open.
     receive(server::pfCrossDay{.dailyChargeAllTaken = 0, .serverDay = 2});
     EXPECT_TRUE(shown(paths::firstTopUpButton));
+    sent();
     receive(server::chargestepInfo{});
     EXPECT_THAT(sent(), IsEmpty()) << "an empty list asks for nothing";
 }

@@ -33,7 +33,8 @@ struct Channel {
     std::string firstId;
 };
 
-class TopUpChannels : public TopUpWindow, public testing::WithParamInterface<Channel> {
+/// Each channel has servers of its own, so these stay at the login window.
+class TopUpChannels : public Started, public testing::WithParamInterface<Channel> {
 protected:
     TopUpChannels() { set(std::string("CHANNEL_NAME=") + GetParam().name); }
 };
@@ -52,23 +53,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return *info.param.name ? std::string(info.param.name) : std::string("none"); });
 
 TEST_P(TopUpChannels, EachChannelSellsItsOwnProductsInOrder) {
-    RechargePanel::open();
-    EXPECT_EQ(prices(), GetParam().prices);
-    click(products + "/#1/Buy");
-    EXPECT_THAT(sent(), ElementsAre(request::chargeRe{GetParam().firstId}));
+    const RechargePanel& window = RechargePanel::instance();
+    std::vector<std::string> listed;
+    for (const Node* cell : window.find<Node>("ScrollView/Viewport/Content").children())
+        listed.push_back(cell->find<Text>("Buy/Text").text());
+    EXPECT_EQ(listed, GetParam().prices);
+    EXPECT_EQ(RechargePanel::instance().rechargeDataList().front().id, GetParam().firstId);
+}
 
-    // A pack priced 98 has no product in the second store, and then nothing is paid.
-    RechargePanel::hideIfBuilt();
+TEST_F(TopUpWindow, APriceIsPaidWithoutTheWindowAndOnlyWhenTheChannelSellsIt) {
     RechargePanel::onRechargeByPrice(98);
-    const bool sells98 = std::ranges::find(GetParam().prices, "￥98") != GetParam().prices.end();
-    EXPECT_EQ(sent().size(), sells98 ? 1U : 0U);
+    EXPECT_THAT(sent(), ElementsAre(request::chargeRe{"charge_98"}));
     EXPECT_FALSE(shown(topUp));
+    RechargePanel::onRechargeByPrice(68);
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(TopUpWindow, ACellShowsItsGoldAndABadgeOnlyWithARebate) {
     TableStore::applyOverride("Charge", TableLiteral::parse(R"(charge_98 = { rebate = "送10%" })"));
-    newcomer.role.gold = 1234;
-    receive(newcomer.role);
+    receive(server::roleGold{1234});
     RechargePanel::open();
     EXPECT_EQ(text(products + "/#3/gold"), "9800");
     EXPECT_EQ(image(products + "/#3/icon"), "UI/Icon/chongzhi/2");

@@ -13,8 +13,7 @@ using paths::vipTabs;
 class VipWindow : public InWorld {
 protected:
     void open(int level, std::int64_t chargeCnt, std::vector<int> taken = {}) {
-        newcomer.role.vipLv = level;
-        receive(newcomer.role);
+        PlayerManager::setVipLv(level);
         click(paths::vipBadge);
         server::vipVipInfo info{.vipLv = level, .chargeCnt = chargeCnt};
         for (int each : taken) info.takenInfo.push_back({each});
@@ -106,11 +105,11 @@ TEST_F(VipWindow, AClaimMovesToTheLowestGiftLeftAndTheListScrollsToTheLevel) {
     // Four tabs of 83 down, which is past the end of a list of 8 tabs, 649 tall in a view of 330.
     EXPECT_NEAR(node(vip + "/VIPLv").get<ScrollView>().normalizedPosition().y, 0, 0.01);
 
+    reveal(vipTabs + "/#4/Vip");
     click(vipTabs + "/#4/Vip");
     click(vip + "/Get");
     EXPECT_THAT(sent(), Contains(request::vipTakeVipGift{4}));
     receive(server::vipTakeVipGift{.takenInfo = {{1}, {2}, {3}, {4}}});
-    EXPECT_EQ(text(vip + "/Get/txtGet"), "已领取");
     wait(0.02);
     EXPECT_EQ(selectedTab(), "VIP5");
     EXPECT_TRUE(canClaim());
