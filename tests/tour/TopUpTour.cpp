@@ -67,10 +67,12 @@ TEST_F(Tour, Vip) {
     wait(0.2);
     visit("vip", vip);
     for (int page = 1; page <= 4; ++page) {
+        reveal(vipTabs + "/#" + std::to_string(page) + "/Vip");
         click(vipTabs + "/#" + std::to_string(page) + "/Vip");
         settle();
         EXPECT_EQ(image(vip + "/VIPimg"), "UI/Vip/" + std::to_string(page));
     }
+    reveal(vipTabs + "/#1/Vip");
     click(vipTabs + "/#1/Vip");
     settle();
     click(vip + "/Get");
@@ -82,10 +84,15 @@ TEST_F(Tour, Vip) {
 }
 
 TEST_F(Tour, MonthCards) {
+    openAllFeatures();
     for (const char* line : {"lv 20", "gold 20000"}) console(line);
-    click(activityBar + "/open");
-    click(activityBar + "/yueka");
-    settle();
+    wait(3);
+    const auto openCards = [this] {
+        if (!shown(activityBar + "/yueka")) click(activityBar + "/open");
+        click(activityBar + "/yueka");
+        settle();
+    };
+    openCards();
     const std::string bronze = monthCards + "/cards/card1";
     EXPECT_EQ(text(monthCards + "/txtLevel"), "当前月卡最高等级：未购买");
     click(bronze + "/Btn");
@@ -94,8 +101,14 @@ TEST_F(Tour, MonthCards) {
     click(bronze + "/Btn");
     settle();
     EXPECT_TRUE(shown(bronze + "/dailyLabel"));
+    click(bronze + "/Btn");
+    settle();
+    EXPECT_FALSE(node(bronze + "/Btn").get<Button>().interactable);
+    // The next day's reward is there when the window opens again.
     console("day 2");
     wait(0.5);
+    click(monthCards + "/Close");
+    openCards();
     click(bronze + "/Btn");
     settle();
     visit("month-cards", monthCards);
@@ -105,11 +118,16 @@ TEST_F(Tour, MonthCards) {
 
 TEST_F(Tour, SpecialPacksAndOffers) {
     for (const char* line : {"offer 3600", "gold 5000"}) console(line);
-    click(activityBar + "/open");
+    wait(0.5);
+    if (!shown(packsButton)) click(activityBar + "/open");
     click(packsButton);
     settle();
     visit("special-packs", packs);
     click(packs + "/Btn");
+    settle();
+    EXPECT_EQ(PlayerManager::player().gold, 8000);
+    click(packs + "/Close");
+    click(packsButton);
     settle();
     EXPECT_EQ(image(packs + "/Btn"), "UI/OutofPrint/btnGet");
     click(packs + "/Btn");
@@ -122,7 +140,7 @@ TEST_F(Tour, SpecialPacksAndOffers) {
     click(offer + "/openModule");
     settle();
     EXPECT_EQ(BagManager::getPropExistTotal("item_th_4"), 1);
-    EXPECT_EQ(PlayerManager::player().gold, 5000 + 3000 - 2970);
+    EXPECT_EQ(PlayerManager::player().gold, 8000 - 2970);
 }
 
 TEST_F(Tour, GiftBox) {
