@@ -111,6 +111,7 @@ TEST_F(Tour, MonthCards) {
     openCards();
     click(bronze + "/Btn");
     settle();
+    wait(4);
     visit("month-cards", monthCards);
     EXPECT_FALSE(node(bronze + "/Btn").get<Button>().interactable);
     EXPECT_EQ(BagManager::getPropExistTotal("item_futou"), 80);
