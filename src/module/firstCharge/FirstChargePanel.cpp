@@ -85,11 +85,7 @@ void FirstChargePanel::refreshWeapon() {
     const auto job = static_cast<std::size_t>(PlayerManager::player().job);
     if (job < 1 || job > std::size(weapons)) return;
     const WeaponLook& look = weapons[job - 1];
-    if (!weapon_)
-        weapon_ = UISprite::playOn(find<Node>("weapon"), look.effect);
-    else
-        weapon_->load(look.effect);
-    weapon_->node().setPos(look.place);
+    showEffect(weapon_, find<Node>("weapon"), look.effect, look.place);
 }
 
 void FirstChargePanel::refreshGifts() {

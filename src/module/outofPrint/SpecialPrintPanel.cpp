@@ -76,11 +76,7 @@ void SpecialPrintPanel::refresh() {
     find<Image>("desImg").setUrl("UI/OutofPrint/" + row->desImg, true);
     giftList_.fill(find<Node>("Award"), itemList_);
     refreshButton();
-    if (!preview_)
-        preview_ = UISprite::playOn(find<Node>("preview"), look.preview);
-    else
-        preview_->load(look.preview);
-    preview_->node().setPos(look.place);
+    showEffect(preview_, find<Node>("preview"), look.preview, look.place);
 }
 
 void SpecialPrintPanel::refreshButton() {

@@ -16,6 +16,14 @@ void setGreyed(Button& button, bool isGreyed) {
     button.setDisable(isGreyed);
 }
 
+void showEffect(Ref<UISprite>& effect, Node& parent, std::string_view sheet, Vec2 place) {
+    if (effect)
+        effect->load(sheet);
+    else
+        effect = UISprite::playOn(parent, sheet);
+    effect->node().setPos(place);
+}
+
 void glowBehind(Button& button) {
     UISprite& glow = UISprite::playOn(button.node(), "UI/Effect/10049", glowSeconds);
     glow.node().setSiblingIndex(0);

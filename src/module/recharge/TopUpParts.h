@@ -7,11 +7,14 @@
 namespace jade {
 
 class Button;
+class UISprite;
 
 /// Greys a button out and lets no tap through, or the opposite.
 void setGreyed(Button& button, bool isGreyed);
 /// Puts the looping glow of the top-up windows behind a button's caption.
 void glowBehind(Button& button);
+/// Plays a looping effect at a place of `parent`, in the one sprite that the window keeps there.
+void showEffect(Ref<UISprite>& effect, Node& parent, std::string_view sheet, Vec2 place);
 
 /// The item slots of a gift on the gilded ground of the top-up windows. The slots come from the common pool
 /// and go back to it with their own ground and place, as other windows take them from there too.
