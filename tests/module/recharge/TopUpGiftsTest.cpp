@@ -52,11 +52,14 @@ TEST_F(TopUpGifts, BeforeAnyTopUpTheGiftLeadsOnlyToTheTopUpWindow) {
     EXPECT_TRUE(shown(paths::topUp));
     EXPECT_FALSE(shown(firstTopUp));
 
-    // The slots went back to the pool as they came; the mail takes one of them now.
-    Grid& slot = PoolManager::take(TYPE_GRID);
-    EXPECT_NE(slot.node().get<Image>().sprite(), nullptr);
-    EXPECT_EQ(slot.node().anchoredPosition(), Vec2(0));
-    PoolManager::push(TYPE_GRID, slot);
+    // The slots went back to the pool as they came, and the next window that takes them shows them plain.
+    click(paths::topUp + "/Close");
+    click(paths::vipBadge);
+    receive(threeItems);
+    for (const std::string slot : {"/#1", "/#2", "/#3"}) {
+        EXPECT_NE(node(paths::vip + "/Award" + slot).get<Image>().sprite(), nullptr);
+        EXPECT_NE(image(paths::vip + "/Award" + slot), "UI/FirstCharge/ItemGrid");
+    }
 }
 
 TEST_F(TopUpGifts, TheClaimClosesTheWindowOnlyForTheFirstGift) {

@@ -132,6 +132,14 @@ protected:
     LocalChannelBridge& sdk = context().emplace<ChannelBridge, LocalChannelBridge>();
 };
 
+TEST_F(PayingThroughTheSdk, TheStandInRefusesARecordThatAStoreWouldRefuse) {
+    sdk.send({.operation = "onPay", .json = R"({"price":6,"productId":6})"});
+    const std::vector<std::string> lines = errors();
+    EXPECT_THAT(lines, Contains(HasSubstr("productId")));
+    EXPECT_THAT(lines, Contains(HasSubstr("orderId")));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("price "))));
+}
+
 TEST_F(PayingThroughTheSdk, APaymentCarriesTheProductKeyAndALossReopensTheWindowOnce) {
     RechargePanel::open();
     click(products + "/#2/Buy");

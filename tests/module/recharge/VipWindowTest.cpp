@@ -87,6 +87,12 @@ TEST_F(VipWindow, TheTabsStopAtTheTopLevel) {
         EXPECT_EQ(tabs().size(), count) << level;
         click(vip + "/Close");
     }
+    // The tab of level 1 stands first already.
+    open(1, 600);
+    wait(0.15);
+    EXPECT_EQ(node(vip + "/VIPLv").get<ScrollView>().normalizedPosition().y, 1);
+    click(vip + "/Close");
+
     // Above the table the header is the top one's and no tab is chosen.
     open(15, 20'000'000);
     EXPECT_EQ(text(vip + "/titleDescribe"), "您的vip等级已达最高级VIP14！");
