@@ -5,11 +5,15 @@
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "module/expMission/ExpMissionMini.h"
+#include "module/firstCharge/DailyChargePanel.h"
+#include "module/firstCharge/FirstChargePanel.h"
 #include "module/guild/GuildEvents.h"
 #include "module/huodong/KuangdongtimePanel.h"
 #include "module/mainUI/MainUI.h"
+#include "module/outofPrint/SpecialPrintPanel.h"
 #include "module/promptBox/SchedulePanel.h"
 #include "module/promptBox/TreasurePanel.h"
+#include "module/vip/VipPanel.h"
 #include "store/BagManager.h"
 
 namespace jade::Handle {
@@ -64,8 +68,12 @@ void itemUse1(const server::itemUse1& message) {
     Log::info("itemUse1: state {}", message.state);
 }
 
-void rewardGiftBagInfo(const server::rewardGiftBagInfo&) {
-    notBuiltYet("Handle.rewardGiftBagInfo");
+/// Each window that is shown and waits for a gift's contents takes them, in this order.
+void rewardGiftBagInfo(const server::rewardGiftBagInfo& message) {
+    FirstChargePanel::rewardGiftBagInfo(message.itemList);
+    DailyChargePanel::rewardGiftBagInfo(message.itemList);
+    VipPanel::rewardGiftBagInfo(message.itemList);
+    SpecialPrintPanel::rewardGiftBagInfo(message.itemList);
 }
 
 // The client has no use for this one.

@@ -2,7 +2,7 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
+#include "module/giftBag/GiftBagPanel.h"
 #include "module/shop/ShopModel.h"
 #include "module/shop/ShopPanel.h"
 
@@ -12,8 +12,9 @@ void lacksourcepushNeed(const server::lacksourcepushNeed& message) {
     ShopPanel::compelOpen(message.itemId);
 }
 
-void lacksourcepushSell(const server::lacksourcepushSell&) {
-    notBuiltYet("Handle.lacksourcepushSell");
+void lacksourcepushSell(const server::lacksourcepushSell& message) {
+    GiftBagPanel& offer = GiftBagPanel::instance();
+    if (offer.initUI(message.itemId)) offer.show();
 }
 
 void shopQuery(const server::shopQuery& message) {

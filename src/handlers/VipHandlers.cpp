@@ -4,10 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
+#include "module/firstCharge/DailyChargePanel.h"
 #include "module/firstCharge/FirstChargePanel.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/MainUIEvents.h"
 #include "module/mainUI/btnActivity.h"
+#include "module/monthCard/MonthCardPanel.h"
+#include "module/outofPrint/SpecialPrintPanel.h"
 #include "module/recharge/ChargeModel.h"
 #include "module/userGuide/UserGuideEvents.h"
 #include "module/userGuide/UserGuideTables.h"
@@ -17,8 +20,10 @@
 
 namespace jade::Handle {
 
-void chargestepInfo(const server::chargestepInfo&) {
-    notBuiltYet("Handle.chargestepInfo");
+void chargestepInfo(const server::chargestepInfo& message) {
+    DailyChargePanel& window = DailyChargePanel::instance();
+    window.show();
+    window.chargestepInfo(message.list);
 }
 
 void investInfo(const server::investInfo&) {
@@ -29,16 +34,20 @@ void monthCardBuy(const server::monthCardBuy&) {
     Msg::monthCardQuery();
 }
 
-void monthCardQuery(const server::monthCardQuery&) {
-    notBuiltYet("Handle.monthCardQuery");
+void monthCardQuery(const server::monthCardQuery& message) {
+    MonthCardPanel::setMonthCarpData(message.list);
+    if (MonthCardPanel* window = MonthCardPanel::ifShown())
+        window->monthCardQuery(message.cardId, message.remTime);
 }
 
 void monthCardReward(const server::monthCardReward&) {
     Msg::monthCardQuery();
 }
 
-void specialchargeInfo(const server::specialchargeInfo&) {
-    notBuiltYet("Handle.specialchargeInfo");
+void specialchargeInfo(const server::specialchargeInfo& message) {
+    SpecialPrintPanel& window = SpecialPrintPanel::instance();
+    window.specialchargeInfo(message.list);
+    window.show();
 }
 
 void specialchargeShowInfo(const server::specialchargeShowInfo& message) {
@@ -47,8 +56,9 @@ void specialchargeShowInfo(const server::specialchargeShowInfo& message) {
     MainUI::instance().activityBtns().jueBanStart(message.remainSec);
 }
 
-void vipTakeVipGift(const server::vipTakeVipGift&) {
-    notBuiltYet("Handle.vipTakeVipGift");
+void vipTakeVipGift(const server::vipTakeVipGift& message) {
+    VipPanel::vipTakeVipGift(message.takenInfo);
+    FirstChargePanel::vipTakeVipGift(message.takenInfo);
 }
 
 void vipVipExp(const server::vipVipExp& message) {

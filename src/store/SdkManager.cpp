@@ -167,7 +167,7 @@ void SdkManager::pay(const PayOrder& order) {
     if (!self.sdkOpen) return;
     const std::int64_t wholePrice = truncated(order.price);
     Json payment = self.roleRecord();
-    payment.set("orderId", order.orderId).set("productId", std::to_string(order.productId));
+    payment.set("orderId", order.orderId).set("productId", order.productId);
     payment.set("productName", order.proName).set("count", 1);
     payment.set("price",
                 static_cast<double>(wholePrice) == order.price ? Json(wholePrice) : Json(order.price));

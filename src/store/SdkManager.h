@@ -12,7 +12,7 @@ class Json;
 /// What the top-up window hands to `SdkManager::pay`.
 struct PayOrder {
     std::string orderId;
-    std::int64_t productId = 0;
+    std::string productId; ///< The key of the product's row, which is text in every product table.
     std::string proName;
     double price = 0;
 };

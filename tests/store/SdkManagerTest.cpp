@@ -109,8 +109,9 @@ TEST_F(WithSdk, StartUpLogsInAndEachNewLevelIsReported) {
 }
 
 TEST_F(WithSdk, ALossDuringAPaymentIsRepairedWithoutAWord) {
-    SdkManager::pay({.orderId = "ann1", .productId = 3, .proName = "充值60元宝", .price = 6});
-    EXPECT_EQ(calls("onPay").at(0), Json::parse(R"({"price":6,"productId":"3","productName":"充值60元宝",
+    SdkManager::pay({.orderId = "ann1", .productId = "charge_6", .proName = "充值600元宝", .price = 6});
+    EXPECT_EQ(calls("onPay").at(0),
+              Json::parse(R"({"price":6,"productId":"charge_6","productName":"充值600元宝",
         "appName":"应用名称","desc":"desc","count":1,"zoneid":100001,"zonename":"练习服","exchangeRate":10,
         "gameMoneyName":"元宝","roleId":"6955f140000000000000000a","roleName":"甲","level":5,"roleBalance":0,
         "vipLv":1,"roleUserparty":"无","gender":1,"channel":9,"orderId":"ann1","url":"127.0.0.1"})"));

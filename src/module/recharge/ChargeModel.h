@@ -9,6 +9,7 @@ class ChargeModel : public Singleton<ChargeModel> {
 public:
     /// 1 once the gift for the first top-up is taken.
     static int getNum() { return instance().first_; }
+    /// Also redraws the first top-up button and the list of what to do next, which both read it.
     static void setFirstCharge(int flag);
     /// All that the player has topped up, in gold.
     static std::int64_t getChargeCnt() { return instance().chargeCnt_; }
@@ -18,12 +19,12 @@ public:
     /// The seconds left of the VIP trial as last received; 0 when none runs.
     static std::int64_t getIsVipExp() { return instance().vipExp_; }
     static void setIsVipExp(std::int64_t vipExp) { instance().vipExp_ = vipExp; }
-    /// 1 while experience refining is offered.
+    /// 1 while experience refining is offered. Setting it, or the day, redraws the list of what to do next.
     static int getExpRefineStat() { return instance().expRefineStat_; }
-    static void setExpRefineStat(int state) { instance().expRefineStat_ = state; }
+    static void setExpRefineStat(int state);
     /// The server day.
     static std::int64_t getCrossDay() { return instance().serverDays_; }
-    static void setCrossDay(std::int64_t serverDay) { instance().serverDays_ = serverDay; }
+    static void setCrossDay(std::int64_t serverDay);
     /// 1 while the special packs are on sale.
     static int getSpecialShow() { return instance().isShow_; }
     static void setSpecialShow(int show) { instance().isShow_ = show; }

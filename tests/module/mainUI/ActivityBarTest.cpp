@@ -6,6 +6,7 @@
 #include "manager/ModuleRemindManager.h"
 #include "module/dailyActivity/DailyActivityMiniPanel.h"
 #include "module/dailyActivity/DailyActivityPanel.h"
+#include "module/firstCharge/FirstChargePanel.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/MainUIEvents.h"
 #include "module/mainUI/OtherPlayerHend.h"
@@ -121,7 +122,10 @@ TEST_F(ActivityBar, ButtonsSendTheirRequests) {
         {"down/redEnvelope", request::redpacketReqInfo{}},
         {"down/jueban", request::specialchargeInfo{}},
     };
-    for (const auto& [button, request] : cases) EXPECT_THAT(requestsOf("btns/" + button), Contains(request));
+    for (const auto& [button, request] : cases) {
+        EXPECT_THAT(requestsOf("btns/" + button), Contains(request));
+        FirstChargePanel::hideIfShown(); // The HUD steps aside while it is shown.
+    }
 
     reachLevel(59);
     EXPECT_THAT(requestsOf("btns/down/expRefining"), Not(Contains(request::exprefineRefineInfo{})));

@@ -7,7 +7,6 @@ namespace jade::practice {
 class FirstEntry : public Feature<FirstEntry> {
 public:
     FirstEntry() {
-        answerByDefault<request::monthCardQuery>(server::monthCardQuery{});
         answerByDefault<request::soulstoneInfo>(server::soulstoneInfo{});
 
         answerByDefault<request::fubenTaskFunBenNum>(server::fubenTaskFunBenNum{});
