@@ -13,7 +13,6 @@
 #include "practice/features/Wallet.h"
 #include "store/Enums.h"
 #include "utils/DefineTables.h"
-#include <charconv>
 
 namespace jade::practice {
 namespace {
@@ -395,24 +394,7 @@ ServerActivities::ServerActivities() {
             guildInfo(role);
         });
 
-    // The cumulative top-up and the two rankings. A top-up is credited here only while no feature sells gold.
-    onByDefault<request::chargeRe>([](Role& role, const request::chargeRe& topUp) {
-        std::int64_t price = 0;
-        const std::string_view id = topUp.id;
-        std::from_chars(id.data() + std::min(id.find_first_of("0123456789"), id.size()),
-                        id.data() + id.size(), price);
-        require(price > 0, "没有这个商品");
-        const std::int64_t gold = price * 100;
-        Wallet::earn(role, Currency::Gold, gold);
-        tell(ToppedUp{role, gold});
-        int vipLv = role.vipLv;
-        for (const auto& [level, vip] : excel::Vip)
-            if (level < 99 && deedsOf(role).toppedUp >= vip->charge_cnt)
-                vipLv = std::max(vipLv, static_cast<int>(level));
-        if (vipLv == role.vipLv) return;
-        role.vipLv = vipLv;
-        role.send(server::vipVipLvChange{.vipLv = vipLv, .chargeCnt = deedsOf(role).toppedUp});
-    });
+    // The cumulative top-up and the two rankings, from what the top-up and the wallet announce.
     listen<ToppedUp>([](const ToppedUp& topUp) { deedsOf(topUp.role).toppedUp += topUp.gold; });
     listen<GoldSpent>([](const GoldSpent& spend) { deedsOf(spend.role).spent += spend.amount; });
     const auto chargeInfo = [](Role& role) {
