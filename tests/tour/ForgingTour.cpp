@@ -63,8 +63,19 @@ TEST_F(Tour, Forging) {
     strengthen();
     EXPECT_EQ(PlayerManager::getEquipByArea(AREA_WEAPON)->strengLv(), failedAt + 1);
     EXPECT_FALSE(node(intensify + "/guarantee/checkBox").get<Toggle>().isOn());
-    if (!shown(intensify + "/buyTime")) strengthen();
+    wait(3);
+    visit("forging-strengthened", forging);
+
+    // The clothing has reached all its open levels: the box offers another.
+    click(picker + "/bagEquip");
+    for (int cell = 1; find(pickerCell(cell)); ++cell)
+        if (node(pickerCell(cell)).get<Grid>().data()->id == "equip_1_6_60") click(pickerCell(cell));
+    ASSERT_TRUE(shown(intensify + "/buyTime"));
     visit("forging-buy-count", forging);
+    click(intensify + "/buyTime/buyTime");
+    settle();
+    EXPECT_FALSE(shown(intensify + "/buyTime"));
+    click(picker + "/bodyEquip");
 
     // The bag is sorted after both pieces were picked; the levels still go onto the necklace.
     const int weaponLevel = PlayerManager::getEquipByArea(AREA_WEAPON)->strengLv();
@@ -74,6 +85,7 @@ TEST_F(Tour, Forging) {
     click(picker + "/bagEquip");
     for (int cell = 1; find(pickerCell(cell)); ++cell)
         if (node(pickerCell(cell)).get<Grid>().data()->grid == necklace) click(pickerCell(cell));
+    wait(3);
     visit("forging-transfer", forging);
     Msg::bagSort(1);
     settle();
@@ -86,6 +98,7 @@ TEST_F(Tour, Forging) {
     click(picker + "/bagEquip");
     click(injection + "/injectSpirit");
     settle();
+    wait(3);
     visit("forging-injection", forging);
     click(forging + "/btnToggle/btnBackSpirit");
     click(picker + "/bagEquip");
