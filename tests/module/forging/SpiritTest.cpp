@@ -1,5 +1,7 @@
 #include "ForgingFixture.h"
 #include "component/UISprite.h"
+#include "utils/TableLiteral.h"
+#include "utils/TableStore.h"
 
 namespace jade {
 namespace {
@@ -63,6 +65,14 @@ TEST_F(Spirit, TheInjectionTabShowsTheNextLevelAndItsPrice) {
     EXPECT_EQ(text(injection + "/consumeNumText"), "0");
     EXPECT_THAT(lines("nextAttribute"), IsEmpty());
     EXPECT_EQ(fill(injection), 1);
+}
+
+TEST_F(Spirit, ARateIsShownInWholePercentRoundedUp) {
+    TableStore::applyOverride("equip/equipGhost", TableLiteral::parse("[101] = {baolv = 150}"));
+    onInjectionTab(levels(0, 0));
+    EXPECT_THAT(lines("nowAttribute"), ElementsAre("物理攻击:444-986", "暴击率:0%"));
+    EXPECT_THAT(lines("nextAttribute"), ElementsAre("物理攻击:447-988", "暴击率:2%"));
+    EXPECT_TRUE(shown(injection + "/Attribute/promoteArrows2"));
 }
 
 TEST_F(Spirit, AnInjectionIsSentForThePieceAndItsSuccessRedrawsIt) {
