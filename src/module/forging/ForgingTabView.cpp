@@ -127,6 +127,22 @@ void ForgingTabView::showLevelBar(int level, int most) {
     find<Image>("slider/sliderValue").setFillAmount(most > 0 ? static_cast<double>(level) / most : 0.0);
 }
 
+void OnePieceTab::refreshEquip() {
+    if (!record_) return;
+    if (const ItemPtr again = readAgain(*record_)) updateEquip(again);
+}
+
+bool OnePieceTab::take(const ItemPtr& record) {
+    recovery(true);
+    record_ = record;
+    if (!record_) {
+        slot_.release();
+        return false;
+    }
+    showIn(slot_, "gridContainer", record_);
+    return true;
+}
+
 ItemPtr ForgingTabView::readAgain(const ItemRecord& piece) {
     if (piece.isWorn()) return PlayerManager::getEquipByArea(static_cast<Area>(piece.bodyId), piece.posId);
     return BagManager::getItemDataByGrid(piece.grid);

@@ -62,4 +62,21 @@ protected:
     static ItemPtr readAgain(const ItemRecord& piece);
 };
 
+/// A tab that shows one piece, in one item slot in "gridContainer".
+class OnePieceTab : public ForgingTabView {
+public:
+    void recoveryGrid() override { slot_.release(); }
+    ItemList getSelectEquipData() const override { return {record_}; }
+    /// Draws the piece again as its store now holds it; nothing when it has gone.
+    void refreshEquip();
+
+protected:
+    /// The first step of `updateEquip`: clears what is drawn, keeps the piece and puts it in the slot. False
+    /// when there is none, and then the slot is given back.
+    bool take(const ItemPtr& record);
+
+    ItemPtr record_;
+    PooledSlot slot_;
+};
+
 } // namespace jade

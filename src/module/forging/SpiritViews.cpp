@@ -23,11 +23,7 @@ void InjectionView::onInit() {
 }
 
 void InjectionView::updateEquip(const ItemPtr& record) {
-    recovery(true);
-    record_ = record;
-    if (!record_) return slot_.release();
-    showIn(slot_, "gridContainer", record_);
-
+    if (!take(record)) return;
     const auto item = BagManager::getItemDataById(record_->id);
     const Area area = item ? item->areaOfBody : AREA_NONE;
     const int ghostLv = record_->ghostLv();
@@ -80,11 +76,6 @@ void InjectionView::recovery(bool visible) {
     find<Node>("Attribute/maxLevel").SetActive(false);
 }
 
-void InjectionView::refreshEquip() {
-    if (!record_) return;
-    if (const ItemPtr again = readAgain(*record_)) updateEquip(again);
-}
-
 void InjectionView::playerEffectByState(int state) {
     if (state == 2) playEffect("gridContainer", "UI/Effect/injectionSuccess");
 }
@@ -100,11 +91,7 @@ void BackLinView::onInit() {
 }
 
 void BackLinView::updateEquip(const ItemPtr& record) {
-    recovery(true);
-    record_ = record;
-    if (!record_) return slot_.release();
-    showIn(slot_, "gridContainer", record_);
-
+    if (!take(record)) return;
     const int ghostLv = record_->ghostLv();
     const auto yield = excel::equipGhostConsume.find(ghostLv);
     find<Text>("recycleSpiritNumText").setText(yield ? yield->recGhostnum : 0);

@@ -5,7 +5,7 @@
 namespace jade {
 
 /// The injection tab: what the next spirit level gives, its price in spirit points and the points owned.
-class InjectionView : public ForgingTabView {
+class InjectionView : public OnePieceTab {
 public:
     static constexpr auto uiPath = "UI/Prefab/forging/injectSpirit";
     static InjectionView& create() { return build<InjectionView>(); }
@@ -13,12 +13,8 @@ public:
     void onInit() override;
     void updateEquip(const ItemPtr& record) override;
     void recovery(bool visible = false) override;
-    void recoveryGrid() override { slot_.release(); }
-    ItemList getSelectEquipData() const override { return {record_}; }
     void updateMimbus(std::int64_t owned) override;
 
-    /// Draws the piece again as its store now holds it; nothing when it has gone.
-    void refreshEquip();
     /// 2 plays the effect of a successful injection; the others belong to strengthening.
     void playerEffectByState(int state);
 
@@ -26,13 +22,11 @@ private:
     void colourNumbers(std::int64_t owned);
     void onInject();
 
-    ItemPtr record_;
-    PooledSlot slot_;
     std::int64_t consumeNum_ = 0;
 };
 
 /// The recovery tab: the spirit points that taking a piece's spirit out gives back.
-class BackLinView : public ForgingTabView {
+class BackLinView : public OnePieceTab {
 public:
     static constexpr auto uiPath = "UI/Prefab/forging/backSpirit";
     static BackLinView& create() { return build<BackLinView>(); }
@@ -40,8 +34,6 @@ public:
     void onInit() override;
     void updateEquip(const ItemPtr& record) override;
     void recovery(bool visible = false) override;
-    void recoveryGrid() override { slot_.release(); }
-    ItemList getSelectEquipData() const override { return {record_}; }
     void updateMimbus(std::int64_t owned) override;
 
     /// After a recovery: empties the tab if it still shows the very record that was sent.
@@ -50,9 +42,7 @@ public:
 private:
     void onBackSpirit();
 
-    ItemPtr record_;
     ItemPtr oldEquipData_;
-    PooledSlot slot_;
 };
 
 } // namespace jade

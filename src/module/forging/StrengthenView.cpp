@@ -30,11 +30,7 @@ void StrengthenView::onInit() {
 }
 
 void StrengthenView::updateEquip(const ItemPtr& record) {
-    recovery(true);
-    record_ = record;
-    if (!record_) return slot_.release();
-    showIn(slot_, "gridContainer", record_);
-
+    if (!take(record)) return;
     const auto item = BagManager::getItemDataById(record_->id);
     if (!item) return;
     const int strengLv = record_->strengLv();
@@ -94,11 +90,6 @@ void StrengthenView::recovery(bool visible) {
     find<Node>("Attribute/maxLevel").SetActive(false);
     find<Text>("buyTime/ingotNumText").setText("0金币");
     find<Text>("goldNumText").setText("0");
-}
-
-void StrengthenView::refreshEquip() {
-    if (!record_) return;
-    if (const ItemPtr again = readAgain(*record_)) updateEquip(again);
 }
 
 void StrengthenView::playerEffectByState(int state) {

@@ -6,7 +6,7 @@ namespace jade {
 
 /// The strengthen tab: the piece's stars, what the next level gives and its chance, the price of an attempt
 /// and of its guarantee, and, once every open level is reached, the offer of a further strengthen count.
-class StrengthenView : public ForgingTabView {
+class StrengthenView : public OnePieceTab {
 public:
     static constexpr auto uiPath = "UI/Prefab/forging/intensify";
     static StrengthenView& create() { return build<StrengthenView>(); }
@@ -14,11 +14,6 @@ public:
     void onInit() override;
     void updateEquip(const ItemPtr& record) override;
     void recovery(bool visible = false) override;
-    void recoveryGrid() override { slot_.release(); }
-    ItemList getSelectEquipData() const override { return {record_}; }
-
-    /// Draws the piece again as its store now holds it; nothing when it has gone.
-    void refreshEquip();
     /// 1 plays the effect of success, anything else that of failure.
     void playerEffectByState(int state);
     /// Turns the guarantee off.
@@ -29,8 +24,6 @@ private:
     void onIntensify();
     void onBuyTime();
 
-    ItemPtr record_;
-    PooledSlot slot_;
     Vec2 starsAt_{0};
 };
 

@@ -62,6 +62,15 @@ protected:
         }
         return 0;
     }
+    /// The shown lines of a column of "Attribute" in a tab.
+    std::vector<std::string> attributeLines(const std::string& view, std::string_view column) {
+        std::vector<std::string> shownLines;
+        for (int line = 1; line <= 5; ++line) {
+            const std::string path = fmt::format("{}/Attribute/{}/attributeText{}", view, column, line);
+            if (shown(path)) shownLines.push_back(text(path));
+        }
+        return shownLines;
+    }
     Color colourOf(const std::string& path) { return node(path).get<Text>().getColor(); }
 };
 

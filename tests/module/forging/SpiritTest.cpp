@@ -15,14 +15,7 @@ protected:
         openForging();
         selectTab("btnInjectSpirit");
     }
-    std::vector<std::string> lines(std::string_view column) {
-        std::vector<std::string> shown;
-        for (int line = 1; line <= 5; ++line) {
-            const std::string path = fmt::format("{}/Attribute/{}/attributeText{}", injection, column, line);
-            if (this->shown(path)) shown.push_back(text(path));
-        }
-        return shown;
-    }
+    std::vector<std::string> lines(std::string_view column) { return attributeLines(injection, column); }
     float fill(const std::string& view) {
         return node(view + "/slider/sliderValue").get<Image>().fillAmount();
     }

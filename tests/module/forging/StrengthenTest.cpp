@@ -21,14 +21,7 @@ protected:
         }
         return shown;
     }
-    std::vector<std::string> lines(std::string_view column) {
-        std::vector<std::string> shown;
-        for (int line = 1; line <= 5; ++line) {
-            const std::string path = fmt::format("{}/Attribute/{}/attributeText{}", intensify, column, line);
-            if (this->shown(path)) shown.push_back(text(path));
-        }
-        return shown;
-    }
+    std::vector<std::string> lines(std::string_view column) { return attributeLines(intensify, column); }
 };
 
 TEST_F(Strengthening, TheStarsThePricesAndTheOffersFollowTheLevels) {
