@@ -40,8 +40,11 @@ public:
     void remove(T& cell) {
         if (std::erase(cells_, &cell) > 0) giveBack(cell);
     }
+    /// The last cell goes back first, so that a list filled again at once takes each cell back for the same
+    /// place, where it may still show the same record.
     void clear() {
-        for (const Ref<T>& cell : std::exchange(cells_, {})) giveBack(cell);
+        const std::vector<Ref<T>> cells = std::exchange(cells_, {});
+        for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) giveBack(*cell);
     }
 
     std::size_t size() const { return cells_.size(); }

@@ -3,6 +3,7 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "module/forging/ForgingPanel.h"
 #include "store/PlayerManager.h"
 
 namespace jade::Handle {
@@ -23,32 +24,36 @@ void equipBaptizeStrengTrans(const server::equipBaptizeStrengTrans&) {
     notBuiltYet("Handle.equipBaptizeStrengTrans");
 }
 
-void equipBuyStrNum(const server::equipBuyStrNum&) {
-    notBuiltYet("Handle.equipBuyStrNum");
+void equipBuyStrNum(const server::equipBuyStrNum& message) {
+    if (message.state == 1) ForgingPanel::strengthenRefreshEquip();
 }
 
 void equipCompound(const server::equipCompound&) {
     notBuiltYet("Handle.equipCompound");
 }
 
-void equipGhost(const server::equipGhost&) {
-    notBuiltYet("Handle.equipGhost");
+void equipGhost(const server::equipGhost& message) {
+    if (message.state != 1) return;
+    ForgingPanel::ghostEquip();
+    ForgingPanel::playerEffectByState(2);
 }
 
 void equipGhostNum(const server::equipGhostNum& message) {
     PlayerManager::setNimbus(message.num);
 }
 
-void equipRecGhost(const server::equipRecGhost&) {
-    notBuiltYet("Handle.equipRecGhost");
+void equipRecGhost(const server::equipRecGhost& message) {
+    if (message.state == 1) ForgingPanel::equipRecGhost();
 }
 
-void equipStreng(const server::equipStreng&) {
-    notBuiltYet("Handle.equipStreng");
+// A failure is drawn as well: the attempt's cost has been paid.
+void equipStreng(const server::equipStreng& message) {
+    ForgingPanel::strengthenRefreshEquip();
+    ForgingPanel::playerEffectByState(message.state);
 }
 
-void equipStrengTrans(const server::equipStrengTrans&) {
-    notBuiltYet("Handle.equipStrengTrans");
+void equipStrengTrans(const server::equipStrengTrans& message) {
+    if (message.state == 1) ForgingPanel::strengTransEquip();
 }
 
 } // namespace jade::Handle

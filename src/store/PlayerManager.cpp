@@ -319,6 +319,8 @@ void PlayerManager::delEquipList(const std::vector<EquipSlot>& list) {
     }
     instance().compTaoZhuangEquipNum();
     RolePanel::delEquip(removed);
+    // So that a tab which holds a piece that was taken off lets go of it.
+    ForgingPanel::updateBodyEquip(removed);
 }
 
 ItemList& PlayerManager::wornPieces() {

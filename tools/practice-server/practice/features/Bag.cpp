@@ -169,9 +169,10 @@ void Bag::put(Role& role, const BagGrid& stack, BagKind kind) {
     sendChange(role, kind, instance().pack(storeOf(role, kind), kind, stack));
 }
 
-std::vector<BagGrid> Bag::pack(Stacks& store, BagKind kind, const BagGrid& stack) {
+std::vector<BagGrid> Bag::pack(Stacks& store, BagKind kind, const BagGrid& stack, bool keepsKey) {
     const std::int64_t limit = stackLimit(*rowOf(stack.id));
     std::int64_t left = stack.cnt;
+    bool keyIsUsed = !keepsKey;
     std::vector<BagGrid> changed;
     const auto topUp = [&](BagGrid heap) {
         const std::int64_t added = std::min(left, limit - heap.cnt);
@@ -184,8 +185,8 @@ std::vector<BagGrid> Bag::pack(Stacks& store, BagKind kind, const BagGrid& stack
         if (heap.id == stack.id && heap.bind == stack.bind && heap.time == stack.time) topUp(heap);
     for (int slot = 1; left > 0 && slot <= capacityOf(kind); ++slot)
         if (!store.contains(slot))
-            topUp({fmt::format("g{}", ++stacksMade_), stack.id, slot, stack.bind, 0, stack.time,
-                   stack.equipData});
+            topUp({std::exchange(keyIsUsed, true) ? fmt::format("g{}", ++stacksMade_) : stack.grid, stack.id,
+                   slot, stack.bind, 0, stack.time, stack.equipData});
     require(left == 0, kind == BagKind::Bag ? "背包空间不足" : "仓库空间不足");
 
     for (const BagGrid& heap : changed) store[heap.index] = heap;
@@ -227,7 +228,8 @@ void Bag::onSort(Role& role, const request::bagSort& request) {
     std::ranges::stable_sort(all, {}, sortKey);
 
     Stacks sorted;
-    for (const BagGrid& stack : all) pack(sorted, kind, stack);
+    // A stack that moves keeps its key, as the client follows a piece by it.
+    for (const BagGrid& stack : all) pack(sorted, kind, stack, true);
     storeOf(role, kind) = std::move(sorted);
     sendList(role, kind);
 }

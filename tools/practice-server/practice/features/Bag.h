@@ -48,8 +48,9 @@ public:
     static std::map<std::string, int>& usesToday(Role& role);
 
 private:
-    /// Changes `store` to hold the stack too, and gives the stacks that differ.
-    std::vector<BagGrid> pack(Stacks& store, BagKind kind, const BagGrid& stack);
+    /// Changes `store` to hold the stack too, and gives the stacks that differ. A new stack gets a new key,
+    /// or with `keepsKey` the first one gets that of `stack`.
+    std::vector<BagGrid> pack(Stacks& store, BagKind kind, const BagGrid& stack, bool keepsKey = false);
     void onSort(Role& role, const request::bagSort& request);
 
     StringMap<Credit> amounts_;

@@ -1,0 +1,179 @@
+// Strengthening, strengthen transfer, and the injection and recovery of spirit.
+
+#include "engine/core/Random.h"
+#include "module/forging/ForgingTables.h"
+#include "practice/features/Bag.h"
+#include "practice/features/Equipment.h"
+#include "practice/features/Wallet.h"
+#include "store/BagManager.h"
+
+namespace jade::practice {
+namespace {
+
+/// Spirit points, of which a new role has some.
+struct Spirit {
+    std::int64_t points = 3000;
+};
+
+/// A piece that a request names, worn or in the bag, and the way to store it back.
+struct Piece {
+    std::optional<EquipSlot> worn;
+    std::optional<BagGrid> stack;
+
+    const std::string& id() const { return worn ? worn->id : stack->id; }
+    EquipData& levels() { return worn ? worn->equipData : stack->equipData; }
+    const ItemRow& item() const { return *BagManager::getItemDataById(id()); }
+    bool operator==(const Piece& other) const {
+        return worn ? other.worn && worn->bodyId == other.worn->bodyId && worn->posId == other.worn->posId
+                    : other.stack && stack->index == other.stack->index;
+    }
+};
+
+Piece find(Role& role, std::int64_t type, std::int64_t bodyId, std::int64_t posId, std::int64_t index) {
+    Piece piece;
+    if (type == 1) {
+        piece.worn = Equipment::at(role, static_cast<int>(bodyId), static_cast<int>(posId));
+        require(piece.worn, "没有穿戴这件装备");
+    } else {
+        piece.stack = Bag::at(role, index);
+    }
+    require(BagManager::getItemDataById(piece.id()) && piece.item().isEquip(), "这不是装备");
+    return piece;
+}
+
+/// The changed piece reaches the client, and a worn one its attributes too.
+void store(Role& role, const Piece& piece) {
+    if (piece.worn)
+        Equipment::set(role, *piece.worn);
+    else
+        Bag::update(role, *piece.stack);
+}
+
+/// Coins are paid from the money, or else from the bound money, whichever covers the price alone.
+void payCoinsOrIngots(Role& role, std::int64_t coins, std::int64_t ingots) {
+    if (coins > 0)
+        Wallet::pay(role,
+                    Wallet::balance(role, Currency::Money) >= coins ? Currency::Money : Currency::BindMoney,
+                    coins);
+    else if (ingots > 0)
+        Wallet::pay(role, Currency::Gold, ingots);
+}
+
+void setPoints(Role& role, std::int64_t points) {
+    role.state<Spirit>().points = points;
+    role.send(server::equipGhostNum{points});
+}
+
+void onStreng(Role& role, const request::equipStreng& request) {
+    Piece piece = find(role, request.type, request.bodyId, request.posId, request.index);
+    EquipData& levels = piece.levels();
+    require(levels.strengLv < piece.item().maxStars, "已强化到最高等级");
+    require(levels.strengLv < levels.stars, "强化次数不足，请购买强化次数");
+    const auto cost = excel::equipStrengConsume.at(levels.strengLv + 1);
+    const Job job = piece.item().jobId == JOB_ANY ? static_cast<Job>(role.job) : piece.item().jobId;
+    const auto row = excel::equipStreng.find(strengKey(job, piece.item().areaOfBody, levels.strengLv + 1));
+    require(row && BagManager::isNotFurnace(piece.item().areaOfBody), "这件装备不能强化");
+
+    if (request.isGold == 1) Wallet::pay(role, Currency::Gold, cost->successGold);
+    payCoinsOrIngots(role, cost->strengMoney, cost->strengGold);
+    const bool succeeds = request.isGold == 1 || Random::instance().between(1, 100) <= row->probability;
+    if (succeeds) {
+        ++levels.strengLv;
+        store(role, piece);
+    }
+    role.send(server::equipStreng{succeeds ? 1 : 0});
+}
+
+void onBuyCount(Role& role, const request::equipBuyStrNum& request) {
+    Piece piece = find(role, request.type, request.bodyId, request.posId, request.index);
+    EquipData& levels = piece.levels();
+    require(BagManager::isNotFurnace(piece.item().areaOfBody), "这件装备不能强化");
+    require(levels.stars < piece.item().maxStars && levels.strengLv < piece.item().maxStars,
+            "强化次数已达上限");
+    const auto cost = excel::equipStrengConsume.at(levels.strengLv + 1);
+    payCoinsOrIngots(role, cost->bugMoney, cost->bugGold);
+    ++levels.stars;
+    store(role, piece);
+    role.send(server::equipBuyStrNum{1});
+}
+
+void onTransfer(Role& role, const request::equipStrengTrans& request) {
+    Piece source = find(role, request.type, request.bodyId, request.posId, request.index);
+    Piece target = find(role, request.targeType, request.targeBodyId, request.targePosId, request.targeindex);
+    require(!(source == target), "不能转移到同一件装备");
+    const int level = source.levels().strengLv;
+    require(level > 0, "转出装备没有强化等级");
+    require(target.levels().strengLv == 0, "转入装备必须未强化");
+    require(target.item().maxStars >= level, "转入装备无法承受这个强化等级");
+    const auto cost = excel::equipStrengConsume.at(level);
+    payCoinsOrIngots(role, cost->transMoney, cost->transGold);
+
+    source.levels().strengLv = 0;
+    target.levels().strengLv = level;
+    target.levels().stars = std::max(target.levels().stars, level);
+    store(role, source);
+    store(role, target);
+    role.send(server::equipStrengTrans{1});
+}
+
+void onInject(Role& role, const request::equipGhost& request) {
+    Piece piece = find(role, request.type, request.bodyId, request.posId, request.index);
+    EquipData& levels = piece.levels();
+    require(levels.ghostLv < piece.item().ghostNum, "注灵已达上限");
+    const std::int64_t cost = excel::equipGhostConsume.at(levels.ghostLv + 1)->ghostnum;
+    const std::int64_t owned = role.state<Spirit>().points;
+    require(owned >= cost, "灵气不足");
+    ++levels.ghostLv;
+    store(role, piece);
+    setPoints(role, owned - cost);
+    role.send(server::equipGhost{1});
+}
+
+void onRecover(Role& role, const request::equipRecGhost& request) {
+    Piece piece = find(role, request.type, request.bodyId, request.posId, request.index);
+    EquipData& levels = piece.levels();
+    require(levels.ghostLv > 0, "这件装备没有注灵");
+    const std::int64_t yield = excel::equipGhostConsume.at(levels.ghostLv)->recGhostnum;
+    levels.ghostLv = 0;
+    store(role, piece);
+    setPoints(role, role.state<Spirit>().points + yield);
+    role.send(server::equipRecGhost{1});
+}
+
+/// Pieces to try each tab on: a weapon to strengthen, pieces at strengthen levels 5, 9 and 12, one at
+/// spirit level 12 and one without spirit, and a piece of the furnace, which no tab lists.
+void givePieces(Role& role) {
+    const auto give = [&](std::string_view kind, int strengLv, int stars, int ghostLv) {
+        Bag::put(role, {.id = fmt::format("equip_{}_{}", role.job, kind),
+                        .cnt = 1,
+                        .equipData = {.strengLv = strengLv, .ghostLv = ghostLv, .stars = stars}});
+    };
+    give("1_40", 0, 3, 0);
+    give("6_60", 5, 5, 0);
+    give("1_105", 9, 9, 3);
+    give("4_108", 12, 12, 12);
+    give("3_107", 0, 8, 0);
+    Bag::put(role, {.id = "equip_hudun_3", .cnt = 1, .equipData = {.stars = 3}});
+}
+
+} // namespace
+
+class Forging : public Feature<Forging> {
+public:
+    Forging() {
+        on<request::equipStreng>(onStreng);
+        on<request::equipBuyStrNum>(onBuyCount);
+        on<request::equipStrengTrans>(onTransfer);
+        on<request::equipGhost>(onInject);
+        on<request::equipRecGhost>(onRecover);
+        on<request::equipGhostNum>(
+            [](Role& role) { role.send(server::equipGhostNum{role.state<Spirit>().points}); });
+        command("forge", [](Role& role, Arguments&) { givePieces(role); });
+        command("spirit N",
+                [](Role& role, Arguments& line) { setPoints(role, line.number(0, 4'000'000'000)); });
+    }
+};
+
+PRACTICE_FEATURE(Forging)
+
+} // namespace jade::practice
