@@ -80,8 +80,6 @@ private:
 };
 
 inline constexpr PoolType<Grid> TYPE_GRID{"TYPE_GRID"};
-/// The backgrounds in which the item slots of a grid rest, each with a child "slot" of the size of one.
-inline constexpr PoolType<Node> TYPE_GRID_BG{"TYPE_GRID_BG"};
 
 /// What all slots share. Start-up fills the hooks, as the catalogue and the tips belong to a higher layer.
 struct Grids : Singleton<Grids> {

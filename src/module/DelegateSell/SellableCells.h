@@ -6,6 +6,7 @@
 
 namespace jade {
 
+inline constexpr PoolType<Node> TYPE_GRID_BG{"TYPE_GRID_BG"};
 inline constexpr PoolType<Node> TYPE_DELETE_SELL{"TYPE_DELETE_SELL"};
 
 /// The left half of the sell page: as many cells as the bag has slots, the first of which hold the stacks

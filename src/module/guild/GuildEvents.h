@@ -67,7 +67,8 @@ inline constexpr Event<> S_GuildInviteNotice{"[GuildMsg]S_GuildInviteNotice"};
 inline constexpr Event<server::guildBagQueryBag> S_GuildStoreQuery{"[GuildMsg]S_GuildStoreQuery"};
 inline constexpr Event<server::guildBagQueryLog> S_GuildStoreRecordQuery{"[GuildMsg]S_GuildStoreRecordQuery"};
 inline constexpr Event<server::guildRedQuery> S_GuildRedBagQuery{"[GuildMsg]S_GuildRedBagQuery"};
-inline constexpr Event<server::guildRedSendNotice> S_GuildSendRedBagNotice{"[GuildMsg]S_GuildSendRedBagNotice"};
+inline constexpr Event<server::guildRedSendNotice> S_GuildSendRedBagNotice{
+    "[GuildMsg]S_GuildSendRedBagNotice"};
 inline constexpr Event<server::guildBossQuery> S_GuildBossQuery{"[GuildMsg]S_GuildBossQuery"};
 inline constexpr Event<server::guildWineQuery> S_GuildFireQuery{"[GuildMsg]S_GuildFireQuery"};
 inline constexpr Event<server::guildBossFubenInfo> S_UpdateBossMiniView{"[GuildMsg]S_UpdateBossMiniView"};

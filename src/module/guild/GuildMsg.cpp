@@ -307,7 +307,8 @@ void C_GuildGoToCompound() {
 
 void useCallItem() {
     const std::string token = Define::teamCallIguild();
-    if (BagManager::getPropExistTotal(token) == 0 && BagManager::getPropExistTotal(Define::teamCallIguildH()) == 0)
+    if (BagManager::getPropExistTotal(token) == 0 &&
+        BagManager::getPropExistTotal(Define::teamCallIguildH()) == 0)
         return ShopPanel::compelOpen(token);
     if (!PlayerManager::isGuildLeader()) return Tip::show("只有会长、副会长可以发起集合！");
     Msg::guildCall(0);

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-/// All the guild's traffic with the server. Each request function sends one request; each receiver stores what
-/// came in the guild's models and tells the windows. It listens from start-up for the life of the client.
+/// All the guild's traffic with the server. Each request function sends one request; each receiver stores
+/// what came in the guild's models and tells the windows. It listens from start-up for the life of the
+/// client.
 namespace jade::GuildMsg {
 
 /// Subscribes the receivers, and the requests that others raise as events.

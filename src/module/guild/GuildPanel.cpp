@@ -1,9 +1,9 @@
 #include "module/guild/GuildPanel.h"
 
+#include "component/Widgets.h"
 #include "engine/input/Input.h"
 #include "manager/AudioManager.h"
 #include "manager/EventManager.h"
-#include "component/Widgets.h"
 #include "module/guild/GuildEvents.h"
 #include "module/guild/guildActivity/GuildBossPanel.h"
 #include "module/guild/guildActivity/GuildFirePanel.h"

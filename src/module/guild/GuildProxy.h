@@ -2,8 +2,8 @@
 
 #include "engine/core/Context.h"
 #include "module/guild/GuildModelView.h"
-#include "store/Enums.h"
 #include "store/Attributes.h"
+#include "store/Enums.h"
 #include "wire/ServerMessages.h"
 
 #include <optional>

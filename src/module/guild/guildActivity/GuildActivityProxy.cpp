@@ -59,7 +59,8 @@ void GuildActivityProxy::setBossMiniViewTime(std::int64_t secLeft) {
     if (auto& held = instance().bossMini_) held->secLeft = secLeft;
 }
 
-void GuildActivityProxy::setFireMiniViewData(std::int64_t exp, int wineLeft, int wineCap, std::int64_t secLeft) {
+void GuildActivityProxy::setFireMiniViewData(std::int64_t exp, int wineLeft, int wineCap,
+                                             std::int64_t secLeft) {
     auto& held = instance().fireMini_;
     const std::int64_t seconds = held && held->secLeft > 0 ? held->secLeft : secLeft;
     held = FireMiniData{exp, wineLeft, wineCap, seconds};

@@ -9,7 +9,6 @@
 
 namespace jade {
 
-
 /// What the server last said of the guild's boss and bonfire, and the trackers on their maps.
 class GuildActivityProxy : public Singleton<GuildActivityProxy> {
 public:

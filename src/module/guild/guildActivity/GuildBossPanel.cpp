@@ -64,7 +64,8 @@ void GuildBossPanel::updateBossData() {
     }
     Node& dropList = find<Node>("drapList/Viewport/Content");
     for (const std::string& drop : GuildActivityProxy::getBossDrop(boss->monsterId))
-        if (BagManager::getItemDataById(drop)) drops_.add(dropList).onInit(GridSlotData{.id = drop, .cnt = 0});
+        if (BagManager::getItemDataById(drop))
+            drops_.add(dropList).onInit(GridSlotData{.id = drop, .cnt = 0});
     const auto price = GuildActivityProxy::getBossNeedMoney();
     find<Text>("guideBossBg_1/needMoney").setText(price ? std::to_string(*price) : "");
 }

@@ -15,7 +15,8 @@ void GuildFireDecPanel::onInit() {
 void GuildFireDecPanel::onShow() {
     wines_.clear();
     find<Text>("txtUseTotal")
-        .setText(fmt::format("{}/{}", GuildActivityProxy::getGuildFireTotal(), GuildActivityProxy::getPropMaxCap()));
+        .setText(fmt::format("{}/{}", GuildActivityProxy::getGuildFireTotal(),
+                             GuildActivityProxy::getPropMaxCap()));
     Node& list = find<Node>("propList/Viewport/Content");
     for (const char* wine : {"item_jiu1", "item_jiu2", "item_jiu3"})
         wines_.add(list).onInit(GridSlotData{.id = wine, .cnt = BagManager::getPropExistTotal(wine)});

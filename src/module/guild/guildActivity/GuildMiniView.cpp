@@ -25,7 +25,8 @@ std::string coloured(std::string_view color, std::string_view text) {
 
 void GuildMiniView::bindButtons(const std::string& helpKey) {
     find<Button>("quit").setClick([] { Msg::fubenLeave(); });
-    find<Button>("Help").setClick(this, [this, helpKey] { TipDecPanel::instance().viewConfigDec(helpKey, find<Node>("Help")); });
+    find<Button>("Help").setClick(
+        this, [this, helpKey] { TipDecPanel::instance().viewConfigDec(helpKey, find<Node>("Help")); });
 }
 
 void GuildMiniView::startCount(std::int64_t seconds) {
@@ -44,8 +45,8 @@ void GuildMiniView::stopCount() {
 void GuildMiniView::tick() {
     time_ = std::max<std::int64_t>(time_ - 1, 0);
     storeTime(time_);
-    find<Text>("time").setText(
-        coloured(time_ <= lastSeconds ? red : green, StringUtil::formatSecondsToString(static_cast<double>(time_))));
+    find<Text>("time").setText(coloured(time_ <= lastSeconds ? red : green,
+                                        StringUtil::formatSecondsToString(static_cast<double>(time_))));
     if (time_ == 0) stopCount();
 }
 
@@ -86,7 +87,8 @@ void GuildFireMiniView::update() {
     startCount(data->secLeft);
     find<Text>("gainExp").setText(data->exp);
     find<Text>("residueTotal")
-        .setText(coloured(data->wineLeft <= 0 ? red : green, fmt::format("{}/{}", data->wineLeft, data->wineCap)));
+        .setText(
+            coloured(data->wineLeft <= 0 ? red : green, fmt::format("{}/{}", data->wineLeft, data->wineCap)));
 }
 
 void GuildFireMiniView::storeTime(std::int64_t seconds) {

@@ -9,9 +9,9 @@
 namespace jade {
 
 void GuildApplyPanel::onInit() {
-    pages_ = std::make_unique<GuildPages<GuildApplyItem>>(node(), TYPE_GUILD_APPLY_ITEM,
-                                                          GuildPagesLayout{"applyList", 111, -7.3f, 5},
-                                                          Callback<GuildApplyItem&>{this, &GuildApplyPanel::addRow});
+    pages_ = std::make_unique<GuildPages<GuildApplyItem>>(
+        node(), TYPE_GUILD_APPLY_ITEM, GuildPagesLayout{"applyList", 111, -7.3f, 5},
+        Callback<GuildApplyItem&>{this, &GuildApplyPanel::addRow});
     find<Button>("Close").setClick([] { EventManager::Notify(events::closeApplyPanel); });
     find<Button>("CreateGuild").setClick(this, &GuildApplyPanel::onCreate);
     EventManager::AddModuleListener(events::updateGuildList, {this, &GuildApplyPanel::updateGuildList});

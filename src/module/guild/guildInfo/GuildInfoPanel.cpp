@@ -34,7 +34,8 @@ void GuildInfoPanel::onInit() {
     find<Button>("Donate").setClick(this, &GuildInfoPanel::onDonate);
     find<Button>("ExitGuild").setClick(&GuildMsg::C_ExitGuild);
     find<Button>("RedPack").setClick(this, &GuildInfoPanel::onRedPack);
-    find<Button>("dec").setClick(this, [this] { TipDecPanel::instance().viewConfigDec("hanghui", find<Node>("dec")); });
+    find<Button>("dec").setClick(
+        this, [this] { TipDecPanel::instance().viewConfigDec("hanghui", find<Node>("dec")); });
     find<Node>("GuildStation").setDisable(true);
     find<Button>("GuildStation").interactable = false;
     EventManager::AddModuleListener(events::updateGuildInfo, {this, &GuildInfoPanel::updateGuildInfo});
@@ -73,8 +74,8 @@ void GuildInfoPanel::updateGuildInfo() {
     find<Image>("expBar/Fill").setFillAmount(static_cast<float>(std::clamp(exp.fill, 0.0, 1.0)));
     find<Node>("txtExp").SetActive(exp.text.has_value());
     find<Text>("txtExp").setText(exp.text.value_or(""));
-    const std::optional<int> nextCap = exp.text && exp.isComplete ? GuildProxy::getGuildNextMaxPlayer(data->guildLv)
-                                                                   : std::nullopt;
+    const std::optional<int> nextCap =
+        exp.text && exp.isComplete ? GuildProxy::getGuildNextMaxPlayer(data->guildLv) : std::nullopt;
     find<Node>("txtLvHint").SetActive(nextCap.has_value());
     if (nextCap) find<Text>("txtLvHint").setText(fmt::format("(行会成员{}人才能自动升级,请清理)", *nextCap));
 
@@ -92,7 +93,8 @@ void GuildInfoPanel::updateGuildInfo() {
 
 void GuildInfoPanel::showNoticeCount(std::string_view notice) {
     find<Text>("EditorInfo/txtCount")
-        .setText(fmt::format("({}/{})", unicode::characterCount(notice), GuildInfoProxy::getGuildInfoMaxEditor()));
+        .setText(
+            fmt::format("({}/{})", unicode::characterCount(notice), GuildInfoProxy::getGuildInfoMaxEditor()));
 }
 
 void GuildInfoPanel::onEditorInfo() {
@@ -115,8 +117,8 @@ void GuildInfoPanel::onNoticeEdited() {
 std::optional<std::int64_t> GuildInfoPanel::donationOf(std::string_view field) {
     std::int64_t units = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), units);
-    const bool isWhole = !field.empty() && field.front() != '-' && error == std::errc{} &&
-                         end == field.data() + field.size();
+    const bool isWhole =
+        !field.empty() && field.front() != '-' && error == std::errc{} && end == field.data() + field.size();
     if (!isWhole || units < 1 || units > donationCap) return std::nullopt;
     return units * donationUnit;
 }

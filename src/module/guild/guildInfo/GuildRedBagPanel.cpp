@@ -23,8 +23,9 @@ std::vector<std::string> texts(const std::vector<int>& numbers) {
 } // namespace
 
 void GuildRedBagRecordItem::onInit(const GuildRedBagRecord& record) {
-    find<Text>("txtRecord").setText(
-        fmt::format("{}{}{}元宝", literal(record.name), record.isRecv == 1 ? "获得了" : "发放了", record.price));
+    find<Text>("txtRecord")
+        .setText(fmt::format("{}{}{}元宝", literal(record.name), record.isRecv == 1 ? "获得了" : "发放了",
+                             record.price));
 }
 
 void GuildRedBagPanel::onInit() {
@@ -73,10 +74,12 @@ void GuildRedBagPanel::addRow(GuildRedBagRecordItem& row, int number, bool) {
 }
 
 void GuildRedBagPanel::onSendRedBag() const {
-    const std::vector<int> prices = GuildInfoProxy::getRedBagPrices(), counts = GuildInfoProxy::getRedBagCnt();
+    const std::vector<int> prices = GuildInfoProxy::getRedBagPrices(),
+                           counts = GuildInfoProxy::getRedBagCnt();
     const auto price = std::size_t(find<Dropdown>(amountChooser).value());
     const auto count = std::size_t(find<Dropdown>(countChooser).value());
-    if (price < prices.size() && count < counts.size()) GuildMsg::C_GuildSendRedBag(prices[price], counts[count]);
+    if (price < prices.size() && count < counts.size())
+        GuildMsg::C_GuildSendRedBag(prices[price], counts[count]);
 }
 
 } // namespace jade

@@ -35,8 +35,9 @@ void GuildInvitePanel::onHide() {
 void GuildInvitePanel::updateGuildInvite() {
     if (!GuildInviteProxy::isExistInviteData()) return;
     onHide();
-    rows_.fill(find<Node>("itemList/Viewport/Content"), static_cast<std::int64_t>(GuildInviteProxy::getInviteDataLen()),
-               firstBatch, {this, &GuildInvitePanel::addRow});
+    rows_.fill(find<Node>("itemList/Viewport/Content"),
+               static_cast<std::int64_t>(GuildInviteProxy::getInviteDataLen()), firstBatch,
+               {this, &GuildInvitePanel::addRow});
 }
 
 void GuildInvitePanel::addRow(GuildInviteItem& row, int number, bool) {

@@ -7,8 +7,8 @@
 namespace jade {
 
 void GuildListPanel::onInit() {
-    pages_ = std::make_unique<GuildPages<GuildListItem>>(
-        node(), TYPE_GUILD_LIST_ITEM, GuildPagesLayout{"guildList", 92, -9.73f, 6});
+    pages_ = std::make_unique<GuildPages<GuildListItem>>(node(), TYPE_GUILD_LIST_ITEM,
+                                                         GuildPagesLayout{"guildList", 92, -9.73f, 6});
     EventManager::AddModuleListener(events::updateGuildList, {this, &GuildListPanel::updateGuildList});
     GuildProxy::addModelView(*this);
 }

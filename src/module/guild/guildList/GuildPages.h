@@ -23,8 +23,9 @@ public:
     GuildPages(Node& root, const PoolType<Row>& pool, GuildPagesLayout layout, Callback<Row&> onRow = {})
         : root_(root), rows_(pool), layout_(layout), onRow_(std::move(onRow)) {
         Node& scroll = root.find<Node>(layout.scroll);
-        pages_ = ScrollViewController::create(
-            scroll, {.itemLength = layout.rowHeight, .spacing = layout.spacing, .updatePageCb = {this, &GuildPages::showPage}});
+        pages_ = ScrollViewController::create(scroll, {.itemLength = layout.rowHeight,
+                                                       .spacing = layout.spacing,
+                                                       .updatePageCb = {this, &GuildPages::showPage}});
         root.find<Button>("LeftPage").setClick(this, [this] { pages_->goLastPage(); });
         root.find<Button>("RightPage").setClick(this, [this] { pages_->goNextPage(); });
     }
@@ -49,7 +50,9 @@ public:
     std::vector<Row*> rows() const { return rows_.rows(); }
 
 private:
-    Node& content() const { return root_->template find<Node>(fmt::format("{}/Viewport/Content", layout_.scroll)); }
+    Node& content() const {
+        return root_->template find<Node>(fmt::format("{}/Viewport/Content", layout_.scroll));
+    }
 
     void addRow(Row& row, int number, bool) {
         if (const GuildListRecord* record = GuildProxy::getAllGuildDataByIndex(std::size_t(number)))

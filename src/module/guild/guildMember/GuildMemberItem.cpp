@@ -28,7 +28,8 @@ std::string logoutText(std::int64_t minutes) {
 
 void GuildMemberItem::onInit(const GuildMemberRecord& record) {
     id_ = record.id;
-    const std::string color = record.logoutMinute != 0 ? absentColor : GuildProxy::getOfficeColor(record.guildOffice);
+    const std::string color =
+        record.logoutMinute != 0 ? absentColor : GuildProxy::getOfficeColor(record.guildOffice);
     find<Text>("txtName").setText(coloured(color, literal(record.name)));
     find<Text>("txtOffice").setText(coloured(color, GuildProxy::getOfficeName(record.guildOffice)));
     find<Text>("txtLv").setText(coloured(color, std::to_string(record.lv)));

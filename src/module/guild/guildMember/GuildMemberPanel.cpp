@@ -32,9 +32,9 @@ std::vector<std::string> optionTexts(const Options& options, std::string_view un
 } // namespace
 
 void GuildMemberPanel::onInit() {
-    pages_ = ScrollViewController::create(find<Node>(list), {.itemLength = 143,
-                                                             .spacing = -14.1f,
-                                                             .updatePageCb = {this, &GuildMemberPanel::showPage}});
+    pages_ = ScrollViewController::create(
+        find<Node>(list),
+        {.itemLength = 143, .spacing = -14.1f, .updatePageCb = {this, &GuildMemberPanel::showPage}});
     find<Button>("LeftPage").setClick(this, [this] { pages_->goLastPage(); });
     find<Button>("RightPage").setClick(this, [this] { pages_->goNextPage(); });
     find<Button>("AgreeApply").setClick(this, &GuildMemberPanel::onAgreeApply);
@@ -46,10 +46,13 @@ void GuildMemberPanel::onInit() {
     auto& vips = find<Dropdown>(vipChooser);
     vips.setOptions(optionTexts(GuildProxy::getAudoEnterGuildVip(), ""));
     vips.setClick(this, &GuildMemberPanel::onVipChosen);
-    for (const char* chooser : {levelChooser, vipChooser}) find<Text>(fmt::format("{}/Label", chooser)).setText("");
-    EventManager::AddModuleListener(events::updateGuideMemberList, {this, &GuildMemberPanel::updateGuideMemberList});
+    for (const char* chooser : {levelChooser, vipChooser})
+        find<Text>(fmt::format("{}/Label", chooser)).setText("");
+    EventManager::AddModuleListener(events::updateGuideMemberList,
+                                    {this, &GuildMemberPanel::updateGuideMemberList});
     EventManager::AddModuleListener(events::removeMemberItem, {this, &GuildMemberPanel::removeMemberItem});
-    EventManager::AddModuleListener(events::closeAgreeEnterPanel, {this, &GuildMemberPanel::closeAgreeEnterPanel});
+    EventManager::AddModuleListener(events::closeAgreeEnterPanel,
+                                    {this, &GuildMemberPanel::closeAgreeEnterPanel});
     GuildProxy::addModelView(*this);
 }
 

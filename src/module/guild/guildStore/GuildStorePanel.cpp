@@ -42,7 +42,8 @@ void GuildStorePanel::onInit() {
     find<Button>("recycleNode").setClick(this, &GuildStorePanel::onRuleButton);
     find<Button>("ruleList/closeBtn").setClick(this, &GuildStorePanel::closeRuleList);
     find<Button>("StoreRecord").setClick(this, &GuildStorePanel::onStoreRecord);
-    find<Button>("dec").setClick(this, [this] { TipDecPanel::instance().viewConfigDec("guildClearDec", find<Node>("dec")); });
+    find<Button>("dec").setClick(
+        this, [this] { TipDecPanel::instance().viewConfigDec("guildClearDec", find<Node>("dec")); });
 
     rules_ = RowList(find<Node>("ruleList/rules/Item"));
     for (int position = 1; position <= ruleCap; ++position) {
@@ -62,11 +63,12 @@ void GuildStorePanel::onInit() {
     const Pace pace{.beforeTotal = 1};
     bagController_ = CreateInstantController(
         Define::bagCap(), backgroundPath,
-        {this, [this](Node& background, int, bool) { addBackground(Pane::Bag, background); }}, pace, TYPE_GRID_BG);
+        {this, [this](Node& background, int, bool) { addBackground(Pane::Bag, background); }}, pace,
+        TYPE_GUILD_STORE_BG);
     storeController_ = CreateInstantController(
         Define::guildBagCap(), backgroundPath,
         {this, [this](Node& background, int, bool) { addBackground(Pane::Store, background); }}, pace,
-        TYPE_GRID_BG);
+        TYPE_GUILD_STORE_BG);
     drawStoreTexts();
 }
 
@@ -93,7 +95,7 @@ void GuildStorePanel::clearData() {
     for (std::vector<Place>* places : {&bagGrids_, &storeGrids_}) {
         releaseSlots(*places);
         for (const Place& place : std::exchange(*places, {}))
-            if (place.background) PoolManager::push(TYPE_GRID_BG, *place.background);
+            if (place.background) PoolManager::push(TYPE_GUILD_STORE_BG, *place.background);
     }
 }
 
@@ -101,7 +103,8 @@ void GuildStorePanel::addBackground(Pane pane, Node& background) {
     std::vector<Place>& places = pane == Pane::Bag ? bagGrids_ : storeGrids_;
     places.push_back({background, {}});
     background.setName(std::to_string(places.size()));
-    find<Node>(pane == Pane::Bag ? "bagList/Viewport/Content" : "storeList/Viewport/Content").addChild(background);
+    find<Node>(pane == Pane::Bag ? "bagList/Viewport/Content" : "storeList/Viewport/Content")
+        .addChild(background);
     drawPlace(pane, places.size() - 1);
 }
 
@@ -133,14 +136,16 @@ void GuildStorePanel::updateGuildBag() {
 
 void GuildStorePanel::updateGuildStore() {
     releaseSlots(storeGrids_);
-    for (std::size_t position = 0; position < storeGrids_.size(); ++position) drawPlace(Pane::Store, position);
+    for (std::size_t position = 0; position < storeGrids_.size(); ++position)
+        drawPlace(Pane::Store, position);
     drawStoreTexts();
 }
 
 void GuildStorePanel::drawStoreTexts() {
     const GuildStoreProxy::StoreData* store = GuildStoreProxy::getGuildStoreData();
     find<Text>("txtDonate").setText(store ? store->donate : 0);
-    find<Text>("txtStoreTotal").setText(fmt::format("{}/{}", store ? store->list.size() : 0, Define::guildBagCap()));
+    find<Text>("txtStoreTotal")
+        .setText(fmt::format("{}/{}", store ? store->list.size() : 0, Define::guildBagCap()));
     find<Text>("recycleNode/txtRule").setText(ruleText(store ? store->clearIndex : 0));
 }
 

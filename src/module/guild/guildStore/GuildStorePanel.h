@@ -10,6 +10,9 @@ namespace jade {
 
 class GuildStoreRecordPanel;
 
+/// The places of the warehouse's slots and of the bag's beside them, which outlive the window.
+inline constexpr PoolType<Node> TYPE_GUILD_STORE_BG{"TYPE_GUILD_STORE_BG"};
+
 /// The guild's warehouse beside the bag: donate from one, exchange out of the other, with two filters, the
 /// clear rule and the log. The slot backgrounds are made once per window, a few each frame.
 class GuildStorePanel : public GuildTabOf<GuildStorePanel> {

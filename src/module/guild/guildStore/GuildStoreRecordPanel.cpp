@@ -24,18 +24,21 @@ void GuildStoreRecordItem::onInit(const GuildStoreLogRecord& record) {
     name.SetActive(!isReady);
     if (isReady) return find<Text>("txtDesc").setText(record.descAll);
 
-    find<Text>("txtDesc").setText(fmt::format("{}{}", literal(record.name), record.isBuy ? "兑换了" : "捐献了"));
+    find<Text>("txtDesc").setText(
+        fmt::format("{}{}", literal(record.name), record.isBuy ? "兑换了" : "捐献了"));
     const auto row = BagManager::getItemDataById(record.item->id);
     const Color color = BagManager::getItemColor(record.item->id).color;
     name.setText(literal(fmt::format("【{}】", row ? row->name : record.item->id)));
     name.setColor(color);
     name.find<Image>("line").setColor(color);
-    name.node().get<Button>().setClick(this, [this] { ItemPanel::open({.itemData = item_, .tipType = TipType::none}); });
+    name.node().get<Button>().setClick(
+        this, [this] { ItemPanel::open({.itemData = item_, .tipType = TipType::none}); });
 }
 
 void GuildStoreRecordPanel::onInit() {
     find<Button>("Return").setClick([] { EventManager::Notify(events::closeRecordPanel); });
-    EventManager::AddModuleListener(events::updateRecordData, {this, &GuildStoreRecordPanel::updateRecordData});
+    EventManager::AddModuleListener(events::updateRecordData,
+                                    {this, &GuildStoreRecordPanel::updateRecordData});
     GuildProxy::addModelView(*this);
 }
 
@@ -51,14 +54,15 @@ void GuildStoreRecordPanel::hide() {
 
 void GuildStoreRecordPanel::clearData() {
     rows_.stop();
-    EventManager::RemoveModuleListener(events::updateRecordData, {this, &GuildStoreRecordPanel::updateRecordData});
+    EventManager::RemoveModuleListener(events::updateRecordData,
+                                       {this, &GuildStoreRecordPanel::updateRecordData});
 }
 
 /// A second log replaces the rows of the first.
 void GuildStoreRecordPanel::updateRecordData() {
     rows_.clear();
-    rows_.fill(find<Node>("recordList/Viewport/Content"), std::ssize(GuildStoreProxy::getRecordData()), firstBatch,
-               {this, &GuildStoreRecordPanel::addRow});
+    rows_.fill(find<Node>("recordList/Viewport/Content"), std::ssize(GuildStoreProxy::getRecordData()),
+               firstBatch, {this, &GuildStoreRecordPanel::addRow});
 }
 
 void GuildStoreRecordPanel::addRow(GuildStoreRecordItem& row, int number, bool) {
