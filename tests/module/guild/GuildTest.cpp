@@ -6,6 +6,7 @@
 #include "module/guild/GuildEvents.h"
 #include "module/guild/GuildPanel.h"
 #include "module/guild/GuildProxy.h"
+#include "module/guild/guildActivity/GuildFireDecPanel.h"
 #include "module/guild/guildApply/GuildApplyPanel.h"
 #include "module/guild/guildInfo/GuildInfoPanel.h"
 #include "module/guild/guildInvite/GuildInvitePanel.h"
@@ -389,6 +390,137 @@ TEST_F(Guild, NothingOfTheLastRolesGuildOutlivesALogout) {
     EXPECT_EQ(GuildApplyPanel::ifBuilt(), nullptr);
     receive(server::guildViewApply{{{"a", "甲", 50, 1}}});
     EXPECT_TRUE(shown("mainUILayer/MainUI(Clone)/**/guildApply"));
+}
+
+} // namespace
+} // namespace jade
+
+namespace jade {
+namespace {
+
+const std::string store = "uiLayer/GuildPanel(Clone)/GuildStorePanel(Clone)/";
+
+class GuildStore : public Guild {
+protected:
+    void SetUp() override {
+        Guild::SetUp();
+        joinGuild(GuildOffice::ViceLeader);
+        openGuild();
+        GuildPanel::instance().setTabIndex(GuildPanel::Warehouse);
+        EXPECT_THAT(asked(), ElementsAre(request::guildBagQueryBag{}));
+        wait(8);
+    }
+    /// The slots that show an item in a pane.
+    int filledSlots(const std::string& pane) {
+        int filled = 0;
+        for (Node* background : rowsOf(store + pane + "/Viewport/Content"))
+            filled += std::ranges::count_if(background->find<Node>("slot").children(),
+                                            [](const Node* slot) { return slot->GetActive(); });
+        return filled;
+    }
+    static BagGrid stack(std::string id, int index) {
+        return {.grid = "g" + id, .id = std::move(id), .index = index, .cnt = 1};
+    }
+};
+
+TEST_F(GuildStore, TheFiltersNarrowTheWarehouseAndOutliveATabChange) {
+    EXPECT_THAT(rowsOf(store + "storeList/Viewport/Content"), SizeIs(200));
+    EXPECT_THAT(rowsOf(store + "bagList/Viewport/Content"), SizeIs(90));
+    receive(server::guildBagQueryBag{500,
+                                     {stack("item_tjsp", 1), stack("equip_3_1_101", 2), stack("item_ym", 3),
+                                      stack("equip_1_1_101", 4), stack("item_unknown", 5)},
+                                     0});
+    EXPECT_EQ(filledSlots("storeList"), 4);
+    EXPECT_EQ(text(store + "txtStoreTotal"), "5/200");
+    EXPECT_EQ(text(store + "recycleNode/txtRule"), "80级及以下");
+    EXPECT_EQ(text(store + "txtDonate"), "500");
+    EXPECT_THAT(errors(), Not(IsEmpty()));
+
+    click(store + "ViewSelfJob");
+    EXPECT_EQ(filledSlots("storeList"), 3);
+    click(store + "ViewSwop");
+    EXPECT_EQ(filledSlots("storeList"), 3);
+    receive(server::guildBagQueryBag{499, {stack("item_tjsp", 1), stack("item_ym", 3)}, 0});
+    EXPECT_EQ(filledSlots("storeList"), 1);
+    errors();
+
+    click("uiLayer/GuildPanel(Clone)/toggleGroup/guildInfo");
+    click("uiLayer/GuildPanel(Clone)/toggleGroup/guildStore");
+    EXPECT_TRUE(node(store + "ViewSelfJob").get<Toggle>().isOn());
+    asked();
+    receive(server::guildBagQueryBag{499, {stack("item_tjsp", 1), stack("item_ym", 3)}, 0});
+    EXPECT_EQ(filledSlots("storeList"), 1);
+    EXPECT_THAT(asked(), IsEmpty());
+}
+
+TEST_F(GuildStore, OnlyTheLeadersChooseTheClearRuleAndTheSameRuleSendsNothing) {
+    receive(server::guildBagQueryBag{0, {}, 0});
+    click(store + "recycleNode");
+    click(store + "ruleList/rules/#1");
+    EXPECT_THAT(asked(), ElementsAre(request::guildBagClear{1}));
+    click(store + "recycleNode");
+    click(store + "ruleList/rules/#1");
+    EXPECT_THAT(asked(), IsEmpty());
+    EXPECT_FALSE(shown(store + "ruleList"));
+    PlayerManager::setGuildOffice(GuildOffice::Elder);
+    click(store + "recycleNode");
+    EXPECT_THAT(toasts(), Contains("仅限正副会长可设定!"));
+    EXPECT_FALSE(shown(store + "ruleList"));
+}
+
+TEST_F(GuildStore, TheLogListsTheNewestFirstWithNamesAsTyped) {
+    click(store + "StoreRecord");
+    EXPECT_THAT(asked(), ElementsAre(request::guildBagQueryLog{}));
+    const std::string log = "uiLayer/GuildPanel(Clone)/GuildStoreRecordPanel(Clone)/recordList";
+    receive(server::guildBagQueryLog{{{86400, trickName, 0, stack("item_tjsp", 1), ""},
+                                      {172800, "乙", 1, stack("item_ym", 2), ""},
+                                      {86400, "丁", 0, stack("item_ym", 3), "系统清理了仓库"}}});
+    const std::vector<std::string> lines = texts(log);
+    EXPECT_THAT(lines, ElementsAre(testing::StartsWith("1970-01-0"), "乙兑换了", "【羽毛】",
+                                   testing::StartsWith("1970-01-0"), trickName + "捐献了", "【特戒碎片】",
+                                   testing::StartsWith("1970-01-0"), "系统清理了仓库"));
+}
+
+class GuildTrackers : public Guild {};
+
+TEST_F(GuildTrackers, ACountGoesOnAcrossMessagesAndIsForgottenWithItsMap) {
+    const std::string tracker = "mainUILayer/MainUI(Clone)/**/GuildBossMini(Clone)/";
+    enterMap(335);
+    receive(server::guildBossFubenInfo{0, 100});
+    EXPECT_EQ(text(tracker + "state"), "<color=#00FF00FF>可击杀</color>");
+    EXPECT_EQ(text(tracker + "time"), "");
+    wait(1.1);
+    EXPECT_EQ(text(tracker + "time"), "<color=#00FF00FF>00:01:39</color>");
+    wait(4);
+    receive(server::guildBossFubenInfo{1, 100});
+    wait(1);
+    EXPECT_EQ(text(tracker + "time"), "<color=#00FF00FF>00:01:34</color>");
+    EXPECT_EQ(text(tracker + "state"), "<color=#FF0000FF>已击杀</color>");
+
+    enterMap(1);
+    EXPECT_EQ(find(tracker), nullptr);
+    enterMap(335);
+    receive(server::guildBossFubenInfo{0, 11});
+    wait(1.1);
+    EXPECT_EQ(text(tracker + "time"), "<color=#FF0000FF>00:00:10</color>");
+    wait(20);
+    EXPECT_EQ(text(tracker + "time"), "<color=#FF0000FF>00:00:00</color>");
+}
+
+TEST_F(GuildTrackers, TheBonfireShowsItsWinesAndTheWineWindowItsCounts) {
+    enterMap(336);
+    receive(server::guildWineFubenInfo{1234, 0, 3, 60});
+    const std::string tracker = "mainUILayer/MainUI(Clone)/**/GuildFireMini(Clone)/";
+    EXPECT_EQ(text(tracker + "gainExp"), "1234");
+    EXPECT_EQ(text(tracker + "residueTotal"), "<color=#FF0000FF>0/3</color>");
+    GuildFireDecPanel::instance().show();
+    frame();
+    EXPECT_EQ(text("uiLayer/GuildFireDecPanel(Clone)/txtUseTotal"), "0/0");
+    receive(server::guildWineQuery{2, 3});
+    GuildFireDecPanel::instance().show();
+    frame();
+    EXPECT_EQ(text("uiLayer/GuildFireDecPanel(Clone)/txtUseTotal"), "2/3");
+    EXPECT_THAT(rowsOf("uiLayer/GuildFireDecPanel(Clone)/propList/Viewport/Content"), SizeIs(3));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "module/guild/guildStore/GuildStoreRecordPanel.h"
 #include "module/misc/Tip.h"
 #include "store/BagManager.h"
+#include "store/ItemLookup.h"
 #include "store/PlayerManager.h"
 #include "utils/DefineTables.h"
 #include "wire/Msg.h"
@@ -116,7 +117,7 @@ void GuildStorePanel::drawPlace(Pane pane, std::size_t position) {
     const ItemList* items = isBag ? &GuildStoreProxy::getBagData() : store ? &store->viewData : nullptr;
     if (!items || position >= items->size()) return place.slot.release();
     const ItemPtr& item = items->at(position);
-    const auto row = BagManager::getItemDataById(item->id);
+    const auto row = findItemOrLog(item->id);
     if (!row) return place.slot.release();
     Grid& slot = place.slot.in(place.background->find<Node>("slot"));
     slot.onInit(item);
