@@ -34,9 +34,14 @@ void GuildPanel::onInit() {
     tabs_.select(Members);
 }
 
-/// Only a closing-all hides the window without destroying it: it goes soon after.
+/// Only a closing-all hides the window without destroying it: it goes soon after, unless it is shown again
+/// meanwhile.
 void GuildPanel::onHide() {
-    Timer::once({this, &closeWindow}, 0.1);
+    Timer::once({this, &GuildPanel::closeIfHidden}, 0.1);
+}
+
+void GuildPanel::closeIfHidden() {
+    if (!GetActive()) closeWindow();
 }
 
 void GuildPanel::setTabIndex(int index) {

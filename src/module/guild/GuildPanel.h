@@ -26,6 +26,7 @@ public:
 private:
     void onInit() override;
     void onHide() override;
+    void closeIfHidden();
 
     void onTabClick(int index);
     void colourLabels(int index, Color color);

@@ -129,14 +129,13 @@ void GuildStorePanel::drawPlace(Pane pane, std::size_t position) {
     };
 }
 
+/// A slot that still shows something keeps its place; the others go back to the pool.
 void GuildStorePanel::updateGuildBag() {
     GuildStoreProxy::readBagData();
-    releaseSlots(bagGrids_);
     for (std::size_t position = 0; position < bagGrids_.size(); ++position) drawPlace(Pane::Bag, position);
 }
 
 void GuildStorePanel::updateGuildStore() {
-    releaseSlots(storeGrids_);
     for (std::size_t position = 0; position < storeGrids_.size(); ++position)
         drawPlace(Pane::Store, position);
     drawStoreTexts();
