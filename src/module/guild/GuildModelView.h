@@ -37,3 +37,36 @@ template <class T>
 using GuildTabOf = GuildViewOf<T, GuildTab>;
 
 } // namespace jade
+
+namespace jade {
+
+/// A view that takes the place of a tab, built once as its sibling inside the guild window: the red packets
+/// of the information tab, the log of the warehouse.
+template <class View>
+class GuildSideView {
+public:
+    /// Hides the tab, builds the view beside it the first time, has it ask again, and shows it.
+    void open(GuildTab& tab) {
+        tab.SetActive(false);
+        if (!view_) {
+            view_ = View::create();
+            tab.node().parent()->addChild(*view_);
+            view_->onInit();
+        }
+        view_->recovery();
+        view_->SetActive(true);
+    }
+    /// The tab shows again, and the view hides.
+    void close(GuildTab& tab) {
+        tab.SetActive(true);
+        hide();
+    }
+    void hide() {
+        if (view_) view_->hide();
+    }
+
+private:
+    Ref<View> view_;
+};
+
+} // namespace jade

@@ -23,10 +23,16 @@ std::string coloured(std::string_view color, std::string_view text) {
 
 } // namespace
 
-void GuildMiniView::bindButtons(const std::string& helpKey) {
+void GuildMiniView::onInit() {
     find<Button>("quit").setClick([] { Msg::fubenLeave(); });
     find<Button>("Help").setClick(
-        this, [this, helpKey] { TipDecPanel::instance().viewConfigDec(helpKey, find<Node>("Help")); });
+        this, [this] { TipDecPanel::instance().viewConfigDec(helpKey_, find<Node>("Help")); });
+    EventManager::AddModuleListener(updateEvent_, {this, &GuildMiniView::update});
+}
+
+void GuildMiniView::clearData() {
+    stopCount();
+    EventManager::RemoveModuleListener(updateEvent_, {this, &GuildMiniView::update});
 }
 
 void GuildMiniView::startCount(std::int64_t seconds) {
@@ -50,15 +56,7 @@ void GuildMiniView::tick() {
     if (time_ == 0) stopCount();
 }
 
-void GuildBossMiniView::onInit() {
-    bindButtons("guildBoss");
-    EventManager::AddModuleListener(events::updateGuildBossMini, {this, &GuildBossMiniView::update});
-}
-
-void GuildBossMiniView::clearData() {
-    stopCount();
-    EventManager::RemoveModuleListener(events::updateGuildBossMini, {this, &GuildBossMiniView::update});
-}
+GuildBossMiniView::GuildBossMiniView() : GuildMiniView(events::updateGuildBossMini, "guildBoss") {}
 
 void GuildBossMiniView::update() {
     const GuildActivityProxy::BossMiniData* data = GuildActivityProxy::getBossMiniViewData();
@@ -71,15 +69,7 @@ void GuildBossMiniView::storeTime(std::int64_t seconds) {
     GuildActivityProxy::setBossMiniViewTime(seconds);
 }
 
-void GuildFireMiniView::onInit() {
-    bindButtons("guildFire");
-    EventManager::AddModuleListener(events::updateGuildFireMini, {this, &GuildFireMiniView::update});
-}
-
-void GuildFireMiniView::clearData() {
-    stopCount();
-    EventManager::RemoveModuleListener(events::updateGuildFireMini, {this, &GuildFireMiniView::update});
-}
+GuildFireMiniView::GuildFireMiniView() : GuildMiniView(events::updateGuildFireMini, "guildFire") {}
 
 void GuildFireMiniView::update() {
     const GuildActivityProxy::FireMiniData* data = GuildActivityProxy::getFireMiniViewData();

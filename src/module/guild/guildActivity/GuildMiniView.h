@@ -2,6 +2,9 @@
 
 #include "component/UIBase.h"
 #include "engine/core/Callback.h"
+#include "manager/Event.h"
+
+#include <string>
 
 namespace jade {
 
@@ -9,25 +12,29 @@ namespace jade {
 /// It counts down the seconds that the server last sent, and draws the rest on its update event.
 class GuildMiniView : public UIBase {
 public:
-    /// Starts listening for its update event.
-    virtual void onInit() = 0;
+    /// Binds its buttons, and starts listening for its update event.
+    void onInit();
     /// Stops its count and its listening.
-    virtual void clearData() = 0;
+    void clearData();
     /// Draws the model's data, if there is any.
     virtual void update() = 0;
     std::int64_t time() const { return time_; }
 
 protected:
+    GuildMiniView(const Event<>& updateEvent, std::string helpKey)
+        : updateEvent_(updateEvent), helpKey_(std::move(helpKey)) {}
+
     /// Takes the seconds, and starts the count when there are some and none runs.
     void startCount(std::int64_t seconds);
     void stopCount();
     /// The model's own seconds, after a step of the count.
     virtual void storeTime(std::int64_t seconds) = 0;
-    void drawHelp(const std::string& key);
-    void bindButtons(const std::string& helpKey);
 
 private:
     void tick();
+
+    Event<> updateEvent_;
+    std::string helpKey_;
 
     std::int64_t time_ = 0;
     bool timeRuning_ = false;
@@ -38,9 +45,8 @@ class GuildBossMiniView : public GuildMiniView {
 public:
     static constexpr auto uiPath = "UI/Prefab/Guild/ActivityMiniView/GuildBossMini";
     static GuildBossMiniView& create() { return build<GuildBossMiniView>(); }
+    GuildBossMiniView();
 
-    void onInit() override;
-    void clearData() override;
     void update() override;
 
 private:
@@ -52,9 +58,8 @@ class GuildFireMiniView : public GuildMiniView {
 public:
     static constexpr auto uiPath = "UI/Prefab/Guild/ActivityMiniView/GuildFireMini";
     static GuildFireMiniView& create() { return build<GuildFireMiniView>(); }
+    GuildFireMiniView();
 
-    void onInit() override;
-    void clearData() override;
     void update() override;
 
 private:

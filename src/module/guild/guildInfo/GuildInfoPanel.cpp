@@ -50,7 +50,7 @@ void GuildInfoPanel::recovery() {
 }
 
 void GuildInfoPanel::hide() {
-    if (redBagPanel_) redBagPanel_->hide();
+    redBagPanel_.hide();
 }
 
 void GuildInfoPanel::clearData() {
@@ -131,19 +131,11 @@ void GuildInfoPanel::onDonate() const {
 }
 
 void GuildInfoPanel::onRedPack() {
-    SetActive(false);
-    if (!redBagPanel_) {
-        redBagPanel_ = GuildRedBagPanel::create();
-        node().parent()->addChild(*redBagPanel_);
-        redBagPanel_->onInit();
-    }
-    redBagPanel_->recovery();
-    redBagPanel_->SetActive(true);
+    redBagPanel_.open(*this);
 }
 
 void GuildInfoPanel::closeRedBagPanel() {
-    SetActive(true);
-    if (redBagPanel_) redBagPanel_->hide();
+    redBagPanel_.close(*this);
 }
 
 } // namespace jade

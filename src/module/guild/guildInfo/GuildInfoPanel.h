@@ -1,10 +1,9 @@
 #pragma once
 
 #include "module/guild/GuildModelView.h"
+#include "module/guild/guildInfo/GuildRedBagPanel.h"
 
 namespace jade {
-
-class GuildRedBagPanel;
 
 /// The player's own guild: its level, funds and bonus, the notice that the leader edits, donations, leaving,
 /// and the way to the red packets.
@@ -32,7 +31,7 @@ private:
 
     std::string lastEditInfo_;
     bool save_ = false;
-    Ref<GuildRedBagPanel> redBagPanel_;
+    GuildSideView<GuildRedBagPanel> redBagPanel_;
 };
 
 } // namespace jade

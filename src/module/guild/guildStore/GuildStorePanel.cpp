@@ -84,7 +84,7 @@ void GuildStorePanel::hide() {
     GuildStoreProxy::clearGuildStoreData();
     releaseSlots(bagGrids_);
     releaseSlots(storeGrids_);
-    if (recordPanel_) recordPanel_->hide();
+    recordPanel_.hide();
 }
 
 void GuildStorePanel::clearData() {
@@ -178,19 +178,11 @@ void GuildStorePanel::closeRuleList() {
 }
 
 void GuildStorePanel::onStoreRecord() {
-    SetActive(false);
-    if (!recordPanel_) {
-        recordPanel_ = GuildStoreRecordPanel::create();
-        node().parent()->addChild(*recordPanel_);
-        recordPanel_->onInit();
-    }
-    recordPanel_->recovery();
-    recordPanel_->SetActive(true);
+    recordPanel_.open(*this);
 }
 
 void GuildStorePanel::closeRecordPanel() {
-    SetActive(true);
-    if (recordPanel_) recordPanel_->hide();
+    recordPanel_.close(*this);
 }
 
 } // namespace jade

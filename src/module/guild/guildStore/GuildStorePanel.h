@@ -4,11 +4,10 @@
 #include "component/InstantController.h"
 #include "component/PooledSlot.h"
 #include "module/guild/GuildModelView.h"
+#include "module/guild/guildStore/GuildStoreRecordPanel.h"
 #include "store/ItemRecord.h"
 
 namespace jade {
-
-class GuildStoreRecordPanel;
 
 /// The places of the warehouse's slots and of the bag's beside them, which outlive the window.
 inline constexpr PoolType<Node> TYPE_GUILD_STORE_BG{"TYPE_GUILD_STORE_BG"};
@@ -47,7 +46,7 @@ private:
     std::vector<Place> bagGrids_, storeGrids_;
     InstantController bagController_, storeController_;
     RowList rules_;
-    Ref<GuildStoreRecordPanel> recordPanel_;
+    GuildSideView<GuildStoreRecordPanel> recordPanel_;
 };
 
 } // namespace jade
