@@ -1,5 +1,6 @@
 #include "module/guild/GuildMsg.h"
 
+#include "engine/text/Markup.h"
 #include "manager/EventManager.h"
 #include "module/chat/BroadcastBinding.h"
 #include "module/chat/ChatEvents.h"
@@ -169,11 +170,11 @@ void S_GuildRedBagQuery(const server::guildRedQuery& reply) {
     EventManager::Notify(events::updateRedBagData);
 }
 
-/// A broadcast in the guild's channel, whose link snatches a share.
+/// A broadcast in the guild's channel, whose link snatches a share. The sender's name is drawn as typed.
 void S_GuildSendRedBagNotice(const server::guildRedSendNotice& notice) {
     const Literal sender = Literal::table({{"id", notice.id}, {"name", notice.name}});
     EventManager::Notify(events::S_ReceiveBroadcastMsg, std::string("guildRed"),
-                         broadcastArguments({notice.name, std::to_string(notice.price)}),
+                         broadcastArguments({literal(notice.name), std::to_string(notice.price)}),
                          Literal::list({sender, Literal::table({})}));
 }
 
