@@ -135,5 +135,26 @@ TEST_F(GuildTour, TwoPlayersRunAGuildFromItsFoundingToTheBoss) {
     EXPECT_EQ(GuildApplyPanel::ifBuilt(), nullptr);
 }
 
+TEST_F(GuildTour, AnInvitedPlayerJoinsAndWarmsItselfAtTheBonfire) {
+    for (const char* line : {"lv 60", "guildinvite"}) console(line);
+    openAllFeatures();
+    clickAndSettle(icons + "guildInvite");
+    const std::string invitations = "uiLayer/GuildInvitePanel(Clone)";
+    visit("guild-invitations", invitations);
+    clickAndSettle(invitations + "/itemList/Viewport/Content/#1/itemBg/agree");
+    EXPECT_FALSE(shown(invitations));
+    EXPECT_EQ(PlayerManager::getGuildName(), "龙城义盟");
+
+    openGuild(*this);
+    tab(*this, "guildFire");
+    clickAndSettle(window + "GuildFirePanel(Clone)/addFire");
+    clickAndSettle(window + "GuildFirePanel(Clone)/goToFire");
+    wait(8);
+    visit("guild-wines", "uiLayer/GuildFireDecPanel(Clone)");
+    EXPECT_EQ(text("uiLayer/GuildFireDecPanel(Clone)/txtUseTotal"), "3/3");
+    clickAndSettle("uiLayer/GuildFireDecPanel(Clone)/Close");
+    visit("guild-bonfire-tracker", "mainUILayer/MainUI(Clone)/**/GuildFireMini(Clone)");
+}
+
 } // namespace
 } // namespace jade
