@@ -1,7 +1,10 @@
+#include "engine/ui/Text.h"
 #include "manager/EventManager.h"
+#include "module/chat/ChatEvents.h"
 #include "module/guild/GuildEvents.h"
 #include "module/guild/GuildPanel.h"
 #include "module/guild/guildApply/GuildApplyPanel.h"
+#include "store/BagManager.h"
 #include "store/PlayerManager.h"
 #include "store/SdkManager.h"
 #include "tour/Tour.h"
@@ -38,6 +41,17 @@ protected:
         }
         ADD_FAILURE() << value << " is not in " << content;
         return content;
+    }
+    /// Clicks the newest piece of chat that holds these words.
+    void clickLink(std::string_view words) {
+        wait(0.3);
+        Node* link = nullptr;
+        for (const Text* label : node("uiLayer/ChatPanel(Clone)").getComponentsInChildren<Text>())
+            if (label->GetActive() && label->text().find(words) != std::string::npos)
+                link = label->node().parent();
+        ASSERT_NE(link, nullptr) << "no link reads " << words;
+        click(*link);
+        frame(15);
     }
     void tab(HeadlessClient& client, const char* name) {
         clickAndSettle(client, window + "toggleGroup/" + name);
@@ -98,10 +112,18 @@ TEST_F(GuildTour, TwoPlayersRunAGuildFromItsFoundingToTheBoss) {
 
     clickAndSettle(other, info + "RedPack");
     clickAndSettle(other, window + "GuildRedBagPanel(Clone)/SendRedBag");
+    context();
+    const std::int64_t goldBefore = PlayerManager::player().gold;
+    EventManager::Notify(events::openChatPanel);
+    clickAndSettle("uiLayer/ChatPanel(Clone)/toggleGroup/guild");
+    clickLink("赶紧抢");
+    EXPECT_GT(PlayerManager::player().gold, goldBefore);
+    clickAndSettle("uiLayer/ChatPanel(Clone)/close");
     clickAndSettle(info + "RedPack");
-    clickAndSettle(window + "GuildRedBagPanel(Clone)/RobRedBag");
     visit("guild-red-packets", window + "GuildRedBagPanel(Clone)");
     clickAndSettle(window + "GuildRedBagPanel(Clone)/Return");
+    type(info + "DonateInputField", "500");
+    clickAndSettle(info + "Donate");
 
     const std::string store = window + "GuildStorePanel(Clone)/";
     tab(other, "guildStore");
@@ -112,6 +134,9 @@ TEST_F(GuildTour, TwoPlayersRunAGuildFromItsFoundingToTheBoss) {
     wait(8);
     EXPECT_EQ(text(store + "txtStoreTotal"), "1/200");
     visit("guild-store", store);
+    clickAndSettle(store + "storeList/Viewport/Content/1/slot/**/Grid(Clone)");
+    clickAndSettle("topLayer/ItemTipsPanel(Clone)/**/swop");
+    EXPECT_EQ(BagManager::getPropExistTotal("item_tjsp"), 1);
     clickAndSettle(store + "recycleNode");
     clickAndSettle(store + "ruleList/rules/#3");
     clickAndSettle(store + "StoreRecord");

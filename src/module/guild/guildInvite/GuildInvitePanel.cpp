@@ -26,6 +26,10 @@ void GuildInvitePanel::onShow() {
 }
 
 void GuildInvitePanel::onHide() {
+    clearRows();
+}
+
+void GuildInvitePanel::clearRows() {
     rows_.clear();
     inviteItems_.clear();
     inviteTotal_ = 0;
@@ -34,7 +38,7 @@ void GuildInvitePanel::onHide() {
 /// A second list replaces the rows of the first.
 void GuildInvitePanel::updateGuildInvite() {
     if (!GuildInviteProxy::isExistInviteData()) return;
-    onHide();
+    clearRows();
     rows_.fill(find<Node>("itemList/Viewport/Content"),
                static_cast<std::int64_t>(GuildInviteProxy::getInviteDataLen()), firstBatch,
                {this, &GuildInvitePanel::addRow});

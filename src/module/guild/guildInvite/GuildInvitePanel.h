@@ -18,6 +18,7 @@ private:
     void onShow() override;
     void onHide() override;
 
+    void clearRows();
     void updateGuildInvite();
     void addRow(GuildInviteItem& row, int number, bool more);
     void removeInviteItem(const std::string& inviteName);
