@@ -233,6 +233,24 @@ TEST_F(Guild, TheLeadersAdmitAutomaticallyWithOneRequestForEachChange) {
     EXPECT_TRUE(node(members + "audoNode/autoToggle").get<Toggle>().isOn());
 }
 
+TEST_F(Guild, TheSummonsNeedsATokenAndALeader) {
+    joinGuild(GuildOffice::ViceLeader);
+    openGuild();
+    receive(server::guildQueryMember{.list = {member("甲", 2, 0)}});
+    click(members + "callBtn");
+    EXPECT_TRUE(shown("uiLayer/ShopBuyView(Clone)"));
+    EXPECT_THAT(asked(), IsEmpty());
+    click("uiLayer/ShopBuyView(Clone)/Close");
+    receive(
+        server::bagList{.bagEnum = 1, .list = {{.grid = "t", .id = "item_gjhhzjl", .index = 1, .cnt = 1}}});
+    click(members + "callBtn");
+    EXPECT_THAT(asked(), ElementsAre(request::guildCall{0}));
+    PlayerManager::setGuildOffice(GuildOffice::Elder);
+    click(members + "callBtn");
+    EXPECT_THAT(toasts(), Contains("只有会长、副会长可以发起集合！"));
+    EXPECT_THAT(asked(), IsEmpty());
+}
+
 TEST_F(Guild, TheApplicantIconTapsTheApplicantButtonAndEachAnswerRemovesItsRow) {
     joinGuild(GuildOffice::Leader);
     receive(server::guildNoticeApply{});
