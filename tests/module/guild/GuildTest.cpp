@@ -3,6 +3,7 @@
 #include "engine/ui/Toggle.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
+#include "manager/UIManager.h"
 #include "module/guild/GuildEvents.h"
 #include "module/guild/GuildPanel.h"
 #include "module/guild/GuildProxy.h"
@@ -404,6 +405,13 @@ TEST_F(Guild, NothingOfTheLastRolesGuildOutlivesALogout) {
     EventManager::Notify(events::openGuild);
     frame();
     receive(guilds(3));
+    UIManager::closeAllUI();
+    wait(0.2);
+    EventManager::Notify(events::openGuild);
+    frame();
+    EXPECT_THAT(asked(), ElementsAre(request::guildList{}));
+    EXPECT_THAT(rowsOf(applyRows), SizeIs(3));
+
     EventManager::Notify(events::gameClearData);
     EXPECT_EQ(GuildApplyPanel::ifBuilt(), nullptr);
     receive(server::guildViewApply{{{"a", "甲", 50, 1}}});
