@@ -22,24 +22,24 @@ void changeGuildLevel(int level) {
 
 } // namespace
 
-void guildApply(const server::guildApply&) {
-    notBuiltYet("Handle.guildApply");
+void guildApply(const server::guildApply& message) {
+    EventManager::Notify(events::C_ApplySucceed, message.guildName);
 }
 
-void guildBagQueryBag(const server::guildBagQueryBag&) {
-    notBuiltYet("Handle.guildBagQueryBag");
+void guildBagQueryBag(const server::guildBagQueryBag& message) {
+    EventManager::Notify(events::S_GuildStoreQuery, message);
 }
 
-void guildBagQueryLog(const server::guildBagQueryLog&) {
-    notBuiltYet("Handle.guildBagQueryLog");
+void guildBagQueryLog(const server::guildBagQueryLog& message) {
+    EventManager::Notify(events::S_GuildStoreRecordQuery, message);
 }
 
-void guildBossFubenInfo(const server::guildBossFubenInfo&) {
-    notBuiltYet("Handle.guildBossFubenInfo");
+void guildBossFubenInfo(const server::guildBossFubenInfo& message) {
+    EventManager::Notify(events::S_UpdateBossMiniView, message);
 }
 
-void guildBossQuery(const server::guildBossQuery&) {
-    notBuiltYet("Handle.guildBossQuery");
+void guildBossQuery(const server::guildBossQuery& message) {
+    EventManager::Notify(events::S_GuildBossQuery, message);
 }
 
 void guildCall(const server::guildCall& message) {
@@ -56,12 +56,12 @@ void guildCreateSuccess(const server::guildCreateSuccess& message) {
     MainUI::instance().checkGuildBuf();
 }
 
-void guildInviteList(const server::guildInviteList&) {
-    notBuiltYet("Handle.guildInviteList");
+void guildInviteList(const server::guildInviteList& message) {
+    EventManager::Notify(events::S_GuildInviteListData, message);
 }
 
-void guildList(const server::guildList&) {
-    notBuiltYet("Handle.guildList");
+void guildList(const server::guildList& message) {
+    EventManager::Notify(events::S_AllGuildQuery, message.list);
 }
 
 void guildLvChange(const server::guildLvChange& message) {
@@ -69,15 +69,15 @@ void guildLvChange(const server::guildLvChange& message) {
 }
 
 void guildNoticeApply(const server::guildNoticeApply&) {
-    notBuiltYet("Handle.guildNoticeApply");
+    EventManager::Notify(events::S_GuildNoticeApply);
 }
 
 void guildNoticeInvite(const server::guildNoticeInvite&) {
-    notBuiltYet("Handle.guildNoticeInvite");
+    EventManager::Notify(events::S_GuildInviteNotice);
 }
 
-void guildNoticeJoin(const server::guildNoticeJoin&) {
-    notBuiltYet("Handle.guildNoticeJoin");
+void guildNoticeJoin(const server::guildNoticeJoin& message) {
+    EventManager::Notify(events::C_NoticeJoinGuide, message.guildName);
 }
 
 void guildNoticeKick(const server::guildNoticeKick&) {
@@ -95,36 +95,36 @@ void guildOfficeChange(const server::guildOfficeChange& message) {
     PlayerManager::setGuildOffice(static_cast<GuildOffice>(message.guildOffice));
 }
 
-void guildQueryInfo(const server::guildQueryInfo&) {
-    notBuiltYet("Handle.guildQueryInfo");
+void guildQueryInfo(const server::guildQueryInfo& message) {
+    EventManager::Notify(events::S_SelfGuildQuery, message);
 }
 
-void guildQueryMember(const server::guildQueryMember&) {
-    notBuiltYet("Handle.guildQueryMember");
+void guildQueryMember(const server::guildQueryMember& message) {
+    EventManager::Notify(events::S_GuildMemberQuery, message);
 }
 
 void guildRecommand(const server::guildRecommand& message) {
     if (Global::instance().isFirstGame) EventManager::Notify(events::S_GuildQuery, message.guildName);
 }
 
-void guildRedQuery(const server::guildRedQuery&) {
-    notBuiltYet("Handle.guildRedQuery");
+void guildRedQuery(const server::guildRedQuery& message) {
+    EventManager::Notify(events::S_GuildRedBagQuery, message);
 }
 
-void guildRedSendNotice(const server::guildRedSendNotice&) {
-    notBuiltYet("Handle.guildRedSendNotice");
+void guildRedSendNotice(const server::guildRedSendNotice& message) {
+    EventManager::Notify(events::S_GuildSendRedBagNotice, message);
 }
 
-void guildViewApply(const server::guildViewApply&) {
-    notBuiltYet("Handle.guildViewApply");
+void guildViewApply(const server::guildViewApply& message) {
+    EventManager::Notify(events::S_GuildApplyQuery, message);
 }
 
-void guildWineFubenInfo(const server::guildWineFubenInfo&) {
-    notBuiltYet("Handle.guildWineFubenInfo");
+void guildWineFubenInfo(const server::guildWineFubenInfo& message) {
+    EventManager::Notify(events::S_UpdateFireMiniView, message);
 }
 
-void guildWineQuery(const server::guildWineQuery&) {
-    notBuiltYet("Handle.guildWineQuery");
+void guildWineQuery(const server::guildWineQuery& message) {
+    EventManager::Notify(events::S_GuildFireQuery, message);
 }
 
 } // namespace jade::Handle

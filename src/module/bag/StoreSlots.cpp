@@ -30,12 +30,16 @@ void StoreSlots::draw(const std::map<std::int64_t, ItemPtr>& store, Marker markF
         const auto position = static_cast<std::size_t>(index - 1);
         isFilled[position] = true;
         Grid& slot = fill(places_[position], stack);
-        SpeedyEquipPanel::addRoleAttr(stack->id) != 0 ? slot.setUp() : slot.setUnUp();
-        if (row->isEquip() && !row->suits(PlayerManager::player().job)) slot.setBaptize();
+        markStack(slot, *stack, *row);
         if (markFurther) markFurther(slot, *stack, *row);
     }
     for (std::size_t i = 0; i < places_.size(); ++i)
         if (!isFilled[i] && places_[i].slot) places_[i].slot->SetActive(false);
+}
+
+void StoreSlots::markStack(Grid& slot, const ItemRecord& stack, const ItemRow& row) {
+    SpeedyEquipPanel::addRoleAttr(stack.id) != 0 ? slot.setUp() : slot.setUnUp();
+    if (row.isEquip() && !row.suits(PlayerManager::player().job)) slot.setBaptize();
 }
 
 Grid& StoreSlots::fill(Place& place, const ItemPtr& stack) {

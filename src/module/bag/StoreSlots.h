@@ -22,6 +22,9 @@ public:
     /// Puts `capacity` copies of `original` in its place.
     StoreSlots(Node& original, int capacity, Callback<const ItemPtr&> onClick);
 
+    /// Marks a piece that is better than the one worn, and one of another class.
+    static void markStack(Grid& slot, const ItemRecord& stack, const ItemRow& row);
+
     /// Marks the pieces that are better than those worn, and those of another class. A stack that has no node
     /// or no catalogue row is logged and left out.
     void draw(const std::map<std::int64_t, ItemPtr>& store, Marker markFurther = nullptr);

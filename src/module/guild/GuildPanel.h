@@ -1,14 +1,40 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/TabBar.h"
+#include "component/Window.h"
+
+#include <array>
 
 namespace jade {
 
-/// The guild window.
-class GuildPanel : public Singleton<GuildPanel> {
+class GuildTab;
+
+/// The guild window, for a member: six tabs, each a view built at its first selection. It is built at each
+/// opening, on its first tab, and destroyed at each closing.
+class GuildPanel : public Window<GuildPanel> {
 public:
-    void setTabIndex(int) { notBuiltYet("GuildPanel.setTabIndex"); }
+    static constexpr auto uiPath = "UI/Prefab/Guild/GuildPanel";
+
+    enum Tab { Members = 1, Information, Warehouse, GuildList, Boss, Bonfire };
+
+    /// Turns that tab's toggle on, and selects it.
+    void setTabIndex(int index);
+    /// Presses the member tab's applicant button as the player would.
+    void openApplyListPanel();
+    int selectIndex() const { return selectIndex_; }
+
+private:
+    void onInit() override;
+    void onHide() override;
+    void closeIfHidden();
+
+    void onTabClick(int index);
+    void colourLabels(int index, Color color);
+    GuildTab& buildTab(int index);
+
+    TabBar<int> tabs_{{this, &GuildPanel::onTabClick}};
+    std::array<Ref<GuildTab>, 6> views_;
+    int selectIndex_ = -1;
 };
 
 } // namespace jade

@@ -79,12 +79,15 @@ TEST_F(Social, EachActionOfTheMenuDoesItsJobAndClosesIt) {
         click(dialog + "confirm");
     }
     const std::vector<wire::Message> expected{
-        request::roleExamine{"u"},          request::friendMakeFriendReq{trickName},
-        request::friendDelFriendReq{"u"},   request::teamJoinOrInvite{trickName},
-        request::friendDarkListInsert{"u"}, request::friendDarkListRemove{"u"},
-        request::guildInvite{trickName},    request::dealInvite{trickName},
-        request::teamLeader{trickName},     request::teamKick{trickName},
-        request::teamCreateOrQuit{},        request::teamDismiss{}};
+        request::roleExamine{"u"},           request::friendMakeFriendReq{trickName},
+        request::friendDelFriendReq{"u"},    request::teamJoinOrInvite{trickName},
+        request::friendDarkListInsert{"u"},  request::friendDarkListRemove{"u"},
+        request::guildInvite{trickName},     request::dealInvite{trickName},
+        request::teamLeader{trickName},      request::teamKick{trickName},
+        request::guildAppoint{trickName, 1}, request::guildAppoint{trickName, 2},
+        request::guildAppoint{trickName, 4}, request::guildAppoint{trickName, 3},
+        request::guildAppoint{trickName, 4}, request::guildKick{trickName},
+        request::teamCreateOrQuit{},         request::teamDismiss{}};
     EXPECT_EQ(asked(), expected);
     using enum GuildOffice;
     EXPECT_THAT(offices, ElementsAre(Leader, ViceLeader, Member, Elder, Member));

@@ -1,14 +1,23 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/CellList.h"
+#include "component/Grid.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The rules of the guild's bonfire.
-class GuildFireDecPanel : public Singleton<GuildFireDecPanel> {
+/// The bonfire's wines, which the NPC beside it offers: how many the guild may still drink, and the three
+/// wines that the player holds.
+class GuildFireDecPanel : public Window<GuildFireDecPanel> {
 public:
-    void show() { notBuiltYet("GuildFireDecPanel.show"); }
+    static constexpr auto uiPath = "UI/Prefab/Guild/GuildFireDecPanel";
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+
+    CellList<Grid> wines_{TYPE_GRID};
 };
 
 } // namespace jade

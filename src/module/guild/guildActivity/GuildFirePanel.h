@@ -1,0 +1,3 @@
+#pragma once
+
+#include "module/guild/guildActivity/GuildBossPanel.h"
