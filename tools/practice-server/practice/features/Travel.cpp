@@ -19,11 +19,6 @@ constexpr int beginnersLevel = 10;
 constexpr double groundReach = 260;
 /// A walk shorter than this is not worth the offer of a teleport.
 constexpr double longWalk = 700;
-/// One who talks to an NPC stands in front of it, nearer the viewer, and a little to the side that they come
-/// from, so that the names over their two heads stand apart and neither figure hides the other; and stops
-/// this near to that spot.
-constexpr Point frontOfNpc{50, -64};
-constexpr double frontReach = 24;
 
 /// The portal of `from` that begins the shortest way to the other map that the role may take; null for none.
 const MapPortal* firstPortal(const Role& role, int from, int to) {
@@ -54,7 +49,8 @@ public:
             skipAhead(player);
             return true;
         }
-        const bool isThere = portal_ ? player.approach({portal_->x, portal_->y}, 0) : approach(player);
+        const bool isThere =
+            portal_ ? player.approach({portal_->x, portal_->y}, 0) : player.approach(goal_.point, reach_);
         if (isNewMap && !isThere) announce(player);
         if (!isThere) return true;
         if (portal_) { // It has not worked: the player began on it, or is in an instance.
@@ -70,9 +66,6 @@ public:
     bool takesPortalTo(int mapId) const override { return portal_ && portal_->targetMapId() == mapId; }
     bool outlastsMap() const override { return true; }
 
-    /// Ends the journey in front of the goal rather than anywhere near it, where that spot is free.
-    void standInFront() { isInFront_ = true; }
-
     /// Teleports to the goal, where the journey then ends as usual.
     void skipAhead(Player& player) {
         const OrderPtr self = player.order();
@@ -83,13 +76,6 @@ public:
     }
 
 private:
-    bool approach(Player& player) const {
-        const double side = player.position().x < goal_.point.x ? -1 : 1;
-        const Point front = goal_.point + Point{side * frontOfNpc.x, frontOfNpc.z};
-        if (isInFront_ && player.zone().terrain.isFree(front)) return player.approach(front, frontReach);
-        return player.approach(goal_.point, reach_);
-    }
-
     bool plan(const Player& player) {
         portal_ = mapId_ == goal_.mapId ? nullptr : firstPortal(player.role(), mapId_, goal_.mapId);
         return portal_ || mapId_ == goal_.mapId;
@@ -106,7 +92,6 @@ private:
     Travel::Arrival then_;
     int mapId_ = 0; ///< The map that `portal_` is on.
     const MapPortal* portal_ = nullptr;
-    bool isInFront_ = false;
 };
 
 std::shared_ptr<Journey> setOut(Role& role, Location goal, double reach, Travel::Arrival then) {
@@ -151,13 +136,10 @@ Location locateSpawn(Role& role, const std::string& kind, std::optional<int> map
 }
 
 std::shared_ptr<Journey> setOutToNpc(Role& role, const std::string& npcId, std::optional<int> mapId) {
-    const auto journey =
-        setOut(role, locateNpc(role, npcId, mapId), orders::talkReach, [npcId](Role& arrived) {
-            arrived.send(server::taskOpenNpcPanel{.npcId = npcId});
-            tell(TalkedToNpc{arrived, npcId});
-        });
-    journey->standInFront();
-    return journey;
+    return setOut(role, locateNpc(role, npcId, mapId), orders::talkReach, [npcId](Role& arrived) {
+        arrived.send(server::taskOpenNpcPanel{.npcId = npcId});
+        tell(TalkedToNpc{arrived, npcId});
+    });
 }
 
 template <class Test>
