@@ -147,7 +147,10 @@ TEST_F(PracticeWorld, SkillsNeedLearningManaAndTheirCooldown) {
         run(0.1);
         return mage.heard;
     };
-    const request::skillUse fire{.skillId = 33, .tx = 200, .tz = -64};
+    const Point target = mage.player().position() + Point{200, 0};
+    const request::skillUse fire{.skillId = 33,
+                                 .tx = static_cast<std::int32_t>(std::lround(target.x)),
+                                 .tz = static_cast<std::int32_t>(std::lround(target.z))};
     EXPECT_THAT(answerTo(fire), Contains(server::pfErr{.err = "尚未学会该技能"}));
     mage.say("lv 8");
     run(0.1);

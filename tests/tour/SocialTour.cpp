@@ -119,8 +119,10 @@ TEST_F(SocialTour, MailAndLeaderboards) {
     visit("mail", mail);
     clickAndSettle(mail + "Right/Extractattachments");
     EXPECT_TRUE(BagManager::getItemById("item_zjzhl"));
+    visit("mail-taken", mail);
     clickAndSettle(mail + "Deleteread");
     EXPECT_EQ(text(mail + "Right/themeValue"), "江湖须知");
+    visit("mail-without-attachments", mail);
     click(mail + "Close");
 
     wait(1);

@@ -44,7 +44,7 @@ void MailPanel::onShow() {
 }
 
 void MailPanel::onHide() {
-    attachments_.clear();
+    clearAttachments();
 }
 
 const server::MailRecord* MailPanel::getMailInfo() const {
@@ -81,18 +81,31 @@ void MailPanel::setMail(const server::mailRead& mail) {
     pane_->find<Text>("themeValue").setText(mail.title);
     pane_->find<Text>("Scroll/Content").setText(unescapeLineBreaks(mail.content));
     pane_->find<ScrollView>("Scroll").scrollToTop();
+    markTaken(false);
     attachments_.fill(pane_->find<Node>("giftContent"), mail.grids);
     refreshMail();
 }
 
 void MailPanel::refreshMail() {
     if (!activeMailID_) {
-        attachments_.clear();
+        clearAttachments();
         for (const char* text : {"addresserValue", "timeValue", "themeValue", "Scroll/Content"})
             pane_->find<Text>(text).setText("");
     }
     const server::MailRecord* mail = getMailInfo();
     pane_->find<Node>("Extractattachments").SetActive(mail && mail->hasGift == 1 && mail->hasGet == 0);
+    markTaken(mail && mail->hasGet == 1);
+    pane_->find<Node>("giftHeading").SetActive(attachments_.size() > 0);
+}
+
+void MailPanel::markTaken(bool taken) {
+    for (std::size_t slot = 0; slot < attachments_.size(); ++slot)
+        attachments_.at(slot).setDisable(taken, true);
+}
+
+void MailPanel::clearAttachments() {
+    markTaken(false); // The slots go back to a pool that all windows share.
+    attachments_.clear();
 }
 
 void MailPanel::onDelete() const {

@@ -29,6 +29,9 @@ private:
     void refreshScroll();
     void refreshMail();
     void markSelection();
+    /// Greys the attachments once they are taken, so that the player sees that they have gone to the bag.
+    void markTaken(bool taken);
+    void clearAttachments();
     void onReadMail(const std::string& id);
     void onDelete() const;
     void onExtractattachments() const;

@@ -1,6 +1,7 @@
 #include "module/shop/ShortcutBuyItem.h"
 
 #include "component/Widgets.h"
+#include "module/shop/ShopGoods.h"
 #include "module/shop/ShopModel.h"
 #include "wire/Msg.h"
 
@@ -10,7 +11,8 @@ void ShortcutBuyItem::updateInfo(const ShortcutBuyEntry& entry, std::optional<bo
     Text& name = find<Text>("txtDebris");
     name.setText(entry.name);
     name.setColor(ShopModel::getItemColor(entry.id));
-    find<Text>("txt8").setText(entry.goldNum);
+    // As the shop window writes it, so that one item reads at one price wherever it is sold.
+    find<Text>("txt8").setText(priceText(static_cast<double>(entry.goldNum)));
     find<Image>("LockGold").setUrl(entry.currencyPicture());
     slot_.in(find<Node>("slot")).onInit(entry);
 

@@ -56,6 +56,12 @@ void SystemOpenPanel::cancel() {
     if (GetActive()) hide();
 }
 
+/// It takes no taps and is gone in two seconds, so it goes under the windows that the player has open
+/// rather than over them.
+void SystemOpenPanel::onShow() {
+    node().setSiblingIndex(0);
+}
+
 void SystemOpenPanel::onHide() {
     removeEffect();
 }

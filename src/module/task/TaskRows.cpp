@@ -12,6 +12,12 @@ namespace jade {
 namespace {
 
 constexpr Vec2 highlightPosition{2, 0};
+// The list's margins and the space between rows, as the template has them.
+constexpr float listMargins = 4;
+constexpr float rowGap = 2;
+/// Room for the line that says there is nothing to do.
+constexpr float emptyListHeight = 48;
+constexpr float wholeBodyHeight = 250;
 
 /// One that is on offer is listed only while it costs nothing.
 bool isListed(const DailyTaskRecord& record) {
@@ -49,7 +55,14 @@ void TaskRows::refreshTask(const std::vector<TaskRecord>& tasks,
     if (PlayerManager::getPlayerData()) addActivities();
     trim();
     find<Node>("empty").SetActive(used_ == 0);
+    fitBacking(node().GetActive());
     TaskProxy::setAutoTaskData(std::move(autoClick));
+}
+
+void TaskRows::fitBacking(bool isShown) {
+    float height = used_ == 0 ? emptyListHeight : listMargins - rowGap;
+    for (std::size_t row = 0; row < used_; ++row) height += taskItemList_.at(row).getSize().y + rowGap;
+    node().parent()->setSize(Vertical, isShown ? std::min(height, wholeBodyHeight) : wholeBodyHeight);
 }
 
 TaskItem& TaskRows::nextRow() {

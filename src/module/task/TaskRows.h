@@ -12,6 +12,9 @@ class TaskRows : public ScriptBehaviour {
 public:
     /// Also tells `TaskProxy` which row may be clicked without a tap.
     void refreshTask(const std::vector<TaskRecord>& tasks, const std::vector<DailyTaskRecord>& dailyTasks);
+    /// Makes the tracker's backing as tall as the rows, up to the whole body, so that a short list hides
+    /// little of the map. The other tabs take the whole body.
+    void fitBacking(bool isShown);
 
 private:
     TaskItem& nextRow();

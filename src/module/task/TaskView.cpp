@@ -77,6 +77,7 @@ Node& TaskView::toggleOf(TrackerTab tab) const {
 
 void TaskView::showTab(TrackerTab tab) {
     for (const TrackerTab each : allTabs) bodyOf(each).SetActive(each == tab);
+    tasks_->fitBacking(tab == TrackerTab::Tasks);
     if (tab != TrackerTab::Team) return;
     team_->refresh();
     Msg::teamMe();

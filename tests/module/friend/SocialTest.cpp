@@ -1,3 +1,4 @@
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
@@ -229,11 +230,19 @@ TEST_F(Social, TheMailboxKeepsItsSelectionWhileThatMailExists) {
     EXPECT_EQ(node(mail + "Right/giftContent").childCount(), 7);
     click(mail + "Right/Extractattachments");
 
+    const auto isGrey = [&](const std::string& path) {
+        const std::vector<Graphic*> pictures = node(path).getComponentsInChildren<Graphic>();
+        return !pictures.empty() && std::ranges::all_of(pictures, &Graphic::grey);
+    };
+    EXPECT_FALSE(isGrey(mail + "Right/giftContent/#1"));
+    EXPECT_TRUE(shown(mail + "Right/giftHeading"));
+
     box.list[1].hasGet = 1;
     receive(box);
     frame();
     EXPECT_EQ(image(rows + "2/gift"), "UI/mail/gift");
     EXPECT_FALSE(shown(mail + "Right/Extractattachments"));
+    EXPECT_TRUE(isGrey(mail + "Right/giftContent/#7")) << "taken attachments are told apart";
     click(mail + "Right/Delete");
     box.list.pop_back();
     receive(box);
@@ -244,6 +253,7 @@ TEST_F(Social, TheMailboxKeepsItsSelectionWhileThatMailExists) {
     EXPECT_THAT(asked(), IsEmpty());
     EXPECT_EQ(text(mail + "Right/Scroll/Content"), "");
     EXPECT_EQ(node(mail + "Right/giftContent").childCount(), 0);
+    EXPECT_FALSE(shown(mail + "Right/giftHeading"));
 }
 
 TEST_F(Social, ALeaderboardRecyclesItsRowsAndDropsLateReplies) {

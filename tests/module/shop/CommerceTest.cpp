@@ -113,6 +113,9 @@ TEST_F(Commerce, TheShopDeliversWhatIsPaidForAndUsesItOnRequest) {
         click(goods + "/#3/small_red_btn");
         click(buyDialog + "/btnAdd");
         press(*this, buyDialog + "/btnBuy");
+        if (attempt == 0)
+            EXPECT_THAT(texts("topLayer/Tip(Clone)/gainTip"), testing::Contains("获得 攻城令 x2"))
+                << "the purchase is told, not only taken from the purse";
     }
     EXPECT_EQ(held(*this, "item_gcl"), 2);
     EXPECT_EQ(text(shop + "/bottom/gold/goldText"), "100");

@@ -102,6 +102,27 @@ TEST_F(Tasks, TheTrackerListsTasksThenTheDailyTaskThenActivities) {
     EXPECT_EQ(node(taskRows).childCount(), 4);
 }
 
+TEST_F(Tasks, TheBackingIsAsTallAsTheRowsUpToTheWholeBody) {
+    const auto backing = [&] { return node(tracker + "taskBg").getSize().y; };
+    list({});
+    EXPECT_EQ(backing(), 48);
+    EXPECT_TRUE(shown(tracker + "taskBg/rectBody/empty"));
+    list({{"task_1_1", TASK_ACCEPTABLE}});
+    EXPECT_EQ(backing(), 64);
+    list({{"task_1_1", TASK_ACCEPTABLE}, {"task_2_1_01", TASK_ACCEPTABLE}});
+    EXPECT_EQ(backing(), 126);
+
+    click(tracker + "Toggle2");
+    EXPECT_EQ(backing(), 250) << "the team's body is whole";
+    click(tracker + "Toggle1");
+    EXPECT_EQ(backing(), 126);
+    std::vector<TaskRecord> many;
+    for (const char* id : {"task_1_1", "task_1_2_01", "task_1_3_01", "task_1_4_01", "task_1_5"})
+        many.push_back({id, TASK_IN_PROGRESS});
+    list(many);
+    EXPECT_EQ(backing(), 250) << "more rows scroll";
+}
+
 TEST_F(Tasks, UnknownNamesAreLoggedAndTheRestIsShown) {
     list({{"task_9_9", TASK_COMPLETE}, {"task_1_1", TASK_ACCEPTABLE}});
     receive(server::dailyTaskList{{{"dailytask_99", TASK_COMPLETE, 1, 17, 0, 0, "Chumo"},

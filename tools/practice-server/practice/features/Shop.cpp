@@ -4,6 +4,9 @@
 #include "practice/features/Calendar.h"
 #include "practice/features/Usables.h"
 #include "practice/features/Wallet.h"
+#include "store/ItemTables.h"
+
+#include <fmt/format.h>
 
 #include <set>
 
@@ -71,6 +74,8 @@ private:
         const std::int64_t count = std::int64_t{row->num} * request.cnt;
         Wallet::payFor(role, currencyOf(*row), row->price() * request.cnt,
                        [&] { Bag::give(role, row->itemId, count, row->bind == 1); });
+        if (const auto item = excel::Item.find(row->itemId))
+            role.send(server::noticeGain{fmt::format("获得 {} x{}", item->name, count)});
         if (request.needUse == 1) useFromBag(role, row->itemId, count);
     }
 
