@@ -30,8 +30,10 @@ void activityMgrLoginActInfo(const server::activityMgrLoginActInfo& message) {
         MainUI::instance().activityBtns().activityBegin(message.actId, message.cntDown);
 }
 
-void activityMgrTakeActiveReward(const server::activityMgrTakeActiveReward&) {
-    notBuiltYet("Handle.activityMgrTakeActiveReward");
+void activityMgrTakeActiveReward(const server::activityMgrTakeActiveReward& message) {
+    DailyActivityPanel& calendar = DailyActivityPanel::instance();
+    calendar.setTakenList(message.takenList);
+    calendar.show();
 }
 
 void offlineQuery(const server::offlineQuery&) {
