@@ -2,10 +2,10 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
 #include "module/dailyActivity/DailyActivityPanel.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/btnActivity.h"
+#include "module/offline/OfflinePanel.h"
 
 namespace jade::Handle {
 
@@ -36,8 +36,8 @@ void activityMgrTakeActiveReward(const server::activityMgrTakeActiveReward& mess
     calendar.show();
 }
 
-void offlineQuery(const server::offlineQuery&) {
-    notBuiltYet("Handle.offlineQuery");
+void offlineQuery(const server::offlineQuery& message) {
+    OfflinePanel::takeQuery(message.list);
 }
 
 } // namespace jade::Handle

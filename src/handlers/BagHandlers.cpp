@@ -8,6 +8,8 @@
 #include "module/guild/GuildEvents.h"
 #include "module/huodong/KuangdongtimePanel.h"
 #include "module/mainUI/MainUI.h"
+#include "module/offline/OfflinePanel.h"
+#include "module/offline/OfflineQuickUsePanel.h"
 #include "module/promptBox/SchedulePanel.h"
 #include "module/promptBox/TreasurePanel.h"
 #include "store/BagManager.h"
@@ -57,7 +59,7 @@ void itemTreasureGo(const server::itemTreasureGo& message) {
 }
 
 void itemUse(const server::itemUse&) {
-    notBuiltYet("Handle.itemUse");
+    if (OfflinePanel::visible()) OfflineQuickUsePanel::instance().show();
 }
 
 void itemUse1(const server::itemUse1& message) {
