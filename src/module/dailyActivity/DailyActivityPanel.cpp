@@ -52,7 +52,7 @@ void DailyActivityPanel::onInit() {
     for (int tab = 1; tab <= pageCount; ++tab)
         find<Button>(fmt::format("page_{}", tab)).setClick(this, &DailyActivityPanel::selectPage, tab);
     // The daily and the limited tabs share one set of cells, made now for the longer of the two.
-    cells_.show(find<ScrollView>("list").content(),
+    cells_.show(find<ScrollView>("listArea/list").content(),
                 std::max(rowsOf(ActivityTab::Daily), rowsOf(ActivityTab::Limited)));
     for (const auto& [k, chest] : excel::ActiveReward) {
         Node& box = find<Node>(fmt::format("box/box_{}", k));
@@ -85,8 +85,8 @@ void DailyActivityPanel::redraw() {
         button.find<Text>("Text").setColor(Color::rgb(isShown ? 0xCBAA5F : 0x53452D));
     }
     const auto tab = static_cast<ActivityTab>(page);
-    find<Node>("list").SetActive(hasChests(tab));
-    find<Node>("list2").SetActive(!hasChests(tab));
+    find<Node>("listArea/list").SetActive(hasChests(tab));
+    find<Node>("listArea/list2").SetActive(!hasChests(tab));
     find<Node>("box").SetActive(hasChests(tab));
     drawList(tab);
     if (hasChests(tab)) drawChests();
@@ -96,23 +96,23 @@ void DailyActivityPanel::drawList(ActivityTab tab) {
     const int level = heroLevel();
     const std::vector<ListedActivity> list = activityOrder::listOf(tab, actList_, actDictionary_, level);
     if (hasChests(tab)) {
-        Node& content = find<ScrollView>("list").content();
+        Node& content = find<ScrollView>("listArea/list").content();
         cells_.show(content, 0);
         cells_.show(content, list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
             const auto state = actDictionary_.find(list[i].key);
             cells_.at(i).onInit(list[i], state == actDictionary_.end() ? nullptr : &state->second, level);
         }
-        find<ScrollView>("list").scrollToTop();
+        find<ScrollView>("listArea/list").scrollToTop();
         return;
     }
     // The senior and online tabs share a second set, made when either is first shown.
-    Node& content = find<ScrollView>("list2").content();
+    Node& content = find<ScrollView>("listArea/list2").content();
     if (seniorCount_ == 0) seniorCount_ = std::max(rowsOf(ActivityTab::Senior), rowsOf(ActivityTab::Online));
     seniorCells_.show(content, seniorCount_);
     seniorCells_.show(content, list.size());
     for (std::size_t i = 0; i < list.size(); ++i) seniorCells_.at(i).onInit(list[i]);
-    find<ScrollView>("list2").scrollToTop();
+    find<ScrollView>("listArea/list2").scrollToTop();
 }
 
 void DailyActivityPanel::drawChests() {

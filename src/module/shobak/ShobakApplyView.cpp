@@ -10,7 +10,7 @@
 namespace jade {
 namespace {
 
-constexpr int applied = 2, over = 3;
+constexpr int applied = 2;
 
 } // namespace
 
