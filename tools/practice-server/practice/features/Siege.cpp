@@ -124,7 +124,7 @@ private:
             require(left.freeLeft > 0, "今日已用完免费膜拜次数");
             --left.freeLeft;
             Levels::gainExp(role, freeWorshipExp);
-            return sendWorships(role, true);
+            return sendWorships(role, false);
         }
         require(left.goldLeft > 0, "今日已用完元宝膜拜次数");
         const auto row =
