@@ -14,7 +14,7 @@ TEST_F(Tour, Calendar) {
     click(bar + "activity");
     settle();
     click(calendar + "/box/box_1/item");
-    settle();
+    wait(11); // The chest's contents are offered for a while, over the windows.
     visit("calendar-daily", calendar);
     for (const std::string page : {"2", "3", "4"}) {
         click(calendar + "/page_" + page);
