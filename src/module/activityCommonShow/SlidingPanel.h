@@ -15,7 +15,7 @@ public:
 
     /// Slides in. A slide that runs already goes on beside it.
     void onShowEff() {
-        from_ = {home_.x - slideDistance, home_.y};
+        from_ = {oldX_ - slideDistance, oldY_};
         Tweener::add(slideSeconds, {this, &SlidingPanel::slideIn}, nullptr, Tweener::QUAD_EASE_IN_OUT);
     }
     /// Slides out, then hides.
@@ -26,16 +26,22 @@ public:
 
 protected:
     /// From `onInit`: where both slides start or end.
-    void rememberPosition() { home_ = this->node().getPos(); }
+    void rememberPosition() {
+        const Vec2 old = this->node().getPos();
+        oldX_ = old.x;
+        oldY_ = old.y;
+    }
 
 private:
     // Both slides end at the height 0, wherever the template put the panel.
-    void slideIn(float r) { place(from_, {home_.x, 0}, r); }
-    void slideOut(float r) { place(home_, {home_.x - slideDistance, 0}, r); }
+    void slideIn(float r) { place(from_, {oldX_, 0}, r); }
+    void slideOut(float r) { place({oldX_, oldY_}, {oldX_ - slideDistance, 0}, r); }
     void place(Vec2 start, Vec2 end, float r) { this->node().setPos(start + (end - start) * r); }
     void hideAfterSlide() { this->hide(); }
 
-    Vec2 home_{0}, from_{0};
+    /// Where the template put the panel.
+    float oldX_ = 0, oldY_ = 0;
+    Vec2 from_{0};
 };
 
 } // namespace jade

@@ -1,4 +1,5 @@
 #include "module/castellanWorship/WorshipTables.h"
+#include "module/shobak/SiegeTables.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
@@ -12,7 +13,6 @@ namespace jade::practice {
 namespace {
 
 constexpr auto lordGuild = "月牙泉";
-constexpr auto token = "item_gcl";
 constexpr int siegeHour = 20, siegeEndHour = 21;
 constexpr int applied = 2, over = 3, open = 1;
 constexpr int freeWorships = 1;
@@ -106,7 +106,8 @@ private:
     void apply(Role& role) {
         require(std::ranges::count(attackers_, applicantOf(role)) == 0, "已经申请过了");
         require(LocalTime::of(Calendar::now()).hour < siegeEndHour, "今日申请已结束");
-        Bag::take(role, token);
+        const auto cost = excel::sbkCost.at(1);
+        Bag::take(role, cost->itemId, cost->cnt);
         attackers_.push_back(applicantOf(role));
         sendApplication(role);
     }
