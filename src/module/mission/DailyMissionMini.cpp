@@ -5,6 +5,7 @@
 #include "module/misc/MsgPanel.h"
 #include "module/mission/FubenRewards.h"
 #include "scene/MapManager.h"
+#include "utils/StringUtil.h"
 #include "utils/Timer.h"
 #include "wire/Msg.h"
 
@@ -64,8 +65,8 @@ void DailyMissionMini::tick() {
 }
 
 void DailyMissionMini::drawTime() {
-    const std::int64_t s = timeInSecond;
-    find<Text>("time").setText(fmt::format("时间:{:02}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60));
+    find<Text>("time").setText("时间:" +
+                               StringUtil::formatSecondsToString(static_cast<double>(timeInSecond)));
 }
 
 void DailyMissionMini::onExit() const {

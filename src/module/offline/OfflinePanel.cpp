@@ -8,6 +8,7 @@
 #include "module/offline/OfflineQuickUsePanel.h"
 #include "module/offline/OfflineTables.h"
 #include "store/PlayerManager.h"
+#include "utils/StringUtil.h"
 #include "utils/Timer.h"
 #include "wire/Msg.h"
 
@@ -36,10 +37,6 @@ int spotFor(const PlayerRecord& player) {
     if (player.level >= 90 || player.vipLv >= 2) return 3;
     if (player.level >= 80 || player.vipLv >= 1) return 2;
     return 1;
-}
-
-std::string clockText(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 } // namespace
@@ -173,7 +170,7 @@ void OfflinePanel::showBuff() {
     const double left = time_ - Timer::now();
     if (left <= 0) return;
     find<Text>("Root/SpeedValue").setText(fmt::format("{}倍经验", row->args.empty() ? 0 : row->args.front()));
-    find<Text>("Root/SpeedTime").setText(clockText(static_cast<std::int64_t>(left)));
+    find<Text>("Root/SpeedTime").setText(StringUtil::formatSecondsToString(left));
 }
 
 } // namespace jade

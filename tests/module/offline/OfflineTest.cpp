@@ -90,7 +90,7 @@ TEST_F(OfflineHunting, TheLoginAsksQuietlyAndTheBuffLineCountsDown) {
     OfflinePanel::setBuffTime(401, Timer::now() + 3661.5);
     wait(1.1);
     EXPECT_EQ(text(window + "/SpeedValue"), "2倍经验");
-    EXPECT_EQ(text(window + "/SpeedTime"), "01:01:00");
+    EXPECT_EQ(text(window + "/SpeedTime"), "01:01:01");
 
     receive(server::itemUse{.state = 1});
     ASSERT_TRUE(shown(quickUse));
