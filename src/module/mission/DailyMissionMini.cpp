@@ -41,7 +41,7 @@ void DailyMissionMini::onShow() {
     const auto row = rowOfThisMap();
     for (const auto path : {"title", "counter", "time", "rewards"}) find<Node>(path).SetActive(bool(row));
     if (!row) {
-        for (const auto path : {"GetGift", "GetGiftDouble"}) find<Node>(path).SetActive(false);
+        for (const auto path : {"GetGift", "GetGiftDouble", "Exit"}) find<Node>(path).SetActive(false);
         return rewards_.clear();
     }
     needKill = row->needKill;

@@ -22,7 +22,9 @@ void ShobakApplyView::onInit() {
 
 void ShobakApplyView::onShow() {
     // It hears the bag from each showing until its close button, and not after another hiding.
-    EventManager::AddModuleListener(events::shobakApplyView, {this, &ShobakApplyView::updateApply});
+    const EventManager::Listener<> listener{this, &ShobakApplyView::updateApply};
+    EventManager::RemoveModuleListener(events::shobakApplyView, listener);
+    EventManager::AddModuleListener(events::shobakApplyView, listener);
 }
 
 void ShobakApplyView::onClose() {
