@@ -26,6 +26,10 @@ TEST_F(Tour, Calendar) {
     click("uiLayer/dailyActivityTip(Clone)/bg/Close");
     click(calendar + "/Close");
 
+    click(bar + "expedition");
+    visit("expedition", "uiLayer/MoonIsland(Clone)");
+    click("uiLayer/MoonIsland(Clone)/Close");
+
     console("activity hdfb 0");
     wait(1);
     visit("activity-popup", "uiLayer/dailyActivityMini(Clone)");
