@@ -2,6 +2,7 @@
 
 #include "component/UISprite.h"
 #include "component/Widgets.h"
+#include "engine/core/Log.h"
 #include "module/misc/MsgPanel.h"
 #include "module/mission/FubenRewards.h"
 #include "scene/MapManager.h"
@@ -14,9 +15,12 @@ namespace {
 
 constexpr double doubleEffectSeconds = 1;
 
+/// None, and a line in the log, on a map of dungeons that the table does not name.
 RowPtr<FubenRow> rowOfThisMap() {
     const int mapId = MapManager::instance().getMapId();
-    return excel::Fuben.findIf([mapId](const FubenRow& row) { return row.mapId == mapId; });
+    auto row = excel::Fuben.findIf([mapId](const FubenRow& each) { return each.mapId == mapId; });
+    if (!row) Log::warning("no dungeon of map {} to track", mapId);
+    return row;
 }
 
 bool offersDouble(int fubenType) {

@@ -81,6 +81,9 @@ TEST_F(DailyDungeon, TheTrackerCountsKillsAndTimeAndOffersTheRightClaims) {
     EXPECT_THAT(shownButtons(), ElementsAre("GetGift", "Exit")) << "an equipment dungeon pays once";
     wait(4);
     EXPECT_EQ(text(tracker + "/time"), "时间:00:00:00");
+
+    enterMap(370);
+    EXPECT_THAT(texts(tracker), IsEmpty()) << "a map that no dungeon names shows nothing";
 }
 
 TEST_F(DailyDungeon, TheLastMinuteIsCountedInLargeFigures) {
