@@ -2,10 +2,10 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
 #include "module/dailyActivity/DailyActivityPanel.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/btnActivity.h"
+#include "module/offline/OfflinePanel.h"
 
 namespace jade::Handle {
 
@@ -30,12 +30,14 @@ void activityMgrLoginActInfo(const server::activityMgrLoginActInfo& message) {
         MainUI::instance().activityBtns().activityBegin(message.actId, message.cntDown);
 }
 
-void activityMgrTakeActiveReward(const server::activityMgrTakeActiveReward&) {
-    notBuiltYet("Handle.activityMgrTakeActiveReward");
+void activityMgrTakeActiveReward(const server::activityMgrTakeActiveReward& message) {
+    DailyActivityPanel& calendar = DailyActivityPanel::instance();
+    calendar.setTakenList(message.takenList);
+    calendar.show();
 }
 
-void offlineQuery(const server::offlineQuery&) {
-    notBuiltYet("Handle.offlineQuery");
+void offlineQuery(const server::offlineQuery& message) {
+    OfflinePanel::takeQuery(message.list);
 }
 
 } // namespace jade::Handle

@@ -10,6 +10,8 @@
 #include "module/guild/GuildEvents.h"
 #include "module/huodong/KuangdongtimePanel.h"
 #include "module/mainUI/MainUI.h"
+#include "module/offline/OfflinePanel.h"
+#include "module/offline/OfflineQuickUsePanel.h"
 #include "module/outofPrint/SpecialPrintPanel.h"
 #include "module/promptBox/SchedulePanel.h"
 #include "module/promptBox/TreasurePanel.h"
@@ -61,7 +63,7 @@ void itemTreasureGo(const server::itemTreasureGo& message) {
 }
 
 void itemUse(const server::itemUse&) {
-    notBuiltYet("Handle.itemUse");
+    if (OfflinePanel::visible()) OfflineQuickUsePanel::instance().show();
 }
 
 void itemUse1(const server::itemUse1& message) {

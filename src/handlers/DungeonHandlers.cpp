@@ -6,6 +6,7 @@
 #include "manager/EventManager.h"
 #include "module/expMission/ExpMissionMini.h"
 #include "module/mainUI/MainUI.h"
+#include "module/mission/DailyMission.h"
 #include "module/mission/DailyMissionCountDown.h"
 #include "module/task/TaskView.h"
 #include "module/userGuide/UserGuideEvents.h"
@@ -39,8 +40,10 @@ void fubenMiBaoNum(const server::fubenMiBaoNum&) {
     notBuiltYet("Handle.fubenMiBaoNum");
 }
 
-void fubenQuery(const server::fubenQuery&) {
-    notBuiltYet("Handle.fubenQuery");
+void fubenQuery(const server::fubenQuery& message) {
+    DailyMission& window = DailyMission::instance();
+    window.enterCntLeft = message.enterCntLeft;
+    window.show();
 }
 
 void fubenSwlcNum(const server::fubenSwlcNum& message) {

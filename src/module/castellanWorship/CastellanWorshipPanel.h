@@ -1,15 +1,25 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "module/activityCommonShow/OtherActivityShow.h"
 
 namespace jade {
 
-/// The worship of the castellan.
-class CastellanWorshipPanel : public Singleton<CastellanWorshipPanel> {
+/// The worship of the castle's lord at his statue: once free and twice for gold each day, for experience. The
+/// server keeps the counts.
+class CastellanWorshipPanel : public OtherActivityShow<CastellanWorshipPanel> {
 public:
-    void show() { notBuiltYet("CastellanWorshipPanel.show"); }
-    void onShowEff() { notBuiltYet("CastellanWorshipPanel.onShowEff"); }
+    static constexpr auto uiPath = "UI/Prefab/castellanWorship/CastellanWorship";
+
+    /// Takes the counts of a worship reply.
+    void worshipUpdateInfo(int freeNum, int goldNum, int worship);
+
+private:
+    void init() override;
+    void onFree() const;
+    void onGold();
+
+    std::optional<int> freeNum_, goldNum_; ///< None until the first reply.
+    int worship_ = 0;
 };
 
 } // namespace jade

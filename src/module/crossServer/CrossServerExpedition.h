@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/Widgets.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The window of the expedition to other servers.
-class CrossServerExpedition : public Singleton<CrossServerExpedition> {
+/// The expedition to other servers: a window that announces it, and nothing more yet.
+class CrossServerExpedition : public Window<CrossServerExpedition> {
 public:
-    void show() { notBuiltYet("CrossServerExpedition.show"); }
+    static constexpr auto uiPath = "UI/Prefab/moonIsland/MoonIsland";
+
+private:
+    void onInit() override { find<Button>("Close").setClick(this, &CrossServerExpedition::hide); }
 };
 
 } // namespace jade

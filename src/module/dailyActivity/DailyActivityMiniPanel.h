@@ -1,17 +1,22 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The prompt to enter an activity that has just begun.
-class DailyActivityMiniPanel : public Singleton<DailyActivityMiniPanel> {
+/// The invitation into an activity that has just begun. It closes by itself after `cntDown` seconds.
+class DailyActivityMiniPanel : public Window<DailyActivityMiniPanel> {
 public:
-    void show() { notBuiltYet("DailyActivityMiniPanel.show"); }
+    static constexpr auto uiPath = "UI/Prefab/dailyActivity/dailyActivityMini";
 
     std::string activityId;
     int cntDown = 0; ///< Seconds until it closes by itself.
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    void onEnter();
 };
 
 } // namespace jade

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// A dungeon's last minute.
-class DailyMissionCountDown : public Singleton<DailyMissionCountDown> {
+/// A dungeon's last seconds, counted down in large figures.
+class DailyMissionCountDown : public Window<DailyMissionCountDown> {
 public:
-    void show() { notBuiltYet("DailyMissionCountDown.show"); }
+    static constexpr auto uiPath = "UI/Prefab/DailyMission/DailyMissionCountDown";
 
+    /// Read at each showing, which counts down from it afresh.
     std::int64_t secLeft = 0;
+
+private:
+    void onShow() override;
+    void tick();
+    void draw();
 };
 
 } // namespace jade

@@ -1,0 +1,75 @@
+#include "module/activityCommonShow/ActivityShow.h"
+#include "module/activityCommonShow/OtherActivityShow.h"
+#include "module/dailyActivity/ActivityTables.h"
+#include "store/TaskManager.h"
+#include "support/InWorld.h"
+
+namespace jade {
+namespace {
+
+const std::string shared = "uiLayer/CommonMissionNpc(Clone)";
+const std::string worship = "uiLayer/CastellanWorship(Clone)";
+
+/// An event of the diamond mine's row, which enters by sending nothing.
+class MineEntry : public ActivityShow<MineEntry> {
+public:
+    int entered = 0;
+
+private:
+    void init() override { fill(*excel::ActivityMgr.at("zskd"), "50级"); }
+    void onEnterClick() override {
+        ++entered;
+        onHideEff();
+    }
+};
+
+using EntryPanel = InWorld;
+
+TEST_F(EntryPanel, ItSlidesInFromTheLeftAndOutAgainWithItsRewardsPooled) {
+    MineEntry& panel = MineEntry::instance();
+    const float homeX = panel.node().getPos().x;
+    panel.show();
+    frame();
+    EXPECT_NEAR(panel.node().getPos().x, homeX - 438, 20);
+    wait(0.25);
+    EXPECT_NEAR(panel.node().getPos().x, homeX, 1e-3);
+    EXPECT_EQ(panel.node().getPos().y, 0);
+    EXPECT_EQ(text(shared + "/name"), "钻石矿洞");
+    EXPECT_EQ(text(shared + "/condition"),
+              "活动时间：<color=#00ff00>16:05-16:08</color>\n开启条件：<color=#00ff00>50级</color>");
+    EXPECT_EQ(node(shared + "/Content").childCount(), 1);
+
+    panel.show();
+    EXPECT_EQ(node(shared + "/Content").childCount(), 1) << "the cells of the last showing went back";
+    enterMap(2);
+    EXPECT_TRUE(shown(shared)) << "scene entry leaves the shared template open";
+
+    click(shared + "/close");
+    wait(0.1);
+    EXPECT_TRUE(shown(shared));
+    wait(0.15);
+    EXPECT_FALSE(shown(shared));
+    EXPECT_EQ(node(shared + "/Content").childCount(), 0);
+
+    panel.show();
+    wait(0.25);
+    click(shared + "/enter");
+    EXPECT_EQ(panel.entered, 1);
+}
+
+TEST_F(EntryPanel, APanelOfItsOwnTemplateSlidesToo) {
+    TaskManager::openNpcPanel("npc_72");
+    wait(0.25);
+    ASSERT_TRUE(shown(worship));
+    click(worship + "/Close");
+    wait(0.25);
+    EXPECT_FALSE(shown(worship));
+
+    TaskManager::openNpcPanel("npc_72");
+    wait(0.25);
+    enterMap(2);
+    EXPECT_FALSE(shown(worship)) << "its own template is not kept open";
+}
+
+} // namespace
+} // namespace jade
