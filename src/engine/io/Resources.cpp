@@ -122,11 +122,14 @@ const Resources::Picture* Resources::picture(std::string_view path) {
     // The renderer keeps what it draws, and many pictures are never drawn at all, so a picture's file is not
     // kept in memory: it is read again whenever its pixels are needed.
     const std::string name = fmt::format("{}.png", path);
-    std::optional<std::string> file = read(name);
+    if (!files::staysInside(name)) return nullptr;
+    std::optional<std::string> start =
+        overlay_ ? overlay_->readStart(name, Texture::headerSize) : std::nullopt;
+    if (!start) start = source_->readStart(name, Texture::headerSize);
     const auto reread = [overlay = overlay_, source = source_, name] {
         return readFrom(overlay.get(), *source, name);
     };
-    const TexturePtr loaded = file ? Texture::fromFile(std::move(*file), reread) : nullptr;
+    const TexturePtr loaded = start ? Texture::fromFile(std::move(*start), reread) : nullptr;
     if (!loaded) return nullptr;
 
     std::string error;

@@ -115,20 +115,23 @@ struct Pixels {
 
 /// A rectangle of a picture as it lies in a form of it, `area` being in the form's own pixels.
 Bitmap inForm(const Pixels& picture, Form form, const SDL_Rect& area) {
+    // How far apart in the picture lie neighbours of the form, across and down.
+    const std::ptrdiff_t sideways = form.mirroredX ? -1 : 1;
+    const std::ptrdiff_t upright = form.mirroredY ? -picture.stride : picture.stride;
+    const std::ptrdiff_t across = form.transposed ? upright : sideways;
+    const std::ptrdiff_t down = form.transposed ? sideways : upright;
+    const std::uint32_t* corner =
+        picture.at(form.mirroredX ? picture.width - 1 : 0, form.mirroredY ? picture.height - 1 : 0);
+    const std::uint32_t* first = corner + area.x * across + area.y * down;
+
     Bitmap result(area.w, area.h);
     for (int y = 0; y < area.h; ++y) {
         std::uint32_t* to = &result.at(0, y);
-        if (!form.transposed && !form.mirroredX && !form.mirroredY) {
-            std::copy_n(picture.at(area.x, area.y + y), area.w, to);
-        } else {
-            for (int x = 0; x < area.w; ++x) {
-                int column = form.transposed ? area.y + y : area.x + x;
-                int row = form.transposed ? area.x + x : area.y + y;
-                if (form.mirroredX) column = picture.width - 1 - column;
-                if (form.mirroredY) row = picture.height - 1 - row;
-                to[x] = *picture.at(column, row);
-            }
-        }
+        const std::uint32_t* from = first + y * down;
+        if (across == 1)
+            std::copy_n(from, area.w, to);
+        else
+            for (int x = 0; x < area.w; ++x) to[x] = from[x * across];
         if (form.grey) std::ranges::transform(to, to + area.w, to, greyed);
     }
     return result;

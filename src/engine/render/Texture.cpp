@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view pngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::uint32_t largestSide = 8192;
+static_assert(Texture::headerSize == pngStart.size() + 8, "the signature, then the width and the height");
 
 std::uint32_t readBigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
@@ -19,8 +20,10 @@ std::uint32_t readBigEndian(std::string_view bytes) {
 Texture::Texture(Bitmap bitmap) : width_(bitmap.width), height_(bitmap.height), bitmap_(std::move(bitmap)) {}
 
 TexturePtr Texture::fromFile(std::string file, Reread reread) {
-    if (!file.starts_with(pngStart) || file.size() < pngStart.size() + 8) {
+    if (!file.starts_with(pngStart) || file.size() < headerSize) {
         std::optional<Bitmap> bitmap = Bitmap::decode(file);
+        if (!bitmap && reread)
+            if (const std::optional<std::string> whole = reread()) bitmap = Bitmap::decode(*whole);
         if (!bitmap) return nullptr;
         auto texture = std::make_shared<Texture>(std::move(*bitmap));
         texture->reread_ = std::move(reread);
@@ -45,7 +48,7 @@ const Bitmap& Texture::pixels() const {
     const std::optional<std::string> file = reread_ ? reread_() : std::optional(file_);
     std::optional<Bitmap> decoded = file ? Bitmap::decode(*file) : std::nullopt;
     if (!file)
-        Log::error("a {} x {} picture can no longer be read", width_, height_);
+        Log::warning("a {} x {} picture can no longer be read", width_, height_);
     else if (!decoded)
         Log::error("a {} x {} picture is damaged", width_, height_);
     else if (decoded->width != width_ || decoded->height != height_)

@@ -18,8 +18,11 @@ public:
     explicit Texture(Bitmap bitmap);
     /// Takes a picture file, and gives nothing when it is none. A PNG is decoded only when its pixels are
     /// needed. Given a way to read the file again, it keeps neither the file nor, once they have been handed
-    /// over, its pixels: the file is read whenever they are needed.
+    /// over, its pixels: the file is read whenever they are needed. Then `file` may be only the file's start,
+    /// `headerSize` bytes.
     static std::shared_ptr<Texture> fromFile(std::string file, Reread reread = {});
+    /// Enough of a file to know a PNG's size.
+    static constexpr std::size_t headerSize = 24;
 
     int width() const { return width_; }
     int height() const { return height_; }
