@@ -45,7 +45,8 @@ TexturePtr Texture::fromFile(std::string file, Reread reread) {
 
 const Bitmap& Texture::pixels() const {
     if (!bitmap_.pixels.empty() || !canBeHadAgain()) return bitmap_;
-    const std::optional<std::string> file = reread_ ? reread_() : std::optional(file_);
+    const std::optional<std::string> read = reread_ ? reread_() : std::nullopt;
+    const std::string* file = reread_ ? (read ? &*read : nullptr) : &file_;
     std::optional<Bitmap> decoded = file ? Bitmap::decode(*file) : std::nullopt;
     if (!file)
         Log::warning("a {} x {} picture can no longer be read", width_, height_);
