@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <new>
 #include <optional>
+#include <unistd.h>
 
 namespace jade::bench {
 namespace {
@@ -65,6 +67,12 @@ void budget(const std::string& name, double measured, double limit, const std::s
 
 void timeBudget(const std::string& name, double limit) {
     reporter().budgets[name] = {.limit = limit};
+}
+
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 std::int64_t allocations() {

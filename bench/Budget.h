@@ -14,6 +14,9 @@ void budget(const std::string& name, double measured, double limit, const std::s
 /// Holds the running benchmark's own time per iteration against a limit, in the benchmark's time unit.
 void timeBudget(const std::string& name, double limit);
 
+/// The memory that this process has in RAM, in MB.
+double residentMegabytes();
+
 /// How often this thread has called operator new.
 std::int64_t allocations();
 

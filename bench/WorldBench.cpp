@@ -9,8 +9,6 @@
 #include "scene/GameScene.h"
 
 #include <ctime>
-#include <fstream>
-#include <unistd.h>
 
 namespace jade::bench {
 namespace {
@@ -35,12 +33,6 @@ double millisecondsOf(Work work) {
 double percentile(std::vector<double> values, std::size_t percent) {
     std::ranges::sort(values);
     return values.at(values.size() * percent / 100);
-}
-
-double residentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / megabyte;
 }
 
 /// A crowd on one screen: a third of it armed players, the rest monsters. Everybody runs somewhere else each
@@ -168,7 +160,7 @@ void fight(benchmark::State& state) {
 
         budget("a fight of 300 drawn in software, median", percentile(crowd.drawnFrameTimes(300), 50), 16,
                "ms");
-        budget("resident memory in that fight", residentMegabytes(), 250, "MB");
+        budget("resident memory in that fight", residentMegabytes(), 120, "MB");
 
         crowd.enter(darkMap);
         crowd.people();
@@ -218,7 +210,7 @@ void mapChanges(benchmark::State& state) {
         budget("growth of the heap over 200 map changes", tour(200) - before, 0.25, "MB");
     }
     budget("the slowest entry to a map, up to its first picture", slowest, 300, "ms");
-    budget("resident memory after those changes", residentMegabytes(), 250, "MB");
+    budget("resident memory after those changes", residentMegabytes(), 150, "MB");
 }
 BENCHMARK(mapChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
 

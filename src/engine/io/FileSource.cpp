@@ -2,6 +2,8 @@
 
 #include "engine/io/Files.h"
 
+#include <fstream>
+
 namespace jade {
 namespace fs = std::filesystem;
 
@@ -18,9 +20,27 @@ bool FileSource::isBelow(std::string_view file, std::string_view folder) {
     return folder.empty() || (file.starts_with(folder) && file.substr(folder.size()).starts_with('/'));
 }
 
+std::optional<std::string> FileSource::readStart(std::string_view file, std::size_t bytes) {
+    std::optional<std::string> content = read(file);
+    if (content && content->size() > bytes) content->resize(bytes);
+    return content;
+}
+
 std::optional<std::string> FolderSource::read(std::string_view file) {
     for (const fs::path& root : roots_)
         if (std::optional<std::string> content = files::read(root / file)) return content;
+    return std::nullopt;
+}
+
+std::optional<std::string> FolderSource::readStart(std::string_view file, std::size_t bytes) {
+    for (const fs::path& root : roots_) {
+        std::ifstream stream(root / file, std::ios::binary);
+        if (!stream || fs::is_directory(root / file)) continue;
+        std::string content(bytes, '\0');
+        stream.read(content.data(), static_cast<std::streamsize>(bytes));
+        content.resize(static_cast<std::size_t>(stream.gcount()));
+        return content;
+    }
     return std::nullopt;
 }
 
@@ -37,6 +57,11 @@ std::vector<std::string> FolderSource::filesBelow(std::string_view folder) {
 std::optional<std::string> MemorySource::read(std::string_view file) {
     if (const auto found = files.find(file); found != files.end()) return found->second;
     return beneath_ ? beneath_->read(file) : std::nullopt;
+}
+
+std::optional<std::string> MemorySource::readStart(std::string_view file, std::size_t bytes) {
+    if (const auto found = files.find(file); found != files.end()) return found->second.substr(0, bytes);
+    return beneath_ ? beneath_->readStart(file, bytes) : std::nullopt;
 }
 
 std::vector<std::string> MemorySource::filesBelow(std::string_view folder) {

@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<FileSource> package();
 
     virtual std::optional<std::string> read(std::string_view file) = 0;
+    /// At most the first `bytes` of a file.
+    virtual std::optional<std::string> readStart(std::string_view file, std::size_t bytes);
     /// The files at any depth below a folder ("" is the root), in any order and possibly repeated.
     virtual std::vector<std::string> filesBelow(std::string_view folder) = 0;
 
@@ -34,6 +36,7 @@ public:
     explicit FolderSource(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
     std::optional<std::string> read(std::string_view file) override;
+    std::optional<std::string> readStart(std::string_view file, std::size_t bytes) override;
     std::vector<std::string> filesBelow(std::string_view folder) override;
 
 private:
@@ -46,6 +49,7 @@ public:
     explicit MemorySource(std::shared_ptr<FileSource> beneath = nullptr) : beneath_(std::move(beneath)) {}
 
     std::optional<std::string> read(std::string_view file) override;
+    std::optional<std::string> readStart(std::string_view file, std::size_t bytes) override;
     std::vector<std::string> filesBelow(std::string_view folder) override;
 
     std::map<std::string, std::string, std::less<>> files;

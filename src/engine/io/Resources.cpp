@@ -65,9 +65,14 @@ void Resources::overlay(const std::filesystem::path& folder) {
 
 std::optional<std::string> Resources::read(std::string_view file) {
     if (!files::staysInside(file)) return std::nullopt;
-    if (overlay_)
-        if (std::optional<std::string> content = overlay_->read(file)) return content;
-    return source_->read(file);
+    return readFrom(overlay_.get(), *source_, file);
+}
+
+std::optional<std::string> Resources::readFrom(FileSource* overlay, FileSource& source,
+                                               std::string_view file) {
+    if (overlay)
+        if (std::optional<std::string> content = overlay->read(file)) return content;
+    return source.read(file);
 }
 
 std::vector<std::string> Resources::list(std::string_view folder, std::string_view extension) {
@@ -114,8 +119,17 @@ std::vector<std::string> Resources::unloadUnused() {
 const Resources::Picture* Resources::picture(std::string_view path) {
     if (const auto found = pictures_.find(path); found != pictures_.end()) return &found->second;
 
-    std::optional<std::string> file = read(fmt::format("{}.png", path));
-    const TexturePtr loaded = file ? Texture::fromFile(std::move(*file)) : nullptr;
+    // The renderer keeps what it draws, and many pictures are never drawn at all, so a picture's file is not
+    // kept in memory: it is read again whenever its pixels are needed.
+    const std::string name = fmt::format("{}.png", path);
+    if (!files::staysInside(name)) return nullptr;
+    std::optional<std::string> start =
+        overlay_ ? overlay_->readStart(name, Texture::headerSize) : std::nullopt;
+    if (!start) start = source_->readStart(name, Texture::headerSize);
+    const auto reread = [overlay = overlay_, source = source_, name] {
+        return readFrom(overlay.get(), *source, name);
+    };
+    const TexturePtr loaded = start ? Texture::fromFile(std::move(*start), reread) : nullptr;
     if (!loaded) return nullptr;
 
     std::string error;

@@ -64,6 +64,8 @@ private:
     };
 
     const Picture* picture(std::string_view path);
+    static std::optional<std::string> readFrom(FileSource* overlay, FileSource& source,
+                                               std::string_view file);
 
     std::shared_ptr<FileSource> source_;
     std::shared_ptr<FileSource> overlay_;

@@ -20,9 +20,9 @@ struct Freed {
 using SdlTexture = std::unique_ptr<SDL_Texture, Freed<SDL_DestroyTexture>>;
 using SdlSurface = std::unique_ptr<SDL_Surface, Freed<SDL_FreeSurface>>;
 
-/// The forms in which one texture may be uploaded. SDL has no shaders, so grey is a copy. And its software
-/// renderer is many times faster for a rectangle that lies as it does in its texture, so there a mirrored or
-/// turned frame is drawn from a copy that is mirrored or turned.
+/// How a rectangle of a texture is to be read for drawing it upright. SDL has no shaders, so grey is a copy.
+/// And in software only a rectangle that lies as it does in its texture is put on the screen as it is, so
+/// there a frame that a sheet stores mirrored or turned is drawn from a copy of that frame alone.
 struct Form {
     bool grey = false;
     bool transposed = false;
@@ -35,6 +35,12 @@ struct Form {
         if (mirroredY) texel.y = size.y - texel.y;
         return transposed ? Vec2(texel.y, texel.x) : texel;
     }
+    /// The size of a texture in this form.
+    SDL_Point sideways(int width, int height) const {
+        return transposed ? SDL_Point{height, width} : SDL_Point{width, height};
+    }
+    bool isPlain() const { return *this == Form(); }
+    int bits() const { return grey | transposed << 1 | mirroredX << 2 | mirroredY << 3; }
     auto operator<=>(const Form&) const = default;
 };
 
@@ -63,20 +69,6 @@ std::uint32_t greyed(std::uint32_t pixel) {
     const std::uint32_t brightness =
         (77 * (pixel >> 16 & 0xff) + 150 * (pixel >> 8 & 0xff) + 29 * (pixel & 0xff)) >> 8;
     return (pixel & 0xff000000) | brightness * 0x010101;
-}
-
-Bitmap inForm(const Bitmap& source, Form form) {
-    Bitmap result =
-        form.transposed ? Bitmap(source.height, source.width) : Bitmap(source.width, source.height);
-    for (int y = 0; y < source.height; ++y) {
-        const int row = form.mirroredY ? source.height - 1 - y : y;
-        for (int x = 0; x < source.width; ++x) {
-            const int column = form.mirroredX ? source.width - 1 - x : x;
-            const std::uint32_t pixel = form.grey ? greyed(source.at(x, y)) : source.at(x, y);
-            (form.transposed ? result.at(row, column) : result.at(column, row)) = pixel;
-        }
-    }
-    return result;
 }
 
 SDL_Color toBytes(Color color) {
@@ -120,6 +112,30 @@ struct Pixels {
     }
     const std::uint32_t* at(int x, int y) const { return first + y * stride + x; }
 };
+
+/// A rectangle of a picture as it lies in a form of it, `area` being in the form's own pixels.
+Bitmap inForm(const Pixels& picture, Form form, const SDL_Rect& area) {
+    // How far apart in the picture lie neighbours of the form, across and down.
+    const std::ptrdiff_t sideways = form.mirroredX ? -1 : 1;
+    const std::ptrdiff_t upright = form.mirroredY ? -picture.stride : picture.stride;
+    const std::ptrdiff_t across = form.transposed ? upright : sideways;
+    const std::ptrdiff_t down = form.transposed ? sideways : upright;
+    const std::uint32_t* corner =
+        picture.at(form.mirroredX ? picture.width - 1 : 0, form.mirroredY ? picture.height - 1 : 0);
+    const std::uint32_t* first = corner + area.x * across + area.y * down;
+
+    Bitmap result(area.w, area.h);
+    for (int y = 0; y < area.h; ++y) {
+        std::uint32_t* to = &result.at(0, y);
+        const std::uint32_t* from = first + y * down;
+        if (across == 1)
+            std::copy_n(from, area.w, to);
+        else
+            for (int x = 0; x < area.w; ++x) to[x] = from[x * across];
+        if (form.grey) std::ranges::transform(to, to + area.w, to, greyed);
+    }
+    return result;
+}
 
 /// The pixels of a streaming texture that SDL keeps in memory, to read while this lives. In software
 /// they are the texture's own, not a copy.
@@ -214,9 +230,9 @@ private:
     static constexpr std::int64_t mostCopiedPixels = 2048 * 2048;
     static constexpr std::uint32_t blackPixel = 0xff000000;
 
-    /// A rectangle of an upload at a size and in a tint of its own: which texels, how many pixels wide and
-    /// high, and the red, green and blue that it is multiplied by.
-    using CopyKey = std::array<int, 7>;
+    /// A rectangle of an upload at a size and in a tint and form of its own: which texels, how many pixels
+    /// wide and high, the red, green and blue that it is multiplied by, and the form's bits.
+    using CopyKey = std::array<int, 8>;
     struct Copy {
         Bitmap pixels; ///< Empty when it could not be made.
         std::int64_t lastUsed = 0;
@@ -255,20 +271,26 @@ private:
         return {reinterpret_cast<std::uint32_t*>(first), static_cast<std::size_t>(screen_->w)};
     }
 
-    Upload& uploaded(const Texture& texture, Form form) {
-        Upload& upload = uploads_[{&texture, form}];
+    /// A texture as it is, or greyed. Grey is asked for only where SDL draws.
+    Upload& uploaded(const Texture& texture, bool grey = false) {
+        Upload& upload = uploads_[{&texture, grey}];
         upload.lastUsed = frame_;
         if (upload.revision == texture.revision()) return upload;
 
-        const Bitmap changed = form == Form() ? Bitmap() : inForm(texture.pixels(), form);
-        const Bitmap& bitmap = form == Form() ? texture.pixels() : changed;
+        const Bitmap& pixels = texture.pixels();
+        const Bitmap changed =
+            grey ? inForm(Pixels::of(pixels), {.grey = true}, {0, 0, pixels.width, pixels.height}) : Bitmap();
+        const Bitmap& bitmap = grey ? changed : pixels;
         upload.opaque =
             std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
         int width = 0, height = 0;
         if (upload.texture) SDL_QueryTexture(upload.texture.get(), nullptr, nullptr, &width, &height);
         if (!upload.texture || width != bitmap.width || height != bitmap.height) {
-            upload.texture.reset(SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_ARGB8888,
-                                                   SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+            // A streaming texture keeps its pixels in memory, where software reads them; on a GPU only the
+            // GPU needs them.
+            const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+            upload.texture.reset(
+                SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_ARGB8888, access, bitmap.width, bitmap.height));
             SDL_SetTextureScaleMode(upload.texture.get(), SDL_ScaleModeLinear);
         }
         SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
@@ -293,7 +315,7 @@ private:
                                      {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}});
             }
         }
-        SDL_Texture* handle = texture ? uploaded(*texture, {.grey = grey}).texture.get() : nullptr;
+        SDL_Texture* handle = texture ? uploaded(*texture, grey).texture.get() : nullptr;
         if (handle) setLook(handle, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
         SDL_RenderSetClipRect(sdl(), &clip);
         SDL_RenderGeometry(sdl(), handle, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
@@ -314,17 +336,19 @@ private:
             return;
         }
 
+        // The source rectangle is in the pixels of the texture as it would lie in that form.
         const Form form = straightForm(quad, grey);
         const Vec2 size = quad.texture->size();
         SDL_Rect source = toPixels(form.place(quad.texels[0], size), form.place(quad.texels[2], size));
         cutOffHidden(source, target, clip);
-        Upload& upload = uploaded(*quad.texture, form);
+        Upload& upload = uploaded(*quad.texture);
         const Locked locked(upload.texture.get());
         Pixels picture = locked.pixels();
         if (!picture.first) return;
         bool opaque = upload.opaque;
-        if (look.r != 255 || look.g != 255 || look.b != 255 || source.w != target.w || source.h != target.h) {
-            const Bitmap* copy = copied(upload, picture, source, target, look);
+        if (!form.isPlain() || look.r != 255 || look.g != 255 || look.b != 255 || source.w != target.w ||
+            source.h != target.h) {
+            const Bitmap* copy = copied(upload, picture, form, source, target, look);
             if (!copy) return drawGeometry({&given, 1}, grey, clip);
             picture = Pixels::of(*copy);
             source = {0, 0, target.w, target.h};
@@ -350,37 +374,44 @@ private:
     }
 
     /// SDL stretches a picture into a new one each time that it draws it stretched, and only then blends the
-    /// result. This keeps a stretched and tinted copy while it is drawn alike, as a sprite at another
-    /// density, a coloured name or the darkness around a hero are, frame after frame. Null when it does
-    /// not. The tint is SDL's own sum.
-    const Bitmap* copied(Upload& upload, const Pixels& picture, SDL_Rect source, const SDL_Rect& target,
-                         SDL_Color tint) {
-        const SDL_Rect whole{0, 0, picture.width, picture.height};
+    /// result. This keeps a stretched, tinted, greyed, mirrored or turned copy of the rectangle that is drawn
+    /// while it is drawn alike, as a sprite at another density, a coloured name, the darkness around a hero
+    /// or a frame that its sheet stores turned are, frame after frame. Null when it does not. `source` is
+    /// in the pixels of the picture in `form`. The tint is SDL's own sum.
+    const Bitmap* copied(Upload& upload, const Pixels& picture, Form form, SDL_Rect source,
+                         const SDL_Rect& target, SDL_Color tint) {
+        const SDL_Point sides = form.sideways(picture.width, picture.height);
+        const SDL_Rect whole{0, 0, sides.x, sides.y};
         SDL_Rect inside;
         if (std::int64_t{target.w} * target.h > mostCopiedPixels || SDL_RectEmpty(&target) ||
             !SDL_IntersectRect(&source, &whole, &inside))
             return nullptr;
         const auto [place, isNew] =
             upload.copies.try_emplace({source.x, source.y, source.w, source.h, target.w, target.h,
-                                       tint.r << 16 | tint.g << 8 | tint.b});
+                                       tint.r << 16 | tint.g << 8 | tint.b, form.bits()});
         Copy& copy = place->second;
         copy.lastUsed = frame_;
         if (!isNew) return copy.pixels.pixels.empty() ? nullptr : &copy.pixels;
 
-        Bitmap result(target.w, target.h);
+        // A rectangle that reaches out of the picture by rounding is made from the part within.
+        Bitmap result = inForm(picture, form, inside);
         if (source.w != target.w || source.h != target.h) {
-            // A rectangle that reaches out of the picture by rounding is stretched from the part within.
-            const auto surface = [](const Pixels& pixels) {
-                return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(
-                    const_cast<std::uint32_t*>(pixels.first), pixels.width, pixels.height, 32,
-                    static_cast<int>(pixels.stride * 4), SDL_PIXELFORMAT_ARGB8888));
+            const auto surface = [](Bitmap& pixels) {
+                return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels.data(), pixels.width,
+                                                                     pixels.height, 32, pixels.width * 4,
+                                                                     SDL_PIXELFORMAT_ARGB8888));
             };
-            const SdlSurface from = surface(picture), to = surface(Pixels::of(result));
-            if (!from || !to || SDL_SoftStretchLinear(from.get(), &inside, to.get(), nullptr) != 0)
+            Bitmap stretched(target.w, target.h);
+            const SdlSurface from = surface(result), to = surface(stretched);
+            if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0)
                 return nullptr;
-        } else {
-            for (int y = inside.y; y < inside.y + inside.h; ++y)
-                std::copy_n(picture.at(inside.x, y), inside.w, &result.at(inside.x - source.x, y - source.y));
+            result = std::move(stretched);
+        } else if (inside.w != source.w || inside.h != source.h) {
+            Bitmap placed(target.w, target.h);
+            for (int y = 0; y < inside.h; ++y)
+                std::ranges::copy(std::span(&result.at(0, y), inside.w),
+                                  &placed.at(inside.x - source.x, inside.y - source.y + y));
+            result = std::move(placed);
         }
         if (tint.r != 255 || tint.g != 255 || tint.b != 255)
             for (std::uint32_t& pixel : result.pixels)
@@ -399,7 +430,8 @@ private:
     SdlSurface surface_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SDL_Renderer, Freed<SDL_DestroyRenderer>> sdl_;
-    std::map<std::pair<const Texture*, Form>, Upload> uploads_;
+    /// Each texture as it is and, where SDL draws it grey, greyed.
+    std::map<std::pair<const Texture*, bool>, Upload> uploads_;
     std::vector<SDL_Vertex> vertices_;
     std::int64_t frame_ = 0;
     bool software_ = false;

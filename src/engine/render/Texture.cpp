@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view pngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::uint32_t largestSide = 8192;
+static_assert(Texture::headerSize == pngStart.size() + 8, "the signature, then the width and the height");
 
 std::uint32_t readBigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
@@ -18,10 +19,15 @@ std::uint32_t readBigEndian(std::string_view bytes) {
 
 Texture::Texture(Bitmap bitmap) : width_(bitmap.width), height_(bitmap.height), bitmap_(std::move(bitmap)) {}
 
-TexturePtr Texture::fromFile(std::string file) {
-    if (!file.starts_with(pngStart) || file.size() < pngStart.size() + 8) {
+TexturePtr Texture::fromFile(std::string file, Reread reread) {
+    if (!file.starts_with(pngStart) || file.size() < headerSize) {
         std::optional<Bitmap> bitmap = Bitmap::decode(file);
-        return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
+        if (!bitmap && reread)
+            if (const std::optional<std::string> whole = reread()) bitmap = Bitmap::decode(*whole);
+        if (!bitmap) return nullptr;
+        auto texture = std::make_shared<Texture>(std::move(*bitmap));
+        texture->reread_ = std::move(reread);
+        return texture;
     }
     const std::string_view sides = std::string_view(file).substr(pngStart.size());
     const std::uint32_t width = readBigEndian(sides), height = readBigEndian(sides.substr(4));
@@ -30,28 +36,40 @@ TexturePtr Texture::fromFile(std::string file) {
     auto texture = std::make_shared<Texture>(Bitmap());
     texture->width_ = static_cast<int>(width);
     texture->height_ = static_cast<int>(height);
-    texture->file_ = std::move(file);
+    if (reread)
+        texture->reread_ = std::move(reread);
+    else
+        texture->file_ = std::move(file);
     return texture;
 }
 
 const Bitmap& Texture::pixels() const {
-    if (bitmap_.pixels.empty() && !file_.empty()) {
-        std::optional<Bitmap> decoded = Bitmap::decode(file_);
-        if (!decoded) Log::error("a {} x {} picture is damaged", width_, height_);
-        bitmap_ = decoded ? std::move(*decoded) : Bitmap(width_, height_);
-    }
+    if (!bitmap_.pixels.empty() || !canBeHadAgain()) return bitmap_;
+    const std::optional<std::string> read = reread_ ? reread_() : std::nullopt;
+    const std::string* file = reread_ ? (read ? &*read : nullptr) : &file_;
+    std::optional<Bitmap> decoded = file ? Bitmap::decode(*file) : std::nullopt;
+    if (!file)
+        Log::warning("a {} x {} picture can no longer be read", width_, height_);
+    else if (!decoded)
+        Log::error("a {} x {} picture is damaged", width_, height_);
+    else if (decoded->width != width_ || decoded->height != height_)
+        Log::error("a {} x {} picture was replaced by one of {} x {}", width_, height_, decoded->width,
+                   decoded->height);
+    const bool fits = decoded && decoded->width == width_ && decoded->height == height_;
+    bitmap_ = fits ? std::move(*decoded) : Bitmap(width_, height_);
     return bitmap_;
 }
 
 Bitmap& Texture::edit() {
     pixels();
     file_.clear();
+    reread_ = nullptr;
     ++revision_;
     return bitmap_;
 }
 
 void Texture::dropPixels() const {
-    if (!file_.empty()) bitmap_ = {};
+    if (canBeHadAgain()) bitmap_ = {};
 }
 
 std::shared_ptr<Sprite> Sprite::whole(TexturePtr texture) {

@@ -3,17 +3,26 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace jade {
 
 /// A picture that can be drawn. The renderer uploads it when it first meets it, and again after an edit.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    /// Where a picture's file can be read again.
+    using Reread = std::function<std::optional<std::string>()>;
+
     explicit Texture(Bitmap bitmap);
     /// Takes a picture file, and gives nothing when it is none. A PNG is decoded only when its pixels are
-    /// needed.
-    static std::shared_ptr<Texture> fromFile(std::string file);
+    /// needed. Given a way to read the file again, it keeps neither the file nor, once they have been handed
+    /// over, its pixels: the file is read whenever they are needed. Then `file` may be only the file's start,
+    /// `headerSize` bytes.
+    static std::shared_ptr<Texture> fromFile(std::string file, Reread reread = {});
+    /// Enough of a file to know a PNG's size.
+    static constexpr std::size_t headerSize = 24;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -23,14 +32,17 @@ public:
     /// The pixels, to change but not to resize.
     Bitmap& edit();
     int revision() const { return revision_; }
-    /// Frees the decoded pixels, if they can be decoded again.
+    /// Frees the decoded pixels, if they can be had again.
     void dropPixels() const;
 
 private:
     int width_;
     int height_;
     int revision_ = 0;
+    bool canBeHadAgain() const { return !file_.empty() || reread_; }
+
     std::string file_;
+    Reread reread_;
     mutable Bitmap bitmap_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/io/Resources.h"
 
+#include "engine/core/Log.h"
 #include "engine/io/FileSource.h"
 #include "engine/io/Files.h"
 
@@ -40,6 +41,34 @@ TEST(Resources, FreesOnlyPicturesThatNothingRefersTo) {
     sprite.reset();
     EXPECT_THAT(resources.unloadUnused(), ElementsAre("UI/page"));
     EXPECT_EQ(resources.texture("plain"), texture);
+}
+
+TEST(Resources, ReadsAPictureThatWasHandedOverAgainRatherThanKeepItsFile) {
+    constexpr std::uint32_t red = 0xffff0000, green = 0xff00ff00;
+    auto source = std::make_shared<MemorySource>();
+    source->files["plain.png"] = Bitmap(2, 1, red).encodePng();
+    Resources resources(source);
+    const TexturePtr texture = resources.texture("plain");
+    EXPECT_EQ(texture->pixels().at(1, 0), red);
+    texture->dropPixels();
+    source->files["plain.png"] = Bitmap(2, 1, green).encodePng();
+    EXPECT_EQ(texture->pixels().at(1, 0), green) << "read anew, so its first file was not kept";
+
+    const Context context;
+    std::vector<std::string> errors;
+    Log::instance().toStandardError = false;
+    Log::instance().onLine.add([&](LogLevel, std::string_view line) { errors.emplace_back(line); });
+    for (const std::optional<std::string>& replaced :
+         {std::optional(Bitmap(3, 1, red).encodePng()), std::optional<std::string>()}) {
+        if (replaced)
+            source->files["plain.png"] = *replaced;
+        else
+            source->files.erase("plain.png");
+        texture->dropPixels();
+        EXPECT_EQ(texture->pixels().pixels, Bitmap(2, 1).pixels) << "blank at the size it was handed out";
+    }
+    EXPECT_THAT(errors, ElementsAre("a 2 x 1 picture was replaced by one of 3 x 1",
+                                    "a 2 x 1 picture can no longer be read"));
 }
 
 TEST(Resources, LaysFoldersOverEachOtherAndStaysInsideThem) {

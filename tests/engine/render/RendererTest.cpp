@@ -89,6 +89,14 @@ protected:
         return rows;
     }
 
+    /// The same, stored turned by a quarter in the picture, as a sheet keeps some of its frames.
+    void addTurned(const Rect& place, const Rect& source, Color color = {}, bool grey = false) {
+        Quad quad = Quad::of(place, texture.get(),
+                             {{source.min.x, 2 - source.max.y}, {source.max.x, 2 - source.min.y}}, color);
+        std::ranges::rotate(quad.texels, quad.texels.begin() + 1);
+        list.add({&quad, 1}, {}, {}, grey);
+    }
+
     std::shared_ptr<Texture> texture;
     DrawList list;
 };
@@ -109,6 +117,27 @@ TEST_F(Drawing, PutsPicturesWhereTheyBelongEvenWhenMirroredOrPartlyOffTheScreen)
     EXPECT_EQ(rows[7][0], green) << "only the top right of the picture is on the screen";
     EXPECT_EQ(rows[7][1], black);
     EXPECT_EQ(rows[6][0], black);
+}
+
+TEST_F(Drawing, DrawsFramesThatAreStoredTurnedOrShownMirroredAndGreyFromTheirRectanglesAlone) {
+    addTurned({{0, 6}, {2, 8}}, {{0, 0}, {2, 2}});               // top left
+    addTurned({{0, 0}, {2, 2}}, {{0, 0}, {2, 2}}, {1, 0, 0, 1}); // bottom left, tinted red
+    addTurned({{3, 3}, {4, 4}}, {{0, 1}, {1, 2}}, {}, true);     // the red texel alone, greyed
+    const Quad mirrored = Quad::of({{6, 6}, {8, 8}}, texture.get(), {{2, 0}, {0, 2}});
+    list.add({&mirrored, 1}, {}, {}, true); // top right, mirrored and grey
+    const auto rows = drawn();
+    EXPECT_EQ(rows[0][0], green);
+    EXPECT_EQ(rows[0][1], 0xff808080);
+    EXPECT_EQ(rows[1][0], red);
+    EXPECT_EQ(rows[1][1], blue);
+    EXPECT_EQ(rows[6][1], 0xff800000);
+    EXPECT_EQ(rows[7][0], red);
+    EXPECT_EQ(rows[7][1], black);
+    EXPECT_EQ(rows[4][3], 0xff4c4c4c);
+    EXPECT_EQ(rows[0][6], 0xff959595);
+    EXPECT_EQ(rows[0][7], 0xff4c4c4c);
+    EXPECT_EQ(rows[1][6], 0xff808080);
+    EXPECT_EQ(rows[1][7], 0xff1c1c1c);
 }
 
 TEST_F(Drawing, TintsFadesStretchesAndClips) {
