@@ -1,7 +1,7 @@
 #pragma once
 
 #include "module/dailyActivity/ActivityTables.h"
-#include "wire/Records.h"
+#include "wire/ServerMessages.h"
 
 #include <map>
 
