@@ -97,6 +97,20 @@ TEST_F(Socket, ReportsALossOnceAfterTheLastWordsAndItsOwnCloseNever) {
     EXPECT_THAT(poll(), IsEmpty());
 }
 
+TEST_F(Socket, AnAttemptThatIsHeldWaitsUntilItOpensOrFails) {
+    for (const bool opens : {false, true}) {
+        peer.holdNextAttempt();
+        socket.connect("server", 1);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(poll(), IsEmpty());
+        EXPECT_TRUE(peer.isHolding());
+        peer.settle(opens);
+        EXPECT_THAT(poll(), ElementsAre(opens ? "up" : "down"));
+    }
+    socket.close();
+    socket.connect("server", 1);
+    EXPECT_THAT(poll(), ElementsAre("up")) << "only the next attempt is held";
+}
+
 TEST_F(Socket, TakesTheLongestMessageAndGivesUpAtALongerOne) {
     connect();
     peer.deliver(ByteBuffer(maxMessageSize));

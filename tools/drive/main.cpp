@@ -1,7 +1,7 @@
 // Runs the client headless, one command a line. See docs/drive.md.
 
-#include "Commands.h"
 #include "engine/core/Log.h"
+#include "harness/Commands.h"
 #include "harness/HeadlessClient.h"
 #include "harness/InProcessServer.h"
 
@@ -16,12 +16,20 @@ int main(int argc, char** argv) {
         std::string server = "practice";
         std::vector<std::string> settings;
         practice::Options options;
+        Launch launch;
         CLI::App app("Runs the client without a screen: a command a line in, a JSON line out.", "drive");
         app.add_option("--data-dir", dataFolder, "Keep the player's files here, not in a temporary folder")
             ->type_name("DIR");
         app.add_option("--server", server, "Who answers the client")
             ->check(CLI::IsMember({"practice", "none"}));
         app.add_option("--set", settings, "Give a setting; may be repeated")->type_name("NAME=VALUE");
+        app.add_option("--zone", launch.zone, "Hours that the clock's time zone is ahead of UTC")
+            ->type_name("HOURS")
+            ->capture_default_str();
+        app.add_option("--tables", launch.tables, "Lay the tables in this folder over the shipped ones")
+            ->type_name("DIR");
+        app.add_option("--maps", launch.maps, "Lay the maps in this folder over the shipped ones")
+            ->type_name("DIR");
         options.addTo(app);
         try {
             app.parse(argc, argv);
@@ -32,6 +40,7 @@ int main(int argc, char** argv) {
         HeadlessClient client(dataFolder);
         Log::instance().toStandardError = true;
         for (const std::string& setting : settings) client.set(setting);
+        prepare(client, launch);
         std::optional<InProcessServer> practice;
         if (server == "practice") practice.emplace(client, options);
         client.start();

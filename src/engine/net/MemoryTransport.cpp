@@ -21,11 +21,18 @@ void MemoryTransport::connect(std::string_view host, std::uint16_t port) {
     port_ = port;
     ++attempts_;
     dropped_ = false;
+    holding_ = std::exchange(holdsNext_, false);
     state_ = State::Connecting;
+}
+
+void MemoryTransport::settle(bool opens) {
+    if (!std::exchange(holding_, false)) return;
+    if (!opens) dropped_ = true;
 }
 
 void MemoryTransport::close() {
     announceRequests();
+    holding_ = false;
     toClient_.clear();
     fromClient_.clear();
     if (std::exchange(state_, State::Closed) == State::Open) onClose();
@@ -33,6 +40,7 @@ void MemoryTransport::close() {
 
 void MemoryTransport::poll() {
     if (state_ != State::Connecting) return announceRequests();
+    if (holding_) return;
     if (!reachable || dropped_) return close();
     state_ = State::Open;
     onOpen();

@@ -26,6 +26,13 @@ public:
     std::uint16_t port() const { return port_; }
     int attempts() const { return attempts_; }
 
+    /// Keeps the next attempt to connect waiting, neither open nor failed, until `settle`.
+    void holdNextAttempt() { holdsNext_ = true; }
+    /// Whether an attempt is being kept waiting.
+    bool isHolding() const { return holding_; }
+    /// Ends the attempt that is being kept waiting: it opens, or fails.
+    void settle(bool opens);
+
     bool reachable = true; ///< While false, every attempt to connect fails.
     bool recording = true; ///< While false, nothing is kept for `takeSent`.
 
@@ -47,6 +54,8 @@ private:
 
     State state_ = State::Closed;
     bool dropped_ = false;
+    bool holdsNext_ = false;
+    bool holding_ = false;
     std::string host_;
     std::uint16_t port_ = 0;
     int attempts_ = 0;

@@ -8,7 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/device/Installer.h"
 #include "engine/input/Input.h"
+#include "engine/io/FileSource.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/net/Http.h"
 #include "engine/net/MemoryTransport.h"
 #include "engine/net/SocketManager.h"
@@ -23,6 +26,7 @@
 #include "harness/Flaws.h"
 #include "harness/NodePath.h"
 #include "manager/UIManager.h"
+#include "utils/TableLiteral.h"
 
 #include <fstream>
 
@@ -30,10 +34,16 @@ namespace jade {
 namespace {
 
 constexpr int framesOfADrag = 12;
+/// Of the log lines that nobody has asked for, only the latest are kept.
+constexpr std::size_t keptLogLines = 10'000;
 /// A web server keeps real time, so while one is being asked the stepped clock must not run away from it.
 constexpr std::chrono::milliseconds webPatience{16};
 
 } // namespace
+
+std::string asDrawn(const Text& label) {
+    return label.style().markup ? plainText(label.text()) : label.text();
+}
 
 HeadlessClient::HeadlessClient(const std::optional<std::filesystem::path>& dataFolder)
     : clock_(context_.emplace<Clock, SteppedClock>()),
@@ -43,6 +53,8 @@ HeadlessClient::HeadlessClient(const std::optional<std::filesystem::path>& dataF
     Log::instance().toStandardError = false;
     Log::instance().onLine.add([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) errors_.emplace_back(line);
+        if (lines_.size() == keptLogLines) lines_.erase(lines_.begin(), lines_.begin() + keptLogLines / 2);
+        lines_.emplace_back(line);
     });
 }
 
@@ -62,6 +74,22 @@ void HeadlessClient::setScreen(int width, int height) {
     renderer_.reset();
 }
 
+void HeadlessClient::layFiles(const std::filesystem::path& folder, std::string_view under) {
+    namespace fs = std::filesystem;
+    ensure(fs::is_directory(folder), "there is no folder {}", folder.string());
+    Resources& resources = context().get<Resources>();
+    auto laid = std::make_shared<MemorySource>(resources.source());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::optional<std::string> content = files::read(entry.path());
+        ensure(content.has_value(), "cannot read {}", entry.path().string());
+        if (entry.path().extension() == ".table") TableLiteral::parseFile(*content, entry.path().string());
+        const std::string file = (fs::path(under) / entry.path().lexically_relative(folder)).generic_string();
+        laid->files.insert_or_assign(file, std::move(*content));
+    }
+    resources.setSource(std::move(laid));
+}
+
 void HeadlessClient::start() {
     context();
     Main::main();
@@ -74,6 +102,7 @@ void HeadlessClient::frame(int count) {
         if (beforeFrame) beforeFrame();
         context().get<Http>().wait(webPatience);
         Main::frame();
+        ++frames_;
     }
 }
 
@@ -91,6 +120,7 @@ bool HeadlessClient::waitUntil(const std::function<bool()>& condition, double se
 Node* HeadlessClient::find(std::string_view path) {
     context();
     Canvas::layOutAll();
+    if (path.starts_with('/')) return resolvePath(Stage::instance().root(), path.substr(1));
     return resolvePath(UIManager::canvas(), path);
 }
 
@@ -114,10 +144,16 @@ std::string HeadlessClient::text(std::string_view path) {
 
 std::vector<std::string> HeadlessClient::texts(std::string_view path) {
     std::vector<std::string> all;
+    for (const Text* each : labels(path)) all.push_back(asDrawn(*each));
+    return all;
+}
+
+std::vector<const Text*> HeadlessClient::labels(std::string_view path) {
+    std::vector<const Text*> shown;
     for (const Text* each : node(path).getComponentsInChildren<Text>())
         if (each->node().isShown() && each->node().toWorld().determinant() != 0 && !each->text().empty())
-            all.push_back(each->style().markup ? plainText(each->text()) : each->text());
-    return all;
+            shown.push_back(each);
+    return shown;
 }
 
 std::vector<std::string> HeadlessClient::toasts() {
@@ -194,9 +230,9 @@ void HeadlessClient::release(Vec2 point, int id) {
     frame();
 }
 
-void HeadlessClient::key(Key key, bool down) {
+void HeadlessClient::keys(std::span<const Key> keys, bool down) {
     Keyboard& keyboard = context().get<Keyboard>();
-    down ? keyboard.keyDown(key) : keyboard.keyUp(key);
+    for (const Key key : keys) down ? keyboard.keyDown(key) : keyboard.keyUp(key);
     frame();
 }
 
@@ -224,6 +260,10 @@ std::vector<wire::Message> HeadlessClient::sent() {
 
 std::vector<std::string> HeadlessClient::errors() {
     return std::exchange(errors_, {});
+}
+
+std::vector<std::string> HeadlessClient::logLines() {
+    return std::exchange(lines_, {});
 }
 
 void HeadlessClient::buildDrawList() {

@@ -15,13 +15,18 @@ class DrawList;
 class MemoryTransport;
 class Renderer;
 class SteppedClock;
+class Text;
+
+/// A label's text as it is drawn: without its markup, if it reads markup.
+std::string asDrawn(const Text& label);
 
 /// The real client without a screen, on a stepped clock, met as its player and its server meet it: pointer
 /// and key events and server bytes in; requests, log lines and pictures out.
 ///
 /// Every call makes this client's context the current one and leaves it so, which lets two clients take
 /// turns. What cannot be done, such as a click on something that is covered, throws a Failure that says why.
-/// Paths start below the canvas, and are those of `resolvePath`. Points are on the canvas.
+/// Paths start below the canvas, or with a leading "/" below the scene's root, and are those of
+/// `resolvePath`. Points are on the canvas.
 class HeadlessClient {
 public:
     static constexpr double frameSeconds = 1.0 / 60;
@@ -39,10 +44,15 @@ public:
     /// Takes "NAME=VALUE".
     void set(std::string_view setting);
     void setScreen(int width, int height);
+    /// Lays the files below `folder` over the client's own below `under` ("excel", "map"), as an update lays
+    /// what it downloaded. Throws, naming the file and the line, when one of its tables does not parse.
+    void layFiles(const std::filesystem::path& folder, std::string_view under);
     /// Runs start-up, and one frame.
     void start();
 
     void frame(int count = 1);
+    /// How many frames have run.
+    int frames() const { return frames_; }
     void wait(double seconds);
     /// Runs frames until the condition holds; false when the time ran out first.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
@@ -57,6 +67,8 @@ public:
     std::string text(std::string_view path);
     /// Every text that is shown on and below the node, as it is drawn: a text that reads markup without it.
     std::vector<std::string> texts(std::string_view path);
+    /// The labels of `texts`.
+    std::vector<const Text*> labels(std::string_view path);
     /// The messages of `Tip::show` that are on screen, oldest first, without markup.
     std::vector<std::string> toasts();
     /// The resource path that the node's picture is bound to.
@@ -75,7 +87,9 @@ public:
     void press(Vec2 point, int id = Pointer::mouse);
     void move(Vec2 point, int id = Pointer::mouse);
     void release(Vec2 point, int id = Pointer::mouse);
-    void key(Key key, bool down);
+    void key(Key key, bool down) { keys({&key, 1}, down); }
+    /// All in the same frame.
+    void keys(std::span<const Key> keys, bool down);
     /// Also works while the client is not connected.
     void receive(const wire::Message& message) { receiveBytes(message.bytes()); }
     void receiveBytes(ByteView message);
@@ -89,6 +103,8 @@ public:
     std::vector<wire::Message> sent();
     /// The error lines since the last call; a missing resource is one.
     std::vector<std::string> errors();
+    /// Every log line since the last call.
+    std::vector<std::string> logLines();
 
     /// All that a frame does to draw the screen, short of rasterising it.
     void buildDrawList();
@@ -102,6 +118,8 @@ private:
     Ref<SteppedClock> clock_;
     Ref<MemoryTransport> transport_;
     std::vector<std::string> errors_;
+    std::vector<std::string> lines_;
+    int frames_ = 0;
     std::unique_ptr<DrawList> list_;
     std::unique_ptr<Renderer> renderer_;
 };

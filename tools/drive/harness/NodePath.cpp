@@ -1,5 +1,6 @@
 #include "harness/NodePath.h"
 
+#include "engine/core/Failure.h"
 #include "engine/nodes/Node.h"
 
 #include <charconv>
@@ -33,6 +34,21 @@ void gatherMatches(const Node& node, std::string_view path, std::vector<Node*>& 
 }
 
 } // namespace
+
+void checkPath(std::string_view path) {
+    for (std::string_view rest = path;;) {
+        const std::size_t end = rest.find('/');
+        const std::string_view segment = rest.substr(0, end);
+        ensure(!segment.empty(), "the path {} has an empty segment", path);
+        if (segment.starts_with('#')) {
+            const std::optional<int> ordinal = ordinalOf(segment);
+            ensure(ordinal && *ordinal >= 1, "in the path {}, {} is not a shown child's number", path,
+                   segment);
+        }
+        if (end == std::string_view::npos) return;
+        rest.remove_prefix(end + 1);
+    }
+}
 
 Node* resolvePath(const Node& top, std::string_view path) {
     std::vector<Node*> matches;
