@@ -34,7 +34,7 @@ void StrengthenView::updateEquip(const ItemPtr& record) {
     const auto item = BagManager::getItemDataById(record_->id);
     if (!item) return;
     const int strengLv = record_->strengLv();
-    const int stars = record_->equipData ? record_->equipData->stars : 0;
+    const int stars = std::clamp(record_->equipData ? record_->equipData->stars : 0, 0, mostStars);
     showStars(stars, strengLv);
     find<Node>("buyTime").SetActive(strengLv >= stars && strengLv < item->maxStars);
 

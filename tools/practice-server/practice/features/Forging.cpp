@@ -71,7 +71,8 @@ void onStreng(Role& role, const request::equipStreng& request) {
     require(levels.strengLv < levels.stars, "强化次数不足，请购买强化次数");
     const auto cost = excel::equipStrengConsume.at(levels.strengLv + 1);
     const Job job = piece.item().jobId == JOB_ANY ? static_cast<Job>(role.job) : piece.item().jobId;
-    const auto row = excel::equipStreng.at(strengKey(job, piece.item().areaOfBody, levels.strengLv + 1));
+    const auto row = excel::equipStreng.find(strengKey(job, piece.item().areaOfBody, levels.strengLv + 1));
+    require(row && BagManager::isNotFurnace(piece.item().areaOfBody), "这件装备不能强化");
 
     if (request.isGold == 1) Wallet::pay(role, Currency::Gold, cost->successGold);
     payCoinsOrIngots(role, cost->strengMoney, cost->strengGold);
@@ -86,7 +87,9 @@ void onStreng(Role& role, const request::equipStreng& request) {
 void onBuyCount(Role& role, const request::equipBuyStrNum& request) {
     Piece piece = find(role, request.type, request.bodyId, request.posId, request.index);
     EquipData& levels = piece.levels();
-    require(levels.stars < piece.item().maxStars, "强化次数已达上限");
+    require(BagManager::isNotFurnace(piece.item().areaOfBody), "这件装备不能强化");
+    require(levels.stars < piece.item().maxStars && levels.strengLv < piece.item().maxStars,
+            "强化次数已达上限");
     const auto cost = excel::equipStrengConsume.at(levels.strengLv + 1);
     payCoinsOrIngots(role, cost->bugMoney, cost->bugGold);
     ++levels.stars;

@@ -1,0 +1,48 @@
+#include "store/BagManager.h"
+#include "store/PlayerManager.h"
+#include "support/OnPracticeServer.h"
+#include "wire/Msg.h"
+
+namespace jade {
+namespace {
+
+using ForgingOnPracticeServer = OnPracticeServer;
+
+TEST_F(ForgingOnPracticeServer, PaysFromEitherPurseAndRefusesBeyondTheOpenLevels) {
+    for (const char* line : {"money 0", "bindmoney 260000", "gold 10"}) console(line);
+    const auto inBag = [](std::string_view id) { return BagManager::getItemById(id); };
+
+    // Made certain at the first level, whose guarantee costs nothing; the coins come from the bound money.
+    Msg::equipStreng(2, 1, 0, 0, inBag("equip_1_1_40")->index);
+    settle();
+    EXPECT_EQ(inBag("equip_1_1_40")->strengLv(), 1);
+    EXPECT_EQ(PlayerManager::player().bindMoney, 10'000);
+
+    // The clothing has used its five open levels; a count costs more than either purse holds.
+    Msg::equipStreng(2, 0, 0, 0, inBag("equip_1_6_60")->index);
+    Msg::equipBuyStrNum(2, 0, 0, inBag("equip_1_6_60")->index);
+    settle();
+    EXPECT_THAT(toasts(), Contains("强化次数不足，请购买强化次数"));
+    EXPECT_EQ(inBag("equip_1_6_60")->equipData->stars, 5);
+
+    // Levels 9 move for 60 ingots, and the target takes them.
+    console("gold 60");
+    Msg::equipStrengTrans(2, 0, 0, inBag("equip_1_1_105")->index, 2, 0, 0, inBag("equip_1_3_107")->index);
+    settle();
+    EXPECT_EQ(inBag("equip_1_3_107")->strengLv(), 9);
+    EXPECT_EQ(inBag("equip_1_1_105")->strengLv(), 0);
+    EXPECT_EQ(PlayerManager::player().gold, 0);
+
+    // Taking the spirit out of a piece at level 12 gives its points back.
+    PlayerManager::getNimbus();
+    settle();
+    const std::int64_t points = PlayerManager::getNimbus();
+    ASSERT_GT(points, 0) << "a new role has some";
+    Msg::equipRecGhost(2, 0, 0, inBag("equip_1_4_108")->index);
+    settle();
+    EXPECT_EQ(PlayerManager::getNimbus(), points + 10'927);
+    EXPECT_EQ(inBag("equip_1_4_108")->ghostLv(), 0);
+}
+
+} // namespace
+} // namespace jade
