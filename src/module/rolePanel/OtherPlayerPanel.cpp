@@ -24,8 +24,8 @@ void OtherPlayerPanel::onInit() {
     });
 }
 
-void OtherPlayerPanel::setData(std::string_view name, int sex, int job, int lv, const std::vector<EquipSlot>& list,
-                               std::int64_t wingId) {
+void OtherPlayerPanel::setData(std::string_view name, int sex, int job, int lv,
+                               const std::vector<EquipSlot>& list, std::int64_t wingId) {
     playerData_ = {.name = std::string(name),
                    .level = lv,
                    .job = static_cast<Job>(job),

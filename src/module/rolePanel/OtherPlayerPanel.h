@@ -23,7 +23,8 @@ public:
         int wingId = 0;
     };
 
-    void setData(std::string_view name, int sex, int job, int lv, const std::vector<EquipSlot>& list, std::int64_t wingId);
+    void setData(std::string_view name, int sex, int job, int lv, const std::vector<EquipSlot>& list,
+                 std::int64_t wingId);
     const ItemList& equipList() const { return worn_; }
 
 private:

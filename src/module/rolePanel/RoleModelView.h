@@ -15,9 +15,11 @@ public:
     static RoleModelView& create() { return build<RoleModelView>(); }
 
     /// Absent arguments mean the hero's. Sets the default body, dresses the figure and takes its wing off.
-    void onInit(const ItemList* equipList = nullptr, std::optional<Sex> sex = {}, std::optional<Job> job = {});
+    void onInit(const ItemList* equipList = nullptr, std::optional<Sex> sex = {},
+                std::optional<Job> job = {});
     /// The weapon and the clothes of a worn list; without a list nothing changes.
-    void updateEquip(const ItemList* equipList = nullptr, std::optional<Sex> sex = {}, std::optional<Job> job = {});
+    void updateEquip(const ItemList* equipList = nullptr, std::optional<Sex> sex = {},
+                     std::optional<Job> job = {});
     /// Without a row, or a model for the sex, the weapon is hidden.
     void updteWeaponMode(const ItemRow* row, Sex sex, Job job);
     /// Without a row the default body shows; a row without a model for the sex leaves the body as it is.

@@ -49,7 +49,8 @@ private:
     Panel* viewOf(int index) const;
     Panel& buildView(int index);
 
-    TabBar<int> tabs_{{this, &RolePanel::selectTab}, {"txtTabLabel", Color{0.79f, 0.66f, 0.37f, 1}, Color{0.51f, 0.41f, 0.27f, 1}}};
+    TabBar<int> tabs_{{this, &RolePanel::selectTab},
+                      {"txtTabLabel", Color{0.79f, 0.66f, 0.37f, 1}, Color{0.51f, 0.41f, 0.27f, 1}}};
     std::array<Ref<Panel>, 5> views_;
     int selectIndex_ = ROLE;
     int stype_ = TYPE_HERO;

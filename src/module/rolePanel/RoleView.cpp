@@ -26,7 +26,8 @@ std::string pair(std::int64_t low, std::int64_t high) {
 void showBar(Node& root, std::string_view bar, std::string_view text, std::string_view fill, std::int64_t now,
              std::int64_t most) {
     root.find<Text>(fmt::format("{}/{}", bar, text)).setText(fmt::format("{}/{}", now, most));
-    root.find<Image>(fmt::format("{}/{}", bar, fill)).setFillAmount(most > 0 ? std::clamp(double(now) / double(most), 0.0, 1.0) : 0);
+    root.find<Image>(fmt::format("{}/{}", bar, fill))
+        .setFillAmount(most > 0 ? std::clamp(double(now) / double(most), 0.0, 1.0) : 0);
 }
 
 std::int64_t classAttackMax(const AttrBlock& attr, Job job) {
@@ -40,7 +41,8 @@ std::int64_t classAttackMax(const AttrBlock& attr, Job job) {
 
 std::string attrLines(const AttrLines& lines) {
     std::string text;
-    for (const AttrLine& line : lines) text += fmt::format("\n\t<color=#01F439FF>{}：{}</color>", line.name, line.number);
+    for (const AttrLine& line : lines)
+        text += fmt::format("\n\t<color=#01F439FF>{}：{}</color>", line.name, line.number);
     return text;
 }
 
@@ -54,8 +56,9 @@ std::string epicBlock(const SuitEntry& entry) {
 
 std::string epicNextBlock(const SuitEntry& entry) {
     const std::string_view colour = entry.state ? "#01F439FF" : "#FF0000FF";
-    std::string text = fmt::format("\n<color=#FF8811FF>{}</color><color={}>({}/{})</color><color={}>", entry.tipDes,
-                                   colour, entry.playerNum, entry.totalNum, entry.state ? "#01F439FF" : "#938C83FF");
+    std::string text =
+        fmt::format("\n<color=#FF8811FF>{}</color><color={}>({}/{})</color><color={}>", entry.tipDes, colour,
+                    entry.playerNum, entry.totalNum, entry.state ? "#01F439FF" : "#938C83FF");
     for (const AttrLine& line : entry.attrStrList) text += fmt::format("\n\t{}：{}", line.name, line.number);
     return text + "</color>";
 }
@@ -97,9 +100,11 @@ void RoleView::updateView(const PlayerRecord* record, const ItemList* worn, cons
         find<Text>("txtGrade").setText(fmt::format("{}级", record->level));
     }
     updteProperty(attr);
-    slots_.fill(worn ? *worn : ItemList{}, {this, [](Grid& slot) {
-        if (slot.data()) ItemPanel::open({.itemData = makeItem(*slot.data()), .tipType = TipType::body});
-    }});
+    slots_.fill(worn ? *worn : ItemList{},
+                {this, [](Grid& slot) {
+                     if (slot.data())
+                         ItemPanel::open({.itemData = makeItem(*slot.data()), .tipType = TipType::body});
+                 }});
     applyLook(true, true);
     refreshSuitIcons();
 }
@@ -109,11 +114,14 @@ void RoleView::updateWingMode(int wingId, Sex sex) {
 }
 
 void RoleView::updateEquip(const ItemList& changed) {
-    slots_.update(changed, {this, [](Grid& slot) {
-        if (slot.data()) ItemPanel::open({.itemData = makeItem(*slot.data()), .tipType = TipType::body});
-    }});
+    slots_.update(changed,
+                  {this, [](Grid& slot) {
+                       if (slot.data())
+                           ItemPanel::open({.itemData = makeItem(*slot.data()), .tipType = TipType::body});
+                   }});
     const auto at = [&changed](Area area) {
-        return std::ranges::any_of(changed, [area](const ItemPtr& piece) { return piece->bodyId == area && piece->posId == 1; });
+        return std::ranges::any_of(
+            changed, [area](const ItemPtr& piece) { return piece->bodyId == area && piece->posId == 1; });
     };
     applyLook(at(AREA_WEAPON), at(AREA_CLOTHING));
     refreshSuitIcons();
@@ -122,7 +130,8 @@ void RoleView::updateEquip(const ItemList& changed) {
 void RoleView::delEquip(const ItemList& removed) {
     slots_.remove(removed);
     const auto at = [&removed](Area area) {
-        return std::ranges::any_of(removed, [area](const ItemPtr& piece) { return piece->bodyId == area && piece->posId == 1; });
+        return std::ranges::any_of(
+            removed, [area](const ItemPtr& piece) { return piece->bodyId == area && piece->posId == 1; });
     };
     applyLook(at(AREA_WEAPON), at(AREA_CLOTHING));
     refreshSuitIcons();
@@ -136,8 +145,12 @@ void RoleView::applyLook(bool weapon, bool clothes) {
         const ItemPtr piece = PlayerManager::getEquipByArea(area, 1);
         return piece ? BagManager::getItemDataById(piece->id) : nullptr;
     };
-    if (weapon) roleModelView->updteWeaponMode(rowOf(PlayerManager::getFashionWeaponId(), AREA_WEAPON).get(), sex, job);
-    if (clothes) roleModelView->updateClothesMode(rowOf(PlayerManager::getFashionClothId(), AREA_CLOTHING).get(), sex, job);
+    if (weapon)
+        roleModelView->updteWeaponMode(rowOf(PlayerManager::getFashionWeaponId(), AREA_WEAPON).get(), sex,
+                                       job);
+    if (clothes)
+        roleModelView->updateClothesMode(rowOf(PlayerManager::getFashionClothId(), AREA_CLOTHING).get(), sex,
+                                         job);
 }
 
 void RoleView::refreshSuitIcons() {
@@ -174,7 +187,8 @@ void RoleView::updteProperty(const AttrBlock* attr) {
     find<Text>("txtCurse").setText(std::abs(static_cast<std::int64_t>(attr->xingyun)));
     find<Text>("txtDodge").setText(attr->shanbi);
     find<Text>("txtCriticalStrike").setText(attr->baoli);
-    find<Text>("txtCritValue").setText(fmt::format("{}%", (static_cast<std::int64_t>(attr->baolv) + 99) / 100));
+    find<Text>("txtCritValue")
+        .setText(fmt::format("{}%", (static_cast<std::int64_t>(attr->baolv) + 99) / 100));
     find<Text>("txtATKValue").setText(classAttackMax(*attr, job));
 }
 
@@ -210,11 +224,13 @@ void RoleView::ShowSuitShen(const ItemList* worn, std::optional<Job> job) {
     const auto progress = BagManager::shenButton(worn, job);
     if (!progress) return;
     SuitTips::instance().show();
-    const std::string current =
-        fmt::format("<color=#FF8811FF>当前套装属性\n{}</color>{}", progress->current.name, attrLines(progress->current.lines));
-    const std::string next =
-        progress->next ? fmt::format("<color=#FF8811FF>下阶套装属性\n{}</color>{}", progress->next->name, attrLines(progress->next->lines))
-                       : fmt::format("<color=#FF8811FF>下阶套装属性\n已满阶</color>{}", attrLines(progress->current.lines));
+    const std::string current = fmt::format("<color=#FF8811FF>当前套装属性\n{}</color>{}",
+                                            progress->current.name, attrLines(progress->current.lines));
+    const std::string next = progress->next
+                                 ? fmt::format("<color=#FF8811FF>下阶套装属性\n{}</color>{}",
+                                               progress->next->name, attrLines(progress->next->lines))
+                                 : fmt::format("<color=#FF8811FF>下阶套装属性\n已满阶</color>{}",
+                                               attrLines(progress->current.lines));
     SuitTips::instance().updateSuitData(
         "<color=#FF8811FF>神套装属性</color>",
         "<color=#CFBD88FF>神套装说明：\n1、神套装部位:头盔、项链、戒指*2、手镯*2、腰带、鞋子8个部位；\n2、同时穿戴8个部位装备可激活套装属性；\n3、同部位高等级装备可代替低等级部位；\n4、套装等级越高，加成属性越多；</color>",
@@ -256,8 +272,9 @@ void RoleView::ShowSuitEpic(const ItemList* worn, std::optional<Job> job) {
     const std::string word = bai ? bai->tipdes : std::string();
     SuitTips::instance().updateSuitData(
         fmt::format("<color=#FF8811FF>{}套装属性</color>", word),
-        fmt::format("<color=#CFBD88FF>{0}套装说明：\n1、{0}套装部位:武器、衣服、面甲、护膝、护肩、吊坠6个部位；\n2、同部位高等级装备可代替低等级部位；\n3、套装等级越高，加成属性越多；</color>",
-                    word),
+        fmt::format(
+            "<color=#CFBD88FF>{0}套装说明：\n1、{0}套装部位:武器、衣服、面甲、护膝、护肩、吊坠6个部位；\n2、同部位高等级装备可代替低等级部位；\n3、套装等级越高，加成属性越多；</color>",
+            word),
         current, next);
 }
 

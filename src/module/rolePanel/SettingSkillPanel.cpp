@@ -68,14 +68,16 @@ Node& SettingSkillPanel::slot(int index) const {
 void SettingSkillPanel::redrawSlots() {
     const QuickBar& bar = QuickBar::instance();
     for (int index = 0; index < skillSlots; ++index) {
-        const std::int64_t id = index < std::ssize(bar.currentSkillList) ? bar.currentSkillList[std::size_t(index)] : 0;
+        const std::int64_t id =
+            index < std::ssize(bar.currentSkillList) ? bar.currentSkillList[std::size_t(index)] : 0;
         const auto skill = id != 0 ? excel::skill::Skill.find(id) : nullptr;
         Image& icon = slot(index).find<Image>("icon");
         icon.node().SetActive(skill != nullptr);
         if (skill) icon.setUrl(skill->iconPath(), true);
     }
     for (int index = 0; index < itemSlots; ++index) {
-        const std::string id = index < std::ssize(bar.currentItemList) ? bar.currentItemList[std::size_t(index)] : "";
+        const std::string id =
+            index < std::ssize(bar.currentItemList) ? bar.currentItemList[std::size_t(index)] : "";
         const auto item = id.empty() ? nullptr : excel::Item.find(id);
         Image& icon = slot(skillSlots + index).find<Image>("icon");
         icon.node().SetActive(item != nullptr);
@@ -90,7 +92,8 @@ void SettingSkillPanel::selectSlot(int index) {
 }
 
 void SettingSkillPanel::showSlots(int from, int to) {
-    for (int index = 0; index < skillSlots + itemSlots; ++index) slot(index).SetActive(index >= from && index <= to);
+    for (int index = 0; index < skillSlots + itemSlots; ++index)
+        slot(index).SetActive(index >= from && index <= to);
 }
 
 void SettingSkillPanel::onSkill() {
@@ -122,18 +125,21 @@ void SettingSkillPanel::onItem() {
     choices_.show(list, offered.size());
     for (std::size_t index = 0; index < offered.size(); ++index) {
         const auto& [id, item] = offered[index];
-        choices_.at(index).onInit("UI/Icon/Items/" + item->icon, item->name, {this, [this, id = id] { putItem(id); }});
+        choices_.at(index).onInit("UI/Icon/Items/" + item->icon, item->name,
+                                  {this, [this, id = id] { putItem(id); }});
     }
     showSlots(skillSlots, skillSlots + itemSlots - 1);
 }
 
 void SettingSkillPanel::putSkill(std::int64_t skillId) {
-    if (!currentSelectedIndex_ || *currentSelectedIndex_ >= skillSlots) return Tip::show("请先选择右栏快捷技能槽位");
+    if (!currentSelectedIndex_ || *currentSelectedIndex_ >= skillSlots)
+        return Tip::show("请先选择右栏快捷技能槽位");
     Msg::skillSetting(skillId, *currentSelectedIndex_);
 }
 
 void SettingSkillPanel::putItem(const std::string& itemId) {
-    if (!currentSelectedIndex_ || *currentSelectedIndex_ < skillSlots) return Tip::show("请先选择右栏快捷道具槽位");
+    if (!currentSelectedIndex_ || *currentSelectedIndex_ < skillSlots)
+        return Tip::show("请先选择右栏快捷道具槽位");
     Msg::skillSettingItem(itemId, *currentSelectedIndex_ - skillSlots);
 }
 

@@ -14,7 +14,8 @@ std::string costLine(const SkillRow& skill, int level) {
 }
 
 std::string describe(const SkillRow& skill) {
-    return fmt::format("技能冷却：<color=#fff3cd>{}秒</color>\n<color=#fff3cd>{}</color>", skill.cooldown, skill.desc);
+    return fmt::format("技能冷却：<color=#fff3cd>{}秒</color>\n<color=#fff3cd>{}</color>", skill.cooldown,
+                       skill.desc);
 }
 
 } // namespace
@@ -105,8 +106,8 @@ void SkillPanel::receive(std::vector<Data> rows) {
         cell.onInit(skillList_[index], *excel::skill::Skill.at(skillList_[index].skillID));
         cell.select = {this, &SkillPanel::showSkillInfo};
     }
-    const bool stillListed = lastSelectedSkillId_ &&
-                             std::ranges::find(skillList_, *lastSelectedSkillId_, &Data::skillID) != skillList_.end();
+    const bool stillListed = lastSelectedSkillId_ && std::ranges::find(skillList_, *lastSelectedSkillId_,
+                                                                       &Data::skillID) != skillList_.end();
     if (stillListed)
         showSkillInfo(*lastSelectedSkillId_);
     else if (!lastSelectedSkillId_ && !skillList_.empty())

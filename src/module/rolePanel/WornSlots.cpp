@@ -5,14 +5,17 @@ namespace jade {
 const std::array<WornSlots::Place, 22>& WornSlots::places() {
     // The ring on the left shows the second ring, and the one on the right the first.
     static constexpr std::array<Place, 22> list{{
-        {"gridWeapon", AREA_WEAPON, 1},       {"gridHelmet", AREA_HELMET, 1},   {"gridNecklace", AREA_NECKLACE, 1},
-        {"gridRing1", AREA_RING, 2},          {"gridRing2", AREA_RING, 1},      {"gridMedal", AREA_MEDAL, 1},
-        {"gridCloth", AREA_CLOTHING, 1},      {"gridShose", AREA_SHOES, 1},     {"gridBelt", AREA_WAISTBAND, 1},
-        {"gridBracelet1", AREA_BRACELET, 1},  {"gridBracelet2", AREA_BRACELET, 2}, {"gridShould", AREA_SHOULDER, 1},
-        {"gridKneecap", AREA_KNEECAP, 1},     {"gridVizard", AREA_VIZARD, 1},   {"gridPendant", AREA_PENDANT, 1},
-        {"gridBead", AREA_SOUL_BEAD, 1},      {"gridBlood", AREA_BLOOD_CHIT, 1}, {"gridSheid", AREA_SHIELD, 1},
-        {"gridJewel", AREA_GEM, 1},           {"gridJade", AREA_JADE, 1},       {"gridTojue1", AREA_TOJUE, 1},
-        {"gridTojue2", AREA_TOJUE2, 1},
+        {"gridWeapon", AREA_WEAPON, 1},      {"gridHelmet", AREA_HELMET, 1},
+        {"gridNecklace", AREA_NECKLACE, 1},  {"gridRing1", AREA_RING, 2},
+        {"gridRing2", AREA_RING, 1},         {"gridMedal", AREA_MEDAL, 1},
+        {"gridCloth", AREA_CLOTHING, 1},     {"gridShose", AREA_SHOES, 1},
+        {"gridBelt", AREA_WAISTBAND, 1},     {"gridBracelet1", AREA_BRACELET, 1},
+        {"gridBracelet2", AREA_BRACELET, 2}, {"gridShould", AREA_SHOULDER, 1},
+        {"gridKneecap", AREA_KNEECAP, 1},    {"gridVizard", AREA_VIZARD, 1},
+        {"gridPendant", AREA_PENDANT, 1},    {"gridBead", AREA_SOUL_BEAD, 1},
+        {"gridBlood", AREA_BLOOD_CHIT, 1},   {"gridSheid", AREA_SHIELD, 1},
+        {"gridJewel", AREA_GEM, 1},          {"gridJade", AREA_JADE, 1},
+        {"gridTojue1", AREA_TOJUE, 1},       {"gridTojue2", AREA_TOJUE2, 1},
     }};
     return list;
 }

@@ -17,8 +17,8 @@ struct WingRow : AttrRow {
     // How the server rolls a training.
     int bless_rate = 0, rate = 0;
     std::int64_t minbless = 0, maxbless = 0;
-    ROW_FIELDS_WITH_BASE(AttrRow, name, modeId, femodeId, iconId, blessing, consume_id, consume_num, bless_rate, rate,
-                         minbless, maxbless)
+    ROW_FIELDS_WITH_BASE(AttrRow, name, modeId, femodeId, iconId, blessing, consume_id, consume_num,
+                         bless_rate, rate, minbless, maxbless)
 
     const std::string& modelFor(int sex) const { return sex == 1 ? modeId : femodeId; }
 };

@@ -68,7 +68,8 @@ void RebirthPanel::updateAttr() {
     if (!row) lightSpots(0);
     groupId_ = nowGroupId_ = row ? row->groupId : 1;
     showRealm(nowGroupId_);
-    find<Text>("goldBody/leftPanel/levelnumberText").setText(row ? fmt::format("{}层", row->lv) : std::string());
+    find<Text>("goldBody/leftPanel/levelnumberText")
+        .setText(row ? fmt::format("{}层", row->lv) : std::string());
 
     const bool isTop = row && row->groupId == levelsPerRealm && row->lv == levelsPerRealm;
     Button& practice = find<Button>("goldBody/leftPanel/downPanel/practice");
@@ -76,7 +77,8 @@ void RebirthPanel::updateAttr() {
     enableButton(practice, !isTop);
 
     if (row) {
-        const int level = stage <= levelsPerRealm ? static_cast<int>(stage) : static_cast<int>(stage % levelsPerRealm);
+        const int level =
+            stage <= levelsPerRealm ? static_cast<int>(stage) : static_cast<int>(stage % levelsPerRealm);
         lightSpots(level == 0 ? levelsPerRealm : level);
     }
 
@@ -84,19 +86,21 @@ void RebirthPanel::updateAttr() {
     const std::int64_t cost = next ? next->consume : 0;
     const std::int64_t karma = RebirthModel::getYeli();
     find<Text>("goldBody/leftPanel/downPanel/useyelinumberText").setText(cost);
-    find<Text>("goldBody/leftPanel/downPanel/myyelinumberText")
-        .setText(sufficiency(karma, cost <= karma));
+    find<Text>("goldBody/leftPanel/downPanel/myyelinumberText").setText(sufficiency(karma, cost <= karma));
 
     const int job = PlayerManager::player().job;
     const Attack attack = attackOf(job);
     const auto bonus = row ? excel::LunhuiAttr.find(lunhuiKey(job, stage)) : nullptr;
-    find<Text>("goldBody/rightPanel/attr1").setText(fmt::format("内功值   ：{}", bonus ? bonus->maxNeigong : 0));
+    find<Text>("goldBody/rightPanel/attr1")
+        .setText(fmt::format("内功值   ：{}", bonus ? bonus->maxNeigong : 0));
     find<Text>("goldBody/rightPanel/attr2")
-        .setText(fmt::format("{}：{}-{}", attack.name, bonus ? (*bonus).*attack.low : 0, bonus ? (*bonus).*attack.high : 0));
+        .setText(fmt::format("{}：{}-{}", attack.name, bonus ? (*bonus).*attack.low : 0,
+                             bonus ? (*bonus).*attack.high : 0));
     const auto coming = excel::LunhuiAttr.find(lunhuiKey(job, stage + 1));
     find<Text>("goldBody/rightPanel/attr3").setText(coming ? coming->maxNeigong : 0);
     find<Text>("goldBody/rightPanel/attr4")
-        .setText(fmt::format("{}-{}", coming ? (*coming).*attack.low : 0, coming ? (*coming).*attack.high : 0));
+        .setText(
+            fmt::format("{}-{}", coming ? (*coming).*attack.low : 0, coming ? (*coming).*attack.high : 0));
     setArrows();
 }
 
@@ -125,7 +129,8 @@ void RebirthPanel::lightSpots(int count) {
         Ref<UISprite>& light = lights_.at(static_cast<std::size_t>(spot - 1));
         if (light) PoolManager::push(TYPE_UI_SPRITE, *std::exchange(light, {}));
         if (spot <= count)
-            light = UISprite::playOn(find<Node>(fmt::format("goldBody/leftPanel/spot{}", spot)), "UI/Effect/10008");
+            light = UISprite::playOn(find<Node>(fmt::format("goldBody/leftPanel/spot{}", spot)),
+                                     "UI/Effect/10008");
     }
 }
 

@@ -39,7 +39,8 @@ void RecycleView::onInit() {
         for (const auto& [key, sale] : excel::Shop)
             if (!row && sale->itemId == id) row = sale;
         if (!item || !row) continue;
-        cells_.add(grid).onInit({.id = std::string(id), .name = item->name, .mode = row->tab, .goldNum = row->price()});
+        cells_.add(grid).onInit(
+            {.id = std::string(id), .name = item->name, .mode = row->tab, .goldNum = row->price()});
     }
     EventManager::AddListener(events::recycleUpdateInfo, {this, &RecycleView::updateRecycle});
     EventManager::AddListener(events::recycleStrengthUpdate, {this, &RecycleView::updateStrength});
@@ -59,24 +60,29 @@ void RecycleView::updateRecycle() {
         UISprite::playOn(node(), "UI/Effect/10027", 2.0, true);
         shownTurn_ = pushedTurn;
     }
-    find<Text>("leftPart/reincarnation/reincarnationText").setText(turn >= RecycleProxy::getMaxLv() ? "已满级" : "转 生");
+    find<Text>("leftPart/reincarnation/reincarnationText")
+        .setText(turn >= RecycleProxy::getMaxLv() ? "已满级" : "转 生");
     find<Text>("leftPart/reincarnationLevelValue").setText(turn);
     find<Text>("leftPart/consQualityValue").setText(cost);
-    find<Text>("leftPart/exisQualityValue")
-        .setText(sufficiency(cultivation, cultivation >= cost));
+    find<Text>("leftPart/exisQualityValue").setText(sufficiency(cultivation, cultivation >= cost));
 
     static constexpr Line lines[] = {
         {"nowLifeUpLimit", "nextLifeUpLimit", "生命上限：", 10, &AttrBlock::maxHp, nullptr},
-        {"nowMagicDefense", "nextMagicDefense", "魔法防御：", 9, &AttrBlock::mofangMin, &AttrBlock::mofangMax},
-        {"nowPhysicalDefense", "nextPhysicalDefense", "物理防御：", 9, &AttrBlock::wufangMin, &AttrBlock::wufangMax},
-        {"nowtaoistAttack", "nexttaoistAttack", "道术攻击：", 9, &AttrBlock::daogongMin, &AttrBlock::daogongMax},
+        {"nowMagicDefense", "nextMagicDefense", "魔法防御：", 9, &AttrBlock::mofangMin,
+         &AttrBlock::mofangMax},
+        {"nowPhysicalDefense", "nextPhysicalDefense", "物理防御：", 9, &AttrBlock::wufangMin,
+         &AttrBlock::wufangMax},
+        {"nowtaoistAttack", "nexttaoistAttack", "道术攻击：", 9, &AttrBlock::daogongMin,
+         &AttrBlock::daogongMax},
         {"nowMagicAttack", "nextMagicAttack", "魔法攻击：", 9, &AttrBlock::mogongMin, &AttrBlock::mogongMax},
-        {"nowPhysicalAttack", "nextPhysicalAttack", "物理攻击：", 9, &AttrBlock::wugongMin, &AttrBlock::wugongMax},
+        {"nowPhysicalAttack", "nextPhysicalAttack", "物理攻击：", 9, &AttrBlock::wugongMin,
+         &AttrBlock::wugongMax},
     };
     const auto [now, next] = RecycleProxy::getRecycleAttr();
     for (const Line& line : lines) {
         const std::string gap(static_cast<std::size_t>(line.spaces), ' ');
-        find<Text>(fmt::format("leftPart/nowProperty/{}", line.now)).setText(fmt::format("{}{}{}", line.label, gap, valueOf(now, line)));
+        find<Text>(fmt::format("leftPart/nowProperty/{}", line.now))
+            .setText(fmt::format("{}{}{}", line.label, gap, valueOf(now, line)));
         find<Text>(fmt::format("leftPart/nextProperty/{}", line.next))
             .setText(fmt::format("{}{}<color=#00ff00>{}</color>", line.label, gap, valueOf(next, line)));
     }

@@ -1,0 +1,100 @@
+#include "RoleFixture.h"
+#include "module/mainUI/MainUI.h"
+#include "module/rolePanel/Inside/InsideView.h"
+#include "module/rolePanel/RoleView.h"
+
+namespace jade {
+namespace {
+
+class CharacterWindow : public WithRole {};
+
+TEST_F(CharacterWindow, EveryOpeningStartsOnTheRoleTabAndATabChosenAgainIsShownAgain) {
+    openTab("Recycle");
+    EXPECT_TRUE(shown(recycle("leftPart")));
+    EXPECT_TRUE(node(at("Recycle")).get<Toggle>().isOn());
+    click(at("Close"));
+    EXPECT_FALSE(shown(window));
+
+    open();
+    EXPECT_TRUE(shown(role("gridWeapon")));
+    EXPECT_FALSE(node(recycle("")).GetActive()) << "the rebirth view was hidden by the opening";
+    EXPECT_TRUE(node(at("Role")).get<Toggle>().isOn());
+    EXPECT_FALSE(node(at("Recycle")).get<Toggle>().isOn());
+    EXPECT_EQ(node(at("Role/txtTabLabel")).get<Text>().getColor(), (Color{0.79f, 0.66f, 0.37f, 1}));
+    EXPECT_EQ(node(at("Inside/txtTabLabel")).get<Text>().getColor(), (Color{0.51f, 0.41f, 0.27f, 1}));
+
+    // A deep link to the tab that is shown runs it through hiding and showing: inner power draws again.
+    RolePanel::instance().setTabIndex(RolePanel::INSIDE);
+    receive(server::neigongQuery{.neigongLv = 2, .neigongExp = 10});
+    node(inside("txtInsideLv")).get<Text>().setText("");
+    RolePanel::instance().setTabIndex(RolePanel::INSIDE);
+    EXPECT_EQ(text(inside("txtInsideLv")), "等级2");
+    EXPECT_TRUE(node(at("Inside")).get<Toggle>().isOn());
+}
+
+TEST_F(CharacterWindow, ChangesWhileClosedWaitForTheNextOpening) {
+    receive(server::equipList{{worn("equip_1_1_40", AREA_WEAPON), worn("equip_1_4_66", AREA_RING, 1)}});
+    open();
+    EXPECT_TRUE(find(role("gridRing2/Grid(Clone)"))) << "the ring at position 1 is on the right";
+    EXPECT_FALSE(find(role("gridRing1/Grid(Clone)")));
+    click(at("Close"));
+
+    receive(server::equipUpdate{.updatelist = {worn("equip_1_4_66", AREA_RING, 2)}});
+    receive(server::roleAttr{.attr = {.maxHp = 900, .wugongMin = 5, .wugongMax = 40}});
+    EXPECT_FALSE(find(role("gridRing1/Grid(Clone)"))) << "nothing was drawn while the window was closed";
+    open();
+    EXPECT_TRUE(find(role("gridRing1/Grid(Clone)")));
+    EXPECT_EQ(text(role("txtAD")), "5-40");
+
+    receive(server::equipUpdate{.delList = {worn("equip_1_4_66", AREA_RING, 2)}});
+    EXPECT_FALSE(find(role("gridRing1/Grid(Clone)"))) << "the open window follows at once";
+    click(at("Close"));
+    EXPECT_FALSE(find(role("gridWeapon/Grid(Clone)"))) << "the slots went back to the pool";
+}
+
+TEST_F(CharacterWindow, TheAttributesReadAsTheyAre) {
+    struct Case {
+        AttrBlock attr;
+        std::string curseLabel, curse, rate, attack;
+    };
+    const Case cases[] = {
+        {{.maxHp = 100, .mogongMax = 30, .xingyun = -5, .baolv = 150}, "诅\u3000    咒：", "5", "2%", "0"},
+        {{.maxHp = 100, .wugongMax = 70, .xingyun = 0, .baolv = 1}, "幸\u3000    运：", "0", "1%", "70"},
+    };
+    open();
+    for (const Case& each : cases) {
+        receive(server::roleAttr{.attr = each.attr});
+        EXPECT_EQ(text(role("txtCurseL")), each.curseLabel);
+        EXPECT_EQ(text(role("txtCurse")), each.curse);
+        EXPECT_EQ(text(role("txtCritValue")), each.rate);
+        EXPECT_EQ(text(role("txtATKValue")), each.attack) << "the warrior's own attack";
+    }
+    // With no maximum the bar is empty, not undefined.
+    receive(server::roleAttr{.attr = {.maxMp = 0}});
+    EXPECT_EQ(node(role("mpProgressBar/imgBlue")).get<Image>().fillAmount(), 0);
+    EXPECT_EQ(text(role("mpProgressBar/txtMP")), "0/0");
+}
+
+TEST_F(CharacterWindow, TheFigureIsDressedByOutfitOverEquipmentAndWearsItsWing) {
+    receive(server::equipList{{worn("equip_1_1_40", AREA_WEAPON), worn("equip_1_6_40", AREA_CLOTHING)}});
+    open();
+    const std::string model = role("roleModelContainer/RoleModel(Clone)");
+    const std::string body = image(model + "/role");
+    EXPECT_NE(body, "UI/roleModel/10005");
+    EXPECT_TRUE(shown(model + "/weapon"));
+
+    receive(server::equipUpdate{
+        .delList = {worn("equip_1_6_40", AREA_CLOTHING), worn("equip_1_1_40", AREA_WEAPON)}});
+    EXPECT_EQ(image(model + "/role"), "UI/roleModel/10005") << "the default body of a man";
+    EXPECT_FALSE(shown(model + "/weapon"));
+
+    RoleView::instance().updateWingMode(4, SEX_MAN);
+    EXPECT_EQ(image(model + "/wing/Image"), "UI/roleModel/30003");
+    for (const int level : {0, 17}) {
+        RoleView::instance().updateWingMode(level, SEX_MAN);
+        EXPECT_FALSE(shown(model + "/wing")) << level;
+    }
+}
+
+} // namespace
+} // namespace jade
