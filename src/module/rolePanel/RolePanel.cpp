@@ -56,8 +56,7 @@ void RolePanel::delEquip(const ItemList& removed) {
 }
 
 void RolePanel::onInit() {
-    for (int index = ROLE; index <= RETURN; ++index)
-        tabs_.add(index, find<Toggle>(tabNames.at(static_cast<std::size_t>(index - 1))));
+    for (const TabEntry& entry : tabList) tabs_.add(entry.id, find<Toggle>(entry.tabName));
     find<Button>("Close").setClick(this, &RolePanel::onClose);
     stype_ = TYPE_HERO;
     selectIndex_ = ROLE;
@@ -83,7 +82,7 @@ void RolePanel::onClose() {
 void RolePanel::updateRolwView(int stype) {
     stype_ = stype;
     if (stype != TYPE_HERO) return;
-    for (const std::string_view name : tabNames) find<Node>(name).SetActive(true);
+    for (const TabEntry& entry : tabList) find<Node>(entry.tabName).SetActive(true);
     if (RoleView* view = RoleView::ifBuilt()) dressRoleView(*view);
 }
 

@@ -18,8 +18,13 @@ public:
     enum Tab { ROLE = 1, SKILL, INSIDE, RECYCLE, RETURN };
     static constexpr int TYPE_HERO = 1;
 
-    /// From 1 to 5, by the order of `Tab`.
-    static constexpr std::array<std::string_view, 5> tabNames{"Role", "Skill", "Inside", "Recycle", "Return"};
+    /// A tab and the name of its toggle, which the reminders, the unlocking and the tutorial address.
+    struct TabEntry {
+        int id;
+        std::string_view tabName;
+    };
+    static constexpr std::array<TabEntry, 5> tabList{
+        {{ROLE, "Role"}, {SKILL, "Skill"}, {INSIDE, "Inside"}, {RECYCLE, "Recycle"}, {RETURN, "Return"}}};
 
     static bool visible() { return ifShown() != nullptr; }
     /// The main screen's button: shows the window with the hero in it.

@@ -13,6 +13,8 @@
 #include "store/Suits.h"
 #include "wire/Msg.h"
 
+#include <cmath>
+
 namespace jade {
 namespace {
 
@@ -166,7 +168,7 @@ void RoleView::updteProperty(const AttrBlock* attr) {
     std::int64_t hp = attr->maxHp, maxHp = attr->maxHp, mp = attr->maxMp, maxMp = attr->maxMp;
     std::int64_t force = attr->maxNeigong, maxForce = attr->maxNeigong;
     const auto& current = PlayerManager::player().roleAttr;
-    if (const ObjHuman* hero = GameScene::hero(); hero && current && &*current == attr) {
+    if (const ObjHuman* hero = GameScene::hero(); hero && current && *current == *attr) {
         hp = hero->hp();
         maxHp = hero->maxHp;
         mp = hero->mp();
@@ -188,28 +190,25 @@ void RoleView::updteProperty(const AttrBlock* attr) {
     find<Text>("txtDodge").setText(attr->shanbi);
     find<Text>("txtCriticalStrike").setText(attr->baoli);
     find<Text>("txtCritValue")
-        .setText(fmt::format("{}%", (static_cast<std::int64_t>(attr->baolv) + 99) / 100));
+        .setText(
+            fmt::format("{}%", static_cast<std::int64_t>(std::ceil(static_cast<double>(attr->baolv) / 100))));
     find<Text>("txtATKValue").setText(classAttackMax(*attr, job));
-}
-
-void RoleView::resetRoleView() {
-    slots_.setVisible(true);
 }
 
 void RoleView::updateFootprintMode(std::optional<std::string_view> effect) {
     Node& holder = find<Node>("roleModelContainer/RoleModel(Clone)/footPrint");
     for (Node* child : holder.children()) child->destroy();
-    footprint_ = nullptr;
     if (!effect) return;
     UISprite& sprite = UISprite::create();
     holder.addChild(sprite);
     sprite.load(*effect, 1.0);
     sprite.node().setScale(1.8f, 1.8f);
-    footprint_ = sprite;
 }
 
 void RoleView::onFashion() {
-    // The outfits open in the reply; until then the worn pieces give way to them.
+    // A second tap goes back to the worn pieces.
+    if (!slotsShown_) return resetRoleView();
+    // The outfits open in the reply; meanwhile the worn pieces give way to them.
     Msg::shizhuangQuery();
     refreshEquipGrid(false);
 }

@@ -9,7 +9,6 @@ namespace jade {
 
 struct SuitRow;
 class RoleModelView;
-class UISprite;
 
 /// The role tab: the hero's name and level, the attributes, the 22 worn pieces round the dressed figure,
 /// and the two suit icons. Its suit tips also serve the view of another player.
@@ -26,10 +25,13 @@ public:
     void updteProperty(const AttrBlock* attr);
     void recoveryItem() { slots_.recoveryItem(); }
     /// Shows the worn pieces again in place of the outfits.
-    void resetRoleView();
+    void resetRoleView() { refreshEquipGrid(true); }
     /// A footprint effect under the figure, or none.
     void updateFootprintMode(std::optional<std::string_view> effect);
-    void refreshEquipGrid(bool visible) { slots_.setVisible(visible); }
+    void refreshEquipGrid(bool visible) {
+        slotsShown_ = visible;
+        slots_.setVisible(visible);
+    }
 
     /// The tip of the top suit, or of the god suit, for a worn list and a class; without them the hero's.
     static void ShowSuitEpic(const ItemList* worn = nullptr, std::optional<Job> job = {});
@@ -49,7 +51,7 @@ private:
     WornSlots slots_;
     std::optional<PlayerRecord> playerData_;
     RowPtr<SuitRow> shenCf_, baiEquipCf_;
-    Ref<UISprite> footprint_;
+    bool slotsShown_ = true;
 };
 
 /// Shows the suit icons of a class and worn list: the top suit on `suitIcon1`, the god suit on `suitIcon2`.

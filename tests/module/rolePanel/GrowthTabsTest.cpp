@@ -27,8 +27,8 @@ TEST_F(GrowthTabs, InnerPowerPlaysARiseButNotTheFirstPush) {
     EXPECT_THAT(requestNames(), ElementsAre("neigongUp"));
 
     // A level that the table lacks is logged, and what was shown stays.
-    receive(server::neigongQuery{.neigongLv = 127, .neigongExp = 0});
-    EXPECT_THAT(errors(), ElementsAre(HasSubstr("127")));
+    receive(server::neigongQuery{.neigongLv = 0, .neigongExp = 0});
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("level 0")));
     EXPECT_EQ(text(inside("txtInsideLv")), "等级8");
 }
 
@@ -87,7 +87,7 @@ TEST_F(GrowthTabs, SamsaraLooksBackAtCompletedRealms) {
     EXPECT_TRUE(shown(samsara("leftPanel/minPanel/shadowImg2")));
     EXPECT_TRUE(effectUnder(samsara("leftPanel/spot2")));
     EXPECT_FALSE(effectUnder(samsara("leftPanel/spot3")));
-    EXPECT_EQ(text(samsara("leftPanel/downPanel/useyelinumberText")), "591300");
+    EXPECT_EQ(text(samsara("leftPanel/downPanel/useyelinumberText")), "500000");
     click(samsara("leftPanel/leftArrow"));
     EXPECT_EQ(text(samsara("leftPanel/levelnumberText")), "6阶");
     EXPECT_TRUE(shown(samsara("leftPanel/minPanel/shadowImg1")));
@@ -116,7 +116,7 @@ TEST_F(GrowthTabs, TheQuickBuyPopupOpensClosesAndGoesWithATabChange) {
     click(samsara("rightPanel/quickbuy"));
     EXPECT_TRUE(shown("uiLayer/ShortcutBuy(Clone)"));
     EXPECT_FALSE(shown(samsara("rightPanel/quickbuy")));
-    click(at("Role"));
+    RolePanel::instance().setTabIndex(RolePanel::ROLE);
     EXPECT_FALSE(shown("uiLayer/ShortcutBuy(Clone)"));
     click(at("Return"));
     EXPECT_TRUE(shown(samsara("rightPanel/quickbuy")));

@@ -36,7 +36,7 @@ TEST_F(OtherPlayer, ANameIsDrawnAsTypedAndASecondPlayerReplacesTheFirst) {
     EXPECT_FALSE(shown(at("suitIcon2")));
 
     click(at("gridCloth/Grid(Clone)"));
-    EXPECT_TRUE(shown("uiLayer/ItemTipsPanel(Clone)"));
+    EXPECT_TRUE(shown("topLayer/ItemTipsPanel(Clone)"));
 }
 
 TEST_F(OtherPlayer, AClassOutsideTheThreeShowsNoSuit) {

@@ -1,4 +1,5 @@
 #include "module/rolePanel/RolePanel.h"
+#include "module/shop/TradeRoads.h"
 #include "store/FriendManager.h"
 #include "store/PlayerManager.h"
 #include "support/OnPracticeServer.h"
@@ -35,11 +36,13 @@ TEST_F(PracticeGrowth, ARebirthFromEightyAndAnExchangeFromEightyOne) {
     console("lv 81");
     console("bindmoney 600000");
     settle();
+    roads::declineToWear(*this);
     click(button);
     settle();
     EXPECT_EQ(text(at("RoleRecycle(Clone)/leftPart/reincarnationLevelValue")), "1");
     EXPECT_EQ(PlayerManager::player().zhuan, 1);
     EXPECT_EQ(text(at("RoleRecycle(Clone)/leftPart/exisQualityValue")), "<color=#ff0000>10000</color>");
+    roads::declineToWear(*this); // The rebirth asked whether better pieces may go on.
 
     click(at("RoleRecycle(Clone)/rightPart/conversionQuality"));
     settle();
@@ -51,6 +54,7 @@ TEST_F(PracticeGrowth, ARebirthFromEightyAndAnExchangeFromEightyOne) {
 TEST_F(PracticeGrowth, InnerPowerAndSamsaraRiseOnTheServersWord) {
     console("lv 95");
     settle();
+    roads::declineToWear(*this);
     openTab("Inside");
     click(at("RoleInside(Clone)/InsideLvUp"));
     settle();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/Widgets.h"
 #include "module/rolePanel/RolePanel.h"
 #include "store/Enums.h"
 #include "support/InWorld.h"

@@ -91,7 +91,7 @@ TEST_F(SkillTab, AnEmptySlotOfTheMainScreenOpensTheEditorOnThatSlot) {
     EXPECT_THAT(sent(), ElementsAre(request::skillSetting{strike, 5}));
 
     click(editor("btnItem"));
-    click(editor("container/#2"));
+    click(editor("container/item2"));
     click(editor("choices/Viewport/Content/#1"));
     const auto requests = sent();
     ASSERT_EQ(requests.size(), 1u);
@@ -105,8 +105,11 @@ TEST_F(SkillTab, AQuickBarBeyondItsSlotsFillsThemAndLeavesTheRest) {
     receive(bar);
     RolePanel::showSkillSetting(1);
     frame();
-    EXPECT_TRUE(shown(editor("container/#1/icon")));
-    EXPECT_FALSE(shown(editor("container/#2/icon")));
+    EXPECT_TRUE(shown(editor("container/skill1/icon")));
+    EXPECT_FALSE(shown(editor("container/skill2/icon")));
+    click(editor("btnItem"));
+    EXPECT_TRUE(shown(editor("container/item1/icon")));
+    EXPECT_FALSE(shown(editor("container/item2/icon"))) << "the third item is left out";
     EXPECT_THAT(errors(), IsEmpty());
 }
 
