@@ -35,6 +35,7 @@ TEST_F(Tour, Character) {
     click(at("Recycle"));
     click(at("RoleRecycle(Clone)/leftPart/reincarnation"));
     settle();
+    roads::declineToWear(*this); // The rebirth asked whether better pieces may go on.
     visit("character-rebirth", window);
 
     click(at("Return"));
@@ -44,6 +45,7 @@ TEST_F(Tour, Character) {
     visit("character-samsara", window);
     click(at("Close"));
     settle();
+    roads::declineToWear(*this);
 
     Msg::roleExamine("6955f1400000000000c0ff04");
     settle();

@@ -107,16 +107,12 @@ void RebirthPanel::updateAttr() {
 void RebirthPanel::updateKarma() {
     const int level = RecycleProxy::getLevel();
     const auto row = RebirthModel::getStratumInfo(level);
-    const int from = Define::rebirthPanel();
-    find<Text>("goldBody/rightPanel/promptText")
-        .setText(level >= from ? fmt::format("今日可兑换次数:{}", RebirthModel::getExchangeTime())
-                               : fmt::format("{}级以上才能使用", from));
-    find<Text>("goldBody/rightPanel/oldLevel").setText(level);
-    // The level after an exchange falls from the threshold of rebirth's exchange, not of this one.
-    find<Text>("goldBody/rightPanel/newLevel").setText(level >= Define::recycleView() ? level - 1 : level);
-    find<Text>("goldBody/rightPanel/exchangeyeliText")
-        .setText(fmt::format("兑换后可获得业力：<color=#00ff00>{}</color>", row ? row->yehuo : 0));
-    find<Text>("goldBody/rightPanel/usemoneyText").setText(row ? row->bindmoney : 0);
+    showExchange(node(),
+                 {"goldBody/rightPanel/promptText", "goldBody/rightPanel/oldLevel",
+                  "goldBody/rightPanel/newLevel", "goldBody/rightPanel/exchangeyeliText",
+                  "goldBody/rightPanel/usemoneyText", "业力"},
+                 level, Define::rebirthPanel(), RebirthModel::getExchangeTime(), row ? row->yehuo : 0,
+                 row ? row->bindmoney : 0);
 }
 
 void RebirthPanel::showRealm(int realm) {

@@ -91,15 +91,11 @@ void RecycleView::updateRecycle() {
 void RecycleView::updateStrength() {
     const int level = RecycleProxy::getLevel();
     const auto row = RecycleProxy::getStrengthInfo(level);
-    const int from = Define::recycleView();
-    find<Text>("rightPart/conditionsText")
-        .setText(level >= from ? fmt::format("今日可兑换次数:{}", RecycleProxy::getExchangeTime())
-                               : fmt::format("{}级以上才能使用", from));
-    find<Text>("rightPart/nowLevelText").setText(level);
-    find<Text>("rightPart/conversionLevelText").setText(level >= from ? level - 1 : level);
-    find<Text>("rightPart/strengthGainText")
-        .setText(fmt::format("兑换后可获得修为：<color=#00ff00>{}</color>", row ? row->xiuwei : 0));
-    find<Text>("rightPart/conversionConsValue").setText(row ? row->bindmoney : 0);
+    showExchange(node(),
+                 {"rightPart/conditionsText", "rightPart/nowLevelText", "rightPart/conversionLevelText",
+                  "rightPart/strengthGainText", "rightPart/conversionConsValue", "修为"},
+                 level, Define::recycleView(), RecycleProxy::getExchangeTime(), row ? row->xiuwei : 0,
+                 row ? row->bindmoney : 0);
 }
 
 } // namespace jade
