@@ -32,7 +32,7 @@ TEST_F(Tour, Forging) {
         click(intensify + "/intensify");
         settle();
     };
-    for (const char* line : {"lv 40", "money 300000000", "gold 500000"}) console(line);
+    for (const char* line : {"lv 40", "money 300000000", "gold 500000", "forge"}) console(line);
     wait(2);
     roads::declineToWear(*this);
     // The weapon of the fortieth level goes on, unless the prompt for better equipment has put it on.

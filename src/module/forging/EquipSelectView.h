@@ -52,9 +52,6 @@ public:
 
     /// Null while nothing is picked.
     Grid* getSelectGrid() const { return selectGrid_.get(); }
-    ShowType showType() const { return showType_; }
-    /// The records of the cells, in their order.
-    const ItemList& shownRecords() const { return records_; }
 
     /// Hears of every pick, with the picked record. It may call `recoverySelect` to refuse the piece.
     Callback<const ItemPtr&> selectCallback;

@@ -80,9 +80,11 @@ void ForgingPanel::onInit() {
 }
 
 void ForgingPanel::onShow() {
-    picker_->onShow();
-    // The window always opens on its first tab, even when that was the last one shown.
+    // No tab takes what the picker picks as it redraws under the filter that it holds, none at the first
+    // showing, so that a piece which the first tab cannot take is not refused with a toast as the window
+    // opens. The window always opens on its first tab, even when that was the last one shown.
     selectIndex_ = 0;
+    picker_->onShow();
     tabs_.select(STRENGTHEN);
 }
 

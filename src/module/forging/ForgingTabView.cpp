@@ -47,11 +47,6 @@ void showLines(Node& column, const std::vector<std::string>& lines) {
 
 } // namespace
 
-void ForgingTabView::dropMissing(const std::function<bool(const ItemRecord&)>& isPresent) {
-    const ItemList held = getSelectEquipData();
-    if (!held.empty() && held.front() && !isPresent(*held.front())) recovery(false);
-}
-
 bool ForgingTabView::coinsCover(std::int64_t cost) {
     const PlayerRecord& player = PlayerManager::player();
     return player.money >= cost || player.bindMoney >= cost;

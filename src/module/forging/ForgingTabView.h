@@ -24,7 +24,7 @@ public:
     /// The pieces held: one, or on the transfer tab the source and the target. Absent ones are null.
     virtual ItemList getSelectEquipData() const = 0;
     /// Lets go of each held piece for which `isPresent` is false.
-    virtual void dropMissing(const std::function<bool(const ItemRecord&)>& isPresent);
+    virtual void dropMissing(const std::function<bool(const ItemRecord&)>& isPresent) = 0;
     virtual void updateMimbus(std::int64_t) {}
 
     void show() { node().SetActive(true); }
@@ -67,6 +67,10 @@ class OnePieceTab : public ForgingTabView {
 public:
     void recoveryGrid() override { slot_.release(); }
     ItemList getSelectEquipData() const override { return {record_}; }
+    /// Empties the tab when its piece has gone.
+    void dropMissing(const std::function<bool(const ItemRecord&)>& isPresent) override {
+        if (record_ && !isPresent(*record_)) recovery(false);
+    }
     /// Draws the piece again as its store now holds it; nothing when it has gone.
     void refreshEquip();
 

@@ -57,6 +57,15 @@ TEST_F(ForgingWindow, EachTabNarrowsThePickerAndKeepsThePieceThatPasses) {
     EXPECT_THAT(listed(), ElementsAre(weapon, plainWeapon));
 }
 
+TEST_F(ForgingWindow, OpeningRefusesNoPiece) {
+    // Before its first tab is chosen the picker has no filter, and lists a piece that cannot be strengthened.
+    wear({worn("equip_0_3_1", AREA_NECKLACE), worn(weapon, AREA_WEAPON)});
+    openForging();
+    EXPECT_THAT(listed(), ElementsAre(weapon));
+    EXPECT_EQ(marked(), 1);
+    EXPECT_THAT(toasts(), IsEmpty());
+}
+
 TEST_F(ForgingWindow, TheWaysInOpenIt) {
     openAllFeatures();
     StrengthenManager::gotoFun(StrengthenManager::TYPE_OPEN, {.openKey = "forging", .tab = 3});

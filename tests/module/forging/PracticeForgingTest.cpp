@@ -9,7 +9,7 @@ namespace {
 using ForgingOnPracticeServer = OnPracticeServer;
 
 TEST_F(ForgingOnPracticeServer, PaysFromEitherPurseAndRefusesBeyondTheOpenLevels) {
-    for (const char* line : {"money 0", "bindmoney 260000", "gold 10"}) console(line);
+    for (const char* line : {"forge", "money 0", "bindmoney 260000", "gold 10"}) console(line);
     const auto inBag = [](std::string_view id) { return BagManager::getItemById(id); };
 
     // Made certain at the first level, whose guarantee costs nothing; the coins come from the bound money.

@@ -142,8 +142,7 @@ void onRecover(Role& role, const request::equipRecGhost& request) {
 
 /// Pieces to try each tab on: a weapon to strengthen, pieces at strengthen levels 5, 9 and 12, one at
 /// spirit level 12 and one without spirit, and a piece of the furnace, which no tab lists.
-void packPieces(const RoleCreated& created) {
-    Role& role = created.role;
+void givePieces(Role& role) {
     const auto give = [&](std::string_view kind, int strengLv, int stars, int ghostLv) {
         Bag::put(role, {.id = fmt::format("equip_{}_{}", role.job, kind),
                         .cnt = 1,
@@ -169,7 +168,7 @@ public:
         on<request::equipRecGhost>(onRecover);
         on<request::equipGhostNum>(
             [](Role& role) { role.send(server::equipGhostNum{role.state<Spirit>().points}); });
-        listen<RoleCreated>(packPieces);
+        command("forge", [](Role& role, Arguments&) { givePieces(role); });
         command("spirit N",
                 [](Role& role, Arguments& line) { setPoints(role, line.number(0, 4'000'000'000)); });
     }
