@@ -1,7 +1,6 @@
 // Inner power, rebirth and samsara, the wing that a role wears, and the look at another player's equipment.
 
 #include "module/rolePanel/RoleTables.h"
-#include "module/wing/WingTables.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/Attributes.h"
 #include "practice/features/Equipment.h"
@@ -114,7 +113,6 @@ void addBonuses(const AddingAttributes& adding) {
         total.maxNeigong += pool->poolOf(role.job) - excel::RoleInside.at(1)->poolOf(role.job);
     add(excel::ZhuanshengAttr.find(zhuanshengKey(role.job, role.zhuan)).get());
     add(excel::LunhuiAttr.find(lunhuiKey(role.job, of(role).stage)).get());
-    add(excel::Wing.find(of(role).wingId).get());
 }
 
 /// A made-up player has worn nothing that anybody gave him: he shows a set of his class, with the god pieces
@@ -182,10 +180,9 @@ public:
             of(role).yehuo += line.number(1, 100000000);
             sendSamsara(role);
         });
-        command("wing N", [](Role& role, Arguments& line) {
-            of(role).wingId = static_cast<int>(line.number(0, 16));
-            Attributes::refresh(role);
-        });
+        // What the wing grants is the wing window's to add, once there is one.
+        command("wing N",
+                [](Role& role, Arguments& line) { of(role).wingId = static_cast<int>(line.number(0, 16)); });
     }
 };
 
