@@ -1,3 +1,4 @@
+#include "module/friend/PlayerMenu.h"
 #include "module/rolePanel/RolePanel.h"
 #include "module/shop/TradeRoads.h"
 #include "store/FriendManager.h"
@@ -73,6 +74,21 @@ TEST_F(PracticeGrowth, AMadeUpPlayerShowsHisEquipmentAndWing) {
     EXPECT_EQ(text("uiLayer/OtherPlayerPanel(Clone)/txtUserName"), "大漠孤烟");
     EXPECT_TRUE(find("uiLayer/OtherPlayerPanel(Clone)/gridWeapon/Grid(Clone)"));
     EXPECT_TRUE(shown("uiLayer/OtherPlayerPanel(Clone)/roleModelContainer/RoleModel(Clone)/wing"));
+}
+
+TEST_F(PracticeGrowth, TheActionMenuShowsASecondPlayersEquipmentUnderTheNameAsTyped) {
+    HeadlessClient& other = addPlayer("<i>乙</i>", 2, 2);
+    other.context();
+    const std::string id = PlayerManager::player().roleId;
+    const std::string name = PlayerManager::player().name;
+    context();
+    ASSERT_THAT(name, HasSubstr("<i>"));
+    FriendManager::menuClickById(MenuAction::ViewEquipment, {.uid = id, .name = name});
+    settle();
+    const std::string view = "uiLayer/OtherPlayerPanel(Clone)";
+    EXPECT_THAT(texts(view + "/txtUserName"), ElementsAre(name));
+    EXPECT_TRUE(find(view + "/gridWeapon/Grid(Clone)")) << "the starter weapon";
+    EXPECT_EQ(image(view + "/roleModelContainer/RoleModel(Clone)/wing/Image"), "UI/roleModel/30003");
 }
 
 } // namespace
