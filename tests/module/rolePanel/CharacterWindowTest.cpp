@@ -96,5 +96,29 @@ TEST_F(CharacterWindow, TheFigureIsDressedByOutfitOverEquipmentAndWearsItsWing) 
     }
 }
 
+TEST_F(CharacterWindow, TheGodSuitIconAppearsWithTheEighthPieceAndOpensItsTip) {
+    std::vector<EquipSlot> god;
+    for (const Area area : {AREA_HELMET, AREA_NECKLACE, AREA_WAISTBAND})
+        god.push_back(worn(fmt::format("equip_1_{}_1104", static_cast<int>(area)), area));
+    for (const Area area : {AREA_RING, AREA_BRACELET})
+        for (const int position : {1, 2})
+            god.push_back(worn(fmt::format("equip_1_{}_1104", static_cast<int>(area)), area, position));
+    receive(server::equipList{god});
+    open();
+    EXPECT_FALSE(shown(role("suitIcon2")));
+    receive(server::equipUpdate{.updatelist = {worn("equip_1_7_1104", AREA_SHOES)}});
+    ASSERT_TRUE(shown(role("suitIcon2"))) << "at once, while the window is open";
+    EXPECT_FALSE(shown(role("suitIcon1")));
+
+    click(role("suitIcon2"));
+    const std::string tip = "uiLayer/SuitTip(Clone)/Bg";
+    EXPECT_EQ(text(tip + "/txtSuitName"), "<color=#FF8811FF>神套装属性</color>");
+    EXPECT_THAT(text(tip + "/nowEquipDes"), HasSubstr("<color=#FF8811FF>当前套装属性\n"));
+    EXPECT_THAT(text(tip + "/nowEquipDes"), HasSubstr("\n\t<color=#01F439FF>"));
+    EXPECT_THAT(text(tip + "/nextEquipEquip"), HasSubstr("下阶套装属性\n"));
+    RolePanel::instance().setTabIndex(RolePanel::SKILL);
+    EXPECT_FALSE(shown(tip)) << "a tab change puts the tip away";
+}
+
 } // namespace
 } // namespace jade
