@@ -32,8 +32,6 @@ std::string_view RoleModelView::defaultBody(Job, Sex sex) {
 }
 
 void RoleModelView::onInit(const ItemList* equipList, std::optional<Sex> sex, std::optional<Job> job) {
-    const PlayerRecord& hero = PlayerManager::player();
-    clothesModel_ = defaultBody(job.value_or(hero.job), sex.value_or(hero.sex));
     updateEquip(equipList, sex, job);
     updateWing("");
 }
@@ -53,10 +51,7 @@ void RoleModelView::updteWeaponMode(const ItemRow* row, Sex sex, Job) {
 }
 
 void RoleModelView::updateClothesMode(const ItemRow* row, Sex sex, Job job) {
-    if (!row) {
-        clothesModel_ = defaultBody(job, sex);
-        return updateBody(fmt::format("{}{}", modelRoot, clothesModel_));
-    }
+    if (!row) return updateBody(fmt::format("{}{}", modelRoot, defaultBody(job, sex)));
     if (const std::string path = modelPath(*row, sex); !path.empty()) updateBody(path);
 }
 

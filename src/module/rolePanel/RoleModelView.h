@@ -14,7 +14,8 @@ class RoleModelView : public RoleModel {
 public:
     static RoleModelView& create() { return build<RoleModelView>(); }
 
-    /// Absent arguments mean the hero's. Sets the default body, dresses the figure and takes its wing off.
+    /// Absent arguments mean the hero's. Dresses the figure, in the default body without clothes, and takes
+    /// its wing off.
     void onInit(const ItemList* equipList = nullptr, std::optional<Sex> sex = {},
                 std::optional<Job> job = {});
     /// The weapon and the clothes of a worn list; without a list nothing changes.
@@ -29,9 +30,6 @@ public:
 
     /// The body of a figure that wears no clothes, by class and sex.
     static std::string_view defaultBody(Job job, Sex sex);
-
-private:
-    std::string clothesModel_ = "10005";
 };
 
 /// The model picture of a piece for a sex, or empty.
