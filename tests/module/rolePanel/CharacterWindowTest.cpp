@@ -1,4 +1,5 @@
 #include "RoleFixture.h"
+#include "module/bag/Tips/SuitTips.h"
 #include "module/mainUI/MainUI.h"
 #include "module/rolePanel/Inside/InsideView.h"
 #include "module/rolePanel/RoleView.h"
@@ -118,6 +119,36 @@ TEST_F(CharacterWindow, TheGodSuitIconAppearsWithTheEighthPieceAndOpensItsTip) {
     EXPECT_THAT(text(tip + "/nextEquipEquip"), HasSubstr("下阶套装属性\n"));
     RolePanel::instance().setTabIndex(RolePanel::SKILL);
     EXPECT_FALSE(shown(tip)) << "a tab change puts the tip away";
+}
+
+TEST_F(CharacterWindow, TheTopSuitTipNamesItsFamilyAndSaysWhenNothingIsLeftToReach) {
+    const auto epicSet = [](int family, int pieces) {
+        std::vector<EquipSlot> set;
+        const std::pair<int, Area> places[] = {{1, AREA_WEAPON},   {2, AREA_CLOTHING}, {21, AREA_SHOULDER},
+                                               {22, AREA_KNEECAP}, {23, AREA_VIZARD},  {24, AREA_PENDANT}};
+        for (int each = 0; each < pieces; ++each) {
+            const auto [number, area] = places[each];
+            set.push_back(
+                worn(fmt::format("equip_0_{}_{}", number, family * 1000 + (number < 21 ? 100 : 4090)), area));
+        }
+        return set;
+    };
+    const std::string tip = "uiLayer/SuitTip(Clone)/Bg";
+    receive(server::equipList{epicSet(2, 2)});
+    open();
+    ASSERT_TRUE(shown(role("suitIcon1")));
+    EXPECT_EQ(image(role("suitIcon1")), "UI/Icon/suitIcon/B1");
+    click(role("suitIcon1"));
+    EXPECT_EQ(text(tip + "/txtSuitName"), "<color=#FF8811FF>镇岳套装属性</color>");
+    EXPECT_THAT(text(tip + "/nowEquipDes"), HasSubstr("<color=#01F439FF>(激活)"));
+    EXPECT_THAT(text(tip + "/nowEquipDes"), HasSubstr("<color=#938C83FF>(未激活)"));
+    EXPECT_THAT(text(tip + "/nextEquipEquip"), Not(HasSubstr("已满阶")));
+
+    SuitTips::instance().hide();
+    receive(server::equipList{epicSet(4, 6)});
+    RolePanel::openOnHero();
+    click(role("suitIcon1"));
+    EXPECT_THAT(text(tip + "/nextEquipEquip"), HasSubstr("<color=#FF8811FF>下阶套装属性(已满阶)</color>"));
 }
 
 } // namespace
