@@ -27,9 +27,12 @@ TEST_F(GrowthTabs, InnerPowerPlaysARiseButNotTheFirstPush) {
     EXPECT_THAT(requestNames(), ElementsAre("neigongUp"));
 
     // A level that the table lacks is logged, and what was shown stays.
+    click(at("Close"));
+    receive(server::neigongQuery{.neigongLv = 9, .neigongExp = 0});
+    EXPECT_EQ(node(inside("txtInsideLv")).get<Text>().text(), "等级9") << "drawn while hidden";
     receive(server::neigongQuery{.neigongLv = 0, .neigongExp = 0});
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("level 0")));
-    EXPECT_EQ(text(inside("txtInsideLv")), "等级8");
+    EXPECT_EQ(node(inside("txtInsideLv")).get<Text>().text(), "等级9");
 }
 
 TEST_F(GrowthTabs, RebirthShowsItsPriceBonusAndExchangeByLevel) {
