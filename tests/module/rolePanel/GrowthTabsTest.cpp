@@ -62,6 +62,9 @@ TEST_F(GrowthTabs, RebirthShowsItsPriceBonusAndExchangeByLevel) {
     EXPECT_EQ(text(recycle("leftPart/nowProperty/nowLifeUpLimit")), "生命上限：          11567");
     EXPECT_EQ(text(recycle("leftPart/nextProperty/nextLifeUpLimit")),
               "生命上限：          <color=#00ff00>11567</color>");
+    receive(server::zhuanshengQuery{.zhuan = 13, .xiuwei = 10, .exchangeCntLeft = 2});
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("rebirth 13")));
+    EXPECT_EQ(text(recycle("leftPart/reincarnationLevelValue")), "12") << "what was shown stays";
     click(recycle("rightPart/conversionQuality"));
     click(recycle("rightPart/ScrollRect/Viewport/Grid/#1/purchaseAndUse"));
     const auto requests = sent();

@@ -2,6 +2,7 @@
 
 #include "component/UISprite.h"
 #include "component/Widgets.h"
+#include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "module/rolePanel/Recycle/RecycleEvents.h"
 #include "module/rolePanel/Recycle/RecycleMsg.h"
@@ -10,6 +11,7 @@
 #include "module/rolePanel/RoleTexts.h"
 #include "module/shop/ShopTables.h"
 #include "store/ItemTables.h"
+#include "store/PlayerManager.h"
 #include "utils/DefineTables.h"
 
 namespace jade {
@@ -54,6 +56,11 @@ void RecycleView::onShow() {
 void RecycleView::updateRecycle() {
     const auto [pushedTurn, cultivation] = RecycleProxy::getZhuansheng();
     const std::int64_t turn = std::max<std::int64_t>(pushedTurn, 0);
+    if (turn > 0 && !excel::ZhuanshengAttr.find(zhuanshengKey(PlayerManager::player().job, turn))) {
+        // The drawing of the last known rebirth stays.
+        Log::error("rebirth: no row for rebirth {}", turn);
+        return;
+    }
     const std::int64_t cost = RecycleProxy::getRecycleNeedExp();
     enableButton(find<Button>("leftPart/reincarnation"), cost != 0);
     if (pushedTurn > shownTurn_) {
