@@ -9,6 +9,7 @@
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/MainUIEvents.h"
 #include "module/promptBox/SpeedyEquipPanel.h"
+#include "module/rolePanel/OtherPlayerPanel.h"
 #include "module/shop/ShopEvents.h"
 #include "module/shop/ShopModel.h"
 #include "scene/HeroDisplay.h"
@@ -52,8 +53,10 @@ void roleBindMoney(const server::roleBindMoney& message) {
     announceCurrency();
 }
 
-void roleExamine(const server::roleExamine&) {
-    notBuiltYet("Handle.roleExamine");
+void roleExamine(const server::roleExamine& message) {
+    OtherPlayerPanel& window = OtherPlayerPanel::instance();
+    window.show();
+    window.setData(message.name, message.sex, message.job, message.lv, message.list, message.wingId);
 }
 
 void roleGold(const server::roleGold& message) {

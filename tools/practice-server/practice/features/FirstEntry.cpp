@@ -12,8 +12,6 @@ public:
         answerByDefault<request::fubenTaskFunBenNum>(server::fubenTaskFunBenNum{});
         answerByDefault<request::fubenSwlcNum>(server::fubenSwlcNum{});
 
-        answerByDefault<request::lunhuiQuery>(server::lunhuiQuery{});
-
         answerByDefault<request::ringRebornCdUpdate>(server::ringRebornCdUpdate{});
     }
 };
