@@ -1,0 +1,203 @@
+#include "module/equipBaptize/EquipBaptize.h"
+
+#include "component/Widgets.h"
+#include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/common/TipDecPanel.h"
+#include "module/equipBaptize/BaptizeEvents.h"
+#include "module/equipBaptize/BaptizeParts.h"
+#include "module/equipBaptize/EquipBaptizeMsg.h"
+#include "module/forging/EquipSelectView.h"
+#include "module/misc/Tip.h"
+#include "store/BagManager.h"
+
+namespace jade {
+namespace {
+
+constexpr Color emptyColor{0.886f, 0.020f, 0.020f};
+constexpr Color heldColor{0.757f, 0.690f, 0.494f};
+
+bool baptizeFilterFun(const ItemRecord& record) {
+    return EquipBaptizeProxy::isBaptize(record.id);
+}
+
+std::string stoneToggle(int kind) {
+    return fmt::format("ExpendItemGroup/expendItem_{}", kind);
+}
+
+std::string stonePath(int kind, std::string_view leaf) {
+    return fmt::format("{}/{}", stoneToggle(kind), leaf);
+}
+
+} // namespace
+
+void EquipBaptize::onInit() {
+    resetState();
+    find<Toggle>(stoneToggle(1)).setIsOnWithoutNotify(true);
+    find<Toggle>(stoneToggle(2)).setIsOnWithoutNotify(false);
+
+    grid_ = EquipGrid::create();
+    find<Node>("gridNode").addChild(*grid_);
+    grid_->onInit();
+    attr_ = EquipAttr::create();
+    find<Node>("equipAttrNode").addChild(*attr_);
+    attr_->onInit();
+
+    find<Button>("normalBaptize").setClick(this, &EquipBaptize::onBaptizeClick);
+    find<Button>("saveAttr").setClick(this, &EquipBaptize::onSaveBaptizeAttrClick);
+    find<Button>("smartBaptize").setClick(this, &EquipBaptize::onSmartBaptizeClick);
+    for (const int kind : {1, 2})
+        find<Toggle>(stoneToggle(kind)).setClick(this, [this, kind](bool isOn) { onExpendItem(kind, isOn); });
+    find<Button>("baptizeDec").setClick(this, [this] {
+        TipDecPanel::instance().viewConfigDec("equipBaptize1", find<Node>("baptizeDec"));
+    });
+    EventManager::AddModuleListener(events::ResultUpdate, {this, &EquipBaptize::baptizeResultUpdate});
+    EventManager::AddModuleListener(events::BaptizeAttrSave, {this, &EquipBaptize::baptizeAttrSave});
+    EventManager::AddModuleListener(events::smartBaptizeBaseUpdate,
+                                    {this, &EquipBaptize::smartBaptizeBaseUpdate});
+
+    // In this window the picker never picks a piece by itself, in any tab.
+    picker_ = EquipBaptizeProxy::getEquipSelectView();
+    if (picker_) picker_->disableClick = 1;
+    EquipBaptizeProxy::addModelView(*this);
+    for (const int kind : {1, 2}) {
+        const auto stone = BagManager::getItemDataById(ExpendItem.at(static_cast<std::size_t>(kind - 1)));
+        find<Text>(stonePath(kind, "txtItemName")).setText(stone ? stone->name : "");
+    }
+}
+
+void EquipBaptize::recovery() {
+    attr_->hideBaseAttr();
+    attr_->hideResultAttr();
+    EquipBaptizeProxy::clearPrepBaptizeData();
+    if (picker_) {
+        picker_->recoverySelect();
+        EquipBaptizeProxy::setSelectCallback({this, &EquipBaptize::baptizeEquipPut});
+        picker_->setFilterCallBack(baptizeFilterFun);
+    }
+    updateItemTotals();
+    expendItem_ = 1;
+    find<Toggle>(stoneToggle(1)).setIsOnWithoutNotify(true);
+    find<Toggle>(stoneToggle(2)).setIsOnWithoutNotify(false);
+}
+
+void EquipBaptize::hideView() {
+    resetState();
+    grid_->hideGridEquip();
+    EquipBaptizeProxy::clearPrepBaptizeData();
+    node().SetActive(false);
+}
+
+void EquipBaptize::clearData() {
+    if (picker_) picker_->disableClick.reset();
+    EventManager::RemoveModuleListener(events::ResultUpdate, {this, &EquipBaptize::baptizeResultUpdate});
+    EventManager::RemoveModuleListener(events::BaptizeAttrSave, {this, &EquipBaptize::baptizeAttrSave});
+    EventManager::RemoveModuleListener(events::smartBaptizeBaseUpdate,
+                                       {this, &EquipBaptize::smartBaptizeBaseUpdate});
+}
+
+void EquipBaptize::resetState() {
+    baptizeId_.clear();
+    expendItem_ = 1;
+    save_ = false;
+    equipData_ = nullptr;
+}
+
+void EquipBaptize::baptizeEquipPut(const ItemPtr& record) {
+    if (!record || !EquipBaptizeProxy::isBaptize(record->id)) {
+        if (picker_) picker_->recoverySelect();
+        return Tip::show("此装备无法洗炼!");
+    }
+    // The same piece again keeps a shown result, which can still be kept.
+    if (EquipBaptizeProxy::isSamePrepareBaptizeEquip(record)) return;
+    equipData_ = record;
+    EquipBaptizeProxy::savePrepareBaptizeData(record);
+    save_ = false;
+    grid_->viewGridEquip(record->id, record);
+    baptizeId_ = record->id;
+    showBaseLines();
+    attr_->hideResultAttr();
+}
+
+void EquipBaptize::showBaseLines() {
+    const ItemPtr& prepared = EquipBaptizeProxy::getPrepareBaptizeData();
+    const auto lines = prepared ? EquipBaptizeProxy::getEquipBaseBaptize(*prepared) : std::nullopt;
+    if (lines)
+        attr_->viewBaseAttr(*lines);
+    else
+        attr_->hideBaseAttr();
+}
+
+void EquipBaptize::onBaptizeClick() {
+    if (!grid_->isExistItem()) return Tip::show("请放入洗炼装备!");
+    if (BagManager::getPropExistTotal(ExpendItem.at(static_cast<std::size_t>(expendItem_ - 1))) <= 0)
+        return Tip::show("道具不足!");
+    if (!EquipBaptizeMsg::C_EquipBaptize(expendItem_)) dropGonePiece();
+}
+
+void EquipBaptize::onSaveBaptizeAttrClick() {
+    if (!save_ || !grid_->isExistItem()) return;
+    if (!EquipBaptizeMsg::C_SaveEquipBaptizeAttr()) dropGonePiece();
+}
+
+void EquipBaptize::dropGonePiece() {
+    resetState();
+    grid_->hideGridEquip();
+    EquipBaptizeProxy::clearPrepBaptizeData();
+    attr_->hideBaseAttr();
+    attr_->hideResultAttr();
+    if (picker_) {
+        picker_->recoverySelect();
+        picker_->updateAll();
+    }
+}
+
+void EquipBaptize::onSmartBaptizeClick() {
+    if (baptizeId_.empty()) return Tip::show("请放入洗炼装备!");
+    save_ = false;
+    attr_->hideResultAttr();
+    notBuiltYet("EquipSmartBaptize.startSmartBaptize");
+}
+
+void EquipBaptize::onExpendItem(int kind, bool isOn) {
+    if (isOn) expendItem_ = kind;
+}
+
+void EquipBaptize::baptizeResultUpdate(const int& state) {
+    if (state != 1) return;
+    // An answer for a piece that is no longer the one in the slot, or that came after the tab let go of it,
+    // is not drawn on whatever the slot shows now.
+    if (!EquipBaptizeProxy::isResultForPrepared()) return;
+    save_ = true;
+    attr_->viewResultAttr(EquipBaptizeProxy::getEquipBaptizeResultData());
+    updateItemTotals();
+}
+
+void EquipBaptize::baptizeAttrSave() {
+    if (!EquipBaptizeProxy::getPrepareBaptizeData()) return;
+    showBaseLines();
+    attr_->hideResultAttr();
+    save_ = false;
+    if (picker_) picker_->updateAll();
+    if (ItemPtr fresh = grid_->updateGridEquip()) {
+        equipData_ = fresh;
+        EquipBaptizeProxy::savePrepareBaptizeData(fresh);
+    }
+}
+
+void EquipBaptize::smartBaptizeBaseUpdate() {
+    showBaseLines();
+    if (ItemPtr fresh = grid_->updateGridEquip()) equipData_ = fresh;
+}
+
+void EquipBaptize::updateItemTotals() {
+    for (const int kind : {1, 2}) {
+        const std::int64_t total =
+            BagManager::getPropExistTotal(ExpendItem.at(static_cast<std::size_t>(kind - 1)));
+        Text& text = find<Text>(stonePath(kind, "txtItemTotal"));
+        text.setText(fmt::format("x{}", total));
+        text.setColor(total <= 0 ? emptyColor : heldColor);
+    }
+}
+
+} // namespace jade
