@@ -18,14 +18,17 @@ public:
     virtual void clearData() = 0;
 };
 
-/// A tab built from the template at `T::uiPath`.
-template <class T>
-class BaptizeTab : public BaptizeTabView {
+/// A panel of the refining window built from the template at `T::uiPath`, as many times as it is needed.
+template <class T, class Base>
+class BuiltPanel : public Base {
 public:
-    static T& create() { return build<T>(); }
+    static T& create() { return UIBase::template build<T>(); }
 
 private:
     std::string_view templatePath() const final { return T::uiPath; }
 };
+
+template <class T>
+using BaptizeTab = BuiltPanel<T, BaptizeTabView>;
 
 } // namespace jade

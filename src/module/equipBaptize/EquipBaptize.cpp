@@ -7,6 +7,7 @@
 #include "module/equipBaptize/BaptizeEvents.h"
 #include "module/equipBaptize/BaptizeParts.h"
 #include "module/equipBaptize/EquipBaptizeMsg.h"
+#include "module/equipBaptize/EquipSmartBaptize.h"
 #include "module/forging/EquipSelectView.h"
 #include "module/misc/Tip.h"
 #include "store/BagManager.h"
@@ -82,6 +83,7 @@ void EquipBaptize::recovery() {
 }
 
 void EquipBaptize::hideView() {
+    closeSmartBaptize();
     resetState();
     grid_->hideGridEquip();
     EquipBaptizeProxy::clearPrepBaptizeData();
@@ -89,6 +91,7 @@ void EquipBaptize::hideView() {
 }
 
 void EquipBaptize::clearData() {
+    if (smartBaptize_) smartBaptize_->stopRun();
     if (picker_) picker_->disableClick.reset();
     EventManager::RemoveModuleListener(events::ResultUpdate, {this, &EquipBaptize::baptizeResultUpdate});
     EventManager::RemoveModuleListener(events::BaptizeAttrSave, {this, &EquipBaptize::baptizeAttrSave});
@@ -156,7 +159,21 @@ void EquipBaptize::onSmartBaptizeClick() {
     if (baptizeId_.empty()) return Tip::show("请放入洗炼装备!");
     save_ = false;
     attr_->hideResultAttr();
-    notBuiltYet("EquipSmartBaptize.startSmartBaptize");
+    EquipSmartBaptize& popup = EquipSmartBaptize::create();
+    popup.onInit();
+    node().addChild(popup);
+    popup.hide();
+    popup.show();
+    popup.startSmartBaptize(baptizeId_, expendItem_, equipData_);
+    smartBaptize_ = popup;
+}
+
+void EquipBaptize::closeSmartBaptize() {
+    if (const Ref<EquipSmartBaptize> popup = std::exchange(smartBaptize_, {})) popup->onCloseClick();
+}
+
+void EquipBaptize::windowHidden() {
+    if (smartBaptize_) smartBaptize_->stopRun();
 }
 
 void EquipBaptize::onExpendItem(int kind, bool isOn) {
@@ -164,6 +181,10 @@ void EquipBaptize::onExpendItem(int kind, bool isOn) {
 }
 
 void EquipBaptize::baptizeResultUpdate(const int& state) {
+    if (smartBaptize_ && smartBaptize_->isSmartBaptize()) {
+        if (state != 1 || EquipBaptizeProxy::isResultForPrepared()) smartBaptize_->showBaptizeAttr(state);
+        return;
+    }
     if (state != 1) return;
     // An answer for a piece that is no longer the one in the slot, or that came after the tab let go of it,
     // is not drawn on whatever the slot shows now.

@@ -8,6 +8,7 @@ namespace jade {
 class EquipAttr;
 class EquipGrid;
 class EquipSelectView;
+class EquipSmartBaptize;
 
 /// The refine tab: a washable piece from the picker, a stone, one wash at a time, and the result kept or let
 /// go. The automatic wash opens from here.
@@ -20,6 +21,9 @@ public:
     /// Back to an empty slot and black ore, without the window's notices.
     void hideView() override;
     void clearData() override;
+
+    /// The window is hidden, not closed: an automatic wash stops, and its popup stays as it was.
+    void windowHidden();
 
     /// The picker's choice while this tab is selected.
     void baptizeEquipPut(const ItemPtr& record);
@@ -34,6 +38,7 @@ private:
     void smartBaptizeBaseUpdate();
 
     void resetState();
+    void closeSmartBaptize();
     void showBaseLines();
     void updateItemTotals();
     /// Lets go of a prepared piece that has left its place, and redraws the picker.
@@ -46,6 +51,7 @@ private:
     Ref<EquipGrid> grid_;
     Ref<EquipAttr> attr_;
     Ref<EquipSelectView> picker_;
+    Ref<EquipSmartBaptize> smartBaptize_;
 };
 
 } // namespace jade

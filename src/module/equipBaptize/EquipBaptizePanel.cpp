@@ -59,7 +59,8 @@ void EquipBaptizePanel::onInit() {
 }
 
 void EquipBaptizePanel::onHide() {
-    // Closing all windows only hides this one; it opens again as it was left.
+    // Closing all windows only hides this one; it opens again as it was left, but no wash goes on.
+    if (baptize_) baptize_->windowHidden();
 }
 
 void EquipBaptizePanel::onTabClick(int index, bool flag) {
