@@ -1,12 +1,13 @@
 #include "module/equipBaptize/EquipBaptizePanel.h"
 
 #include "component/Widgets.h"
-#include "engine/core/Log.h"
 #include "manager/AudioManager.h"
 #include "manager/CommonEvents.h"
 #include "module/equipBaptize/EquipBaptize.h"
 #include "module/equipBaptize/EquipBaptizeMsg.h"
 #include "module/equipBaptize/EquipBaptizeProxy.h"
+#include "module/equipBaptize/EquipResolve.h"
+#include "module/equipBaptize/EquipShift.h"
 #include "module/forging/EquipSelectView.h"
 
 #include <fmt/format.h>
@@ -67,15 +68,6 @@ void EquipBaptizePanel::onTabClick(int index, bool flag) {
     if (!flag || index == selectIndex_) return;
     const auto row = std::ranges::find(tabList, index, &TabRow::id);
     if (row == std::end(tabList)) return;
-    if (index != BAPTIZE) {
-        notBuiltYet(index == RESOLVE ? "EquipResolve.recovery" : "EquipShift.recovery");
-        // The toggle goes back to the tab that stays selected.
-        find<Toggle>(togglePath(*row)).setIsOnWithoutNotify(false);
-        if (const auto kept = std::ranges::find(tabList, selectIndex_, &TabRow::id);
-            kept != std::end(tabList))
-            find<Toggle>(togglePath(*kept)).setIsOnWithoutNotify(true);
-        return;
-    }
     AudioManager::playUI("Audio/pageTurn");
     if (const auto previous = std::ranges::find(tabList, selectIndex_, &TabRow::id);
         previous != std::end(tabList)) {
@@ -100,15 +92,26 @@ void EquipBaptizePanel::onCloseClick() {
 }
 
 BaptizeTabView* EquipBaptizePanel::viewOf(int index) const {
-    return index == BAPTIZE ? baptize_.get() : nullptr;
+    switch (index) {
+    case BAPTIZE: return baptize_.get();
+    case RESOLVE: return resolve_.get();
+    case SHIFT: return shift_.get();
+    default: return nullptr;
+    }
 }
 
 BaptizeTabView& EquipBaptizePanel::buildView(int index) {
     if (BaptizeTabView* view = viewOf(index)) return *view;
-    baptize_ = EquipBaptize::create();
-    node().addChild(*baptize_);
-    baptize_->onInit();
-    return *baptize_;
+    const auto place = [this](BaptizeTabView& view) -> BaptizeTabView& {
+        node().addChild(view);
+        view.onInit();
+        return view;
+    };
+    switch (index) {
+    case BAPTIZE: return place(*(baptize_ = EquipBaptize::create()));
+    case RESOLVE: return place(*(resolve_ = EquipResolve::create()));
+    default: return place(*(shift_ = EquipShift::create()));
+    }
 }
 
 } // namespace jade

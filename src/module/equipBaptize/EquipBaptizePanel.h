@@ -6,7 +6,9 @@ namespace jade {
 
 class BaptizeTabView;
 class EquipBaptize;
+class EquipResolve;
 class EquipSelectView;
+class EquipShift;
 
 /// The refining window: washing, breaking down and transfer, each a tab, beside one equipment picker. Its
 /// close button throws it away with everything chosen in it; closing all windows only hides it, so that it
@@ -34,6 +36,8 @@ private:
     int selectIndex_ = 0;
     Ref<EquipSelectView> picker_;
     Ref<EquipBaptize> baptize_;
+    Ref<EquipResolve> resolve_;
+    Ref<EquipShift> shift_;
 };
 
 } // namespace jade

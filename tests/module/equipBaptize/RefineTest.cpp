@@ -25,7 +25,12 @@ protected:
         showBagPieces();
         click(refinePickerCell(n));
     }
-    void rolled(AttrBlock deltas, int state = 1) { receive(server::equipBaptizeBaptize{state, deltas}); }
+    /// A wash with star ore, and its answer.
+    void rolled(AttrBlock deltas, int state = 1) {
+        click(refineTab + "/ExpendItemGroup/expendItem_2");
+        click(refineTab + "/normalBaptize");
+        receive(server::equipBaptizeBaptize{state, deltas});
+    }
 };
 
 TEST_F(Refining, OpensOnTheRefineTabWithOnlyWashablePiecesAndNothingChosen) {
@@ -72,7 +77,8 @@ TEST_F(Refining, AWashNeedsAPieceAndTheChosenStone) {
     EXPECT_THAT(toasts(), ElementsAre("请放入洗炼装备!"));
     pickBagPiece(1);
     click(refineTab + "/normalBaptize");
-    EXPECT_THAT(toasts(), ElementsAre("道具不足!")) << "black ore is chosen, and there is none";
+    EXPECT_THAT(toasts(), ElementsAre("请放入洗炼装备!", "道具不足!"))
+        << "black ore is chosen, and there is none";
     EXPECT_THAT(sent(), IsEmpty());
 
     click(refineTab + "/ExpendItemGroup/expendItem_2");
@@ -88,7 +94,7 @@ TEST_F(Refining, KeepingSendsThePlaceAndRedrawsFromTheStoredPiece) {
     click(refineTab + "/ExpendItemGroup/expendItem_2");
     click(refineTab + "/normalBaptize");
     EXPECT_THAT(sent(), ElementsAre(request::equipBaptizeBaptize{2, 1, AREA_HELMET, 1, 0, {}, 0}));
-    rolled({.wufangMin = 30, .mofangMin = 20});
+    receive(server::equipBaptizeBaptize{1, {.wufangMin = 30, .mofangMin = 20}});
     click(refinePickerCell(1));
     EXPECT_THAT(resultLines(), ElementsAre("物理防御：30-0", "魔法防御：20-0", "物理攻击：0-0"))
         << "the same piece again keeps the result";
@@ -109,7 +115,7 @@ TEST_F(Refining, AResultIsDrawnOnlyForThePieceItWasSentFor) {
     pickBagPiece(1);
     click(refineTab + "/normalBaptize");
     pickBagPiece(3);
-    rolled({.wugongMin = 4});
+    receive(server::equipBaptizeBaptize{1, {.wugongMin = 4}});
     EXPECT_THAT(resultLines(), IsEmpty()) << "the answer was for the helmet";
     click(refineTab + "/saveAttr");
     EXPECT_THAT(sent(), ElementsAre(request::equipBaptizeBaptize{2, 2, 0, 0, 1, {}, 0}))
