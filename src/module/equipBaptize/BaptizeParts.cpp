@@ -2,6 +2,7 @@
 
 #include "component/UISprite.h"
 #include "component/Widgets.h"
+#include "store/BagManager.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +10,12 @@ namespace jade {
 namespace {
 
 constexpr auto riseEffect = "UI/Effect/10026";
+constexpr Color emptyColor{0.886f, 0.020f, 0.020f};
+constexpr Color heldColor{0.757f, 0.690f, 0.494f};
+
+std::string_view stoneOf(int kind) {
+    return ExpendItem.at(static_cast<std::size_t>(kind - 1));
+}
 constexpr double riseSeconds = 1;
 
 } // namespace
@@ -79,6 +86,31 @@ void EquipAttr::hideResultAttr() {
 
 void EquipAttr::setResultTitle(std::string_view text) {
     find<Text>("txtChangeAttrName").setText(text);
+}
+
+std::string StoneGroup::toggle(int kind) {
+    return fmt::format("ExpendItemGroup/expendItem_{}", kind);
+}
+
+void StoneGroup::init(UIBase& view) {
+    choose(view, 1);
+    for (const int kind : {1, 2}) {
+        const auto stone = BagManager::getItemDataById(stoneOf(kind));
+        view.find<Text>(toggle(kind) + "/txtItemName").setText(stone ? stone->name : "");
+    }
+}
+
+void StoneGroup::choose(UIBase& view, int kind) {
+    for (const int each : {1, 2}) view.find<Toggle>(toggle(each)).setIsOnWithoutNotify(each == kind);
+}
+
+void StoneGroup::writeTotals(UIBase& view) {
+    for (const int kind : {1, 2}) {
+        const std::int64_t total = BagManager::getPropExistTotal(stoneOf(kind));
+        Text& text = view.find<Text>(toggle(kind) + "/txtItemTotal");
+        text.setText(fmt::format("x{}", total));
+        text.setColor(total <= 0 ? emptyColor : heldColor);
+    }
 }
 
 void EquipGrid::onInit() {

@@ -28,6 +28,17 @@ public:
     static std::string valueText(const BaptizeLine& line);
 };
 
+/// The two stone toggles under "ExpendItemGroup" of a view, 1 for black ore and 2 for star ore.
+class StoneGroup {
+public:
+    static std::string toggle(int kind);
+    /// Kind 1 on, and both named by the catalogue.
+    static void init(UIBase& view);
+    static void choose(UIBase& view, int kind);
+    /// "x" and the count in the bag, red when there is none.
+    static void writeTotals(UIBase& view);
+};
+
 /// The place of one piece, which shows it in an item slot borrowed from the pool.
 class EquipGrid : public Cell<EquipGrid> {
 public:

@@ -15,27 +15,15 @@
 namespace jade {
 namespace {
 
-constexpr Color emptyColor{0.886f, 0.020f, 0.020f};
-constexpr Color heldColor{0.757f, 0.690f, 0.494f};
-
 bool baptizeFilterFun(const ItemRecord& record) {
     return EquipBaptizeProxy::isBaptize(record.id);
-}
-
-std::string stoneToggle(int kind) {
-    return fmt::format("ExpendItemGroup/expendItem_{}", kind);
-}
-
-std::string stonePath(int kind, std::string_view leaf) {
-    return fmt::format("{}/{}", stoneToggle(kind), leaf);
 }
 
 } // namespace
 
 void EquipBaptize::onInit() {
     resetState();
-    find<Toggle>(stoneToggle(1)).setIsOnWithoutNotify(true);
-    find<Toggle>(stoneToggle(2)).setIsOnWithoutNotify(false);
+    StoneGroup::init(*this);
 
     grid_ = EquipGrid::create();
     find<Node>("gridNode").addChild(*grid_);
@@ -48,7 +36,9 @@ void EquipBaptize::onInit() {
     find<Button>("saveAttr").setClick(this, &EquipBaptize::onSaveBaptizeAttrClick);
     find<Button>("smartBaptize").setClick(this, &EquipBaptize::onSmartBaptizeClick);
     for (const int kind : {1, 2})
-        find<Toggle>(stoneToggle(kind)).setClick(this, [this, kind](bool isOn) { onExpendItem(kind, isOn); });
+        find<Toggle>(StoneGroup::toggle(kind)).setClick(this, [this, kind](bool isOn) {
+            onExpendItem(kind, isOn);
+        });
     find<Button>("baptizeDec").setClick(this, [this] {
         TipDecPanel::instance().viewConfigDec("equipBaptize1", find<Node>("baptizeDec"));
     });
@@ -61,10 +51,6 @@ void EquipBaptize::onInit() {
     picker_ = EquipBaptizeProxy::getEquipSelectView();
     if (picker_) picker_->disableClick = 1;
     EquipBaptizeProxy::addModelView(*this);
-    for (const int kind : {1, 2}) {
-        const auto stone = BagManager::getItemDataById(ExpendItem.at(static_cast<std::size_t>(kind - 1)));
-        find<Text>(stonePath(kind, "txtItemName")).setText(stone ? stone->name : "");
-    }
 }
 
 void EquipBaptize::recovery() {
@@ -78,8 +64,7 @@ void EquipBaptize::recovery() {
     }
     updateItemTotals();
     expendItem_ = 1;
-    find<Toggle>(stoneToggle(1)).setIsOnWithoutNotify(true);
-    find<Toggle>(stoneToggle(2)).setIsOnWithoutNotify(false);
+    StoneGroup::choose(*this, 1);
 }
 
 void EquipBaptize::hideView() {
@@ -212,13 +197,7 @@ void EquipBaptize::smartBaptizeBaseUpdate() {
 }
 
 void EquipBaptize::updateItemTotals() {
-    for (const int kind : {1, 2}) {
-        const std::int64_t total =
-            BagManager::getPropExistTotal(ExpendItem.at(static_cast<std::size_t>(kind - 1)));
-        Text& text = find<Text>(stonePath(kind, "txtItemTotal"));
-        text.setText(fmt::format("x{}", total));
-        text.setColor(total <= 0 ? emptyColor : heldColor);
-    }
+    StoneGroup::writeTotals(*this);
 }
 
 } // namespace jade

@@ -16,23 +16,15 @@
 namespace jade {
 namespace {
 
-constexpr Color emptyColor{0.886f, 0.020f, 0.020f};
-constexpr Color heldColor{0.757f, 0.690f, 0.494f};
-
 std::string linePath(int n) {
     return fmt::format("equipAttrNode/baseAttrGroup/BaseItemGroup/baseAtt_{}", n);
-}
-
-std::string stoneToggle(int kind) {
-    return fmt::format("ExpendItemGroup/expendItem_{}", kind);
 }
 
 } // namespace
 
 void EquipSmartBaptize::onInit() {
     resetState();
-    find<Toggle>(stoneToggle(1)).setIsOnWithoutNotify(true);
-    find<Toggle>(stoneToggle(2)).setIsOnWithoutNotify(false);
+    StoneGroup::init(*this);
     grid_ = EquipGrid::create();
     find<Node>("gridNode").addChild(*grid_);
     grid_->onInit();
@@ -44,11 +36,10 @@ void EquipSmartBaptize::onInit() {
     });
     for (int n = 1; n <= EquipAttr::lineCount; ++n)
         find<Toggle>(linePath(n)).setClick(this, [this, n](bool isOn) { onSelectAttrItem(n, isOn); });
-    for (const int kind : {1, 2}) {
-        find<Toggle>(stoneToggle(kind)).setClick(this, [this, kind](bool isOn) { onExpendItem(kind, isOn); });
-        const auto stone = BagManager::getItemDataById(ExpendItem.at(static_cast<std::size_t>(kind - 1)));
-        find<Text>(stoneToggle(kind) + "/txtItemName").setText(stone ? stone->name : "");
-    }
+    for (const int kind : {1, 2})
+        find<Toggle>(StoneGroup::toggle(kind)).setClick(this, [this, kind](bool isOn) {
+            onExpendItem(kind, isOn);
+        });
     find<Toggle>("autoBuy").setClick(this, &EquipSmartBaptize::onAutoBuy);
     setRunning(false);
 }
@@ -69,7 +60,7 @@ void EquipSmartBaptize::startSmartBaptize(std::string_view itemId, int kind, con
     expendItem_ = kind;
     isAutoBuy_ = kind == 1;
     if (record) grid_->viewGridEquip(itemId, record);
-    for (const int other : {1, 2}) find<Toggle>(stoneToggle(other)).setIsOnWithoutNotify(other == kind);
+    StoneGroup::choose(*this, kind);
     find<Toggle>("autoBuy").setIsOnWithoutNotify(isAutoBuy_);
     selectAttrName_.clear();
     curSelectAttrIndex_ = -1;
@@ -119,13 +110,7 @@ void EquipSmartBaptize::drawResultLines(const BaptizeLines& lines) {
 }
 
 void EquipSmartBaptize::updateItemTotals() {
-    for (const int kind : {1, 2}) {
-        const std::int64_t total =
-            BagManager::getPropExistTotal(ExpendItem.at(static_cast<std::size_t>(kind - 1)));
-        Text& text = find<Text>(stoneToggle(kind) + "/txtItemTotal");
-        text.setText(fmt::format("x{}", total));
-        text.setColor(total <= 0 ? emptyColor : heldColor);
-    }
+    StoneGroup::writeTotals(*this);
 }
 
 void EquipSmartBaptize::setLineToggles(int onlyOn) {
