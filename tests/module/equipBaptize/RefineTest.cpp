@@ -137,6 +137,21 @@ TEST_F(Refining, APieceIsFoundWhereItLiesNowBeforeAWashIsSent) {
     EXPECT_THAT(baseLines(), IsEmpty());
 }
 
+TEST_F(Refining, LeavingTheTabEmptiesItAndClosesTheAutomaticWash) {
+    click(refineTab + "/ExpendItemGroup/expendItem_2");
+    pickBagPiece(1);
+    click(refineTab + "/smartBaptize");
+    ASSERT_TRUE(shown(refineTab + "/EquipSmartBaptize(Clone)"));
+    click(refining + "/toggleGroup/equipShift");
+    click(refining + "/toggleGroup/equipBaptize");
+    frame();
+    EXPECT_EQ(find(refineTab + "/EquipSmartBaptize(Clone)"), nullptr);
+    EXPECT_FALSE(slotHolds());
+    EXPECT_TRUE(node(refineTab + "/ExpendItemGroup/expendItem_1").get<Toggle>().isOn());
+    click(refineTab + "/normalBaptize");
+    EXPECT_THAT(toasts(), ElementsAre("请放入洗炼装备!"));
+}
+
 TEST_F(Refining, TheCloseButtonForgetsEverythingWhileClosingAllOnlyHides) {
     pickBagPiece(1);
     UIManager::closeAllUI();
