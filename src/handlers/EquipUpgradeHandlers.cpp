@@ -3,25 +3,27 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/equipBaptize/BaptizeEvents.h"
 #include "module/forging/ForgingPanel.h"
 #include "store/PlayerManager.h"
 
 namespace jade::Handle {
 
-void equipBaptizeBaptize(const server::equipBaptizeBaptize&) {
-    notBuiltYet("Handle.equipBaptizeBaptize");
+void equipBaptizeBaptize(const server::equipBaptizeBaptize& message) {
+    EventManager::Notify(events::EquipBaptize, message.state, message.attr);
 }
 
-void equipBaptizeEnsure(const server::equipBaptizeEnsure&) {
-    notBuiltYet("Handle.equipBaptizeEnsure");
+void equipBaptizeEnsure(const server::equipBaptizeEnsure& message) {
+    EventManager::Notify(events::SaveEquipBaptize, message.state);
 }
 
-void equipBaptizeResolve(const server::equipBaptizeResolve&) {
-    notBuiltYet("Handle.equipBaptizeResolve");
+void equipBaptizeResolve(const server::equipBaptizeResolve& message) {
+    EventManager::Notify(events::S_ResolveEquip, message.state);
 }
 
-void equipBaptizeStrengTrans(const server::equipBaptizeStrengTrans&) {
-    notBuiltYet("Handle.equipBaptizeStrengTrans");
+void equipBaptizeStrengTrans(const server::equipBaptizeStrengTrans& message) {
+    EventManager::Notify(events::S_EquipShift, message.state);
 }
 
 void equipBuyStrNum(const server::equipBuyStrNum& message) {

@@ -80,6 +80,7 @@ void EquipSelectView::showGridItemByType() {
         cell.click = {this, &EquipSelectView::gridClick};
     }
     records_ = std::move(pieces);
+    updateCheckMarks();
 
     if (gridList_.empty() || notDefaultSel_ || disableClick) return;
     std::size_t chosen = 0;
@@ -113,7 +114,31 @@ void EquipSelectView::recoveryGrid() {
     releaseCells();
 }
 
+void EquipSelectView::setCheckMarks(Filter isChecked) {
+    isChecked_ = std::move(isChecked);
+    updateCheckMarks();
+}
+
+void EquipSelectView::updateCheckMarks() {
+    releaseCheckMarks();
+    if (!isChecked_) return;
+    const std::vector<Grid*> cells = gridList_.cells();
+    for (std::size_t n = 0; n < cells.size() && n < records_.size(); ++n) {
+        if (!isChecked_(*records_[n])) continue;
+        Node& mark = PoolManager::take(TYPE_EQUIP_SEL, markerPath);
+        cells[n]->node().addChild(mark);
+        mark.setPos(markerPos);
+        checkMarks_.emplace_back(mark);
+    }
+}
+
+void EquipSelectView::releaseCheckMarks() {
+    for (const Ref<Node>& mark : std::exchange(checkMarks_, {}))
+        if (mark) PoolManager::push(TYPE_EQUIP_SEL, *mark);
+}
+
 void EquipSelectView::releaseCells() {
+    releaseCheckMarks();
     selectGrid_ = {};
     for (Grid* cell : gridList_.cells()) cell->click = {};
     gridList_.clear();

@@ -50,6 +50,12 @@ public:
     /// Picks a cell as a tap does, and tells the host.
     void gridClick(Grid& cell);
 
+    /// Marks every listed piece for which `isChecked` is true, now and after every redraw, apart from the
+    /// pick: a host that gathers several pieces shows them so. An empty function marks none.
+    void setCheckMarks(Filter isChecked);
+    /// Marks again, after the host's choice changed.
+    void updateCheckMarks();
+
     /// Null while nothing is picked.
     Grid* getSelectGrid() const { return selectGrid_.get(); }
 
@@ -74,6 +80,7 @@ private:
     ItemList listed() const;
     void releaseCells();
     void releaseMarker();
+    void releaseCheckMarks();
     const ItemPtr& recordOf(const Grid& cell) const;
 
     ShowType showType_ = BODY;
@@ -83,6 +90,8 @@ private:
     ItemList records_; ///< One for each cell, in step.
     Ref<Grid> selectGrid_;
     Ref<Node> marker_;
+    Filter isChecked_;
+    std::vector<Ref<Node>> checkMarks_;
     std::optional<Identity> remembered_;
     Ref<Node> container_;
 };

@@ -55,8 +55,7 @@ void onPutOff(Role& role, const request::equipPutOff& request) {
     require(piece, "没有穿戴这件装备");
     require(ItemTipsProxy::isShowDismount(static_cast<Area>(piece->bodyId)), "这件装备不能卸下");
     putInBag(role, *piece);
-    role.state<Worn>().erase({piece->bodyId, piece->posId});
-    announce(role, {.delList = {*piece}});
+    Equipment::remove(role, piece->bodyId, piece->posId);
 }
 
 void add(AttrBlock& total, const AttrBlock* bonus) {
@@ -124,6 +123,13 @@ std::optional<EquipSlot> Equipment::at(Role& role, int area, int position) {
 void Equipment::set(Role& role, const EquipSlot& piece) {
     role.state<Worn>()[{piece.bodyId, piece.posId}] = piece;
     announce(role, {.updatelist = {piece}});
+}
+
+void Equipment::remove(Role& role, int area, int position) {
+    const auto piece = at(role, area, position);
+    if (!piece) return;
+    role.state<Worn>().erase({area, position});
+    announce(role, {.delList = {*piece}});
 }
 
 PRACTICE_FEATURE(Equipment)

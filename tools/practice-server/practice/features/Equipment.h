@@ -14,6 +14,8 @@ public:
     static std::optional<EquipSlot> at(Role& role, int area, int position = 1);
     /// Wears a piece where it says. What was worn there is gone.
     static void set(Role& role, const EquipSlot& piece);
+    /// Takes off a piece and throws it away.
+    static void remove(Role& role, int area, int position);
 };
 
 } // namespace jade::practice

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "module/forging/ForgingTables.h"
+#include "practice/Pieces.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Equipment.h"
 #include "practice/features/Wallet.h"
@@ -14,40 +15,6 @@ namespace {
 struct Spirit {
     std::int64_t points = 3000;
 };
-
-/// A piece that a request names, worn or in the bag, and the way to store it back.
-struct Piece {
-    std::optional<EquipSlot> worn;
-    std::optional<BagGrid> stack;
-
-    const std::string& id() const { return worn ? worn->id : stack->id; }
-    EquipData& levels() { return worn ? worn->equipData : stack->equipData; }
-    const ItemRow& item() const { return *BagManager::getItemDataById(id()); }
-    bool operator==(const Piece& other) const {
-        return worn ? other.worn && worn->bodyId == other.worn->bodyId && worn->posId == other.worn->posId
-                    : other.stack && stack->index == other.stack->index;
-    }
-};
-
-Piece find(Role& role, std::int64_t type, std::int64_t bodyId, std::int64_t posId, std::int64_t index) {
-    Piece piece;
-    if (type == 1) {
-        piece.worn = Equipment::at(role, static_cast<int>(bodyId), static_cast<int>(posId));
-        require(piece.worn, "没有穿戴这件装备");
-    } else {
-        piece.stack = Bag::at(role, index);
-    }
-    require(BagManager::getItemDataById(piece.id()) && piece.item().isEquip(), "这不是装备");
-    return piece;
-}
-
-/// The changed piece reaches the client, and a worn one its attributes too.
-void store(Role& role, const Piece& piece) {
-    if (piece.worn)
-        Equipment::set(role, *piece.worn);
-    else
-        Bag::update(role, *piece.stack);
-}
 
 /// Coins are paid from the money, or else from the bound money, whichever covers the price alone.
 void payCoinsOrIngots(Role& role, std::int64_t coins, std::int64_t ingots) {
@@ -65,7 +32,7 @@ void setPoints(Role& role, std::int64_t points) {
 }
 
 void onStreng(Role& role, const request::equipStreng& request) {
-    Piece piece = find(role, request.type, request.bodyId, request.posId, request.index);
+    Piece piece = Piece::find(role, request.type, request.bodyId, request.posId, request.index);
     EquipData& levels = piece.levels();
     require(levels.strengLv < piece.item().maxStars, "已强化到最高等级");
     require(levels.strengLv < levels.stars, "强化次数不足，请购买强化次数");
@@ -79,13 +46,13 @@ void onStreng(Role& role, const request::equipStreng& request) {
     const bool succeeds = request.isGold == 1 || Random::instance().between(1, 100) <= row->probability;
     if (succeeds) {
         ++levels.strengLv;
-        store(role, piece);
+        piece.store(role);
     }
     role.send(server::equipStreng{succeeds ? 1 : 0});
 }
 
 void onBuyCount(Role& role, const request::equipBuyStrNum& request) {
-    Piece piece = find(role, request.type, request.bodyId, request.posId, request.index);
+    Piece piece = Piece::find(role, request.type, request.bodyId, request.posId, request.index);
     EquipData& levels = piece.levels();
     require(BagManager::isNotFurnace(piece.item().areaOfBody), "这件装备不能强化");
     require(levels.stars < piece.item().maxStars && levels.strengLv < piece.item().maxStars,
@@ -93,13 +60,14 @@ void onBuyCount(Role& role, const request::equipBuyStrNum& request) {
     const auto cost = excel::equipStrengConsume.at(levels.strengLv + 1);
     payCoinsOrIngots(role, cost->bugMoney, cost->bugGold);
     ++levels.stars;
-    store(role, piece);
+    piece.store(role);
     role.send(server::equipBuyStrNum{1});
 }
 
 void onTransfer(Role& role, const request::equipStrengTrans& request) {
-    Piece source = find(role, request.type, request.bodyId, request.posId, request.index);
-    Piece target = find(role, request.targeType, request.targeBodyId, request.targePosId, request.targeindex);
+    Piece source = Piece::find(role, request.type, request.bodyId, request.posId, request.index);
+    Piece target =
+        Piece::find(role, request.targeType, request.targeBodyId, request.targePosId, request.targeindex);
     require(!(source == target), "不能转移到同一件装备");
     const int level = source.levels().strengLv;
     require(level > 0, "转出装备没有强化等级");
@@ -111,31 +79,31 @@ void onTransfer(Role& role, const request::equipStrengTrans& request) {
     source.levels().strengLv = 0;
     target.levels().strengLv = level;
     target.levels().stars = std::max(target.levels().stars, level);
-    store(role, source);
-    store(role, target);
+    source.store(role);
+    target.store(role);
     role.send(server::equipStrengTrans{1});
 }
 
 void onInject(Role& role, const request::equipGhost& request) {
-    Piece piece = find(role, request.type, request.bodyId, request.posId, request.index);
+    Piece piece = Piece::find(role, request.type, request.bodyId, request.posId, request.index);
     EquipData& levels = piece.levels();
     require(levels.ghostLv < piece.item().ghostNum, "注灵已达上限");
     const std::int64_t cost = excel::equipGhostConsume.at(levels.ghostLv + 1)->ghostnum;
     const std::int64_t owned = role.state<Spirit>().points;
     require(owned >= cost, "灵气不足");
     ++levels.ghostLv;
-    store(role, piece);
+    piece.store(role);
     setPoints(role, owned - cost);
     role.send(server::equipGhost{1});
 }
 
 void onRecover(Role& role, const request::equipRecGhost& request) {
-    Piece piece = find(role, request.type, request.bodyId, request.posId, request.index);
+    Piece piece = Piece::find(role, request.type, request.bodyId, request.posId, request.index);
     EquipData& levels = piece.levels();
     require(levels.ghostLv > 0, "这件装备没有注灵");
     const std::int64_t yield = excel::equipGhostConsume.at(levels.ghostLv)->recGhostnum;
     levels.ghostLv = 0;
-    store(role, piece);
+    piece.store(role);
     setPoints(role, role.state<Spirit>().points + yield);
     role.send(server::equipRecGhost{1});
 }
