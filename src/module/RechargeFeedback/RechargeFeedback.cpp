@@ -171,6 +171,16 @@ bool isTaken(const MarketActInfo& info, int tier) {
     return std::ranges::find(info.list, tier) != info.list.end();
 }
 
+/// Hides both buttons of a row; its state button is dead and grey until a state revives it.
+Button& resetButtons(Node& row) {
+    row.find<Node>("take").SetActive(false);
+    Button& state = row.find<Button>("state");
+    state.node().SetActive(false);
+    state.interactable = false;
+    state.find<Text>("Text").setColor(greyLabel);
+    return row.find<Button>("take");
+}
+
 /// Shows the state button of a row with its label: grey and dead, unless the caller revives it.
 Button& showState(Node& row, std::string_view label) {
     Button& state = row.find<Button>("state");
@@ -418,10 +428,7 @@ void RechargeFeedback::drawPoints(const MarketActInfo& info) {
         const Tier& tier = tiers[index];
         Node& line = pointRows_.at(index);
         line.SetActive(true);
-        Button& take = line.find<Button>("take");
-        take.node().SetActive(false);
-        line.find<Node>("state").SetActive(false);
-        showState(line, "").node().SetActive(false);
+        Button& take = resetButtons(line);
         take.setClick(this, [take = page.take, id = tier.id] { take(id); });
         if (!conditio.empty())
             line.find<Text>("cond").setText(fillFormat(conditio, onlineTime ? tier.base / 60 : tier.base));
@@ -479,10 +486,8 @@ void RechargeFeedback::drawRanks(const MarketActInfo& info) {
         const int k = static_cast<int>(key);
         Node& line = rankRows_.at(index);
         line.SetActive(true);
-        Button& take = line.find<Button>("take");
+        Button& take = resetButtons(line);
         take.setClick(this, [take = page.take, k] { take(k); });
-        take.node().SetActive(false);
-        line.find<Node>("state").SetActive(false);
         if (k == info.selfRank && info.calculated == 1) {
             if (info.taken == 1)
                 showState(line, "已领取");
