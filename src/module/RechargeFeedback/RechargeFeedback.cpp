@@ -312,8 +312,10 @@ void RechargeFeedback::enterHostedPage(const std::string& id) {
     if (id == "chargeGift") {
         notBuiltYet("PayAward");
     } else if (id == "luckyTurnTable") {
+        EventManager::Notify(events::luckyWheelClearData);
         notBuiltYet("LuckyWheel");
     } else if (id == "mysteryTurnTable") {
+        EventManager::Notify(events::mseteryWheelClearData);
         notBuiltYet("MseteryWheel");
     } else if (id == "mysteryShop") {
         hideHeader();
@@ -429,7 +431,10 @@ void RechargeFeedback::drawPoints(const MarketActInfo& info) {
         Node& line = pointRows_.at(index);
         line.SetActive(true);
         Button& take = resetButtons(line);
-        take.setClick(this, [take = page.take, id = tier.id] { take(id); });
+        take.setClick(this, [take = page.take, rebate = page.kind == PageKind::Rebate, id = tier.id] {
+            if (rebate) CarpPrint::logModule("chargeRebate", fmt::format("发送充值有礼领取[index:{}]", id));
+            take(id);
+        });
         if (!conditio.empty())
             line.find<Text>("cond").setText(fillFormat(conditio, onlineTime ? tier.base / 60 : tier.base));
 

@@ -20,6 +20,9 @@ namespace events {
 /// Stops a wheel that is turning, as the events window closes.
 inline constexpr Event<> luckyWheelClosStop{"[LuckyWheel]closStop"};
 inline constexpr Event<> mseteryWheelClosStop{"[MseteryWheel]closStop"};
+/// Empties a wheel's page before its data comes.
+inline constexpr Event<> luckyWheelClearData{"[LuckyWheel]clearData"};
+inline constexpr Event<> mseteryWheelClearData{"[MseteryWheel]clearData"};
 } // namespace events
 
 /// The last state that the server sent for an event of the events window. Which fields mean something
