@@ -60,6 +60,7 @@ public:
         listen<GoldSpent>([](const GoldSpent& spend) { deedsOf(spend.role).spent += spend.amount; });
         tiers();
         rankings();
+        overrides();
     }
 
 private:
@@ -148,6 +149,24 @@ private:
         });
     }
 
+    /// Each `override` changes the top-up event's name and puts it first in the menu, under a new stamp.
+    void overrides() {
+        command("override", [this](Role& role, Arguments&) {
+            ++stamp_;
+            role.send(
+                server::marketActMgrCnfList{.list = {{.name = std::string(catalogue), .stamp = stamp_}}});
+        });
+        on<request::marketActMgrCnfRecord>([this](Role& role, const request::marketActMgrCnfRecord& asked) {
+            require(asked.name == catalogue && stamp_ > 0, "没有这个配置");
+            role.send(server::marketActMgrCnfRecord{
+                .name = std::string(catalogue),
+                .stamp = stamp_,
+                .cnf = fmt::format("totalCharge = {{ name = \"累计充值·第{}版\", order = 0 }}", stamp_)});
+        });
+    }
+
+    static constexpr std::string_view catalogue = "marketAct/Mgr";
+    std::int64_t stamp_ = 0;
     std::set<std::string, std::less<>> open_{"totalCharge"};
     std::int64_t openedOn_ = 1;
 };
