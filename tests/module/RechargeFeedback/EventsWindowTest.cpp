@@ -26,12 +26,15 @@ protected:
             {{"totalCharge", 1}, {"chargeRank", 0}, {"resHZ", 0}, {"chargeRebate", 0}, {"onlineGift", 0}}));
         sent();
     }
-    void
-    open(std::vector<std::pair<std::string, int>> events = {
+    /// The events that the tests open, and the requests that opening them brings.
+    using Events = std::vector<std::pair<std::string, int>>;
+    std::vector<wire::Message>
+    open(Events events = {
              {"totalCharge", 1}, {"chargeRank", 0}, {"resHZ", 0}, {"chargeRebate", 0}, {"onlineGift", 0}}) {
         click("**/wonderfulActivities");
         EXPECT_THAT(sent(), Contains(request::marketActMgrOpenList{}));
         receive(openList(std::move(events)));
+        return sent();
     }
     std::vector<std::string> menuCells() {
         std::vector<std::string> names;
@@ -61,13 +64,13 @@ TEST_F(EventsWindow, TheFirstListOnlyMakesTheMenuInCatalogueOrderAndTheNextOpens
     EXPECT_FALSE(shown(menu + "/totalCharge/new")) << "no new marks on the first day";
 
     receive(server::pfCrossDay{.serverDay = 2});
-    sent();
-    open();
+    receive(openList({{"totalCharge", 1}, {"chargeRank", 0}})); // the day's list, which only makes the menu
+    const std::vector<wire::Message> asked = open();
+    EXPECT_THAT(asked, ElementsAre(request::chargeRankActInfo{}));
     EXPECT_TRUE(shown(window));
     EXPECT_TRUE(shown(menu + "/totalCharge/new"));
     EXPECT_FALSE(shown(menu + "/chargeRank/new"));
     EXPECT_EQ(events().currInfo(), "chargeRank");
-    EXPECT_THAT(sent(), ElementsAre(request::chargeRankActInfo{}));
     EXPECT_TRUE(shown(menu + "/chargeRank/select"));
 
     click(menu + "/chargeRank");
@@ -78,8 +81,11 @@ TEST_F(EventsWindow, TheFirstListOnlyMakesTheMenuInCatalogueOrderAndTheNextOpens
 }
 
 TEST_F(EventsWindow, ADeepLinkOpensItsPageWithTheListEvenWhenTheListLacksIt) {
+    // As the become-stronger link does: the events button, then the page that the list is to open.
+    click("**/wonderfulActivities");
     events().readyOpenMenu = "totalConsume";
-    open();
+    sent();
+    receive(openList({{"totalCharge", 0}}));
     EXPECT_EQ(events().currInfo(), "totalConsume");
     EXPECT_THAT(sent(), ElementsAre(request::totalConsumeActInfo{}));
     EXPECT_TRUE(events().readyOpenMenu.empty());
@@ -185,7 +191,7 @@ TEST_F(EventsWindow, TheRankingShowsThePlacesAndTheOwnPlace) {
                                       .list = {{.index = 1, .name = "<b>甲</b>", .uid = "u1", .num = 300000}},
                                       .selfRank = 0,
                                       .calculated = 1});
-    EXPECT_EQ(text(rank(1) + "/name"), "<b>甲</b>");
+    EXPECT_EQ(text(rank(1) + "/name"), literal("<b>甲</b>")) << "a name is no markup";
     EXPECT_EQ(text(rank(1) + "/cost"), "充值300000元宝");
     EXPECT_EQ(text(rank(2) + "/name"), "暂无");
     EXPECT_EQ(text(rank(2) + "/cost"), "");
@@ -203,13 +209,13 @@ TEST_F(EventsWindow, TheRankingShowsThePlacesAndTheOwnPlace) {
 }
 
 TEST_F(EventsWindow, TheCountdownRunsForThePageShownAndTheOnlineTimeCountsUp) {
-    open({{"onlineGift", 0}, {"totalCharge", 0}});
+    open({{"onlineGift", 0}});
     receive(server::onlinegiftActInfo{.onlineSec = 3599, .remainSec = 600});
     EXPECT_EQ(text(window + "/time"), "今日在线：0时59分");
     EXPECT_EQ(text(row(1) + "/cond"), "今日在线30分钟");
     wait(1.05);
     EXPECT_EQ(text(window + "/time"), "今日在线：1时0分");
-    EXPECT_EQ(offer(row(2)), "take") << "drawn with the reply";
+    EXPECT_EQ(offer(row(2)), "未达成") << "the rows wait for the next reply";
 
     click(window + "/Close");
     wait(5);
