@@ -1,6 +1,8 @@
 #include "component/Widgets.h"
 #include "module/RechargeFeedback/RechargeFeedback.h"
+#include "module/recharge/RechargePanel.h"
 #include "support/InWorld.h"
+#include "support/OnPracticeServer.h"
 #include "wire/Msg.h"
 
 namespace jade {
@@ -228,6 +230,27 @@ TEST_F(EventsWindow, AReplyAfterTheWindowClosedShowsItAgain) {
     click(window + "/Close");
     receive(server::totalChargeActInfo{.charge_num = 0, .remainSec = 60});
     EXPECT_TRUE(shown(window));
+}
+
+class EventsInPlay : public OnPracticeServer {};
+
+TEST_F(EventsInPlay, ATopUpReachesATierThatIsTakenOnce) {
+    console("events all");
+    click("**/wonderfulActivities");
+    settle();
+    EXPECT_EQ(node(menu).childCount(), 27u) << "a cell for each event, and the hidden one";
+    EXPECT_EQ(RechargeFeedback::instance().currInfo(), "chargeRank");
+    RechargePanel::onRechargeByPrice(30);
+    settle();
+    click(menu + "/totalCharge");
+    settle();
+    EXPECT_EQ(text(window + "/progress"), "已充值3000元宝");
+    click(points + "/1/take");
+    settle();
+    EXPECT_EQ(text(points + "/9/cond"), "累计充值0元宝");
+    EXPECT_EQ(text(points + "/9/state/Text"), "已领取");
+    EXPECT_EQ(text(points + "/1/state/Text"), "未达成");
+    EXPECT_THAT(errors(), IsEmpty());
 }
 
 } // namespace
