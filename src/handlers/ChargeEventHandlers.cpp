@@ -9,6 +9,9 @@
 #include "module/activity/ActivityRank.h"
 #include "module/mainUI/MainUIEvents.h"
 #include "module/misc/Tip.h"
+#include "utils/CarpPrint.h"
+
+#include <fmt/format.h>
 
 namespace jade::Handle {
 namespace {
@@ -25,18 +28,39 @@ void passRanking(std::string_view kind, std::int64_t amount, const Reply& messag
                                                                       .calculated = message.calculated});
 }
 
+/// A tier or ranking page's state goes to the events window, which shows itself to draw the page shown.
+void keep(const std::string& id, MarketActInfo info) {
+    RechargeFeedback::instance().store(id, std::move(info));
+}
+
+template <class List>
+std::vector<std::int64_t> takenTiers(const List& list) {
+    return {list.begin(), list.end()};
+}
+
 } // namespace
 
 void chargeGiftActInfo(const server::chargeGiftActInfo&) {
     notBuiltYet("Handle.chargeGiftActInfo");
 }
 
-void chargeRankActInfo(const server::chargeRankActInfo&) {
-    notBuiltYet("Handle.chargeRankActInfo");
+void chargeRankActInfo(const server::chargeRankActInfo& message) {
+    keep("chargeRank", {.num = message.charge_num,
+                        .remainSec = message.remainSec,
+                        .board = message.list,
+                        .calculated = message.calculated,
+                        .taken = message.taken,
+                        .selfRank = message.selfRank});
 }
 
-void chargeRebateActInfo(const server::chargeRebateActInfo&) {
-    notBuiltYet("Handle.chargeRebateActInfo");
+void chargeRebateActInfo(const server::chargeRebateActInfo& message) {
+    if (CarpPrint::isOpenModuleLog("chargeRebate"))
+        CarpPrint::logModule("chargeRebate", fmt::format("充值有礼数据 num={} dayIdx={} tiers={}",
+                                                         message.num, message.dayIdx, message.list.size()));
+    keep("chargeRebate", {.num = message.num,
+                          .remainSec = message.remainSec,
+                          .tiers = message.list,
+                          .dayIdx = message.dayIdx});
 }
 
 void chargeTopActInfo(const server::chargeTopActInfo& message) {
@@ -47,24 +71,40 @@ void collectActActInfo(const server::collectActActInfo&) {
     notBuiltYet("Handle.collectActActInfo");
 }
 
-void consumeRankActInfo(const server::consumeRankActInfo&) {
-    notBuiltYet("Handle.consumeRankActInfo");
+void consumeRankActInfo(const server::consumeRankActInfo& message) {
+    keep("consumeRank", {.num = message.consume_num,
+                         .remainSec = message.remainSec,
+                         .board = message.list,
+                         .calculated = message.calculated,
+                         .taken = message.taken,
+                         .selfRank = message.selfRank});
 }
 
 void consumeTopActInfo(const server::consumeTopActInfo& message) {
     passRanking(TopRankInfo::consumeTop, message.consume_num, message);
 }
 
-void digsRankActInfo(const server::digsRankActInfo&) {
-    notBuiltYet("Handle.digsRankActInfo");
+void digsRankActInfo(const server::digsRankActInfo& message) {
+    keep("digsRank", {.num = message.digsNum,
+                      .remainSec = message.remainSec,
+                      .board = message.list,
+                      .calculated = message.calculated,
+                      .taken = message.taken,
+                      .selfRank = message.selfRank});
 }
 
-void digsTotalActInfo(const server::digsTotalActInfo&) {
-    notBuiltYet("Handle.digsTotalActInfo");
+void digsTotalActInfo(const server::digsTotalActInfo& message) {
+    keep("totalDigs", {.num = message.digsNum,
+                       .remainSec = message.remainSec,
+                       .list = takenTiers(message.list),
+                       .calculated = message.calculated});
 }
 
-void digsTotalTwoActInfo(const server::digsTotalTwoActInfo&) {
-    notBuiltYet("Handle.digsTotalTwoActInfo");
+void digsTotalTwoActInfo(const server::digsTotalTwoActInfo& message) {
+    keep("totalDigsTwo", {.num = message.digsNum,
+                          .remainSec = message.remainSec,
+                          .list = takenTiers(message.list),
+                          .calculated = message.calculated});
 }
 
 void godWealthActInfo(const server::godWealthActInfo&) {
@@ -78,6 +118,9 @@ void godWealthTakeReward(const server::godWealthTakeReward&) {
 void marketActMgrOpenList(const server::marketActMgrOpenList& message) {
     RechargeFeedback& window = RechargeFeedback::instance();
     const bool isAnyOpen = !message.list.empty();
+    std::string ids;
+    for (const auto& event : message.list) ids += fmt::format(" {}:{}", event.actId, event.isNew);
+    Log::info("open events:{}", ids);
     if (isAnyOpen) {
         const auto isNew = [](const auto& event) { return event.isNew == 1; };
         EventManager::Notify(events::wonderfulShowNew, std::ranges::any_of(message.list, isNew));
@@ -89,24 +132,37 @@ void marketActMgrOpenList(const server::marketActMgrOpenList& message) {
     EventManager::Notify(events::serverControlBtn, "wonderfulActivities", isAnyOpen ? 1 : 0);
 }
 
-void onlinegiftActInfo(const server::onlinegiftActInfo&) {
-    notBuiltYet("Handle.onlinegiftActInfo");
+void onlinegiftActInfo(const server::onlinegiftActInfo& message) {
+    keep("onlineGift",
+         {.onlineSec = message.onlineSec, .remainSec = message.remainSec, .list = takenTiers(message.list)});
 }
 
-void resBaoShiActInfo(const server::resBaoShiActInfo&) {
-    notBuiltYet("Handle.resBaoShiActInfo");
+void resBaoShiActInfo(const server::resBaoShiActInfo& message) {
+    keep("resBs", {.num = message.baoshiNum,
+                   .remainSec = message.remainSec,
+                   .list = takenTiers(message.list),
+                   .calculated = message.calculated});
 }
 
-void resHunZhuActInfo(const server::resHunZhuActInfo&) {
-    notBuiltYet("Handle.resHunZhuActInfo");
+void resHunZhuActInfo(const server::resHunZhuActInfo& message) {
+    keep("resHZ", {.num = message.hunZhuNum,
+                   .remainSec = message.remainSec,
+                   .list = takenTiers(message.list),
+                   .calculated = message.calculated});
 }
 
-void resTeJieActInfo(const server::resTeJieActInfo&) {
-    notBuiltYet("Handle.resTeJieActInfo");
+void resTeJieActInfo(const server::resTeJieActInfo& message) {
+    keep("resTJ", {.num = message.teJieNum,
+                   .remainSec = message.remainSec,
+                   .list = takenTiers(message.list),
+                   .calculated = message.calculated});
 }
 
-void resYuMaoActInfo(const server::resYuMaoActInfo&) {
-    notBuiltYet("Handle.resYuMaoActInfo");
+void resYuMaoActInfo(const server::resYuMaoActInfo& message) {
+    keep("resYm", {.num = message.yumaoNum,
+                   .remainSec = message.remainSec,
+                   .list = takenTiers(message.list),
+                   .calculated = message.calculated});
 }
 
 void serverChargeActInfo(const server::serverChargeActInfo& message) {
@@ -119,16 +175,25 @@ void superBossQuery(const server::superBossQuery&) {
     notBuiltYet("Handle.superBossQuery");
 }
 
-void totalActiveActInfo(const server::totalActiveActInfo&) {
-    notBuiltYet("Handle.totalActiveActInfo");
+void totalActiveActInfo(const server::totalActiveActInfo& message) {
+    keep("totalActive",
+         {.num = message.active_num, .remainSec = message.remainSec, .list = takenTiers(message.list)});
 }
 
-void totalChargeActInfo(const server::totalChargeActInfo&) {
-    notBuiltYet("Handle.totalChargeActInfo");
+void totalChargeActInfo(const server::totalChargeActInfo& message) {
+    keep("totalCharge", {.num = message.charge_num,
+                         .remainSec = message.remainSec,
+                         .list = takenTiers(message.list),
+                         .calculated = message.calculated,
+                         .actIdx = message.actIdx});
 }
 
-void totalConsumeActInfo(const server::totalConsumeActInfo&) {
-    notBuiltYet("Handle.totalConsumeActInfo");
+void totalConsumeActInfo(const server::totalConsumeActInfo& message) {
+    keep("totalConsume", {.num = message.consume_num,
+                          .remainSec = message.remainSec,
+                          .list = takenTiers(message.list),
+                          .calculated = message.calculated,
+                          .actIdx = message.actIdx});
 }
 
 } // namespace jade::Handle

@@ -4,6 +4,7 @@
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "manager/ModuleRemindManager.h"
+#include "module/RechargeFeedback/RechargeFeedback.h"
 #include "module/dailyActivity/DailyActivityMiniPanel.h"
 #include "module/dailyActivity/DailyActivityPanel.h"
 #include "module/firstCharge/FirstChargePanel.h"
@@ -124,7 +125,9 @@ TEST_F(ActivityBar, ButtonsSendTheirRequests) {
     };
     for (const auto& [button, request] : cases) {
         EXPECT_THAT(requestsOf("btns/" + button), Contains(request));
-        FirstChargePanel::hideIfShown(); // The HUD steps aside while it is shown.
+        // The HUD steps aside while either is shown.
+        FirstChargePanel::hideIfShown();
+        RechargeFeedback::hideIfShown();
     }
 
     reachLevel(59);

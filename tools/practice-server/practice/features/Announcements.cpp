@@ -51,10 +51,6 @@ private:
             role.send(server::serveractGiftBagLeft{.index = request.index,
                                                    .canBuy = Calendar::serverDay() <= lastPackDay});
         });
-        on<request::marketActMgrOpenList>([](Role& role) {
-            role.send(server::marketActMgrOpenList{
-                .list = {{.actId = "totalCharge", .isNew = Calendar::serverDay() == 1}}});
-        });
     }
 
     void remind() {
