@@ -5,6 +5,7 @@
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/battleBoos/BattleBoosMsg.h"
 #include "module/battleBoos/BattleBoosProxy.h"
+#include "module/battleBoos/BattleBossUpdate.h"
 #include "module/shop/ShopEvents.h"
 
 namespace jade {
@@ -25,8 +26,10 @@ void BattleBoosFacade::closeBattleBoss() {
     EventManager::Notify(events::ShortcutHide);
 }
 
-void BattleBoosFacade::openBossUpdate(int, const std::string&) {
-    notBuiltYet("BattleBossUpdate.startView");
+void BattleBoosFacade::openBossUpdate(int mapId, const std::string& bossId) {
+    BattleBossUpdate& notice = BattleBossUpdate::instance();
+    notice.startView(mapId, bossId);
+    notice.show();
 }
 
 } // namespace jade

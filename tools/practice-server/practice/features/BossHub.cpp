@@ -1,6 +1,6 @@
 // The boss hub: which bosses a role may hunt and where, the kills counted towards each field boss's higher
 // boss, the entries left for the personal bosses, the bosses that made-up players summon, and the boss
-// score with its levels and its trade of character levels for score.
+// score with its levels and its trade of character levels for score. `bossborn` announces a boss.
 
 #include "module/battleBoos/BattleBoosTables.h"
 #include "module/mission/FubenTables.h"
@@ -55,6 +55,11 @@ public:
         });
         on<request::bossforeshowGotoBoss>([](Role& role, const request::bossforeshowGotoBoss& way) {
             Travel::hunt(role, way.bossId, static_cast<int>(way.mapId));
+        });
+        command("bossborn [ID MAP]", [](Role& role, Arguments& line) {
+            const std::string id = line.isEmpty() ? "monster_10017" : line.word();
+            const int mapId = static_cast<int>(line.number(1, 511, 221));
+            role.send(server::bossforeshowBossBorn{id, mapId});
         });
         listen<MonsterKilled>([](const MonsterKilled& kill) {
             if (excel::jizhan.find(kill.monsterId))
