@@ -27,6 +27,7 @@ TEST_F(BossBornNotice, HangsUnderTheFightingBossButtonUntilTenSecondsAfterTheLat
 }
 
 TEST_F(BossBornNotice, GoesThroughTheMapsNpcAndOutlivesTheClosingOfAllWindows) {
+    openAllFeatures();
     receive(server::bossforeshowBossBorn{"monster_10017", 221});
     frame();
     sent();
