@@ -3,6 +3,8 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/battleBoos/BattleBoosEvents.h"
 
 namespace jade::Handle {
 
@@ -14,36 +16,36 @@ void bossLdlh(const server::bossLdlh&) {
     notBuiltYet("Handle.bossLdlh");
 }
 
-void bossQueryKill(const server::bossQueryKill&) {
-    notBuiltYet("Handle.bossQueryKill");
+void bossQueryKill(const server::bossQueryKill& message) {
+    EventManager::Notify(events::S_KillBoosQuery, message.list);
 }
 
-void bossQueryVariable(const server::bossQueryVariable&) {
-    notBuiltYet("Handle.bossQueryVariable");
+void bossQueryVariable(const server::bossQueryVariable& message) {
+    EventManager::Notify(events::S_BossEliteQuery, message.list);
 }
 
-void bossforeshowBossBorn(const server::bossforeshowBossBorn&) {
-    notBuiltYet("Handle.bossforeshowBossBorn");
+void bossforeshowBossBorn(const server::bossforeshowBossBorn& message) {
+    EventManager::Notify(events::openBossUpdate, message.mapId, message.bossId);
 }
 
-void bossforeshowBossScoreInfo(const server::bossforeshowBossScoreInfo&) {
-    notBuiltYet("Handle.bossforeshowBossScoreInfo");
+void bossforeshowBossScoreInfo(const server::bossforeshowBossScoreInfo& message) {
+    EventManager::Notify(events::S_BossConvertScoreInfo, message.curLv, message.nextLv);
 }
 
-void bossforeshowFubenInfo(const server::bossforeshowFubenInfo&) {
-    notBuiltYet("Handle.bossforeshowFubenInfo");
+void bossforeshowFubenInfo(const server::bossforeshowFubenInfo& message) {
+    EventManager::Notify(events::S_UserBossQuery, message.infoList);
 }
 
-void bossforeshowSuzerainInfo(const server::bossforeshowSuzerainInfo&) {
-    notBuiltYet("Handle.bossforeshowSuzerainInfo");
+void bossforeshowSuzerainInfo(const server::bossforeshowSuzerainInfo& message) {
+    EventManager::Notify(events::S_BossScoreQuery, message.level, message.score);
 }
 
-void bossforeshowUpdateBossScore(const server::bossforeshowUpdateBossScore&) {
-    notBuiltYet("Handle.bossforeshowUpdateBossScore");
+void bossforeshowUpdateBossScore(const server::bossforeshowUpdateBossScore& message) {
+    EventManager::Notify(events::S_UpdateBossScore, message.num);
 }
 
-void bossforeshowWorldBoss(const server::bossforeshowWorldBoss&) {
-    notBuiltYet("Handle.bossforeshowWorldBoss");
+void bossforeshowWorldBoss(const server::bossforeshowWorldBoss& message) {
+    EventManager::Notify(events::S_FieldBoosQuery, message.bossList);
 }
 
 } // namespace jade::Handle
