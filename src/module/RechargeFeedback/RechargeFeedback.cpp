@@ -210,7 +210,8 @@ void RechargeFeedback::onInit() {
 }
 
 void RechargeFeedback::clearData() {
-    instance().isFirst_ = true;
+    // A window not built yet starts out first anyway.
+    if (RechargeFeedback* window = ifBuilt()) window->isFirst_ = true;
 }
 
 void RechargeFeedback::reloadIfShown() {
