@@ -3,11 +3,13 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/rewardHall/RewardHallEvents.h"
 
 namespace jade::Handle {
 
-void dailysignSignInfo(const server::dailysignSignInfo&) {
-    notBuiltYet("Handle.dailysignSignInfo");
+void dailysignSignInfo(const server::dailysignSignInfo& message) {
+    EventManager::Notify(events::signingUpdateInfo, message.hasSign, message.signIndex);
 }
 
 void onlinerewardOnlineInfo(const server::onlinerewardOnlineInfo&) {

@@ -1,14 +1,86 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/PooledSlot.h"
+#include "component/UIBase.h"
+#include "component/Window.h"
+#include "engine/ui/Toggle.h"
+
+#include <functional>
 
 namespace jade {
 
-/// The hall of rewards for signing in and for time online.
-class RewardHallPanel : public Singleton<RewardHallPanel> {
+/// A tab of the reward hall.
+class RewardHallToggle : public Cell<RewardHallToggle> {
 public:
-    void show() { notBuiltYet("RewardHallPanel.show"); }
+    static constexpr auto uiPath = "UI/Prefab/RewardHall/RewardHallToggle";
+};
+
+/// The reward hall: four tabs of free rewards, each a page that the hall makes on its first choice and then
+/// keeps inside itself.
+class RewardHallPanel : public Window<RewardHallPanel> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/RewardHall/RewardHall";
+
+    /// The position of the tab shown, from 1; 0 for none.
+    int tabIndex() const { return tabIndex_; }
+
+private:
+    struct TabView {
+        std::function<Panel*()> make; ///< Null for a page that is not there yet.
+        std::function<void()> clearData;
+        Ref<Panel> view;
+    };
+
+    void onInit() override;
+    void onShow() override;
+    void onTab(int tab, bool isOn);
+    void selectTab(int tab);
+    void onClose();
+
+    int tabIndex_ = 0;
+    std::vector<Ref<Toggle>> tbGrid_;
+    std::vector<TabView> tabView_;
+};
+
+/// A day of the sign-in card.
+class SigningItem : public Cell<SigningItem> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/RewardHall/SigningItem";
+
+    void onInit(int day);
+    /// Plain, signed, or today's to sign.
+    void mark(bool isSigned, bool isToday);
+    void clearData() { slot_.release(); }
+
+private:
+    int dayNum_ = 0;
+    PooledSlot slot_;
+};
+
+/// The sign-in page: the thirty days of the card, what each gives, and the button of today's.
+class Signing : public Window<Signing> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/RewardHall/Signing";
+
+    /// Gives the cells' item slots back.
+    void clearData();
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    void updateInfo(int hasSign, int signIndex);
+
+    std::vector<Ref<SigningItem>> cells_;
+};
+
+/// The gift-code page.
+class ExchangeKey : public Window<ExchangeKey> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/RewardHall/KeyExchange";
+
+private:
+    void onInit() override;
 };
 
 } // namespace jade

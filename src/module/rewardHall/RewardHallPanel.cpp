@@ -1,0 +1,140 @@
+#include "module/rewardHall/RewardHallPanel.h"
+
+#include "component/Grid.h"
+#include "component/Widgets.h"
+#include "engine/core/Log.h"
+#include "engine/ui/InputField.h"
+#include "manager/EventManager.h"
+#include "module/recharge/TopUpParts.h"
+#include "module/rewardHall/RewardHallEvents.h"
+#include "module/rewardHall/RewardHallTables.h"
+#include "module/rewardHall/SignInTables.h"
+#include "wire/Msg.h"
+
+#include <fmt/format.h>
+
+namespace jade {
+
+void RewardHallPanel::onInit() {
+    Node& grid = find<Node>("Reward/Viewport/Grid");
+    for (const auto& [key, row] : excel::Jldt) {
+        Node& tab = RewardHallToggle::create().node();
+        tab.setName(fmt::format("RewardHallToggle{}", key));
+        grid.addChild(tab);
+        tab.find<Text>("txt11").setText(row->name);
+        Toggle& toggle = tab.get<Toggle>();
+        toggle.setIsOnWithoutNotify(key == 1);
+        toggle.setClick(this, &RewardHallPanel::onTab, static_cast<int>(tbGrid_.size()) + 1);
+        tbGrid_.emplace_back(toggle);
+    }
+    // By tab, in the order of the table.
+    tabView_.resize(4);
+    tabView_[0].make = []() -> Panel* { return &Signing::instance(); };
+    tabView_[0].clearData = [] { Signing::instance().clearData(); };
+    tabView_[1].make = []() -> Panel* {
+        notBuiltYet("OnlineRewards.show");
+        return nullptr;
+    };
+    tabView_[2].make = []() -> Panel* {
+        notBuiltYet("SevenDayRewards.show");
+        return nullptr;
+    };
+    tabView_[3].make = []() -> Panel* { return &ExchangeKey::instance(); };
+    find<Button>("Close").setClick(this, &RewardHallPanel::onClose);
+}
+
+void RewardHallPanel::onShow() {
+    selectTab(1);
+    Msg::dailysignSignInfo();
+}
+
+void RewardHallPanel::onTab(int tab, bool isOn) {
+    if (isOn) selectTab(tab);
+}
+
+void RewardHallPanel::selectTab(int tab) {
+    if (tab == tabIndex_ || tab < 1 || tab > std::ssize(tabView_)) return;
+    tabIndex_ = tab;
+    for (std::size_t i = 0; i < tbGrid_.size(); ++i)
+        if (tbGrid_[i]) tbGrid_[i]->setIsOnWithoutNotify(static_cast<int>(i) + 1 == tab);
+    for (const TabView& page : tabView_)
+        if (page.view) page.view->hide();
+    TabView& chosen = tabView_[static_cast<std::size_t>(tab - 1)];
+    if (!chosen.view) {
+        Panel* page = chosen.make();
+        if (!page) return;
+        find<Node>("Page").addChild(page->node());
+        chosen.view = *page;
+    }
+    chosen.view->show();
+}
+
+void RewardHallPanel::onClose() {
+    for (const TabView& page : tabView_)
+        if (page.view && page.clearData) page.clearData();
+    tabIndex_ = 0;
+    hide();
+}
+
+void SigningItem::onInit(int day) {
+    dayNum_ = day;
+    const auto row = excel::SignIn.at(day);
+    slot_.in(find<Node>("gridParent")).onInit(GridSlotData{.id = row->itemId, .cnt = row->num});
+    find<Node>("VipBg").SetActive(row->vip > 0);
+    if (row->vip > 0)
+        find<Image>("VipBg/Vip").setUrl(fmt::format("UI/Signing/vip{}_{}", row->vip, row->multi), true);
+    find<Image>("imgBg").setUrl(row->special ? "UI/Signing/specialBg" : "UI/Signing/normalBg");
+    find<Text>("txtDay").setText(fmt::format("第{}天", day));
+}
+
+void SigningItem::mark(bool isSigned, bool isToday) {
+    find<Node>("txtDay").SetActive(!isSigned && !isToday);
+    find<Node>("already").SetActive(isSigned);
+    Button& get = find<Button>("Get");
+    get.SetActive(isSigned || isToday);
+    setGreyed(get, !isToday);
+}
+
+void Signing::onInit() {
+    Node& grid = find<Node>("ScrollView/Viewport/Grid");
+    for (const auto& [day, row] : excel::SignIn) {
+        SigningItem& cell = SigningItem::create();
+        grid.addChild(cell.node());
+        cell.find<Button>("Get").setClick([] { Msg::dailysignSignIn(); });
+        cells_.emplace_back(cell);
+    }
+    EventManager::AddModuleListener(events::signingUpdateInfo, {this, &Signing::updateInfo});
+    updateInfo(1, 0);
+}
+
+void Signing::onShow() {
+    find<ScrollView>("ScrollView").scrollToTop();
+    int day = 0;
+    for (const Ref<SigningItem>& cell : cells_)
+        if (cell) cell->onInit(++day);
+}
+
+void Signing::onHide() {
+    clearData();
+}
+
+void Signing::clearData() {
+    for (const Ref<SigningItem>& cell : cells_)
+        if (cell) cell->clearData();
+}
+
+void Signing::updateInfo(int hasSign, int signIndex) {
+    int day = 0;
+    for (const Ref<SigningItem>& cell : cells_) {
+        ++day;
+        if (cell) cell->mark(day <= signIndex, hasSign == 0 && day == signIndex + 1);
+    }
+}
+
+void ExchangeKey::onInit() {
+    find<Button>("Exchange").setClick(this, [this] {
+        Msg::roleUseCode(find<InputField>("InputBox").text());
+    });
+}
+
+} // namespace jade

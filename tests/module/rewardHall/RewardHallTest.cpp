@@ -1,0 +1,92 @@
+#include "component/Grid.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "module/rewardHall/RewardHallPanel.h"
+#include "support/InWorld.h"
+
+#include <fmt/format.h>
+
+namespace jade {
+namespace {
+
+const std::string hall = "uiLayer/RewardHall(Clone)";
+const std::string days = hall + "/Page/Signing(Clone)/ScrollView/Viewport/Grid";
+
+class RewardHall : public InWorld {
+protected:
+    void open() {
+        openAllFeatures();
+        click("mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/up/rewardHall");
+        EXPECT_THAT(sent(), ElementsAre(request::dailysignSignInfo{}));
+    }
+    std::string day(int number) { return fmt::format("{}/#{}", days, number); }
+    /// Signed, today's, or plain.
+    std::string stateOf(int number) {
+        if (shown(day(number) + "/already")) return "signed";
+        if (shown(day(number) + "/Get") && node(day(number) + "/Get").get<Button>().interactable)
+            return "today";
+        return shown(day(number) + "/txtDay") ? "plain" : "?";
+    }
+};
+
+TEST_F(RewardHall, TheCardMarksSignedDaysAndTodaysButton) {
+    open();
+    EXPECT_EQ(text(day(1) + "/txtDay"), "第1天");
+    EXPECT_EQ(image(day(1) + "/VipBg/Vip"), "UI/Signing/vip1_2");
+    EXPECT_EQ(image(day(1) + "/imgBg"), "UI/Signing/specialBg");
+    EXPECT_FALSE(shown(day(2) + "/VipBg"));
+    EXPECT_EQ(image(day(2) + "/imgBg"), "UI/Signing/normalBg");
+
+    struct Case {
+        int hasSign, signIndex;
+        std::vector<std::string> first7;
+    };
+    const Case cases[] = {
+        {0, 0, {"today", "plain", "plain", "plain", "plain", "plain", "plain"}},
+        {1, 5, {"signed", "signed", "signed", "signed", "signed", "plain", "plain"}},
+        {0, 5, {"signed", "signed", "signed", "signed", "signed", "today", "plain"}},
+    };
+    for (const Case& each : cases) {
+        receive(server::dailysignSignInfo{each.hasSign, each.signIndex});
+        std::vector<std::string> states;
+        for (int number = 1; number <= 7; ++number) states.push_back(stateOf(number));
+        EXPECT_EQ(states, each.first7) << each.hasSign << " " << each.signIndex;
+    }
+    receive(server::dailysignSignInfo{0, 30});
+    EXPECT_EQ(stateOf(30), "signed") << "no day 31";
+
+    receive(server::dailysignSignInfo{0, 5});
+    click(day(6) + "/Get");
+    click(day(5) + "/Get");
+    EXPECT_THAT(sent(), ElementsAre(request::dailysignSignIn{}));
+}
+
+TEST_F(RewardHall, EveryShowingBeginsOnTheSignInTabAndAsksForTheCard) {
+    open();
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle4");
+    EXPECT_FALSE(shown(hall + "/Page/Signing(Clone)"));
+    // The gift code goes as typed; the server alone judges it.
+    type(hall + "/Page/KeyExchange(Clone)/InputBox", " abc ");
+    click(hall + "/Page/KeyExchange(Clone)/Exchange");
+    EXPECT_THAT(sent(), ElementsAre(request::roleUseCode{" abc "}));
+
+    click(hall + "/Close");
+    EXPECT_EQ(RewardHallPanel::instance().tabIndex(), 0);
+    open();
+    EXPECT_TRUE(shown(hall + "/Page/Signing(Clone)"));
+    EXPECT_TRUE(node(hall + "/Reward/Viewport/Grid/RewardHallToggle1").get<Toggle>().isOn());
+    EXPECT_FALSE(shown(hall + "/Page/KeyExchange(Clone)"));
+}
+
+TEST_F(RewardHall, TheCellsBorrowTheirSlotsOnlyWhileThePageIsShown) {
+    open();
+    const std::size_t parked = PoolManager::count(TYPE_GRID);
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle4");
+    EXPECT_EQ(PoolManager::count(TYPE_GRID), parked + 30);
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle1");
+    EXPECT_EQ(PoolManager::count(TYPE_GRID), parked);
+    EXPECT_EQ(node(day(3)).getComponentsInChildren<Grid>().at(0)->data()->id, "item_ym");
+}
+
+} // namespace
+} // namespace jade
