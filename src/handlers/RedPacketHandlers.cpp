@@ -27,8 +27,10 @@ void exprefineRefineExp(const server::exprefineRefineExp& message) {
     TaskHint::instance().exprefineRefineExp(message.times);
 }
 
-void exprefineRefineInfo(const server::exprefineRefineInfo&) {
-    notBuiltYet("Handle.exprefineRefineInfo");
+void exprefineRefineInfo(const server::exprefineRefineInfo& message) {
+    Refine& window = Refine::instance();
+    window.exprefineRefineInfo(message.remainSec, message.times);
+    window.show();
 }
 
 void redpacketFirstSnatch(const server::redpacketFirstSnatch& message) {
