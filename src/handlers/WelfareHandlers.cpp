@@ -12,8 +12,8 @@ void dailysignSignInfo(const server::dailysignSignInfo& message) {
     EventManager::Notify(events::signingUpdateInfo, message.hasSign, message.signIndex);
 }
 
-void onlinerewardOnlineInfo(const server::onlinerewardOnlineInfo&) {
-    notBuiltYet("Handle.onlinerewardOnlineInfo");
+void onlinerewardOnlineInfo(const server::onlinerewardOnlineInfo& message) {
+    EventManager::Notify(events::onlineUpdateInfo, message);
 }
 
 void onlinerewardSevenDayInfo(const server::onlinerewardSevenDayInfo&) {

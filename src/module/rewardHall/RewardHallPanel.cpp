@@ -9,6 +9,8 @@
 #include "module/rewardHall/RewardHallEvents.h"
 #include "module/rewardHall/RewardHallTables.h"
 #include "module/rewardHall/SignInTables.h"
+#include "utils/StringUtil.h"
+#include "utils/Timer.h"
 #include "wire/Msg.h"
 
 #include <fmt/format.h>
@@ -31,10 +33,7 @@ void RewardHallPanel::onInit() {
     tabView_.resize(4);
     tabView_[0].make = []() -> Panel* { return &Signing::instance(); };
     tabView_[0].clearData = [] { Signing::instance().clearData(); };
-    tabView_[1].make = []() -> Panel* {
-        notBuiltYet("OnlineRewards.show");
-        return nullptr;
-    };
+    tabView_[1].make = []() -> Panel* { return &OnlineRewards::instance(); };
     tabView_[2].make = []() -> Panel* {
         notBuiltYet("SevenDayRewards.show");
         return nullptr;
@@ -128,6 +127,74 @@ void Signing::updateInfo(int hasSign, int signIndex) {
     for (const Ref<SigningItem>& cell : cells_) {
         ++day;
         if (cell) cell->mark(day <= signIndex, hasSign == 0 && day == signIndex + 1);
+    }
+}
+
+void OnlineRewardsItem::onInit(int index) {
+    index_ = index;
+    find<Node>("countDown").SetActive(true);
+    find<Node>("btn").SetActive(false);
+    find<Button>("btn").setClick([index] { Msg::onlinerewardTakeOnlineReward(index); });
+}
+
+void OnlineRewardsItem::draw(bool isTaken, std::int64_t remaining) {
+    Button& claim = find<Button>("btn");
+    const bool isReady = !isTaken && remaining == 0;
+    find<Node>("countDown").SetActive(!isTaken && !isReady);
+    claim.SetActive(isTaken || isReady);
+    claim.interactable = isReady;
+    if (isTaken) {
+        find<Image>("Box_HighLighted").setUrl("UI/OnlineRewards/Box_ban");
+        find<Image>("btn/img").setUrl("UI/OnlineRewards/cannotGet");
+    } else if (isReady) {
+        find<Image>("Box_HighLighted").setUrl("UI/OnlineRewards/Box_HighLighted");
+        find<Image>("btn/img").setUrl("UI/OnlineRewards/mayGet");
+    } else {
+        find<Image>("Box_HighLighted").setUrl("UI/OnlineRewards/Box_Normal");
+        find<Text>("countDown").setText(StringUtil::formatSecondsToString(static_cast<double>(remaining)));
+    }
+}
+
+void OnlineRewards::onInit() {
+    Node& row = find<Node>("BoxList");
+    for (const auto& [key, box] : excel::OnlineReward) {
+        OnlineRewardsItem& item = OnlineRewardsItem::create();
+        row.addChild(item.node());
+        item.onInit(key);
+        boxList_.emplace_back(item);
+    }
+    find<Button>("btnGetAward").setClick([] { Msg::onlinerewardTakeLastweekReward(); });
+    // It listens while hidden too, so that the counter runs on.
+    EventManager::AddModuleListener(events::onlineUpdateInfo, {this, &OnlineRewards::updateInfo});
+}
+
+void OnlineRewards::onShow() {
+    Msg::onlinerewardOnlineInfo();
+}
+
+void OnlineRewards::updateInfo(const server::onlinerewardOnlineInfo& info) {
+    onlineTime_ = info.onlinesec;
+    find<Text>("upGold").setText(std::to_string(info.lastweekGold));
+    find<Text>("nowGold").setText(std::to_string(info.thisweekGold));
+    setGreyed(find<Button>("btnGetAward"), info.lastweekTaken != 0 || info.lastweekGold < 1);
+    takenInfo_.clear();
+    for (const auto& taken : info.takenInfo) takenInfo_.push_back(taken.giftLv);
+    tick();
+    Timer::add({this, &OnlineRewards::tick}, 1);
+}
+
+void OnlineRewards::tick() {
+    find<Text>("OnlineTime")
+        .setText(fmt::format("<color=#00ff00>您今天已经在线：{}</color>",
+                             StringUtil::formatSecondsToStringCN(static_cast<double>(onlineTime_))));
+    ++onlineTime_;
+    int key = 0;
+    for (const Ref<OnlineRewardsItem>& box : boxList_) {
+        ++key;
+        if (!box) continue;
+        const auto row = excel::OnlineReward.find(key);
+        const bool isTaken = std::ranges::find(takenInfo_, key) != takenInfo_.end();
+        box->draw(isTaken, std::max<std::int64_t>(0, (row ? row->sec : 0) - onlineTime_));
     }
 }
 

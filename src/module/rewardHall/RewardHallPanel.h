@@ -4,6 +4,7 @@
 #include "component/UIBase.h"
 #include "component/Window.h"
 #include "engine/ui/Toggle.h"
+#include "wire/ServerMessages.h"
 
 #include <functional>
 
@@ -72,6 +73,35 @@ private:
     void updateInfo(int hasSign, int signIndex);
 
     std::vector<Ref<SigningItem>> cells_;
+};
+
+/// A box of the online page.
+class OnlineRewardsItem : public Cell<OnlineRewardsItem> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/RewardHall/OnlineRewardsItem";
+
+    void onInit(int index);
+    /// Taken, ready, or the seconds still to wait.
+    void draw(bool isTaken, std::int64_t remaining);
+
+private:
+    int index_ = 0;
+};
+
+/// The online page: the day's online time, its four boxes, and the weekly online gold.
+class OnlineRewards : public Window<OnlineRewards> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/RewardHall/OnlineRewards";
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void updateInfo(const server::onlinerewardOnlineInfo& info);
+    void tick();
+
+    std::int64_t onlineTime_ = 0;
+    std::vector<std::int64_t> takenInfo_;
+    std::vector<Ref<OnlineRewardsItem>> boxList_;
 };
 
 /// The gift-code page.

@@ -10,8 +10,16 @@ struct JldtRow {
     ROW_FIELDS(name)
 };
 
+/// A box of the day's online time.
+struct OnlineRewardRow {
+    std::int64_t sec = 0; ///< The online seconds of the day that open it.
+    std::string gift_bag; ///< Its reward, which only the server reads.
+    ROW_FIELDS(sec, gift_bag)
+};
+
 namespace excel {
 inline constexpr Table<int, JldtRow> Jldt{"Jldt"};
-}
+inline constexpr Table<int, OnlineRewardRow> OnlineReward{"OnlineReward"};
+} // namespace excel
 
 } // namespace jade

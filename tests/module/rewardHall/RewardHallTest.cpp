@@ -88,5 +88,53 @@ TEST_F(RewardHall, TheCellsBorrowTheirSlotsOnlyWhileThePageIsShown) {
     EXPECT_EQ(node(day(3)).getComponentsInChildren<Grid>().at(0)->data()->id, "item_ym");
 }
 
+const std::string online = hall + "/Page/OnlineRewards(Clone)";
+
+std::vector<std::string> boxes(RewardHall& test) {
+    std::vector<std::string> states;
+    for (int box = 1; box <= 4; ++box) {
+        const std::string path = fmt::format("{}/BoxList/#{}", online, box);
+        if (test.shown(path + "/countDown")) {
+            states.push_back(test.text(path + "/countDown"));
+        } else {
+            const bool live = test.node(path + "/btn").get<Button>().interactable;
+            states.push_back(test.image(path + "/Box_HighLighted") + (live ? " live" : " dead"));
+        }
+    }
+    return states;
+}
+
+TEST_F(RewardHall, TheOnlineBoxesCountTheDaysSecondsOnLocally) {
+    open();
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle2");
+    EXPECT_THAT(sent(), ElementsAre(request::onlinerewardOnlineInfo{}));
+
+    receive(server::onlinerewardOnlineInfo{});
+    EXPECT_EQ(text(online + "/OnlineTime"), "<color=#00ff00>您今天已经在线：0秒</color>");
+    EXPECT_THAT(boxes(*this), ElementsAre("00:04:59", "00:14:59", "00:29:59", "00:59:59"));
+    EXPECT_FALSE(node(online + "/btnGetAward").get<Button>().interactable) << "no gold last week";
+
+    receive(server::onlinerewardOnlineInfo{.onlinesec = 299, .lastweekGold = 50});
+    EXPECT_EQ(text(online + "/OnlineTime"), "<color=#00ff00>您今天已经在线：4分钟59秒</color>");
+    EXPECT_EQ(boxes(*this)[0], "UI/OnlineRewards/Box_HighLighted live");
+    EXPECT_TRUE(node(online + "/btnGetAward").get<Button>().interactable);
+
+    receive(server::onlinerewardOnlineInfo{.onlinesec = 4000, .lastweekTaken = 1, .takenInfo = {{1}, {2}}});
+    EXPECT_THAT(boxes(*this), ElementsAre("UI/OnlineRewards/Box_ban dead", "UI/OnlineRewards/Box_ban dead",
+                                          "UI/OnlineRewards/Box_HighLighted live",
+                                          "UI/OnlineRewards/Box_HighLighted live"));
+    click(online + "/BoxList/#3/btn");
+    click(online + "/BoxList/#1/btn");
+    EXPECT_THAT(sent(), ElementsAre(request::onlinerewardTakeOnlineReward{3}));
+
+    // The counter runs on while the hall is hidden.
+    receive(server::onlinerewardOnlineInfo{.onlinesec = 10});
+    click(hall + "/Close");
+    wait(3.5);
+    open();
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle2");
+    EXPECT_EQ(text(online + "/OnlineTime"), "<color=#00ff00>您今天已经在线：13秒</color>");
+}
+
 } // namespace
 } // namespace jade

@@ -1,5 +1,8 @@
-// The reward hall: the daily sign-in of a thirty-day card, and one gift code that works once for each role.
+// The reward hall: the daily sign-in of a thirty-day card, the boxes of the day's online time with the weekly
+// online gold, and one gift code that works once for each role.
 
+#include "common/Drop.h"
+#include "module/rewardHall/RewardHallTables.h"
 #include "module/rewardHall/SignInTables.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
@@ -10,6 +13,57 @@ namespace {
 
 constexpr std::string_view giftCode = "JADEGATE2026";
 constexpr std::int64_t giftCodeGold = 888;
+
+/// Gold earned by each minute online, counted by week.
+constexpr std::int64_t goldPerMinute = 1, lastWeeksGold = 120;
+
+struct Online {
+    std::int64_t since = 0;  ///< When the role logged in today, in the calendar's seconds.
+    std::int64_t before = 0; ///< Seconds online today before this login.
+    int day = -1;
+    std::vector<int> boxesTaken;
+    bool hasTakenLastWeek = false;
+};
+
+std::int64_t onlineSeconds(Role& role) {
+    Online& online = role.state<Online>();
+    if (online.day != Calendar::serverDay()) {
+        online = {.since = Calendar::now(),
+                  .day = Calendar::serverDay(),
+                  .hasTakenLastWeek = online.hasTakenLastWeek};
+    }
+    return online.before + Calendar::now() - online.since;
+}
+
+void sendOnlineInfo(Role& role) {
+    const std::int64_t seconds = onlineSeconds(role);
+    const Online& online = role.state<Online>();
+    server::onlinerewardOnlineInfo info{.onlinesec = seconds,
+                                        .lastweekGold = lastWeeksGold,
+                                        .thisweekGold = seconds / 60 * goldPerMinute,
+                                        .lastweekTaken = online.hasTakenLastWeek ? 1 : 0};
+    for (const int box : online.boxesTaken) info.takenInfo.push_back({box});
+    role.send(info);
+}
+
+void takeBox(Role& role, const request::onlinerewardTakeOnlineReward& request) {
+    const auto box = excel::OnlineReward.find(static_cast<int>(request.giftLv));
+    require(box.get() != nullptr, "没有这个宝箱");
+    require(onlineSeconds(role) >= box->sec, "在线时间不足");
+    Online& online = role.state<Online>();
+    require(std::ranges::find(online.boxesTaken, request.giftLv) == online.boxesTaken.end(), "已经领取过了");
+    Bag::give(role, drop::getDrop(static_cast<Job>(role.job), box->gift_bag).value_or(RewardList()));
+    online.boxesTaken.push_back(static_cast<int>(request.giftLv));
+    sendOnlineInfo(role);
+}
+
+void takeLastWeek(Role& role) {
+    Online& online = role.state<Online>();
+    require(!online.hasTakenLastWeek, "已经领取过了");
+    online.hasTakenLastWeek = true;
+    Wallet::earn(role, Currency::Gold, lastWeeksGold);
+    sendOnlineInfo(role);
+}
 
 struct Card {
     int signedDays = 0;
@@ -52,6 +106,22 @@ public:
         on<request::dailysignSignInfo>(sendSignInfo);
         on<request::dailysignSignIn>(signIn);
         on<request::roleUseCode>(useCode);
+        on<request::onlinerewardOnlineInfo>(sendOnlineInfo);
+        on<request::onlinerewardTakeOnlineReward>(takeBox);
+        on<request::onlinerewardTakeLastweekReward>(takeLastWeek);
+        listen<LoggedIn>([](const LoggedIn& login) {
+            Online& online = login.role.state<Online>();
+            online.since = Calendar::now();
+        });
+        listen<LoggedOut>([](const LoggedOut& logout) {
+            Online& online = logout.role.state<Online>();
+            if (online.day == Calendar::serverDay()) online.before += Calendar::now() - online.since;
+        });
+        command("online SECONDS", [](Role& role, Arguments& line) {
+            onlineSeconds(role);
+            role.state<Online>().before =
+                line.number(0, 86400) - (Calendar::now() - role.state<Online>().since);
+        });
     }
 };
 
