@@ -16,8 +16,8 @@ void onlinerewardOnlineInfo(const server::onlinerewardOnlineInfo& message) {
     EventManager::Notify(events::onlineUpdateInfo, message);
 }
 
-void onlinerewardSevenDayInfo(const server::onlinerewardSevenDayInfo&) {
-    notBuiltYet("Handle.onlinerewardSevenDayInfo");
+void onlinerewardSevenDayInfo(const server::onlinerewardSevenDayInfo& message) {
+    EventManager::Notify(events::sevenDayInfo, message.takenInfo);
 }
 
 } // namespace jade::Handle

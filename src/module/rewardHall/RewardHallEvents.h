@@ -11,4 +11,8 @@ inline constexpr Event<int, int> signingUpdateInfo{"[Signing]updateInfo"};
 /// The day's online seconds, the weekly gold and the boxes taken.
 inline constexpr Event<server::onlinerewardOnlineInfo> onlineUpdateInfo{"[Online]updateInfo"};
 
+/// The login days' states, in the order of the list.
+inline constexpr Event<std::vector<server::onlinerewardSevenDayInfo::TakenInfoEntry>> sevenDayInfo{
+    "[SevenDay]SevenDayInfo"};
+
 } // namespace jade::events

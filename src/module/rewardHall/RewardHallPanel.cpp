@@ -1,5 +1,6 @@
 #include "module/rewardHall/RewardHallPanel.h"
 
+#include "common/Drop.h"
 #include "component/Grid.h"
 #include "component/Widgets.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "module/rewardHall/RewardHallEvents.h"
 #include "module/rewardHall/RewardHallTables.h"
 #include "module/rewardHall/SignInTables.h"
+#include "store/PlayerManager.h"
 #include "utils/StringUtil.h"
 #include "utils/Timer.h"
 #include "wire/Msg.h"
@@ -34,10 +36,8 @@ void RewardHallPanel::onInit() {
     tabView_[0].make = []() -> Panel* { return &Signing::instance(); };
     tabView_[0].clearData = [] { Signing::instance().clearData(); };
     tabView_[1].make = []() -> Panel* { return &OnlineRewards::instance(); };
-    tabView_[2].make = []() -> Panel* {
-        notBuiltYet("SevenDayRewards.show");
-        return nullptr;
-    };
+    tabView_[2].make = []() -> Panel* { return &SevenDayRewards::instance(); };
+    tabView_[2].clearData = [] { SevenDayRewards::instance().clearData(); };
     tabView_[3].make = []() -> Panel* { return &ExchangeKey::instance(); };
     find<Button>("Close").setClick(this, &RewardHallPanel::onClose);
 }
@@ -196,6 +196,84 @@ void OnlineRewards::tick() {
         const bool isTaken = std::ranges::find(takenInfo_, key) != takenInfo_.end();
         box->draw(isTaken, std::max<std::int64_t>(0, (row ? row->sec : 0) - onlineTime_));
     }
+}
+
+void SevenDayRewardsItem::onInit(const Entry& entry) {
+    dayIndex_ = entry.dayIndex;
+    find<Text>("txtDay").setText(fmt::format("第{}天", entry.dayIndex));
+    Button& receive = find<Button>("Receive");
+    find<Text>("Receive/btnText")
+        .setText(entry.stat == 0   ? "未达成"
+                 : entry.stat == 1 ? "领取奖励"
+                                   : "已领取");
+    setGreyed(receive, entry.stat != 1);
+    receive.setClick([day = entry.dayIndex] { Msg::onlinerewardSevenDayReward(day); });
+    clearData();
+    Node& row = find<Node>("GridList");
+    slots_.resize(entry.itemList.size());
+    for (std::size_t k = 0; k < entry.itemList.size(); ++k) {
+        Grid& slot = slots_[k].in(row);
+        slot.onInit(entry.itemList[k]);
+        slot.node().setAnchoredPosition({-221.0F + static_cast<float>(k) * 82, 0});
+    }
+}
+
+void SevenDayRewardsItem::clearData() {
+    for (PooledSlot& slot : slots_) slot.release();
+}
+
+void SevenDayRewards::onInit() {
+    for (const auto& [day, row] : excel::SevenDayLogin) sevenCfg_.emplace_back(day, row);
+    std::ranges::sort(sevenCfg_, {}, [](const auto& place) { return place.second->key; });
+}
+
+void SevenDayRewards::onShow() {
+    listenWhileShown(events::sevenDayInfo, {this, &SevenDayRewards::sevenDayInfo});
+    find<ScrollView>("ScrollView").scrollToTop();
+    Msg::onlinerewardSevenDayInfo();
+}
+
+void SevenDayRewards::onHide() {
+    clearData();
+}
+
+void SevenDayRewards::clearData() {
+    creator_.stopCreate();
+    for (const Ref<SevenDayRewardsItem>& row : gridList_)
+        if (row) row->clearData();
+    PoolManager::clear(TYPE_SEVENDAY_ITEM, gridList_);
+    data_.clear();
+}
+
+void SevenDayRewards::sevenDayInfo(
+    const std::vector<server::onlinerewardSevenDayInfo::TakenInfoEntry>& list) {
+    data_.clear();
+    const Job job = PlayerManager::player().job;
+    for (std::size_t i = 0; i < sevenCfg_.size(); ++i) {
+        SevenDayRewardsItem::Entry entry{.dayIndex = i < list.size() ? list[i].dayIndex : sevenCfg_[i].first,
+                                         .stat = i < list.size() ? list[i].stat : 0};
+        entry.itemList = drop::getDrop(job, sevenCfg_[i].second->gift_bag).value_or(RewardList());
+        data_.push_back(std::move(entry));
+    }
+    const auto group = [](int stat) { return stat == 1 ? 0 : stat == 0 ? 1 : 2; };
+    std::ranges::stable_sort(data_, {}, [&group](const SevenDayRewardsItem::Entry& entry) {
+        return std::pair(group(entry.stat), entry.dayIndex);
+    });
+    if (gridList_.empty()) {
+        creator_ =
+            CreateInstantController(std::ssize(data_), TYPE_SEVENDAY_ITEM, {this, &SevenDayRewards::addRow},
+                                    {.beforeTotal = 1, .intervalFrame = 1});
+        return;
+    }
+    for (std::size_t i = 0; i < gridList_.size() && i < data_.size(); ++i)
+        if (gridList_[i]) gridList_[i]->onInit(data_[i]);
+}
+
+void SevenDayRewards::addRow(SevenDayRewardsItem& row, int number, bool /*more*/) {
+    find<Node>("ScrollView/Viewport/Grid").addChild(row.node());
+    gridList_.emplace_back(row);
+    const auto position = static_cast<std::size_t>(number - 1);
+    if (position < data_.size()) row.onInit(data_[position]);
 }
 
 void ExchangeKey::onInit() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/RewardItem.h"
+#include "component/InstantController.h"
 #include "component/PooledSlot.h"
 #include "component/UIBase.h"
 #include "component/Window.h"
 #include "engine/ui/Toggle.h"
+#include "module/rewardHall/RewardHallTables.h"
 #include "wire/ServerMessages.h"
 
 #include <functional>
@@ -102,6 +105,49 @@ private:
     std::int64_t onlineTime_ = 0;
     std::vector<std::int64_t> takenInfo_;
     std::vector<Ref<OnlineRewardsItem>> boxList_;
+};
+
+/// A login day of the login-day page.
+class SevenDayRewardsItem : public Cell<SevenDayRewardsItem> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/RewardHall/SevenDayRewardsItem";
+
+    struct Entry {
+        int dayIndex = 0;
+        int stat = 0; ///< 0 unreached, 1 claimable, any other taken.
+        RewardList itemList;
+    };
+
+    void onInit(const Entry& entry);
+    void clearData();
+
+private:
+    int dayIndex_ = 0;
+    std::vector<PooledSlot> slots_;
+};
+
+inline constexpr PoolType<SevenDayRewardsItem> TYPE_SEVENDAY_ITEM{"TYPE_SEVENDAY_ITEM"};
+
+/// The login-day page: the days that bring a reward, the claimable first, then those to come, then those
+/// taken.
+class SevenDayRewards : public Window<SevenDayRewards> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/RewardHall/SevenDayRewards";
+
+    /// Gives the rows back and forgets the entries.
+    void clearData();
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    void sevenDayInfo(const std::vector<server::onlinerewardSevenDayInfo::TakenInfoEntry>& list);
+    void addRow(SevenDayRewardsItem& row, int number, bool more);
+
+    std::vector<std::pair<int, RowPtr<SevenDayLoginRow>>> sevenCfg_; ///< By place: the day and its row.
+    std::vector<SevenDayRewardsItem::Entry> data_;
+    std::vector<Ref<SevenDayRewardsItem>> gridList_;
+    InstantController creator_;
 };
 
 /// The gift-code page.

@@ -17,9 +17,17 @@ struct OnlineRewardRow {
     ROW_FIELDS(sec, gift_bag)
 };
 
+/// A login day with a reward.
+struct SevenDayLoginRow {
+    int key = 0; ///< Its place in the list, from 1.
+    std::string gift_bag;
+    ROW_FIELDS(key, gift_bag)
+};
+
 namespace excel {
 inline constexpr Table<int, JldtRow> Jldt{"Jldt"};
 inline constexpr Table<int, OnlineRewardRow> OnlineReward{"OnlineReward"};
+inline constexpr Table<int, SevenDayLoginRow> SevenDayLogin{"SevenDayLogin"};
 } // namespace excel
 
 } // namespace jade

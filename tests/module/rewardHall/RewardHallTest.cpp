@@ -136,5 +136,46 @@ TEST_F(RewardHall, TheOnlineBoxesCountTheDaysSecondsOnLocally) {
     EXPECT_EQ(text(online + "/OnlineTime"), "<color=#00ff00>您今天已经在线：13秒</color>");
 }
 
+const std::string loginDays = hall + "/Page/SevenDayRewards(Clone)/ScrollView/Viewport/Grid";
+
+TEST_F(RewardHall, LoginDaysListTheClaimableFirstAndTheTakenLast) {
+    open();
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle3");
+    EXPECT_THAT(sent(), ElementsAre(request::onlinerewardSevenDayInfo{}));
+    server::onlinerewardSevenDayInfo info{.takenInfo = {{1, 2}, {2, 1}}};
+    for (const int day : {3, 4, 5, 6, 7, 10, 13, 17, 21, 25, 30, 35, 40, 50, 60})
+        info.takenInfo.push_back({day, 0});
+    receive(info);
+    // The rows come one every second frame after the first.
+    EXPECT_EQ(node(loginDays).childCount(), 1);
+    frame(40);
+    ASSERT_EQ(node(loginDays).childCount(), 17);
+    const auto dayOf = [this](int row) { return text(fmt::format("{}/#{}/txtDay", loginDays, row)); };
+    EXPECT_EQ(dayOf(1), "第2天");
+    EXPECT_EQ(dayOf(2), "第3天");
+    EXPECT_EQ(dayOf(17), "第1天");
+    EXPECT_EQ(text(loginDays + "/#1/Receive/btnText"), "领取奖励");
+    EXPECT_EQ(text(loginDays + "/#17/Receive/btnText"), "已领取");
+    reveal(loginDays + "/#17/Receive");
+    click(loginDays + "/#17/Receive");
+    reveal(loginDays + "/#1/Receive");
+    click(loginDays + "/#1/Receive");
+    EXPECT_THAT(sent(), ElementsAre(request::onlinerewardSevenDayReward{2}));
+
+    // An empty list leaves every day unreached, in day order.
+    receive(server::onlinerewardSevenDayInfo{});
+    EXPECT_EQ(dayOf(1), "第1天");
+    EXPECT_EQ(text(loginDays + "/#17/Receive/btnText"), "未达成");
+
+    // Hidden before all rows are made, the page makes no more, and starts again from none.
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle1");
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle3");
+    receive(info);
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle1");
+    frame(40);
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle3");
+    EXPECT_EQ(node(loginDays).childCount(), 0);
+}
+
 } // namespace
 } // namespace jade

@@ -1,5 +1,5 @@
 // The reward hall: the daily sign-in of a thirty-day card, the boxes of the day's online time with the weekly
-// online gold, and one gift code that works once for each role.
+// online gold, the login-day rewards, and one gift code that works once for each role.
 
 #include "common/Drop.h"
 #include "module/rewardHall/RewardHallTables.h"
@@ -65,6 +65,36 @@ void takeLastWeek(Role& role) {
     sendOnlineInfo(role);
 }
 
+struct LoginDays {
+    int days = 0;
+    int lastDay = -1;
+    std::vector<int> taken;
+};
+
+void sendLoginDays(Role& role) {
+    const LoginDays& login = role.state<LoginDays>();
+    std::vector<std::pair<int, int>> places; // Place, day.
+    for (const auto& [day, row] : excel::SevenDayLogin) places.emplace_back(row->key, day);
+    std::ranges::sort(places);
+    server::onlinerewardSevenDayInfo info;
+    for (const auto& [place, day] : places) {
+        const bool isTaken = std::ranges::find(login.taken, day) != login.taken.end();
+        info.takenInfo.push_back({day, isTaken ? 2 : login.days >= day ? 1 : 0});
+    }
+    role.send(info);
+}
+
+void takeLoginDay(Role& role, const request::onlinerewardSevenDayReward& request) {
+    const auto row = excel::SevenDayLogin.find(static_cast<int>(request.index));
+    require(row.get() != nullptr, "没有这一天的奖励");
+    LoginDays& login = role.state<LoginDays>();
+    require(login.days >= static_cast<int>(request.index), "登录天数不足");
+    require(std::ranges::find(login.taken, request.index) == login.taken.end(), "已经领取过了");
+    Bag::give(role, drop::getDrop(static_cast<Job>(role.job), row->gift_bag).value_or(RewardList()));
+    login.taken.push_back(static_cast<int>(request.index));
+    sendLoginDays(role);
+}
+
 struct Card {
     int signedDays = 0;
     int lastSignDay = -1; ///< The server day of the last sign-in.
@@ -109,10 +139,15 @@ public:
         on<request::onlinerewardOnlineInfo>(sendOnlineInfo);
         on<request::onlinerewardTakeOnlineReward>(takeBox);
         on<request::onlinerewardTakeLastweekReward>(takeLastWeek);
+        on<request::onlinerewardSevenDayInfo>(sendLoginDays);
+        on<request::onlinerewardSevenDayReward>(takeLoginDay);
         listen<LoggedIn>([](const LoggedIn& login) {
-            Online& online = login.role.state<Online>();
-            online.since = Calendar::now();
+            login.role.state<Online>().since = Calendar::now();
+            LoginDays& days = login.role.state<LoginDays>();
+            if (std::exchange(days.lastDay, Calendar::serverDay()) != Calendar::serverDay()) ++days.days;
         });
+        command("logindays N",
+                [](Role& role, Arguments& line) { role.state<LoginDays>().days = line.number(0, 365); });
         listen<LoggedOut>([](const LoggedOut& logout) {
             Online& online = logout.role.state<Online>();
             if (online.day == Calendar::serverDay()) online.before += Calendar::now() - online.since;
