@@ -1,4 +1,5 @@
 #include "StaysFlat.h"
+#include "WindowBudgets.h"
 #include "engine/Engine.h"
 #include "engine/render/DrawList.h"
 #include "harness/LoginRoad.h"
@@ -47,13 +48,7 @@ void openPacks(HeadlessClient& client) {
     client.receive(fiveItems);
 }
 
-struct Window {
-    const char* name;
-    void (*open)(HeadlessClient&);
-    wire::Message (*update)(); ///< What the server sends while it is shown.
-};
-
-const Window windows[] = {
+const bench::WindowCase windows[] = {
     {"top-up", [](HeadlessClient&) { RechargePanel::open(); },
      []() -> wire::Message { return server::roleGold{12'345}; }},
     {"first top-up gift", openFirstTopUp,
@@ -65,50 +60,7 @@ const Window windows[] = {
     {"special packs", openPacks, []() -> wire::Message { return fiveItems; }},
 };
 
-struct Player : HeadlessClient {
-    Player() {
-        start();
-        enterWorld(*this, {.watchesGate = false});
-        drawFrame(list);
-    }
-    void drawn() {
-        frame();
-        drawFrame(list);
-    }
-    DrawList list;
-};
-
-void firstOpening(benchmark::State& state) {
-    const Window& window = windows[state.range(0)];
-    for ([[maybe_unused]] auto each : state) {
-        state.PauseTiming();
-        auto player = std::make_unique<Player>();
-        state.ResumeTiming();
-        window.open(*player);
-        player->drawn();
-        state.PauseTiming();
-        player.reset();
-        state.ResumeTiming();
-    }
-    bench::timeBudget(
-        std::string("the window of the ") + window.name + ", opened for the first time with its data", 16);
-}
-BENCHMARK(firstOpening)->DenseRange(0, std::size(windows) - 1)->Iterations(10)->Unit(benchmark::kMillisecond);
-
-void redraw(benchmark::State& state) {
-    const Window& window = windows[state.range(0)];
-    Player player;
-    window.open(player);
-    player.drawn();
-    const wire::Message update = window.update();
-    for ([[maybe_unused]] auto each : state) {
-        player.receive(update);
-        drawFrame(player.list);
-    }
-    bench::timeBudget(std::string("the window of the ") + window.name + ", redrawn after the server's update",
-                      1);
-}
-BENCHMARK(redraw)->DenseRange(0, std::size(windows) - 1)->Unit(benchmark::kMillisecond);
+WINDOW_BUDGETS(windows)
 
 STAYS_FLAT(topUp, RechargePanel::open())
 STAYS_FLAT(firstTopUp, openFirstTopUp(client))

@@ -7,6 +7,8 @@
 #include "module/mainUI/MainUIEvents.h"
 #include "module/noticeWindow/windows/TaskHint.h"
 #include "module/recharge/ChargeModel.h"
+#include "module/redEnvelope/GloryPanel.h"
+#include "module/redEnvelope/RedWarPanel.h"
 #include "module/refine/Refine.h"
 
 namespace jade::Handle {
@@ -25,16 +27,23 @@ void exprefineRefineExp(const server::exprefineRefineExp& message) {
     TaskHint::instance().exprefineRefineExp(message.times);
 }
 
-void exprefineRefineInfo(const server::exprefineRefineInfo&) {
-    notBuiltYet("Handle.exprefineRefineInfo");
+void exprefineRefineInfo(const server::exprefineRefineInfo& message) {
+    Refine& window = Refine::instance();
+    window.exprefineRefineInfo(message.remainSec, message.times);
+    window.show();
 }
 
-void redpacketFirstSnatch(const server::redpacketFirstSnatch&) {
-    notBuiltYet("Handle.redpacketFirstSnatch");
+void redpacketFirstSnatch(const server::redpacketFirstSnatch& message) {
+    RedWarPanel::instance().redpacketFirstSnatch(message.firstSnatch, message.giveNum);
 }
 
-void redpacketReqInfo(const server::redpacketReqInfo&) {
-    notBuiltYet("Handle.redpacketReqInfo");
+void redpacketReqInfo(const server::redpacketReqInfo& message) {
+    RedWarPanel& pool = RedWarPanel::instance();
+    pool.redpacketReqInfo(message);
+    pool.show();
+    GloryPanel& donation = GloryPanel::instance();
+    donation.redpacketReqInfo(message);
+    donation.show();
 }
 
 // The client has no use for this one.

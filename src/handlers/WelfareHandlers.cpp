@@ -3,19 +3,21 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/rewardHall/RewardHallEvents.h"
 
 namespace jade::Handle {
 
-void dailysignSignInfo(const server::dailysignSignInfo&) {
-    notBuiltYet("Handle.dailysignSignInfo");
+void dailysignSignInfo(const server::dailysignSignInfo& message) {
+    EventManager::Notify(events::signingUpdateInfo, message.hasSign, message.signIndex);
 }
 
-void onlinerewardOnlineInfo(const server::onlinerewardOnlineInfo&) {
-    notBuiltYet("Handle.onlinerewardOnlineInfo");
+void onlinerewardOnlineInfo(const server::onlinerewardOnlineInfo& message) {
+    EventManager::Notify(events::onlineUpdateInfo, message);
 }
 
-void onlinerewardSevenDayInfo(const server::onlinerewardSevenDayInfo&) {
-    notBuiltYet("Handle.onlinerewardSevenDayInfo");
+void onlinerewardSevenDayInfo(const server::onlinerewardSevenDayInfo& message) {
+    EventManager::Notify(events::sevenDayInfo, message.takenInfo);
 }
 
 } // namespace jade::Handle

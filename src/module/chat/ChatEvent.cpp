@@ -11,6 +11,7 @@
 #include "module/guild/GuildEvents.h"
 #include "module/mainUI/MainUI.h"
 #include "module/misc/Tip.h"
+#include "module/precious/PreciousPanel.h"
 #include "module/shobak/ShobakPanel.h"
 #include "store/StrengthenManager.h"
 #include "utils/CarpPrint.h"
@@ -100,7 +101,11 @@ constexpr Action actions[] = {
     {"robRedBag", [](const ChatEventArg&) { EventManager::Notify(events::C_GuildRobRedBag); }},
     {"bossUpdate", goToBoss},
     {"viewEquip", viewEquip},
-    {"openDigs", [](const ChatEventArg&) { Msg::digsRecord(); }},
+    {"openDigs",
+     [](const ChatEventArg&) {
+         PreciousPanel::instance().currPage = PreciousPanel::dig;
+         Msg::digsRecord();
+     }},
     {"openEquipStreng", [](const ChatEventArg&) { ForgingPanel::instance().show(); }},
     {"openEquipCompound", [](const ChatEventArg&) { CombinationPanel::instance().show(); }},
     {"openGuildBossPanel", [](const ChatEventArg&) { EventManager::Notify(events::C_GuildGoToBoss); }},

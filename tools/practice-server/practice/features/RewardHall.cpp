@@ -1,0 +1,165 @@
+// The reward hall: the daily sign-in of a thirty-day card, the boxes of the day's online time with the weekly
+// online gold, the login-day rewards, and one gift code that works once for each role.
+
+#include "common/Drop.h"
+#include "module/rewardHall/RewardHallTables.h"
+#include "module/rewardHall/SignInTables.h"
+#include "practice/features/Bag.h"
+#include "practice/features/Calendar.h"
+#include "practice/features/Wallet.h"
+
+namespace jade::practice {
+namespace {
+
+constexpr std::string_view giftCode = "JADEGATE2026";
+constexpr std::int64_t giftCodeGold = 888;
+
+/// Gold earned by each minute online, counted by week.
+constexpr std::int64_t goldPerMinute = 1, lastWeeksGold = 120;
+
+struct Online {
+    std::int64_t since = 0;  ///< When the role logged in today, in the calendar's seconds.
+    std::int64_t before = 0; ///< Seconds online today before this login.
+    int day = -1;
+    std::vector<int> boxesTaken;
+    bool hasTakenLastWeek = false;
+};
+
+std::int64_t onlineSeconds(Role& role) {
+    Online& online = role.state<Online>();
+    if (online.day != Calendar::serverDay()) {
+        online = {.since = Calendar::now(),
+                  .day = Calendar::serverDay(),
+                  .hasTakenLastWeek = online.hasTakenLastWeek};
+    }
+    return online.before + Calendar::now() - online.since;
+}
+
+void sendOnlineInfo(Role& role) {
+    const std::int64_t seconds = onlineSeconds(role);
+    const Online& online = role.state<Online>();
+    server::onlinerewardOnlineInfo info{.onlinesec = seconds,
+                                        .lastweekGold = lastWeeksGold,
+                                        .thisweekGold = seconds / 60 * goldPerMinute,
+                                        .lastweekTaken = online.hasTakenLastWeek ? 1 : 0};
+    for (const int box : online.boxesTaken) info.takenInfo.push_back({box});
+    role.send(info);
+}
+
+void takeBox(Role& role, const request::onlinerewardTakeOnlineReward& request) {
+    const auto box = excel::OnlineReward.find(static_cast<int>(request.giftLv));
+    require(box.get() != nullptr, "没有这个宝箱");
+    require(onlineSeconds(role) >= box->sec, "在线时间不足");
+    Online& online = role.state<Online>();
+    require(std::ranges::find(online.boxesTaken, request.giftLv) == online.boxesTaken.end(), "已经领取过了");
+    Bag::give(role, drop::getDrop(static_cast<Job>(role.job), box->gift_bag).value_or(RewardList()));
+    online.boxesTaken.push_back(static_cast<int>(request.giftLv));
+    sendOnlineInfo(role);
+}
+
+void takeLastWeek(Role& role) {
+    Online& online = role.state<Online>();
+    require(!online.hasTakenLastWeek, "已经领取过了");
+    online.hasTakenLastWeek = true;
+    Wallet::earn(role, Currency::Gold, lastWeeksGold);
+    sendOnlineInfo(role);
+}
+
+struct LoginDays {
+    int days = 0;
+    int lastDay = -1;
+    std::vector<int> taken;
+};
+
+void sendLoginDays(Role& role) {
+    const LoginDays& login = role.state<LoginDays>();
+    std::vector<std::pair<int, int>> places; // Place, day.
+    for (const auto& [day, row] : excel::SevenDayLogin) places.emplace_back(row->key, day);
+    std::ranges::sort(places);
+    server::onlinerewardSevenDayInfo info;
+    for (const auto& [place, day] : places) {
+        const bool isTaken = std::ranges::find(login.taken, day) != login.taken.end();
+        info.takenInfo.push_back({day, isTaken ? 2 : login.days >= day ? 1 : 0});
+    }
+    role.send(info);
+}
+
+void takeLoginDay(Role& role, const request::onlinerewardSevenDayReward& request) {
+    const auto row = excel::SevenDayLogin.find(static_cast<int>(request.index));
+    require(row.get() != nullptr, "没有这一天的奖励");
+    LoginDays& login = role.state<LoginDays>();
+    require(login.days >= static_cast<int>(request.index), "登录天数不足");
+    require(std::ranges::find(login.taken, request.index) == login.taken.end(), "已经领取过了");
+    Bag::give(role, drop::getDrop(static_cast<Job>(role.job), row->gift_bag).value_or(RewardList()));
+    login.taken.push_back(static_cast<int>(request.index));
+    sendLoginDays(role);
+}
+
+struct Card {
+    int signedDays = 0;
+    int lastSignDay = -1; ///< The server day of the last sign-in.
+    bool hasUsedCode = false;
+};
+
+void sendSignInfo(Role& role) {
+    const Card& card = role.state<Card>();
+    role.send(server::dailysignSignInfo{.hasSign = card.lastSignDay == Calendar::serverDay() ? 1 : 0,
+                                        .signIndex = card.signedDays});
+}
+
+void signIn(Role& role) {
+    Card& card = role.state<Card>();
+    require(card.lastSignDay != Calendar::serverDay(), "今天已经签到过了");
+    const auto day = excel::SignIn.find(card.signedDays + 1);
+    require(day.get() != nullptr, "签到卡已签满");
+    // Badge days give more to those of the VIP level that the badge names.
+    const std::int64_t count = day->vip > 0 && role.vipLv >= day->vip ? day->num * day->multi : day->num;
+    Bag::give(role, day->itemId, count);
+    ++card.signedDays;
+    card.lastSignDay = Calendar::serverDay();
+    sendSignInfo(role);
+}
+
+void useCode(Role& role, const request::roleUseCode& request) {
+    require(request.code == giftCode, "激活码无效");
+    Card& card = role.state<Card>();
+    require(!card.hasUsedCode, "该激活码已使用");
+    card.hasUsedCode = true;
+    Wallet::earn(role, Currency::Gold, giftCodeGold);
+}
+
+} // namespace
+
+class RewardHall : public Feature<RewardHall> {
+public:
+    RewardHall() {
+        on<request::dailysignSignInfo>(sendSignInfo);
+        on<request::dailysignSignIn>(signIn);
+        on<request::roleUseCode>(useCode);
+        on<request::onlinerewardOnlineInfo>(sendOnlineInfo);
+        on<request::onlinerewardTakeOnlineReward>(takeBox);
+        on<request::onlinerewardTakeLastweekReward>(takeLastWeek);
+        on<request::onlinerewardSevenDayInfo>(sendLoginDays);
+        on<request::onlinerewardSevenDayReward>(takeLoginDay);
+        listen<LoggedIn>([](const LoggedIn& login) {
+            login.role.state<Online>().since = Calendar::now();
+            LoginDays& days = login.role.state<LoginDays>();
+            if (std::exchange(days.lastDay, Calendar::serverDay()) != Calendar::serverDay()) ++days.days;
+        });
+        command("logindays N",
+                [](Role& role, Arguments& line) { role.state<LoginDays>().days = line.number(0, 365); });
+        listen<LoggedOut>([](const LoggedOut& logout) {
+            Online& online = logout.role.state<Online>();
+            if (online.day == Calendar::serverDay()) online.before += Calendar::now() - online.since;
+        });
+        command("online SECONDS", [](Role& role, Arguments& line) {
+            onlineSeconds(role);
+            role.state<Online>().before =
+                line.number(0, 86400) - (Calendar::now() - role.state<Online>().since);
+        });
+    }
+};
+
+PRACTICE_FEATURE(RewardHall)
+
+} // namespace jade::practice
