@@ -47,7 +47,6 @@ void refine(Role& role) {
 
 } // namespace
 
-/// Experience refining: turning gold into experience a few times a day, while it is offered.
 class ExperienceRefining : public Feature<ExperienceRefining> {
 public:
     ExperienceRefining() {
