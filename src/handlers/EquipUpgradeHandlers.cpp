@@ -3,6 +3,7 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "module/combination/CombinationPanel.h"
 #include "module/forging/ForgingPanel.h"
 #include "store/PlayerManager.h"
 
@@ -28,8 +29,9 @@ void equipBuyStrNum(const server::equipBuyStrNum& message) {
     if (message.state == 1) ForgingPanel::strengthenRefreshEquip();
 }
 
-void equipCompound(const server::equipCompound&) {
-    notBuiltYet("Handle.equipCompound");
+void equipCompound(const server::equipCompound& message) {
+    if (message.state != 1) return;
+    if (CombinationPanel* window = CombinationPanel::ifShown()) window->updateCombinationItem();
 }
 
 void equipGhost(const server::equipGhost& message) {
