@@ -77,7 +77,7 @@ TEST_F(FurnaceChains, APreviewRowIsCoveredUntilTheWornTierReachesIt) {
         host.addChild(cell);
         cell.onInit(tier);
         covers.emplace_back(cell.find<Node>("Block").GetActive(), cell.find<Node>("txtGet").GetActive());
-        EXPECT_EQ(cell.find<Text>("txtName").getText(), BagManager::getItemDataById(tier.id)->name);
+        EXPECT_EQ(cell.find<Text>("txtName").text(), BagManager::getItemDataById(tier.id)->name);
     }
     EXPECT_THAT(covers, ElementsAre(std::pair(false, true), std::pair(false, true), std::pair(false, true),
                                     std::pair(true, false)))
@@ -95,7 +95,7 @@ TEST_F(MageFurnaceChains, ReadOnlyTheirOwnBloodChits) {
     EXPECT_EQ(FurnaceChain::tiers(AREA_BLOOD_CHIT).front().id, "equip_fs_xuefu_10");
 }
 
-TEST(FurnaceTables, TheChainsAndTheCatalogueAgree) {
+TEST_F(FurnaceChains, AndTheCatalogueAgree) {
     int rows = 0;
     for (const auto& [id, row] : excel::Furnace) {
         ++rows;

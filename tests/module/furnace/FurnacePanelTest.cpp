@@ -28,7 +28,7 @@ protected:
     std::vector<std::string> previewed() {
         std::vector<std::string> names;
         for (Node* row : node(furnace + "/PreviewScroll/Viewport/Content").children())
-            if (row->GetActive()) names.push_back(row->find<Text>("txtName").getText());
+            if (row->GetActive()) names.push_back(row->find<Text>("txtName").text());
         return names;
     }
     Color colourOf(std::string_view path) {
