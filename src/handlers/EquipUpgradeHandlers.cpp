@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
+#include "module/combination/CombinationPanel.h"
 #include "module/equipBaptize/BaptizeEvents.h"
 #include "module/forging/ForgingPanel.h"
 #include "store/PlayerManager.h"
@@ -30,8 +31,9 @@ void equipBuyStrNum(const server::equipBuyStrNum& message) {
     if (message.state == 1) ForgingPanel::strengthenRefreshEquip();
 }
 
-void equipCompound(const server::equipCompound&) {
-    notBuiltYet("Handle.equipCompound");
+void equipCompound(const server::equipCompound& message) {
+    if (message.state != 1) return;
+    if (CombinationPanel* window = CombinationPanel::ifShown()) window->updateCombinationItem();
 }
 
 void equipGhost(const server::equipGhost& message) {

@@ -60,8 +60,8 @@ void ringRebornCdUpdate(const server::ringRebornCdUpdate& message) {
     SpecialRingModel::setRingCd(message.cd);
 }
 
-void ringRingForge(const server::ringRingForge&) {
-    notBuiltYet("Handle.ringRingForge");
+void ringRingForge(const server::ringRingForge& message) {
+    EventManager::Notify(events::S_RingForge, message.itemId);
 }
 
 // The client has no use for this one.
