@@ -10,7 +10,7 @@ namespace {
 
 const std::string refine = "uiLayer/Refine(Clone)";
 
-class Refining : public InWorld {
+class ExperienceRefining : public InWorld {
 protected:
     void open(std::int64_t remainSec, int times) {
         receive(server::exprefineRefineInfo{.remainSec = remainSec, .times = times});
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(Refining, TheNextRefineShowsItsExperienceLevelAndPrice) {
+TEST_F(ExperienceRefining, TheNextRefineShowsItsExperienceLevelAndPrice) {
     reachLevel(60);
     receive(server::roleGold{3888});
     open(7200, 3);
@@ -47,7 +47,7 @@ TEST_F(Refining, TheNextRefineShowsItsExperienceLevelAndPrice) {
     EXPECT_EQ(text(refine + "/times"), "0");
 }
 
-TEST_F(Refining, ThePredictedLevelWalksTheLevelsNeeds) {
+TEST_F(ExperienceRefining, ThePredictedLevelWalksTheLevelsNeeds) {
     const std::int64_t need60 = excel::RoleExp.at(60)->exp, need61 = excel::RoleExp.at(61)->exp;
     const std::tuple<std::int64_t, std::int64_t, int> cases[] = {{0, need60 - 1, 60},
                                                                  {0, need60, 61},
@@ -63,7 +63,7 @@ TEST_F(Refining, ThePredictedLevelWalksTheLevelsNeeds) {
     }
 }
 
-TEST_F(Refining, AtTheCapOrAtTheEndOfTheEventTheButtonGoes) {
+TEST_F(ExperienceRefining, AtTheCapOrAtTheEndOfTheEventTheButtonGoes) {
     reachLevel(100);
     const auto states = std::make_shared<std::vector<int>>();
     EventManager::AddListener(events::serverControlBtn, [states](const std::string& name, int state) {
