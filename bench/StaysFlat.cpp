@@ -34,6 +34,7 @@ void openAndClose(benchmark::State& state, const std::string& name, void (*open)
         UIManager::closeAllUI();
         client.frame();
         client.sent();
+        client.logLines(); // The harness keeps the log until it is asked for it.
         errors += client.errors().size();
     };
     for (int i = 0; i < warmUpRounds; ++i) round();
