@@ -14,6 +14,7 @@ namespace jade {
 
 ClientTest::ClientTest() {
     Log::instance().toStandardError = std::getenv("JADEGATE_LOG") != nullptr;
+    keepLog();
 }
 
 void ClientTest::TearDown() {

@@ -356,6 +356,7 @@ void prepare(HeadlessClient& client, const Launch& launch) {
     ensure(launch.zone >= westmostZone && launch.zone <= eastmostZone, "there is no time zone UTC{:+}",
            launch.zone);
     client.clock().zoneOffset = static_cast<int>(std::lround(launch.zone * 3600));
+    client.keepLog();
     if (launch.tables) client.layFiles(*launch.tables, "excel");
     if (launch.maps) client.layFiles(*launch.maps, "map");
 }

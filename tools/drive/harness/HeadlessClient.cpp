@@ -53,6 +53,7 @@ HeadlessClient::HeadlessClient(const std::optional<std::filesystem::path>& dataF
     Log::instance().toStandardError = false;
     Log::instance().onLine.add([this](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) errors_.emplace_back(line);
+        if (!keepsLog_) return;
         if (lines_.size() == keptLogLines) lines_.erase(lines_.begin(), lines_.begin() + keptLogLines / 2);
         lines_.emplace_back(line);
     });

@@ -103,8 +103,10 @@ public:
     std::vector<wire::Message> sent();
     /// The error lines since the last call; a missing resource is one.
     std::vector<std::string> errors();
-    /// Every log line since the last call.
+    /// Every log line since the last call, while the log is kept. Keeping it costs an allocation a line,
+    /// which a measurement would count, so it is off until `keepLog`.
     std::vector<std::string> logLines();
+    void keepLog() { keepsLog_ = true; }
 
     /// All that a frame does to draw the screen, short of rasterising it.
     void buildDrawList();
@@ -119,6 +121,7 @@ private:
     Ref<MemoryTransport> transport_;
     std::vector<std::string> errors_;
     std::vector<std::string> lines_;
+    bool keepsLog_ = false;
     int frames_ = 0;
     std::unique_ptr<DrawList> list_;
     std::unique_ptr<Renderer> renderer_;
