@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace jade {
+class BoosItem;
+struct BossListEntry;
+} // namespace jade
+
 namespace jade::events {
 
 /// Asks to travel straight to a boss: its id and its map.
@@ -39,6 +44,8 @@ inline constexpr Event<int, int> S_BossConvertScoreInfo{"[BattleBoosMsg]S_BossCo
 inline constexpr Event<> updateKillUpdate{"[BattleBoosViewPanel]updateKillUpdate"};
 inline constexpr Event<> updateFieldUpdate{"[BattleBoosViewPanel]updateFieldUpdate"};
 inline constexpr Event<> updateUserBossUpdate{"[BattleBoosViewPanel]updateUserBossUpdate"};
+/// A cell of the hub's list was tapped: the cell, and the boss it shows.
+inline constexpr Event<BoosItem*, BossListEntry> updateBoosInfo{"[BattleBoosViewPanel]updateBoosInfo"};
 inline constexpr Event<> updateBossScore{"[BattleBoosScorePanel]updateBossScore"};
 inline constexpr Event<> updateBoosScoreChange{"[BattleBoosScorePanel]updateBoosScoreChange"};
 inline constexpr Event<> updateConvertData{"[BattleBoosScorePanel]updateConvertData"};

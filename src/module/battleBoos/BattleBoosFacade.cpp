@@ -4,6 +4,7 @@
 #include "manager/EventManager.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/battleBoos/BattleBoosMsg.h"
+#include "module/battleBoos/BattleBoosPanel.h"
 #include "module/battleBoos/BattleBoosProxy.h"
 #include "module/battleBoos/BattleBossUpdate.h"
 #include "module/shop/ShopEvents.h"
@@ -18,11 +19,14 @@ void BattleBoosFacade::init() {
 }
 
 void BattleBoosFacade::openBattleBoos() {
-    notBuiltYet("BattleBoosPanel.show");
+    BattleBoosPanel& hub = BattleBoosPanel::instance();
+    hub.show();
+    hub.recoverFirst();
 }
 
 void BattleBoosFacade::closeBattleBoss() {
     BattleBoosProxy::clearData();
+    BattleBoosPanel::destroy();
     EventManager::Notify(events::ShortcutHide);
 }
 

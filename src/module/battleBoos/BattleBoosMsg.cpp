@@ -3,6 +3,7 @@
 #include "manager/EventManager.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/battleBoos/BattleBoosProxy.h"
+#include "module/misc/Tip.h"
 #include "wire/Msg.h"
 
 namespace jade::BattleBoosMsg {
@@ -109,6 +110,16 @@ void C_BossConvertScoreInfo() {
 
 void C_GoToBoss(const std::string& bossId, int mapId) {
     Msg::bossforeshowGotoBoss(bossId, mapId);
+}
+
+void travelToBoss(const std::string& bossId, int mapId) {
+    const MapEntry entry = BattleBoosProxy::getSceneEnterType(mapId);
+    if (entry == MapEntry::ToBoss)
+        C_GoToBoss(bossId, mapId);
+    else if (entry == MapEntry::ThroughNpc)
+        C_NpcEnter(mapId);
+    else
+        Tip::show("未知的地图进入方式~");
 }
 
 } // namespace jade::BattleBoosMsg

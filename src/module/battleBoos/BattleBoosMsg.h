@@ -23,5 +23,8 @@ void C_BossEliteQuery();
 void C_BossConvertScore();
 void C_BossConvertScoreInfo();
 void C_GoToBoss(const std::string& bossId, int mapId);
+/// To a boss on a map, straight or through the map's NPC as the map is entered; a toast for a map that is
+/// entered neither way.
+void travelToBoss(const std::string& bossId, int mapId);
 
 } // namespace jade::BattleBoosMsg

@@ -3,8 +3,7 @@
 #include "component/Grid.h"
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
-#include "module/battleBoos/BattleBoosEvents.h"
-#include "module/battleBoos/BattleBoosProxy.h"
+#include "module/battleBoos/BattleBoosMsg.h"
 #include "module/chat/ChatEvents.h"
 #include "module/combination/CombinationPanel.h"
 #include "module/forging/ForgingPanel.h"
@@ -47,13 +46,7 @@ void openPlayerMenu(const ChatEventArg& link) {
 
 void goToBoss(const ChatEventArg& link) {
     const LinkFields boss = fieldsOf(link.eventData);
-    const MapEntry entry = BattleBoosProxy::getSceneEnterType(boss.map_id);
-    if (entry == MapEntry::ToBoss)
-        EventManager::Notify(events::C_GoToBoss, boss.boss_id, boss.map_id);
-    else if (entry == MapEntry::ThroughNpc)
-        EventManager::Notify(events::C_NpcEnter, boss.map_id);
-    else
-        Tip::show("未知的地图进入方式~");
+    BattleBoosMsg::travelToBoss(boss.boss_id, boss.map_id);
 }
 
 void viewEquip(const ChatEventArg& link) {

@@ -99,6 +99,11 @@ TEST_F(ServerActivities, EveryShowingSelectsTabOneAndHidingReturnsThePooledCells
     EXPECT_FALSE(shown(athletics));
 }
 
+/// The go button of the boss hunt opens the boss hub over the window.
+void closeBossHub() {
+    EventManager::Notify(events::closeBattleBoss);
+}
+
 TEST_F(ServerActivities, EveryControlTakesATapBeforeItsData) {
     open();
     click(activityView("CzlcView") + "/buy");
@@ -110,6 +115,7 @@ TEST_F(ServerActivities, EveryControlTakesATapBeforeItsData) {
     click(athletics + "/tabs/tab1");
     select(7);
     click(activityView("AllPeopleBoss") + "/goto");
+    closeBossHub();
     click(activityView("AllPeopleBoss") + "/btnRight");
     select(8);
     select(9);
@@ -222,6 +228,7 @@ TEST_F(ServerActivities, TheBossHuntDrawsTheServersGroupAndLeadsToTheBosses) {
                               {&PlayerManager::instance(), [&hubOpened] { ++hubOpened; }});
     click(view + "/goto");
     EXPECT_EQ(hubOpened, 1);
+    closeBossHub();
 
     std::vector<std::string> all = kills;
     all.push_back("monster_10009");
