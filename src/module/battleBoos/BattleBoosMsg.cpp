@@ -114,10 +114,11 @@ void C_GoToBoss(const std::string& bossId, int mapId) {
 
 void travelToBoss(const std::string& bossId, int mapId) {
     const MapEntry entry = BattleBoosProxy::getSceneEnterType(mapId);
+    // Through the events, which the chat's links raise too.
     if (entry == MapEntry::ToBoss)
-        C_GoToBoss(bossId, mapId);
+        EventManager::Notify(events::C_GoToBoss, bossId, mapId);
     else if (entry == MapEntry::ThroughNpc)
-        C_NpcEnter(mapId);
+        EventManager::Notify(events::C_NpcEnter, mapId);
     else
         Tip::show("未知的地图进入方式~");
 }
