@@ -69,7 +69,7 @@ void raise(Role& role, const request::soulstoneUp& request) {
     require(row && table.find(keyOf(part, type, level + 1)), "已达魂石最高级");
     if (row->frontId != 0) {
         const int front = row->frontId;
-        const std::uint32_t reached = of(role)[{front / 100000, front % 100000 / 1000}];
+        const std::int64_t reached = of(role)[{front / 100000, front % 100000 / 1000}];
         require(reached >= front % 1000, "请先提升前一个魂石");
     }
     require(Bag::count(role, row->consumeid) >= row->consumeNum, "材料不足");
