@@ -19,8 +19,8 @@ void soulstoneInfo(const server::soulstoneInfo& message) {
     SoulStoneProxy::setSoulStoneData(message.list);
 }
 
-void soulstoneUpInfo(const server::soulstoneUpInfo&) {
-    notBuiltYet("Handle.soulstoneUpInfo");
+void soulstoneUpInfo(const server::soulstoneUpInfo& message) {
+    SoulStoneProxy::updateSoulStoneData(message.date);
 }
 
 void zhanshenQuery(const server::zhanshenQuery&) {

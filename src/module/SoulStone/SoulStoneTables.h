@@ -27,11 +27,21 @@ struct SoulStoneAttrRow : AttrRow {
     ROW_FIELDS_WITH_BASE(AttrRow, name, consumeid, consumeNum, frontId)
 };
 
+/// A bonus tier: what the levels of all stones together give once they reach `needLv`.
+struct SoulStoneAppendAttrRow : AttrRow {
+    int needLv = 0;
+
+    ROW_FIELDS_WITH_BASE(AttrRow, needLv)
+};
+
 namespace excel {
 inline constexpr Table<int, SoulStoneCapRow> SoulStoneCap{"SoulStoneCap"};
 inline constexpr Table<int, SoulStoneAttrRow> SoulStoneAttrZS{"SoulStoneAttrZS"};
 inline constexpr Table<int, SoulStoneAttrRow> SoulStoneAttrFS{"SoulStoneAttrFS"};
 inline constexpr Table<int, SoulStoneAttrRow> SoulStoneAttrDS{"SoulStoneAttrDS"};
+inline constexpr Table<int, SoulStoneAppendAttrRow> SoulStoneAppendAttrZS{"SoulStoneAppendAttrZS"};
+inline constexpr Table<int, SoulStoneAppendAttrRow> SoulStoneAppendAttrFS{"SoulStoneAppendAttrFS"};
+inline constexpr Table<int, SoulStoneAppendAttrRow> SoulStoneAppendAttrDS{"SoulStoneAppendAttrDS"};
 } // namespace excel
 
 } // namespace jade

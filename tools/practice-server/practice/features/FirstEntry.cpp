@@ -7,8 +7,6 @@ namespace jade::practice {
 class FirstEntry : public Feature<FirstEntry> {
 public:
     FirstEntry() {
-        answerByDefault<request::soulstoneInfo>(server::soulstoneInfo{});
-
         answerByDefault<request::fubenTaskFunBenNum>(server::fubenTaskFunBenNum{});
         answerByDefault<request::fubenSwlcNum>(server::fubenSwlcNum{});
 
