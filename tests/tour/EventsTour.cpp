@@ -13,8 +13,11 @@ TEST_F(Tour, Events) {
     settle();
     click("**/wonderfulActivities");
     settle();
-    const std::pair<const char*, const char*> pages[] = {
-        {"totalCharge", "top-up"}, {"chargeRank", "top-up-ranking"}, {"totalConsume", "spending"}};
+    const std::pair<const char*, const char*> pages[] = {{"totalCharge", "top-up"},
+                                                         {"chargeRank", "top-up-ranking"},
+                                                         {"totalConsume", "spending"},
+                                                         {"luckyTurnTable", "lucky-wheel"},
+                                                         {"mysteryTurnTable", "mystery-wheel"}};
     for (const auto& [id, name] : pages) {
         click(menu + id);
         settle();
