@@ -35,7 +35,6 @@ constexpr double requestAfter = 1.9;
 constexpr double stopSeconds = 0.1;
 constexpr double redrawAfter = 0.5;
 constexpr float spinTo = -7200;
-constexpr float recordsShown = 204; ///< The visible height of the record list, as the template has it.
 
 /// The row of a prize id: "item_…" ids are items, "equip_…" ids pieces of equipment; other kinds have none.
 RowPtr<ItemRow> prizeRow(std::string_view id) {
@@ -43,10 +42,6 @@ RowPtr<ItemRow> prizeRow(std::string_view id) {
     if (kind == "item") return excel::Item.findOrLog(id);
     if (kind == "equip") return excel::equipItem.findOrLog(id);
     return nullptr;
-}
-
-const Table<int, TurnIconRow>& iconTable(std::string_view name) {
-    return name == "LuckyTurnicon" ? excel::marketAct::LuckyTurnicon : excel::marketAct::MysteryTurnicon;
 }
 
 } // namespace
@@ -76,7 +71,7 @@ void TurnTable::onInit() {
 }
 
 void TurnTable::creatGiftIcon() {
-    for (const auto& [sector, row] : iconTable(family_.iconTable)) {
+    for (const auto& [sector, row] : family_.icons) {
         if (sector < 1 || sector > sectors) {
             Log::error("a wheel's prize lies on sector {}, which the wheel lacks", sector);
             continue;
@@ -144,9 +139,8 @@ void TurnTable::refreshReawrdScorll() {
 }
 
 void TurnTable::placeRecords() {
-    Node& content = find<Node>("Record/Viewport/Content");
-    const float height = content.getSize().y;
-    content.setAnchoredPosition({content.anchoredPosition().x, std::max(0.0F, height - recordsShown)});
+    // The server sends the latest draw first: the list opens at its top.
+    find<ScrollView>("Record").scrollToTop();
 }
 
 void TurnTable::refreshTimes() {
@@ -263,7 +257,7 @@ void TurnTable::closStop() {
 
 LuckyWheel::LuckyWheel()
     : TurnTable(Family{events::luckyWheelActInfo, events::luckyWheelTurn, events::luckyWheelClearData,
-                       events::luckyWheelClosStop, "LuckyTurnicon", "xydzp",
+                       events::luckyWheelClosStop, excel::marketAct::LuckyTurnicon, "xydzp",
                        [](int num) { Msg::luckyTurnTableTurn(num); }}) {}
 
 bool LuckyWheel::canDraw(const WheelInfo& info, int times) const {
@@ -281,7 +275,7 @@ std::string LuckyWheel::line3() const {
 
 MseteryWheel::MseteryWheel()
     : TurnTable(Family{events::mseteryWheelActInfo, events::mseteryWheelTurn, events::mseteryWheelClearData,
-                       events::mseteryWheelClosStop, "MysteryTurnicon", "smdzp",
+                       events::mseteryWheelClosStop, excel::marketAct::MysteryTurnicon, "smdzp",
                        [](int num) { Msg::mysteryTurnTableTurn(num); }}) {}
 
 bool MseteryWheel::canDraw(const WheelInfo& info, int times) const {

@@ -2,6 +2,7 @@
 
 #include "component/UIBase.h"
 #include "manager/Event.h"
+#include "module/RechargeFeedback/MarketActTables.h"
 #include "wire/Records.h"
 
 #include <optional>
@@ -58,7 +59,7 @@ protected:
         const Event<std::vector<server::WheelDraw>>& turn;
         const Event<>& clearData;
         const Event<>& closStop;
-        std::string_view iconTable;
+        const Table<int, TurnIconRow>& icons;
         std::string_view help;
         void (*send)(int num);
     };

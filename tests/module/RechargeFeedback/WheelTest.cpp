@@ -1,4 +1,5 @@
 #include "component/Widgets.h"
+#include "engine/text/Markup.h"
 #include "module/RechargeFeedback/RechargeFeedback.h"
 #include "module/RechargeFeedback/TurnTable.h"
 #include "support/InWorld.h"
@@ -49,11 +50,12 @@ protected:
 };
 
 TEST_F(Wheels, ASpinSendsItsRequestAfterOnePointNineSecondsAndStopsOnTheLastSector) {
-    receive(lucky(5000, 12, 12, {{.name = "<b>风</b>", .itemId = "item_yb5000", .cnt = 1}}));
+    const std::string name = "<color=#FF0000>风</color>";
+    receive(lucky(5000, 12, 12, {{.name = name, .itemId = "item_yb5000", .cnt = 1}}));
     EXPECT_EQ(text(page + "/describe1"), "“幸”数量：12       “运”数量：12");
     EXPECT_EQ(text(page + "/describe2"), "当前充值5000元宝    消耗300元宝");
     EXPECT_EQ(text(page + "/describe3"), "每次抽奖需要“幸”1个+“运”1个");
-    EXPECT_THAT(text(page + "/Record/Viewport/Content/1/dataText"), HasSubstr("&lt;b&gt;风"))
+    EXPECT_THAT(text(page + "/Record/Viewport/Content/1/dataText"), HasSubstr(literal(name)))
         << "a player's name is shown as typed, not as markup";
     EXPECT_TRUE(startTakesTouches());
 
