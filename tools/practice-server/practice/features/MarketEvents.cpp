@@ -20,9 +20,11 @@ struct EventDeeds {
     std::set<std::string, std::less<>> placesTaken;
 };
 
-/// The draws made today on each wheel: the tokens and points that they used up.
+/// The wheels' day: the gold topped up and spent before it, which earns nothing more, and the tokens and
+/// points that the day's draws used up.
 struct WheelDraws {
     std::int64_t day = 0;
+    std::int64_t toppedUpBefore = 0, spentBefore = 0;
     std::int64_t luckyX = 0, luckyY = 0, mysteryPoints = 0;
 };
 
@@ -88,8 +90,15 @@ public:
                 list.list.push_back({.actId = key, .isNew = Calendar::serverDay() == openedOn_});
             role.send(list);
         });
-        listen<ToppedUp>([](const ToppedUp& topUp) { deedsOf(topUp.role).toppedUp += topUp.gold; });
-        listen<GoldSpent>([](const GoldSpent& spend) { deedsOf(spend.role).spent += spend.amount; });
+        // A new day of the wheels starts before the gold counts, so that it counts for that day.
+        listen<ToppedUp>([](const ToppedUp& topUp) {
+            drawsOf(topUp.role);
+            deedsOf(topUp.role).toppedUp += topUp.gold;
+        });
+        listen<GoldSpent>([](const GoldSpent& spend) {
+            drawsOf(spend.role);
+            deedsOf(spend.role).spent += spend.amount;
+        });
         tiers();
         rankings();
         wheels();
