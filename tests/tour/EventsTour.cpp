@@ -19,6 +19,7 @@ TEST_F(Tour, Events) {
                                                          {"luckyTurnTable", "lucky-wheel"},
                                                          {"mysteryTurnTable", "mystery-wheel"}};
     for (const auto& [id, name] : pages) {
+        reveal(menu + id);
         click(menu + id);
         settle();
         visit(std::string("events-") + name, events);

@@ -126,18 +126,19 @@ TEST_F(Wheels, AResultWithoutASectorOfTheWheelIsLoggedAndSkipped) {
     EXPECT_FLOAT_EQ(angle(), 0);
 }
 
-TEST_F(Wheels, ClosingTheWindowPutsTheWheelAtItsLastResult) {
+TEST_F(Wheels, ASpinGoesOnAfterTheWindowCloses) {
     receive(lucky(5000, 5, 5));
-    click(page + "/CancelAnimationimg");
-    click(page + "/StartLottery");
-    receive(result({4}));
-    wait(0.6);
-    click(page + "/CancelAnimationimg");
     click(page + "/StartLottery");
     wait(0.5);
-    EXPECT_NE(angle(), TurnTable::stopAngle(4));
     click(window + "/Close");
-    EXPECT_FLOAT_EQ(angle(), -157.5F);
+    EXPECT_FALSE(shown(window));
+    wait(1.5);
+    EXPECT_THAT(sent(), ElementsAre(request::luckyTurnTableTurn{.num = 1}));
+    receive(result({6}));
+    wait(0.2);
+    EXPECT_FLOAT_EQ(angle(), TurnTable::stopAngle(6));
+    EXPECT_FLOAT_EQ(TurnTable::stopAngle(6), -247.5F);
+    EXPECT_FALSE(shown(window)) << "a result does not open the window";
 }
 
 } // namespace
