@@ -6,11 +6,15 @@
 #include "manager/EventManager.h"
 #include "module/RechargeFeedback/RechargeFeedback.h"
 #include "module/RechargeFeedback/TurnTable.h"
+#include "utils/CarpPrint.h"
+
+#include <fmt/format.h>
 
 namespace jade::Handle {
 
 void luckyTurnTableActInfo(const server::luckyTurnTableActInfo& message) {
-    Log::info("lucky wheel: topped up {}, spent {}", message.chargeNum, message.consumeNum);
+    CarpPrint::logModule("luckyTurnTable",
+                         fmt::format("topped up {}, spent {}", message.chargeNum, message.consumeNum));
     EventManager::Notify(events::luckyWheelActInfo, WheelInfo{.chargeNum = message.chargeNum,
                                                               .consumeNum = message.consumeNum,
                                                               .XScore = message.XScore,
@@ -29,7 +33,8 @@ void mysteryShopInfo(const server::mysteryShopInfo&) {
 }
 
 void mysteryTurnTableActInfo(const server::mysteryTurnTableActInfo& message) {
-    Log::info("mystery wheel: topped up {}, spent {}", message.chargeNum, message.consumeNum);
+    CarpPrint::logModule("mysteryTurnTable",
+                         fmt::format("topped up {}, spent {}", message.chargeNum, message.consumeNum));
     EventManager::Notify(events::mseteryWheelActInfo, WheelInfo{.chargeNum = message.chargeNum,
                                                                 .consumeNum = message.consumeNum,
                                                                 .score = message.score,

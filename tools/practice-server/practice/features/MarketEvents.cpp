@@ -35,8 +35,8 @@ inline constexpr Constant<int> luckTurnXYMax{"luckTurnXYMax"};
 inline constexpr Constant<int> mysteryChargeRate{"mysteryChargeRate"};
 inline constexpr Constant<int> mysteryConsumeRate{"mysteryConsumeRate"};
 
-/// The latest draws of every player, which both wheels show.
-constexpr std::size_t recordsKept = 20;
+/// The latest draws of every player, which both wheels show: as many as a reply can carry.
+constexpr std::size_t recordsKept = 15;
 
 /// A prize by its weight.
 const TurnPrizeRow& drawFrom(const Table<int, TurnPrizeRow>& table) {
