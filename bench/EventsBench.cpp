@@ -23,6 +23,14 @@ std::vector<RankEntry> board(int round) {
     return places;
 }
 
+/// The latest draws of a busy server.
+std::vector<server::WheelWin> records() {
+    std::vector<server::WheelWin> won;
+    for (int draw = 0; draw < 15; ++draw)
+        won.push_back({.name = "甲乙丙", .itemId = draw % 2 ? "item_yb500" : "equip_0_1_2100", .cnt = 1});
+    return won;
+}
+
 const std::vector<Page>& pages() {
     static const std::vector<Page> all = {
         {"totalCharge",
@@ -51,6 +59,25 @@ const std::vector<Page>& pages() {
          [](int round) {
              return wire::Message(server::chargeRankActInfo{
                  .charge_num = 500, .remainSec = 9000, .list = board(round), .selfRank = 2, .calculated = 1});
+         }},
+        {"luckyTurnTable",
+         [](int round) {
+             return wire::Message(server::luckyTurnTableActInfo{.chargeNum = 9000,
+                                                                .consumeNum = 4000,
+                                                                .XScore = 4,
+                                                                .YScore = 2 + round % 2,
+                                                                .dayRemain = 9000,
+                                                                .remainSec = 90000,
+                                                                .turnRecord = records()});
+         }},
+        {"mysteryTurnTable",
+         [](int round) {
+             return wire::Message(server::mysteryTurnTableActInfo{.chargeNum = 9000,
+                                                                  .consumeNum = 4000,
+                                                                  .score = 30000 + round,
+                                                                  .dayRemain = 9000,
+                                                                  .remainSec = 90000,
+                                                                  .turnRecord = records()});
          }},
     };
     return all;
@@ -88,7 +115,7 @@ void firstOpeningOfEachPage(benchmark::State& state) {
     state.SetLabel(page.id);
     bench::timeBudget(std::string("an events page, opened for the first time with its data: ") + page.id, 16);
 }
-BENCHMARK(firstOpeningOfEachPage)->DenseRange(0, 4)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstOpeningOfEachPage)->DenseRange(0, 6)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void redrawOfAnEventsPage(benchmark::State& state) {
     const Page& page = pages().at(static_cast<std::size_t>(state.range(0)));
@@ -102,7 +129,7 @@ void redrawOfAnEventsPage(benchmark::State& state) {
     state.SetLabel(page.id);
     bench::timeBudget(std::string("an events page, redrawn after a server update: ") + page.id, 1);
 }
-BENCHMARK(redrawOfAnEventsPage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(redrawOfAnEventsPage)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 void openEveryPage(HeadlessClient& client) {
     RechargeFeedback& window = RechargeFeedback::instance();

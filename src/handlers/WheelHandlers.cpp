@@ -3,27 +3,48 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
+#include "manager/EventManager.h"
+#include "module/RechargeFeedback/RechargeFeedback.h"
+#include "module/RechargeFeedback/TurnTable.h"
+#include "utils/CarpPrint.h"
+
+#include <fmt/format.h>
 
 namespace jade::Handle {
 
-void luckyTurnTableActInfo(const server::luckyTurnTableActInfo&) {
-    notBuiltYet("Handle.luckyTurnTableActInfo");
+void luckyTurnTableActInfo(const server::luckyTurnTableActInfo& message) {
+    CarpPrint::logModule("luckyTurnTable",
+                         fmt::format("topped up {}, spent {}", message.chargeNum, message.consumeNum));
+    EventManager::Notify(events::luckyWheelActInfo, WheelInfo{.chargeNum = message.chargeNum,
+                                                              .consumeNum = message.consumeNum,
+                                                              .XScore = message.XScore,
+                                                              .YScore = message.YScore,
+                                                              .dayRemain = message.dayRemain,
+                                                              .turnRecord = message.turnRecord});
+    RechargeFeedback::instance().keepHosted("luckyTurnTable", message.remainSec);
 }
 
-void luckyTurnTableTurn(const server::luckyTurnTableTurn&) {
-    notBuiltYet("Handle.luckyTurnTableTurn");
+void luckyTurnTableTurn(const server::luckyTurnTableTurn& message) {
+    EventManager::Notify(events::luckyWheelTurn, message.posTbl);
 }
 
 void mysteryShopInfo(const server::mysteryShopInfo&) {
     notBuiltYet("Handle.mysteryShopInfo");
 }
 
-void mysteryTurnTableActInfo(const server::mysteryTurnTableActInfo&) {
-    notBuiltYet("Handle.mysteryTurnTableActInfo");
+void mysteryTurnTableActInfo(const server::mysteryTurnTableActInfo& message) {
+    CarpPrint::logModule("mysteryTurnTable",
+                         fmt::format("topped up {}, spent {}", message.chargeNum, message.consumeNum));
+    EventManager::Notify(events::mseteryWheelActInfo, WheelInfo{.chargeNum = message.chargeNum,
+                                                                .consumeNum = message.consumeNum,
+                                                                .score = message.score,
+                                                                .dayRemain = message.dayRemain,
+                                                                .turnRecord = message.turnRecord});
+    RechargeFeedback::instance().keepHosted("mysteryTurnTable", message.remainSec);
 }
 
-void mysteryTurnTableTurn(const server::mysteryTurnTableTurn&) {
-    notBuiltYet("Handle.mysteryTurnTableTurn");
+void mysteryTurnTableTurn(const server::mysteryTurnTableTurn& message) {
+    EventManager::Notify(events::mseteryWheelTurn, message.posTbl);
 }
 
 } // namespace jade::Handle

@@ -13,9 +13,13 @@ TEST_F(Tour, Events) {
     settle();
     click("**/wonderfulActivities");
     settle();
-    const std::pair<const char*, const char*> pages[] = {
-        {"totalCharge", "top-up"}, {"chargeRank", "top-up-ranking"}, {"totalConsume", "spending"}};
+    const std::pair<const char*, const char*> pages[] = {{"totalCharge", "top-up"},
+                                                         {"chargeRank", "top-up-ranking"},
+                                                         {"totalConsume", "spending"},
+                                                         {"luckyTurnTable", "lucky-wheel"},
+                                                         {"mysteryTurnTable", "mystery-wheel"}};
     for (const auto& [id, name] : pages) {
+        reveal(menu + id);
         click(menu + id);
         settle();
         visit(std::string("events-") + name, events);

@@ -40,6 +40,23 @@ struct PointTierSetRow {
     ROW_FIELDS(base_num, gift_bag)
 };
 
+/// The prize that a sector of a wheel shows.
+struct TurnIconRow {
+    std::string itemId;
+    ROW_FIELDS(itemId)
+};
+
+/// A prize of a wheel as the server draws it; the client reads none of it.
+struct TurnPrizeRow {
+    std::string itemId;
+    std::int64_t cnt = 0;
+    int bind = 1;
+    int pos = 0; ///< The sector that it lies on.
+    int weight = 0;
+    int show = 0;
+    ROW_FIELDS(itemId, cnt, bind, pos, weight, show)
+};
+
 namespace excel::marketAct {
 inline constexpr Table<std::string, MarketActMgrRow> Mgr{"marketAct/Mgr"};
 inline constexpr Table<int, PointTierSetRow> TotalCharge{"marketAct/TotalCharge"};
@@ -57,6 +74,10 @@ inline constexpr Table<int, PointTierSetRow> ChargeRebateIOS{"marketAct/ChargeRe
 inline constexpr Table<int, TopRankRow> ChargeRank{"marketAct/ChargeRank"};
 inline constexpr Table<int, TopRankRow> ConsumeRank{"marketAct/ConsumeRank"};
 inline constexpr Table<int, TopRankRow> DigsRank{"marketAct/DigsRank"};
+inline constexpr Table<int, TurnIconRow> LuckyTurnicon{"marketAct/LuckyTurnicon"};
+inline constexpr Table<int, TurnIconRow> MysteryTurnicon{"marketAct/MysteryTurnicon"};
+inline constexpr Table<int, TurnPrizeRow> LuckyTurnTable{"marketAct/LuckyTurnTable"};
+inline constexpr Table<int, TurnPrizeRow> MysteryTurnTable{"marketAct/MysteryTurnTable"};
 } // namespace excel::marketAct
 
 } // namespace jade

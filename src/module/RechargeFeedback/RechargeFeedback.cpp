@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "module/RechargeFeedback/MarketActTables.h"
+#include "module/RechargeFeedback/TurnTable.h"
 #include "module/activity/ActivityModel.h"
 #include "module/recharge/RechargePanel.h"
 #include "store/PlayerManager.h"
@@ -303,6 +304,22 @@ void RechargeFeedback::resetLayout() {
     find<Node>("ranks").SetActive(false);
     find<Node>("myRank").SetActive(false);
     for (const char* part : {"frame1", "frame2", "rule", "time", "banner"}) find<Node>(part).SetActive(true);
+    if (luckyWheel_) luckyWheel_->SetActive(false);
+    if (mesteryWheel_) mesteryWheel_->SetActive(false);
+}
+
+/// A hosted page is built on its first visit and kept under the window.
+template <class View>
+View& RechargeFeedback::hostedView(Ref<View>& view) {
+    if (!view) {
+        view = &View::create();
+        // Both wheels come from one template: each is named after its own page.
+        view->node().setName(std::string(View::pageName));
+        node().addChild(view->node());
+        view->onInit();
+    }
+    view->SetActive(true);
+    return *view;
 }
 
 void RechargeFeedback::enterHostedPage(const std::string& id) {
@@ -314,10 +331,10 @@ void RechargeFeedback::enterHostedPage(const std::string& id) {
         notBuiltYet("PayAward");
     } else if (id == "luckyTurnTable") {
         EventManager::Notify(events::luckyWheelClearData);
-        notBuiltYet("LuckyWheel");
+        hostedView(luckyWheel_);
     } else if (id == "mysteryTurnTable") {
         EventManager::Notify(events::mseteryWheelClearData);
-        notBuiltYet("MseteryWheel");
+        hostedView(mesteryWheel_);
     } else if (id == "mysteryShop") {
         hideHeader();
         notBuiltYet("MysteriousShop");
@@ -349,6 +366,11 @@ void RechargeFeedback::enterHostedPage(const std::string& id) {
 void RechargeFeedback::store(const std::string& id, MarketActInfo info) {
     infoDict_[id] = std::move(info);
     show();
+}
+
+void RechargeFeedback::keepHosted(const std::string& id, std::int64_t remainSec) {
+    infoDict_[id] = MarketActInfo{.remainSec = remainSec};
+    onShow();
 }
 
 const MarketActInfo* RechargeFeedback::infoOf(const std::string& id) const {

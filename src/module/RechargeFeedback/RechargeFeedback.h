@@ -16,6 +16,9 @@
 
 namespace jade {
 
+class LuckyWheel;
+class MseteryWheel;
+
 namespace events {
 /// Stops a wheel that is turning, as the events window closes.
 inline constexpr Event<> luckyWheelClosStop{"[LuckyWheel]closStop"};
@@ -64,6 +67,9 @@ public:
     /// Keeps the state of an event, and shows the window, which draws the page shown.
     void store(const std::string& id, MarketActInfo info);
 
+    /// Keeps the time left of a hosted event and redraws the window's frame, without showing the window.
+    void keepHosted(const std::string& id, std::int64_t remainSec);
+
     const MarketActInfo* infoOf(const std::string& id) const;
     const std::string& currInfo() const { return currInfo_; }
     bool isFirst() const { return isFirst_; }
@@ -94,6 +100,12 @@ private:
     std::vector<std::string> menuList_;
     std::map<std::string, int> newList_;
     bool isFirst_ = true;
+
+    template <class View>
+    View& hostedView(Ref<View>& view);
+
+    Ref<LuckyWheel> luckyWheel_;
+    Ref<MseteryWheel> mesteryWheel_;
 
     RowList menuCells_, pointRows_, rankRows_;
     std::vector<RewardStrip> pointRewards_, rankRewards_;

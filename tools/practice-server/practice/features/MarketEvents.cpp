@@ -1,8 +1,10 @@
 #include "common/Drop.h"
+#include "engine/core/Random.h"
 #include "module/RechargeFeedback/MarketActTables.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/People.h"
+#include "utils/DefineTables.h"
 
 namespace jade::practice {
 namespace {
@@ -17,6 +19,38 @@ struct EventDeeds {
     std::map<std::string, std::set<int>, std::less<>> taken; ///< The tiers taken, by event.
     std::set<std::string, std::less<>> placesTaken;
 };
+
+/// The wheels' day: the gold topped up and spent before it, which earns nothing more, and the tokens and
+/// points that the day's draws used up.
+struct WheelDraws {
+    std::int64_t day = 0;
+    std::int64_t toppedUpBefore = 0, spentBefore = 0;
+    std::int64_t luckyX = 0, luckyY = 0, mysteryPoints = 0;
+};
+
+/// How the server earns the wheels' tokens and points from top-up and spending.
+inline constexpr Constant<int> luckChargeRate{"luckChargeRate"};
+inline constexpr Constant<int> luckConsumeRate{"luckConsumeRate"};
+inline constexpr Constant<int> luckTurnXYMax{"luckTurnXYMax"};
+inline constexpr Constant<int> mysteryChargeRate{"mysteryChargeRate"};
+inline constexpr Constant<int> mysteryConsumeRate{"mysteryConsumeRate"};
+
+/// The latest draws of every player, which both wheels show: as many as a reply can carry.
+constexpr std::size_t recordsKept = 15;
+
+/// A prize by its weight.
+const TurnPrizeRow& drawFrom(const Table<int, TurnPrizeRow>& table) {
+    std::int64_t total = 0;
+    for (const auto& [key, row] : table) total += row->weight;
+    std::int64_t roll = Random::instance().between(std::int64_t{1}, total);
+    const TurnPrizeRow* drawn = nullptr;
+    for (const auto& [key, row] : table) {
+        drawn = &*row;
+        roll -= row->weight;
+        if (roll <= 0) break;
+    }
+    return *drawn;
+}
 
 EventDeeds& deedsOf(Role& role) {
     return role.state<EventDeeds>();
@@ -56,10 +90,18 @@ public:
                 list.list.push_back({.actId = key, .isNew = Calendar::serverDay() == openedOn_});
             role.send(list);
         });
-        listen<ToppedUp>([](const ToppedUp& topUp) { deedsOf(topUp.role).toppedUp += topUp.gold; });
-        listen<GoldSpent>([](const GoldSpent& spend) { deedsOf(spend.role).spent += spend.amount; });
+        // A new day of the wheels starts before the gold counts, so that it counts for that day.
+        listen<ToppedUp>([](const ToppedUp& topUp) {
+            drawsOf(topUp.role);
+            deedsOf(topUp.role).toppedUp += topUp.gold;
+        });
+        listen<GoldSpent>([](const GoldSpent& spend) {
+            drawsOf(spend.role);
+            deedsOf(spend.role).spent += spend.amount;
+        });
         tiers();
         rankings();
+        wheels();
         overrides();
     }
 
@@ -102,6 +144,91 @@ private:
                 take(role, "totalConsume", excel::marketAct::TotalConsume, static_cast<int>(get.index),
                      deedsOf(role).spent);
                 consumeInfo(role);
+            });
+    }
+
+    /// The day's draws of the role, emptied at the first look of a new day.
+    static WheelDraws& drawsOf(Role& role) {
+        WheelDraws& draws = role.state<WheelDraws>();
+        if (draws.day != Calendar::serverDay()) draws = {.day = Calendar::serverDay()};
+        return draws;
+    }
+    static std::int64_t luckyX(Role& role) {
+        const std::int64_t earned =
+            std::min<std::int64_t>(deedsOf(role).toppedUp / luckChargeRate(), luckTurnXYMax());
+        return std::max<std::int64_t>(0, earned - drawsOf(role).luckyX);
+    }
+    static std::int64_t luckyY(Role& role) {
+        const std::int64_t earned =
+            std::min<std::int64_t>(deedsOf(role).spent / luckConsumeRate(), luckTurnXYMax());
+        return std::max<std::int64_t>(0, earned - drawsOf(role).luckyY);
+    }
+    static std::int64_t mysteryPoints(Role& role) {
+        const EventDeeds& deeds = deedsOf(role);
+        const std::int64_t earned = deeds.toppedUp * mysteryChargeRate() + deeds.spent * mysteryConsumeRate();
+        return std::max<std::int64_t>(0, earned - drawsOf(role).mysteryPoints);
+    }
+    static std::int64_t dayLeft() { return daySeconds - Calendar::now() % daySeconds; }
+
+    /// Draws `times` prizes, gives them and keeps them in the records; the wheel stops on the last.
+    std::vector<server::WheelDraw> spin(Role& role, const Table<int, TurnPrizeRow>& table,
+                                        std::int64_t times) {
+        std::vector<server::WheelDraw> drawn;
+        for (std::int64_t index = 1; index <= times; ++index) {
+            const TurnPrizeRow& prize = drawFrom(table);
+            Bag::give(role, prize.itemId, prize.cnt, prize.bind == 1);
+            records_.insert(records_.begin(),
+                            server::WheelWin{.name = role.name, .itemId = prize.itemId, .cnt = prize.cnt});
+            drawn.push_back({.index = static_cast<int>(index), .pos = prize.pos});
+        }
+        if (records_.size() > recordsKept) records_.resize(recordsKept);
+        return drawn;
+    }
+
+    void wheels() {
+        const auto luckyInfo = [this](Role& role) {
+            role.send(server::luckyTurnTableActInfo{.chargeNum = deedsOf(role).toppedUp,
+                                                    .consumeNum = deedsOf(role).spent,
+                                                    .XScore = luckyX(role),
+                                                    .YScore = luckyY(role),
+                                                    .dayRemain = dayLeft(),
+                                                    .remainSec = secondsLeft(),
+                                                    .turnRecord = records_});
+        };
+        const auto mysteryInfo = [this](Role& role) {
+            role.send(server::mysteryTurnTableActInfo{.chargeNum = deedsOf(role).toppedUp,
+                                                      .consumeNum = deedsOf(role).spent,
+                                                      .score = mysteryPoints(role),
+                                                      .dayRemain = dayLeft(),
+                                                      .remainSec = secondsLeft(),
+                                                      .turnRecord = records_});
+        };
+        on<request::luckyTurnTableActInfo>(luckyInfo);
+        on<request::mysteryTurnTableActInfo>(mysteryInfo);
+        on<request::luckyTurnTableTurn>([this, luckyInfo](Role& role,
+                                                          const request::luckyTurnTableTurn& asked) {
+            require(open_.contains("luckyTurnTable"), "活动未开启");
+            const std::int64_t times = asked.num == 10 ? 10 : 1;
+            require(deedsOf(role).toppedUp >= Define::luckTurnBaseChargeNum(), "充值未达到要求");
+            require(luckyX(role) >= times * Define::luckTurnX() &&
+                        luckyY(role) >= times * Define::luckTurnY(),
+                    "抽奖凭证不足");
+            drawsOf(role).luckyX += times * Define::luckTurnX();
+            drawsOf(role).luckyY += times * Define::luckTurnY();
+            role.send(
+                server::luckyTurnTableTurn{.posTbl = spin(role, excel::marketAct::LuckyTurnTable, times)});
+            luckyInfo(role);
+        });
+        on<request::mysteryTurnTableTurn>(
+            [this, mysteryInfo](Role& role, const request::mysteryTurnTableTurn& asked) {
+                require(open_.contains("mysteryTurnTable"), "活动未开启");
+                const std::int64_t times = asked.num == 10 ? 10 : 1;
+                require(deedsOf(role).toppedUp >= Define::mysteryTurnBaseChargeNum(), "充值未达到要求");
+                require(mysteryPoints(role) >= times * Define::mysteryTurnRate(), "积分不足");
+                drawsOf(role).mysteryPoints += times * Define::mysteryTurnRate();
+                role.send(server::mysteryTurnTableTurn{
+                    .posTbl = spin(role, excel::marketAct::MysteryTurnTable, times)});
+                mysteryInfo(role);
             });
     }
 
@@ -169,6 +296,7 @@ private:
     std::int64_t stamp_ = 0;
     std::set<std::string, std::less<>> open_{"totalCharge"};
     std::int64_t openedOn_ = 1;
+    std::vector<server::WheelWin> records_;
 };
 
 PRACTICE_FEATURE(MarketEvents)
