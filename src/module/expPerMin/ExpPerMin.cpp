@@ -40,6 +40,8 @@ void ExpPerMin::tick() {
 }
 
 void ExpPerMin::draw(std::int64_t sum) {
+    // The same figure is not written again, so that a hidden meter's ticks cost nothing.
+    if (std::exchange(drawnSum_, sum) == sum) return;
     const std::string amount =
         sum >= tenThousand ? fmt::format("{}万", sum / tenThousand) : fmt::format("{}", sum);
     find<Text>("Text").setText(fmt::format("{} <color=#F9E4A5FF>经验/分钟</color>", amount));

@@ -3,6 +3,7 @@
 #include "component/Window.h"
 
 #include <deque>
+#include <optional>
 
 namespace jade {
 
@@ -31,6 +32,8 @@ private:
     void draw(std::int64_t sum);
 
     std::deque<Gain> expList_;
+
+    std::optional<std::int64_t> drawnSum_;
 };
 
 } // namespace jade
