@@ -1,5 +1,6 @@
 #include "module/gm/CheckPath.h"
 
+#include "engine/core/Guard.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -150,8 +151,10 @@ void CheckPath::readModuleRemindData() {
 }
 
 void CheckPath::openModule() {
-    moduleOpen_.at(static_cast<std::size_t>(index_ - 1)).openFun();
+    // Armed first: a screen that fails to open only leaves its paths pending.
     Timer::once({this, &CheckPath::checkTimeOut}, 1);
+    guard({"path check", "screen"},
+          [this] { moduleOpen_.at(static_cast<std::size_t>(index_ - 1)).openFun(); });
 }
 
 void CheckPath::checkTimeOut() {
