@@ -29,22 +29,20 @@ void clickTab(const std::string& path) {
     if (Node* tab = UIManager::canvas().find(path)) Input::simulateClick(*tab);
 }
 
-/// The entry, then each tab of `tabs` in turn, a screen each; an empty tab is the entry's own screen.
-void addScreens(std::vector<std::function<void()>>& screens, std::function<void()> entry,
-                std::string_view prefix, std::initializer_list<std::string_view> tabs) {
-    for (const std::string_view tab : tabs)
-        screens.push_back([entry, path = tab.empty() ? std::string() : fmt::format("{}{}", prefix, tab)] {
-            entry();
-            if (!path.empty()) clickTab(path);
-        });
-}
-
 std::function<void()> menu(MenuEntry entry) {
     return [entry] { (MainUI::instance().mainUIBtns().*entry)(); };
 }
 
 std::function<void()> bar(BarEntry entry) {
     return [entry] { (MainUI::instance().activityBtns().*entry)(); };
+}
+
+/// Opens the screen, then clicks its tab, if it has one.
+std::function<void()> withTab(std::function<void()> entry, std::string tab) {
+    return [entry = std::move(entry), tab = std::move(tab)] {
+        entry();
+        clickTab(tab);
+    };
 }
 
 bool isControl(const Node& node) {
@@ -82,55 +80,106 @@ void CheckPath::closeModules() {
 
 void CheckPath::initModuleOpen() {
     if (!moduleOpen_.empty()) return;
-    std::vector<std::function<void()>> screens;
-    screens.push_back([] { TaskPanel::instance().show(); });
-    addScreens(screens, menu(&MainUIBtns::onBtnRole), "uiLayer/RolePanle(Clone)/",
-               {"", "Skill", "Inside", "Recycle", "Return"});
-    addScreens(screens, menu(&MainUIBtns::onBtnBag), "", {""});
-    addScreens(screens, menu(&MainUIBtns::onBtnForging), "uiLayer/Forging(Clone)/btnToggle/",
-               {"btnIntensify", "btnTransfer", "btnInjectSpirit", "btnBackSpirit"});
-    addScreens(screens, menu(&MainUIBtns::onBtnCompound), "uiLayer/combination(Clone)/",
-               {"BuildUp", "God", "Dragon"});
-    for (const int page : {1, 2, 3})
-        screens.push_back([page] {
+    const auto role = menu(&MainUIBtns::onBtnRole), forging = menu(&MainUIBtns::onBtnForging),
+               compound = menu(&MainUIBtns::onBtnCompound), baptize = menu(&MainUIBtns::onBtnBaptize),
+               furnace = menu(&MainUIBtns::onBtnGodFurnace), ring = menu(&MainUIBtns::onSpecialRing),
+               team = menu(&MainUIBtns::onBtnTeam), friends = menu(&MainUIBtns::onBtnFriend),
+               guild = menu(&MainUIBtns::onBtnGuild), consignment = menu(&MainUIBtns::onBtnConsignment),
+               achievement = menu(&MainUIBtns::onBtnAchievement), hall = bar(&btnActivity::onRewardHall),
+               shop = bar(&btnActivity::onShop), calendar = bar(&btnActivity::onActivity),
+               boss = bar(&btnActivity::onFightingBoss);
+    const auto precious = [](int page) {
+        return [page] {
             MainUI::instance().mainUIBtns().onBtnConversion();
             PreciousPanel::instance().currPage = page;
-        });
-    addScreens(screens, menu(&MainUIBtns::onBtnBaptize), "uiLayer/EquipBaptizePanel(Clone)/toggleGroup/",
-               {"equipBaptize", "equipResolve", "equipShift"});
-    addScreens(screens, menu(&MainUIBtns::onChenghao), "", {""});
-    addScreens(screens, menu(&MainUIBtns::onBtnGodFurnace), "uiLayer/FurnacePanel(Clone)/",
-               {"Gem", "SoulBead", "Blood", "Shield", "Jade"});
-    addScreens(screens, menu(&MainUIBtns::onBtnGodWing), "", {""});
-    addScreens(screens, menu(&MainUIBtns::onSpecialRing), "uiLayer/SpecialRingPanel(Clone)/",
-               {"Paralysis", "Resurgence"});
-    addScreens(screens, menu(&MainUIBtns::onBtnTeam), "uiLayer/TeamPanel(Clone)/",
-               {"btnMyTeam", "btnNearbyTeam", "btnNearbyPlayer"});
-    addScreens(screens, menu(&MainUIBtns::onBtnFriend), "uiLayer/FriendPanel(Clone)/",
-               {"toggle1", "toggle2", "toggle3", "toggle4"});
-    addScreens(screens, menu(&MainUIBtns::onBtnGuild), "uiLayer/GuildPanel(Clone)/toggleGroup/",
-               {"guildMember", "guildInfo", "guildStore", "guildBoos", "guildFire", "guildList"});
-    addScreens(screens, menu(&MainUIBtns::onBtnEmail), "", {""});
-    addScreens(screens, menu(&MainUIBtns::onBtnConsignment), "uiLayer/DelegateSellPanel(Clone)/leftBtn/",
-               {"Auction", "DelegateSell", "DelegateSelling"});
-    addScreens(screens, menu(&MainUIBtns::onBtnAchievement), "uiLayer/AchievementPanel(Clone)/",
-               {"achievement", "medal"});
-    addScreens(screens, menu(&MainUIBtns::onBtnMars), "", {""});
-    addScreens(screens, bar(&btnActivity::onFirstCharge), "", {""});
-    addScreens(screens, bar(&btnActivity::onServiceActivities), "", {""});
-    addScreens(screens, bar(&btnActivity::onWonderfulActivities), "", {""});
-    addScreens(screens, bar(&btnActivity::onRewardHall), "uiLayer/RewardHall(Clone)/Reward/Viewport/Grid/",
-               {"RewardHallToggle1", "RewardHallToggle2", "RewardHallToggle3"});
-    addScreens(screens, bar(&btnActivity::onShop), "uiLayer/ShopPanel(Clone)/leftBtn/",
-               {"props", "strengthen", "bindCoin", "bindGold"});
-    addScreens(screens, bar(&btnActivity::onRedEnvelope), "", {""});
-    addScreens(screens, bar(&btnActivity::onActivity), "uiLayer/dailyActivity(Clone)/",
-               {"", "page_2", "page_3"});
-    addScreens(screens, menu(&MainUIBtns::onhook), "", {""});
-    addScreens(screens, bar(&btnActivity::onEmperorWar), "", {""});
-    addScreens(screens, bar(&btnActivity::onFightingBoss), "uiLayer/BattleBossPanel(Clone)/toggleGroup/",
-               {"kill", "field", "user", "score", "elite"});
-    for (auto& screen : screens) moduleOpen_.push_back({std::move(screen)});
+        };
+    };
+    const std::string rolePanel = "uiLayer/RolePanle(Clone)/",
+                      forgingTabs = "uiLayer/Forging(Clone)/btnToggle/",
+                      combination = "uiLayer/combination(Clone)/",
+                      baptizeTabs = "uiLayer/EquipBaptizePanel(Clone)/toggleGroup/",
+                      furnaceTabs = "uiLayer/FurnacePanel(Clone)/",
+                      ringTabs = "uiLayer/SpecialRingPanel(Clone)/", teamTabs = "uiLayer/TeamPanel(Clone)/",
+                      friendTabs = "uiLayer/FriendPanel(Clone)/",
+                      guildTabs = "uiLayer/GuildPanel(Clone)/toggleGroup/",
+                      sellTabs = "uiLayer/DelegateSellPanel(Clone)/leftBtn/",
+                      achievementTabs = "uiLayer/AchievementPanel(Clone)/",
+                      hallTabs = "uiLayer/RewardHall(Clone)/Reward/Viewport/Grid/",
+                      shopTabs = "uiLayer/ShopPanel(Clone)/leftBtn/",
+                      calendarPages = "uiLayer/dailyActivity(Clone)/",
+                      bossTabs = "uiLayer/BattleBossPanel(Clone)/toggleGroup/";
+    moduleOpen_ = {
+        {"openTask", [] { TaskPanel::instance().show(); }},
+        {"openRoleAttr", role},
+        {"openRoleSkill", withTab(role, rolePanel + "Skill")},
+        {"openRoleInside", withTab(role, rolePanel + "Inside")},
+        {"openRoleRecycle", withTab(role, rolePanel + "Recycle")},
+        {"openRoleReturn", withTab(role, rolePanel + "Return")},
+        {"openBag", menu(&MainUIBtns::onBtnBag)},
+        {"openForging_qh", withTab(forging, forgingTabs + "btnIntensify")},
+        {"openForging_zy", withTab(forging, forgingTabs + "btnTransfer")},
+        {"openForging_zl", withTab(forging, forgingTabs + "btnInjectSpirit")},
+        {"openForging_hl", withTab(forging, forgingTabs + "btnBackSpirit")},
+        {"openCombination_hc", withTab(compound, combination + "BuildUp")},
+        {"openCombination_sz", withTab(compound, combination + "God")},
+        {"openCombination_cq", withTab(compound, combination + "Dragon")},
+        {"openPrecious_bz", precious(1)},
+        {"openPrecious_dh", precious(2)},
+        {"openPrecious_ck", precious(3)},
+        {"openBaptize_xl", withTab(baptize, baptizeTabs + "equipBaptize")},
+        {"openBaptize_fj", withTab(baptize, baptizeTabs + "equipResolve")},
+        {"openBaptize_zy", withTab(baptize, baptizeTabs + "equipShift")},
+        {"openChenghao", menu(&MainUIBtns::onChenghao)},
+        {"openGodFurnace_bs", withTab(furnace, furnaceTabs + "Gem")},
+        {"openGodFurnace_hz", withTab(furnace, furnaceTabs + "SoulBead")},
+        {"openGodFurnace_xf", withTab(furnace, furnaceTabs + "Blood")},
+        {"openGodFurnace_hd", withTab(furnace, furnaceTabs + "Shield")},
+        {"openGodFurnace_yp", withTab(furnace, furnaceTabs + "Jade")},
+        {"openGodWing", menu(&MainUIBtns::onBtnGodWing)},
+        {"openSpecialRing_mb", withTab(ring, ringTabs + "Paralysis")},
+        {"openSpecialRing_fh", withTab(ring, ringTabs + "Resurgence")},
+        {"openTeam_wddw", withTab(team, teamTabs + "btnMyTeam")},
+        {"openTeam_fjdw", withTab(team, teamTabs + "btnNearbyTeam")},
+        {"openTeam_fjwj", withTab(team, teamTabs + "btnNearbyPlayer")},
+        {"openFriend_hy", withTab(friends, friendTabs + "toggle1")},
+        {"openFriend_fjr", withTab(friends, friendTabs + "toggle2")},
+        {"openFriend_cr", withTab(friends, friendTabs + "toggle3")},
+        {"openFriend_hmd", withTab(friends, friendTabs + "toggle4")},
+        {"openGuild_hhcy", withTab(guild, guildTabs + "guildMember")},
+        {"openGuild_hhxx", withTab(guild, guildTabs + "guildInfo")},
+        {"openGuild_hhck", withTab(guild, guildTabs + "guildStore")},
+        {"openGuild_hhboss", withTab(guild, guildTabs + "guildBoos")},
+        {"openGuild_hhkh", withTab(guild, guildTabs + "guildFire")},
+        {"openGuild_hhlb", withTab(guild, guildTabs + "guildList")},
+        {"openEmail", menu(&MainUIBtns::onBtnEmail)},
+        {"openConsignment_pm", withTab(consignment, sellTabs + "Auction")},
+        {"openConsignment_js", withTab(consignment, sellTabs + "DelegateSell")},
+        {"openConsignment_jsz", withTab(consignment, sellTabs + "DelegateSelling")},
+        {"openAchievement_yxcj", withTab(achievement, achievementTabs + "achievement")},
+        {"openAchievement_cjxz", withTab(achievement, achievementTabs + "medal")},
+        {"openMars", menu(&MainUIBtns::onBtnMars)},
+        {"openFirstCharge", bar(&btnActivity::onFirstCharge)},
+        {"openServiceActivities", bar(&btnActivity::onServiceActivities)},
+        {"openWonderfulActivities", bar(&btnActivity::onWonderfulActivities)},
+        {"openRewardHall_qd", withTab(hall, hallTabs + "RewardHallToggle1")},
+        {"openRewardHall_zxjl", withTab(hall, hallTabs + "RewardHallToggle2")},
+        {"openRewardHall_qrdl", withTab(hall, hallTabs + "RewardHallToggle3")},
+        {"openShop_cydj", withTab(shop, shopTabs + "props")},
+        {"openShop_czbq", withTab(shop, shopTabs + "strengthen")},
+        {"openShop_bysp", withTab(shop, shopTabs + "bindCoin")},
+        {"openShop_bjsp", withTab(shop, shopTabs + "bindGold")},
+        {"openRedEnvelope", bar(&btnActivity::onRedEnvelope)},
+        {"openActivity_rchd", calendar},
+        {"openActivity_xshd", withTab(calendar, calendarPages + "page_2")},
+        {"openActivity_gjfb", withTab(calendar, calendarPages + "page_3")},
+        {"openOnhook", menu(&MainUIBtns::onhook)},
+        {"openEmperorWar", bar(&btnActivity::onEmperorWar)},
+        {"openFightingBoss_kjs", withTab(boss, bossTabs + "kill")},
+        {"openFightingBoss_ywboss", withTab(boss, bossTabs + "field")},
+        {"openFightingBoss_grboss", withTab(boss, bossTabs + "user")},
+        {"openFightingBoss_bossjf", withTab(boss, bossTabs + "score")},
+        {"openFightingBoss_byjy", withTab(boss, bossTabs + "elite")},
+    };
 }
 
 void CheckPath::readGuideData() {

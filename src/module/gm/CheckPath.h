@@ -19,6 +19,7 @@ public:
 
 private:
     struct Screen {
+        std::string_view name;
         std::function<void()> openFun;
     };
 

@@ -34,8 +34,8 @@ std::string nameOf(const ProfilerMemory::Calls& calls) {
 
 /// Milliseconds a call, or absent without a summed time.
 std::optional<double> perCall(const ProfilerMemory::Calls& calls) {
-    if (!calls.time) return std::nullopt;
-    return *calls.time / static_cast<double>(calls.count) * 1000;
+    if (!calls.callTimes) return std::nullopt;
+    return *calls.callTimes / static_cast<double>(calls.counters) * 1000;
 }
 
 std::string perCallText(const ProfilerMemory::Calls& calls) {
@@ -61,12 +61,12 @@ void ProfilerMemory::Recorder::enter(const Place& place) {
     Calls& calls = found->second;
     if (isNew) {
         calls.name = found->first;
-        calls.firstSeen = now;
+        calls.callRecordTime = now;
     }
-    ++calls.count;
+    ++calls.counters;
     // A recursive entry takes the place of the outer call's start: only the innermost call is timed.
-    calls.openedAt = now;
-    calls.heapAtOpening = heapKb();
+    calls.callBeinTimes = now;
+    calls.beginMemorys = heapKb();
     owner_.open_.push_back(&calls);
 }
 
@@ -75,11 +75,11 @@ void ProfilerMemory::Recorder::leave() {
     if (owner_.open_.empty()) return;
     Calls& calls = *owner_.open_.back();
     owner_.open_.pop_back();
-    ++calls.count;
-    if (!calls.openedAt) return;
-    calls.time = calls.time.value_or(0) + (clockNow() - *calls.openedAt);
-    calls.memory = calls.memory.value_or(0) + std::max(0.0, heapKb() - calls.heapAtOpening);
-    calls.openedAt.reset();
+    ++calls.counters;
+    if (!calls.callBeinTimes) return;
+    calls.callTimes = calls.callTimes.value_or(0) + (clockNow() - *calls.callBeinTimes);
+    calls.memorys = calls.memorys.value_or(0) + std::max(0.0, heapKb() - calls.beginMemorys);
+    calls.callBeinTimes.reset();
 }
 
 void ProfilerMemory::install() {
@@ -99,38 +99,38 @@ void ProfilerMemory::forget() {
 std::vector<std::string> ProfilerMemory::lists() const {
     std::vector<const Calls*> chosen;
     for (const auto& [place, calls] : calls_)
-        if (calls.count > manyEvents || calls.time.value_or(0) > longSeconds ||
-            calls.memory.value_or(0) > muchMemory)
+        if (calls.counters > manyEvents || calls.callTimes.value_or(0) > longSeconds ||
+            calls.memorys.value_or(0) > muchMemory)
             chosen.push_back(&calls);
     const double now = clockNow();
     std::vector<std::string> lines;
     const auto print = [&](auto line) {
         for (std::size_t i = 0; i < std::min(listLength, chosen.size()); ++i) {
             const Calls& calls = *chosen[i];
-            lines.push_back(line(calls, now - calls.firstSeen));
+            lines.push_back(line(calls, now - calls.callRecordTime));
         }
     };
 
-    sortBy(chosen, [](const Calls& calls) { return calls.memory; });
+    sortBy(chosen, [](const Calls& calls) { return calls.memorys; });
     print([](const Calls& c, double age) {
-        return fmt::format("call mem:\t{}\ttime:\t{}\tcount:\t{}\ttime:\t{}\t[T]:\t{}\t{}", shown(c.memory),
-                           perCallText(c), c.count, shown(c.time), age, nameOf(c));
+        return fmt::format("call mem:\t{}\ttime:\t{}\tcount:\t{}\ttime:\t{}\t[T]:\t{}\t{}", shown(c.memorys),
+                           perCallText(c), c.counters, shown(c.callTimes), age, nameOf(c));
     });
-    sortBy(chosen, [](const Calls& calls) { return calls.time; });
+    sortBy(chosen, [](const Calls& calls) { return calls.callTimes; });
     print([](const Calls& c, double age) {
-        return fmt::format("call time:\t{}\tone:\t{}\tcount:\t{}\tmem:\t{}\t[T]:\t{}\t{}", shown(c.time),
-                           perCallText(c), c.count, shown(c.memory), age, nameOf(c));
+        return fmt::format("call time:\t{}\tone:\t{}\tcount:\t{}\tmem:\t{}\t[T]:\t{}\t{}", shown(c.callTimes),
+                           perCallText(c), c.counters, shown(c.memorys), age, nameOf(c));
     });
     sortBy(chosen,
-           [](const Calls& calls) { return std::optional<double>(static_cast<double>(calls.count)); });
+           [](const Calls& calls) { return std::optional<double>(static_cast<double>(calls.counters)); });
     print([](const Calls& c, double age) {
-        return fmt::format("call count:\t{}\tone:\t{}\ttime:\t{}\tmem:\t{}\t[T]:\t{}\t{}", c.count,
-                           perCallText(c), shown(c.time), shown(c.memory), age, nameOf(c));
+        return fmt::format("call count:\t{}\tone:\t{}\ttime:\t{}\tmem:\t{}\t[T]:\t{}\t{}", c.counters,
+                           perCallText(c), shown(c.callTimes), shown(c.memorys), age, nameOf(c));
     });
     sortBy(chosen, [](const Calls& calls) { return std::optional<double>(perCall(calls).value_or(0)); });
     print([](const Calls& c, double age) {
         return fmt::format("call one:\t{}\tcount:\t{}\ttime:\t{}\tmem:\t{}\t[T]:\t{}\t{}", perCallText(c),
-                           c.count, shown(c.time), shown(c.memory), age, nameOf(c));
+                           c.counters, shown(c.callTimes), shown(c.memorys), age, nameOf(c));
     });
     return lines;
 }

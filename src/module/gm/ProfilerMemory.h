@@ -22,12 +22,12 @@ public:
     /// A place's figures. A figure that is absent has never been measured: the place has not yet left a call.
     struct Calls {
         std::string name;
-        std::int64_t count = 0; ///< Entries and exits together.
-        double firstSeen = 0;   ///< Seconds on the clock.
-        std::optional<double> openedAt;
-        double heapAtOpening = 0;     ///< KB.
-        std::optional<double> time;   ///< Seconds, summed over its calls.
-        std::optional<double> memory; ///< KB of heap growth, summed over its calls.
+        std::int64_t counters = 0;           ///< Entries and exits together.
+        double callRecordTime = 0;           ///< Of its first event, in seconds on the clock.
+        std::optional<double> callBeinTimes; ///< The start of the call that is open.
+        double beginMemorys = 0;             ///< KB in use at that start.
+        std::optional<double> callTimes;     ///< Seconds, summed over its calls.
+        std::optional<double> memorys;       ///< KB of heap growth, summed over its calls.
     };
 
     /// The four lists as `diff` prints them, a line each.
