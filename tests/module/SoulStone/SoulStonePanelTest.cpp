@@ -1,6 +1,8 @@
 #include "module/SoulStone/SoulStonePanel.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
+#include "manager/CommonEvents.h"
+#include "manager/UIManager.h"
 #include "module/SoulStone/SoulStoneEvents.h"
 #include "module/SoulStone/SoulStoneProxy.h"
 #include "module/SoulStone/SoulStoneQuickBuy.h"
@@ -104,6 +106,24 @@ TEST_F(SoulStoneWindow, OpensFromTheMenuAsksOnceAndDrawsWhenTheStonesCome) {
     EXPECT_EQ(SoulStonePanel::ifBuilt(), nullptr) << "thrown away a moment after it hides";
     open();
     EXPECT_THAT(sent(), IsEmpty()) << "the stones are held";
+}
+
+TEST_F(SoulStoneWindow, AWindowThatHidIsNeverLeftDeafAndALogoutForgetsTheStones) {
+    stones({{1, {2, 1, 1, 1, 1}}});
+    open();
+    SoulStonePanel::instance().hide();
+    open();
+    ASSERT_NE(SoulStonePanel::ifShown(), nullptr) << "opened again before the old one was thrown away";
+    receive(server::soulstoneUpInfo{tab(1, {2, 2, 1, 1, 1})});
+    EXPECT_EQ(marked(), std::pair(1, 3)) << "the new window hears the reply";
+
+    UIManager::closeAllUI();
+    EventManager::Notify(events::gameClearData);
+    wait(0.1);
+    EXPECT_EQ(SoulStonePanel::ifBuilt(), nullptr);
+    sent();
+    open();
+    EXPECT_THAT(sent(), ElementsAre(request::soulstoneInfo{})) << "the next role's stones are asked for";
 }
 
 TEST_F(SoulStoneWindow, EachOpeningShowsThePartAndStoneWhoseTurnItIs) {
