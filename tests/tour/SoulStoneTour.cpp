@@ -15,7 +15,7 @@ TEST_F(Tour, SoulStones) {
     click(soulStone + "/quickBuy/BuyScroll/Viewport/Content/#1/buyButton");
     settle();
     click(soulStone + "/upView/btnUp");
-    settle();
+    wait(3); // The toasts of the step and of the reached tier go by first.
     visit("soulstone-raised", soulStone);
     click(soulStone + "/stoneView/btnAttach");
     visit("soulstone-bonus", soulStone + "/attachView");
