@@ -3,7 +3,8 @@
 #include "Handle.h"
 
 #include "engine/core/Log.h"
-#include "module/SoulStone/SoulStoneProxy.h"
+#include "manager/EventManager.h"
+#include "module/SoulStone/SoulStoneEvents.h"
 
 namespace jade::Handle {
 
@@ -16,11 +17,12 @@ void bosstujianUp(const server::bosstujianUp&) {
 }
 
 void soulstoneInfo(const server::soulstoneInfo& message) {
-    SoulStoneProxy::setSoulStoneData(message.list);
+    Log::info("soul stones: {} parts", message.list.size());
+    EventManager::Notify(events::S_SoulStoneQuery, message.list);
 }
 
 void soulstoneUpInfo(const server::soulstoneUpInfo& message) {
-    SoulStoneProxy::updateSoulStoneData(message.date);
+    EventManager::Notify(events::S_SoulStoneUp, message.date);
 }
 
 void zhanshenQuery(const server::zhanshenQuery&) {
