@@ -31,8 +31,17 @@ void InvestmentPlan::S_ReceptionMsg(const InvestState& state) {
     Timer::add({this, &InvestmentPlan::tick}, 1);
     gridList_.clear();
     showAward();
+    changeInvestAward();
+    changeBtnGray();
+}
+
+void InvestmentPlan::changeInvestAward() {
     find<Node>("InvestAward/invest").SetActive(!isBought());
     find<Node>("InvestAward/getAward").SetActive(isBought());
+}
+
+void InvestmentPlan::changeBtnGray() {
+    // A bag for each day that has passed.
     const std::int64_t elapsed = cfg_ ? cfg_->day - data_.remainDay : 0;
     const bool live = data_.canTake == 0 || data_.hasTake < elapsed;
     setButtonState(find<Button>("InvestAward"), live, !live);

@@ -39,6 +39,8 @@ private:
     void showTime();
     void tick();
     void showAward();
+    void changeInvestAward();
+    void changeBtnGray();
     void onInvestAward();
 
     RowPtr<InvestRow> cfg_;

@@ -19,13 +19,13 @@ void SuperBoss::superBossQuery(std::int64_t day) {
     const auto rule = excel::marketAct::Mgr.find("superBoss");
     find<Text>("desc").setText(rule ? rule->rule_desc : "");
     awardGrids_.clear();
-    const auto prizes = excel::marketAct::superBoss.find(static_cast<int>(day));
-    if (!prizes) {
+    awardInfo_ = excel::marketAct::superBoss.find(static_cast<int>(day));
+    if (!awardInfo_) {
         Log::warning("the super boss has no prizes for day {}", day);
         return;
     }
     const std::vector<GridSlotData> items{
-        {.id = prizes->itemId1}, {.id = prizes->itemId2}, {.id = prizes->itemId3}};
+        {.id = awardInfo_->itemId1}, {.id = awardInfo_->itemId2}, {.id = awardInfo_->itemId3}};
     awardGrids_.fill(find<Node>("Award"), items);
 }
 

@@ -2,6 +2,7 @@
 
 #include "component/UIBase.h"
 #include "manager/Event.h"
+#include "module/RechargeFeedback/MarketActTables.h"
 #include "module/recharge/TopUpParts.h"
 
 namespace jade {
@@ -23,6 +24,7 @@ public:
 
 private:
     std::int64_t day_ = 0;
+    RowPtr<SuperBossRow> awardInfo_;
     /// On the gilded ground, which goes back to the pool with them.
     GiftSlots awardGrids_;
 };

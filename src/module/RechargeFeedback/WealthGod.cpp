@@ -150,8 +150,10 @@ void WealthGod::startRoll(std::int64_t getGold) {
     snatchNum_ = std::abs(getGold);
     std::int64_t place = 1;
     for (int digit = 0; digit < digits; ++digit, place *= 10) {
-        stopNum_[digit] = static_cast<int>(snatchNum_ / place % 10);
-        number_[digit] = stopNum_[digit];
+        // The highest digit takes whatever is above it too.
+        const std::int64_t above = snatchNum_ / place;
+        stopNum_[digit] = static_cast<int>(digit == digits - 1 ? above : above % 10);
+        number_[digit] = stopNum_[digit] % 10;
     }
     emptyEffect();
     UISprite::playOn(find<Node>("effect"), "UI/Effect/10073", 1.0);

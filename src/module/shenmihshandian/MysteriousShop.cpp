@@ -81,7 +81,7 @@ void MysteriousShopItem::clearData() {
 }
 
 void MysteriousShop::onInit() {
-    find<Button>("panelBg/refreshBtn").setClick(this, [] { Msg::mysteryShopUpdate(); });
+    find<Button>("panelBg/refreshBtn").setClick(this, &MysteriousShop::onRefresh);
     find<Text>("panelBg/consumeGold").setText(fmt::format("消耗{}元宝刷新", Define::mysteryShopUpdateGold()));
 }
 
@@ -104,6 +104,11 @@ void MysteriousShop::updateData(const MysteryShopOffer& offer) {
     const Helper::TimeSplit left = Helper::toTimeDHMS(static_cast<double>(offer.remainSec));
     find<Text>("panelBg/surplusTime")
         .setText(fmt::format("剩余时间：{}天{}时{}分", left.day, left.hour, left.min));
+}
+
+void MysteriousShop::onRefresh() {
+    // The server charges the refresh, or refuses it; its next offer is what the page shows.
+    Msg::mysteryShopUpdate();
 }
 
 void MysteriousShop::playTime() {

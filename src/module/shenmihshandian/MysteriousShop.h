@@ -57,6 +57,7 @@ public:
 
 private:
     void onInit() override;
+    void onRefresh();
     void playTime();
     void showCountdown(std::int64_t seconds);
 

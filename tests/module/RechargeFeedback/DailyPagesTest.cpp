@@ -105,9 +105,8 @@ TEST_F(DailyPages, ThePlanIsBoughtWithATopUpAndClaimedADayAtATime) {
 
     wait(45);
     EXPECT_EQ(text(invest + "/State"), "剩余时间：0天0时0分");
-    click(menu + "/superBoss");
-    wait(5);
     receive(server::investInfo{.remainDay = 4, .remainSec = 120, .hasTake = 2, .canTake = 1});
+    click(menu + "/superBoss");
     wait(61);
     EXPECT_EQ(text(invest + "/State"), "剩余时间：0天0时2分") << "no countdown off its page";
 }

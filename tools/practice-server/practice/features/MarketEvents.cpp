@@ -349,10 +349,17 @@ private:
         return found == deedsOf(role).gained.end() ? 0 : found->second;
     }
 
-    /// Answers a tier page's query, and takes its tiers with the checks of their table.
-    template <class Query, class Take, class Info>
+    /// Answers a tier page's query with the role's progress in `count`, and takes its tiers with the checks
+    /// of their table.
+    template <class Query, class Take, class Reply>
     void tierPage(std::string_view event, const Table<int, PointTierRow>& table,
-                  std::int64_t (*progress)(Role&), Info info) {
+                  std::int64_t (*progress)(Role&), std::int64_t Reply::*count) {
+        const auto info = [this, event, progress, count](Role& role) {
+            Reply reply{.remainSec = secondsLeft(), .list = takenOf(role, event)};
+            reply.*count = progress(role);
+            if constexpr (requires { reply.calculated; }) reply.calculated = 1;
+            return reply;
+        };
         on<Query>([info](Role& role) { role.send(info(role)); });
         on<Take>([this, event, &table, progress, info](Role& role, const Take& get) {
             take(role, event, table, static_cast<int>(get.index), progress(role));
@@ -362,69 +369,29 @@ private:
 
     void pointPages() {
         namespace tables = excel::marketAct;
+        const auto digs = [](Role& role) { return deedsOf(role).digs; };
         tierPage<request::digsTotalActInfo, request::digsTotalTakeReward>(
-            "totalDigs", tables::TotalDigs, [](Role& role) { return deedsOf(role).digs; },
-            [this](Role& role) {
-                return server::digsTotalActInfo{.digsNum = deedsOf(role).digs,
-                                                .remainSec = secondsLeft(),
-                                                .list = takenOf(role, "totalDigs"),
-                                                .calculated = 1};
-            });
+            "totalDigs", tables::TotalDigs, digs, &server::digsTotalActInfo::digsNum);
         tierPage<request::digsTotalTwoActInfo, request::digsTotalTwoTakeReward>(
-            "totalDigsTwo", tables::TotalDigsTwo, [](Role& role) { return deedsOf(role).digs; },
-            [this](Role& role) {
-                return server::digsTotalTwoActInfo{.digsNum = deedsOf(role).digs,
-                                                   .remainSec = secondsLeft(),
-                                                   .list = takenOf(role, "totalDigsTwo"),
-                                                   .calculated = 1};
-            });
+            "totalDigsTwo", tables::TotalDigsTwo, digs, &server::digsTotalTwoActInfo::digsNum);
         tierPage<request::totalActiveActInfo, request::totalActiveTakeReward>(
             "totalActive", tables::TotalActive, [](Role& role) { return deedsOf(role).activePoints; },
-            [this](Role& role) {
-                return server::totalActiveActInfo{.active_num = deedsOf(role).activePoints,
-                                                  .remainSec = secondsLeft(),
-                                                  .list = takenOf(role, "totalActive"),
-                                                  .calculated = 1};
-            });
-        // The online tiers count minutes, and start again each day.
+            &server::totalActiveActInfo::active_num);
+        // The online tiers count the time online today.
         tierPage<request::onlinegiftActInfo, request::onlinegiftTakeReward>(
-            "onlineGift", tables::OnlineGift, &onlineToday, [this](Role& role) {
-                return server::onlinegiftActInfo{.onlineSec = onlineToday(role),
-                                                 .remainSec = secondsLeft(),
-                                                 .list = takenOf(role, "onlineGift")};
-            });
+            "onlineGift", tables::OnlineGift, &onlineToday, &server::onlinegiftActInfo::onlineSec);
         tierPage<request::resHunZhuActInfo, request::resHunZhuTakeReward>(
             "resHZ", tables::ResHunZhu, [](Role& role) { return gainedOf(role, "resHZ"); },
-            [this](Role& role) {
-                return server::resHunZhuActInfo{.hunZhuNum = gainedOf(role, "resHZ"),
-                                                .remainSec = secondsLeft(),
-                                                .list = takenOf(role, "resHZ"),
-                                                .calculated = 1};
-            });
+            &server::resHunZhuActInfo::hunZhuNum);
         tierPage<request::resYuMaoActInfo, request::resYuMaoTakeReward>(
             "resYm", tables::ResYumao, [](Role& role) { return gainedOf(role, "resYm"); },
-            [this](Role& role) {
-                return server::resYuMaoActInfo{.yumaoNum = gainedOf(role, "resYm"),
-                                               .remainSec = secondsLeft(),
-                                               .list = takenOf(role, "resYm"),
-                                               .calculated = 1};
-            });
+            &server::resYuMaoActInfo::yumaoNum);
         tierPage<request::resBaoShiActInfo, request::resBaoShiTakeReward>(
             "resBs", tables::ResBaoShi, [](Role& role) { return gainedOf(role, "resBs"); },
-            [this](Role& role) {
-                return server::resBaoShiActInfo{.baoshiNum = gainedOf(role, "resBs"),
-                                                .remainSec = secondsLeft(),
-                                                .list = takenOf(role, "resBs"),
-                                                .calculated = 1};
-            });
+            &server::resBaoShiActInfo::baoshiNum);
         tierPage<request::resTeJieActInfo, request::resTeJieTakeReward>(
             "resTJ", tables::ResTeJie, [](Role& role) { return gainedOf(role, "resTJ"); },
-            [this](Role& role) {
-                return server::resTeJieActInfo{.teJieNum = gainedOf(role, "resTJ"),
-                                               .remainSec = secondsLeft(),
-                                               .list = takenOf(role, "resTJ"),
-                                               .calculated = 1};
-            });
+            &server::resTeJieActInfo::teJieNum);
         rebates();
     }
 
