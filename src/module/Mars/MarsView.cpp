@@ -95,13 +95,13 @@ void MarsView::onHide() {
 void MarsView::updateInfo() {
     const MarsProxy::Info& info = MarsProxy::getMarsInfo();
     time_ = info.secLeft;
-    find<Text>("MarsInfo/sumTime").setText(fmt::format("剩余召唤次数：{}", info.cntLeft));
+    find<Text>("sumTime").setText(fmt::format("剩余召唤次数：{}", info.cntLeft));
     if (time_ > 0) {
         isCalculation_ = true;
         Timer::add({this, &MarsView::tick}, 1);
     } else {
         stopCountdown();
-        find<Text>("MarsInfo/countDown")
+        find<Text>("countDown")
             .setText(fmt::format("(<color=#ff0000>当天已累计增加{}次</color>)", Define::callZhanshenCnt()));
     }
 
@@ -128,7 +128,7 @@ void MarsView::updateInfo() {
 }
 
 void MarsView::tick() {
-    find<Text>("MarsInfo/countDown")
+    find<Text>("countDown")
         .setText(fmt::format("(<color=#00ff00>{}</color> 后增加1次)",
                              StringUtil::formatSecondsToString(static_cast<double>(time_), 2)));
     if (time_ <= 0) {

@@ -63,6 +63,7 @@ void TitleSystemPanel::chenghaoQuery(const std::vector<std::string>& list, const
 void TitleSystemPanel::onInit() {
     find<Button>("Close").setClick(this, [this] { hide(); });
     lines_ = RowList(find<Node>("propretyScroll/Viewport/Content/line"));
+    frame_ = find<Node>("imgSelect");
     find<ScrollView>("propretyScroll").scrollToTop();
 }
 
@@ -99,9 +100,9 @@ void TitleSystemPanel::createtTitleItem() {
     std::ranges::stable_sort(rows, {},
                              [](const Listed& title) { return std::pair(!title.isOwned, title.row->order); });
 
-    Node& frame = find<Node>("imgSelect");
-    node().addChild(frame);
-    frame.SetActive(false);
+    // Out of the cells before they go back to their pool.
+    node().addChild(*frame_);
+    frame_->SetActive(false);
     cells_.clear();
     ++count_;
 
@@ -125,9 +126,8 @@ bool TitleSystemPanel::refreshTitleProprety(const std::string& id) {
     const auto row = excel::Chenghao.find(id);
     if (cell == SelectedBoxList_.end() || !cell->second || !cell->second->GetActive() || !row) return false;
     selectedId_ = id;
-    Node& frame = find<Node>("imgSelect");
-    cell->second->node().addChildAt(frame, 0);
-    frame.SetActive(true);
+    cell->second->node().addChildAt(*frame_, 0);
+    frame_->SetActive(true);
 
     createPropretyItem(*row);
 

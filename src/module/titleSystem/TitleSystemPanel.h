@@ -61,6 +61,7 @@ private:
     std::string selectedId_;
     CellList<TitleItem> cells_{TYPE_TITLE_ITEM};
     RowList lines_;
+    Ref<Node> frame_; ///< The selection frame, which moves from cell to cell.
 };
 
 } // namespace jade

@@ -28,7 +28,7 @@ protected:
 TEST_F(WarGods, AReplyGreysTheLockedTabsAndChoosesTheHighestOpenOne) {
     open();
     reply(3, 125, {1, 1, 0, 0, 0});
-    EXPECT_EQ(at("MarsInfo/sumTime"), "剩余召唤次数：3");
+    EXPECT_EQ(at("sumTime"), "剩余召唤次数：3");
     EXPECT_FALSE(isGreyed(2));
     EXPECT_TRUE(isGreyed(3));
     EXPECT_TRUE(isShown("conditions/3"));
@@ -50,15 +50,15 @@ TEST_F(WarGods, TheCountdownStartsASecondLaterAndAsksAgainAfterItsLastTick) {
     open();
     reply(3, 3, {1, 0, 0, 0, 0});
     wait(1);
-    EXPECT_EQ(at("MarsInfo/countDown"), "(<color=#00ff00>00:03</color> 后增加1次)");
+    EXPECT_EQ(at("countDown"), "(<color=#00ff00>00:03</color> 后增加1次)");
     wait(3);
-    EXPECT_EQ(at("MarsInfo/countDown"), "(<color=#00ff00>00:00</color> 后增加1次)");
+    EXPECT_EQ(at("countDown"), "(<color=#00ff00>00:00</color> 后增加1次)");
     EXPECT_THAT(sent(), ElementsAre(request::zhanshenQuery{}));
     wait(3);
     EXPECT_THAT(sent(), IsEmpty()) << "one query, and the countdown stopped";
 
     reply(4, 0, {1, 0, 0, 0, 0});
-    EXPECT_EQ(at("MarsInfo/countDown"), "(<color=#ff0000>当天已累计增加5次</color>)");
+    EXPECT_EQ(at("countDown"), "(<color=#ff0000>当天已累计增加5次</color>)");
     wait(2);
     EXPECT_THAT(sent(), IsEmpty());
 }
@@ -67,7 +67,7 @@ TEST_F(WarGods, AnHourOrMoreShowsOnlyTheMinutesWithinIt) {
     open();
     reply(0, 3725, {1, 0, 0, 0, 0});
     wait(1);
-    EXPECT_EQ(at("MarsInfo/countDown"), "(<color=#00ff00>02:05</color> 后增加1次)");
+    EXPECT_EQ(at("countDown"), "(<color=#00ff00>02:05</color> 后增加1次)");
 }
 
 TEST_F(WarGods, TheMarkerSitsAtTheSummonedOneWhileTheReplyChoosesTheHighest) {
@@ -129,14 +129,13 @@ TEST_F(WarGods, PutAwayWithoutItsCloseButtonItStillAsksWhenTheCountdownEnds) {
     wait(3);
     EXPECT_THAT(sent(), ElementsAre(request::zhanshenQuery{}));
     reply(1, 0, {1, 1, 0, 0, 0});
-    EXPECT_EQ(text(mars + "/MarsInfo/sumTime"), "剩余召唤次数：1") << "the hidden window redraws";
+    EXPECT_EQ(text(mars + "/sumTime"), "剩余召唤次数：1") << "the hidden window redraws";
 
     MarsView::instance().show();
     sent();
     click(mars + "/Close");
     reply(5, 0, {1, 1, 1, 0, 0});
-    EXPECT_EQ(text(mars + "/MarsInfo/sumTime"), "剩余召唤次数：1")
-        << "closed by its button, it stops hearing";
+    EXPECT_EQ(text(mars + "/sumTime"), "剩余召唤次数：1") << "closed by its button, it stops hearing";
 }
 
 } // namespace
