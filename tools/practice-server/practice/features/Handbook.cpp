@@ -13,7 +13,7 @@ namespace jade::practice {
 namespace {
 
 /// What a role has of each boss, by its code.
-struct Entries {
+struct HandbookEntries {
     std::map<std::string, int, std::less<>> level; ///< n of the row; absent before activation.
     std::set<std::string, std::less<>> fought;     ///< Bosses felled, whose entry may now be activated.
 };
@@ -24,7 +24,7 @@ std::string keyOf(const Role& role, std::string_view code, int n) {
 
 /// The rows of the series for the role's class, at their current levels.
 std::vector<std::pair<std::string, RowPtr<HandbookRow>>> rowsOf(Role& role, int tab) {
-    const Entries& entries = role.state<Entries>();
+    const HandbookEntries& entries = role.state<HandbookEntries>();
     std::vector<std::pair<std::string, RowPtr<HandbookRow>>> rows;
     for (const auto& [key, row] : excel::handbook) {
         if (row->tab != tab || row->job != role.job || row->level != 1) continue;
@@ -37,7 +37,7 @@ std::vector<std::pair<std::string, RowPtr<HandbookRow>>> rowsOf(Role& role, int 
 }
 
 int stateOf(Role& role, const HandbookRow& row) {
-    const Entries& entries = role.state<Entries>();
+    const HandbookEntries& entries = role.state<HandbookEntries>();
     if (entries.level.contains(row.handBookType)) return IllustratedModel::UPGRADE;
     return entries.fought.contains(row.handBookType) ? IllustratedModel::ACTIVATE
                                                      : IllustratedModel::CHALLENGE;
@@ -45,7 +45,7 @@ int stateOf(Role& role, const HandbookRow& row) {
 
 /// Whether every boss that a set bonus names stands at its stage or beyond.
 bool isReached(Role& role, const HandBookAttrAddRow& bonus) {
-    const Entries& entries = role.state<Entries>();
+    const HandbookEntries& entries = role.state<HandbookEntries>();
     for (const std::string& condition : bonus.conditions) {
         const auto last = condition.rfind('_');
         const auto code = condition.substr(0, condition.find('_'));
@@ -66,7 +66,7 @@ void sendSeries(Role& role, int tab) {
         reply.tujianIdList.push_back(key);
         reply.tujianstateList.push_back(stateOf(role, *row));
     }
-    for (const auto& [code, n] : role.state<Entries>().level)
+    for (const auto& [code, n] : role.state<HandbookEntries>().level)
         if (const auto row = excel::handbook.find(keyOf(role, code, n))) addTo(reply.totalAttr, *row);
     for (const auto& [number, bonus] : IllustratedModel::getAttrTab(static_cast<Job>(role.job))) {
         if (!isReached(role, *bonus)) continue;
@@ -83,8 +83,8 @@ void goToBoss(Role& role, const HandbookRow& row) {
 RowPtr<HandbookRow> currentRow(Role& role, const std::string& key) {
     const auto row = excel::handbook.find(key);
     require(row && row->job == role.job, "图鉴不存在");
-    const auto found = role.state<Entries>().level.find(row->handBookType);
-    require((found == role.state<Entries>().level.end() ? 0 : found->second) == row->level - 1,
+    const auto found = role.state<HandbookEntries>().level.find(row->handBookType);
+    require((found == role.state<HandbookEntries>().level.end() ? 0 : found->second) == row->level - 1,
             "图鉴已变化，请刷新");
     return row;
 }
@@ -96,7 +96,7 @@ void onUp(Role& role, const request::bosstujianUp& request) {
     const HandbookCost& cost = row->consumeid.at(0);
     require(Bag::count(role, cost.itemId) >= cost.cnt, "图鉴材料不足");
     Bag::take(role, cost.itemId, cost.cnt);
-    role.state<Entries>().level[row->handBookType] = row->level;
+    role.state<HandbookEntries>().level[row->handBookType] = row->level;
     sendSeries(role, row->tab);
     role.send(server::bosstujianUp{});
 }
@@ -119,12 +119,13 @@ public:
         listen<MonsterKilled>([](const MonsterKilled& kill) {
             for (const auto& [key, row] : excel::handbook)
                 if (row->level == 1 && row->job == kill.killer.job && row->bossid == kill.monsterId)
-                    kill.killer.state<Entries>().fought.insert(row->handBookType);
+                    kill.killer.state<HandbookEntries>().fought.insert(row->handBookType);
         });
         command("tujian", [](Role& role, Arguments&) {
             // Every boss of the first series felled, and enough material to raise them all a stage.
             for (const auto& [key, row] : excel::handbook)
-                if (row->tab == 1 && row->level == 1) role.state<Entries>().fought.insert(row->handBookType);
+                if (row->tab == 1 && row->level == 1)
+                    role.state<HandbookEntries>().fought.insert(row->handBookType);
             for (int boss = 1; boss <= 6; ++boss) Bag::give(role, fmt::format("item_tj{}", boss), 30);
         });
     }

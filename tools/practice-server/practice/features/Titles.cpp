@@ -13,49 +13,49 @@ namespace {
 
 constexpr std::int64_t exploitPerKill = 500;
 
-struct Exploit {
+struct ExploitLadder {
     std::string titleId = "title_0";
     std::int64_t points = 0;
 };
 
 void sendLadder(Role& role) {
-    const Exploit& exploit = role.state<Exploit>();
+    const ExploitLadder& exploit = role.state<ExploitLadder>();
     role.send(server::titleTitleInfo{.titleId = exploit.titleId, .exploit = exploit.points, .showFlag = 1});
 }
 
 void gain(Role& role, std::int64_t points) {
-    Exploit& exploit = role.state<Exploit>();
+    ExploitLadder& exploit = role.state<ExploitLadder>();
     exploit.points = std::min<std::int64_t>(exploit.points + points, 4'000'000'000);
     role.send(server::titleUpdateExploit{.num = exploit.points});
 }
 
 /// Every role owns a few titles from the start, one of them out of the list, and wears none.
-struct Collection {
+struct TitleCollection {
     std::vector<std::string> owned{"chenghao_2", "chenghao_12", "chenghao_17", "chenghao_19", "chenghao_23"};
     std::string worn;
 };
 
 void sendCollection(Role& role) {
-    const Collection& titles = role.state<Collection>();
+    const TitleCollection& titles = role.state<TitleCollection>();
     role.send(server::chenghaoQuery{.list = titles.owned, .nowId = titles.worn});
 }
 
 void putOn(Role& role, const request::chenghaoPutOn& request) {
-    Collection& titles = role.state<Collection>();
+    TitleCollection& titles = role.state<TitleCollection>();
     require(std::ranges::find(titles.owned, request.id) != titles.owned.end(), "尚未获得该称号");
     titles.worn = request.id;
     sendCollection(role);
 }
 
 void putOff(Role& role, const request::chenghaoPutOff& request) {
-    Collection& titles = role.state<Collection>();
+    TitleCollection& titles = role.state<TitleCollection>();
     require(titles.worn == request.id, "未佩戴该称号");
     titles.worn.clear();
     sendCollection(role);
 }
 
 void upgrade(Role& role) {
-    Exploit& exploit = role.state<Exploit>();
+    ExploitLadder& exploit = role.state<ExploitLadder>();
     const auto held = excel::Title.at(exploit.titleId);
     require(!held->next_id.empty(), "称号已达最高阶");
     require(exploit.points >= held->consume_num, "功勋不足");
@@ -76,9 +76,9 @@ public:
         on<request::chenghaoPutOn>(putOn);
         on<request::chenghaoPutOff>(putOff);
         listen<Dressing>([](const Dressing& dressing) {
-            const std::string& held = dressing.role.state<Exploit>().titleId;
+            const std::string& held = dressing.role.state<ExploitLadder>().titleId;
             dressing.look.title = held == "title_0" ? "" : held;
-            const std::string& worn = dressing.role.state<Collection>().worn;
+            const std::string& worn = dressing.role.state<TitleCollection>().worn;
             const auto row = worn.empty() ? nullptr : excel::Chenghao.find(worn);
             dressing.look.titleEffect = row ? std::to_string(row->modelId) : "";
         });

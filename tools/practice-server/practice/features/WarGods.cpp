@@ -21,7 +21,7 @@ constexpr std::int64_t rechargeSeconds = 60; ///< Short, so that a charge is see
 constexpr std::int64_t startingCharges = 3;
 constexpr std::int64_t ticksPerSecond = 20;
 
-struct Summons {
+struct WarGodSummons {
     std::int64_t charges = startingCharges;
     std::int64_t rechargedToday = 0;
     std::int64_t nextChargeAt = 0; ///< 0 while none is coming.
@@ -30,7 +30,7 @@ struct Summons {
     Ref<Monster> fighter;
 };
 
-bool isUnlocked(const Role& role, const Summons& gods, int number) {
+bool isUnlocked(const Role& role, const WarGodSummons& gods, int number) {
     if (number == bought) return gods.isBought;
     const auto row = excel::Zhanshen.at(number);
     // Every role here has logged in on its first day; the VIP level opens the others.
@@ -38,13 +38,13 @@ bool isUnlocked(const Role& role, const Summons& gods, int number) {
 }
 
 /// Starts the next charge's countdown when one can still come back today.
-void keepRecharging(Summons& gods) {
+void keepRecharging(WarGodSummons& gods) {
     if (gods.nextChargeAt == 0 && gods.rechargedToday < Define::callZhanshenCnt())
         gods.nextChargeAt = Calendar::now() + rechargeSeconds;
 }
 
 void sendInfo(Role& role) {
-    Summons& gods = role.state<Summons>();
+    WarGodSummons& gods = role.state<WarGodSummons>();
     server::zhanshenQuery reply{
         .cntLeft = gods.charges,
         .secLeft =
@@ -56,13 +56,13 @@ void sendInfo(Role& role) {
     role.send(reply);
 }
 
-void putAway(Summons& gods) {
+void putAway(WarGodSummons& gods) {
     if (const Ref<Monster> fighter = std::exchange(gods.fighter, {})) fighter->zone().remove(*fighter);
     gods.summoned = 0;
 }
 
 void call(Role& role, const request::zhanshenCall& request) {
-    Summons& gods = role.state<Summons>();
+    WarGodSummons& gods = role.state<WarGodSummons>();
     const int number = static_cast<int>(request.id);
     require(number >= 1 && number <= warGods, "没有这个战神");
     if (number == bought && !gods.isBought) {
@@ -94,7 +94,7 @@ public:
         listen<Tick>([](const Tick& tick) {
             if (tick.number % ticksPerSecond != 0) return;
             for (Role* role : Accounts::instance().all()) {
-                Summons& gods = role->state<Summons>();
+                WarGodSummons& gods = role->state<WarGodSummons>();
                 if (gods.nextChargeAt == 0 || Calendar::now() < gods.nextChargeAt) continue;
                 ++gods.charges;
                 ++gods.rechargedToday;
@@ -104,7 +104,7 @@ public:
         });
         listen<DayBegan>([](const DayBegan&) {
             for (Role* role : Accounts::instance().all()) {
-                Summons& gods = role->state<Summons>();
+                WarGodSummons& gods = role->state<WarGodSummons>();
                 gods.rechargedToday = 0;
                 keepRecharging(gods);
             }
