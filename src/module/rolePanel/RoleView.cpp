@@ -6,6 +6,7 @@
 #include "module/bag/Tips/SuitTips.h"
 #include "module/fashion/FashionPanel.h"
 #include "module/rolePanel/RoleModelView.h"
+#include "module/titleSystem/TitleSystemPanel.h"
 #include "scene/GameScene.h"
 #include "scene/obj/ObjHuman.h"
 #include "store/BagManager.h"
@@ -221,8 +222,9 @@ void RoleView::onFashion() {
 }
 
 void RoleView::onTitle() {
-    // The reply opens the collection of titles, and hides this window.
+    // The collection opens at once; the reply fills it and hides this window.
     Msg::chenghaoQuery();
+    TitleSystemPanel::instance().show();
 }
 
 void RoleView::ShowSuitShen(const ItemList* worn, std::optional<Job> job) {
