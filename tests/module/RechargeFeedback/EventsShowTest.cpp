@@ -99,6 +99,44 @@ TEST_F(HostedPagesInPlay, TheMysteryShopSellsAndRefreshes) {
     EXPECT_THAT(errors(), IsEmpty());
 }
 
+TEST_F(HostedPagesInPlay, TheLuckyWheelSpinsOnceAndThenTenTimes) {
+    RechargePanel::onRechargeByPrice(648); // "幸" tokens
+    settle();
+    openPage("mysteryShop");
+    for (int refresh = 0; refresh < 100; ++refresh) { // 20000 gold spent, for the "运" tokens
+        click(window + "/MysteriousShop/panelBg/refreshBtn");
+        settle();
+    }
+    openPage("luckyTurnTable");
+    const std::string wheel = window + "/LuckyWheel";
+    EXPECT_EQ(text(wheel + "/describe1"), "“幸”数量：32       “运”数量：10");
+    click(wheel + "/StartLottery");
+    wait(2.5);
+    settle();
+    EXPECT_EQ(text(wheel + "/describe1"), "“幸”数量：31       “运”数量：9");
+    const std::string better = "topLayer/SpeedyEquipPanel(Clone)/Close"; // a prize that is worth wearing
+    if (shown(better)) click(better);
+    click(wheel + "/TenLottery");
+    click(wheel + "/CancelAnimationimg"); // and watch it spin
+    click(wheel + "/StartLottery");
+    EXPECT_THAT(toasts(), ElementsAre("暂不满足十连抽条件！")) << "nine tokens are not ten";
+    openPage("mysteryShop"); // a token more
+    for (int refresh = 0; refresh < 10; ++refresh) {
+        click(window + "/MysteriousShop/panelBg/refreshBtn");
+        settle();
+    }
+    openPage("luckyTurnTable");
+    if (shown(better)) click(better);
+    click(wheel + "/TenLottery");
+    click(wheel + "/StartLottery");
+    wait(2.5);
+    settle();
+    EXPECT_EQ(text(wheel + "/describe1"), "“幸”数量：21       “运”数量：0");
+    EXPECT_EQ(node(wheel + "/Record/Viewport/Content").childCount(), 12u)
+        << "eleven draws, and the hidden row";
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
 TEST_F(HostedPagesInPlay, AnOverrideWithTheWindowClosedRebuildsTheMenuAndOpensNothing) {
     click(window + "/Close");
     settle();
