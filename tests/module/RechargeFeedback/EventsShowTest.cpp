@@ -77,21 +77,22 @@ TEST_F(HostedPagesInPlay, ACollectionTierIsClaimedOnceReached) {
 }
 
 TEST_F(HostedPagesInPlay, TheMysteryShopSellsAndRefreshes) {
-    topUp30();
+    RechargePanel::onRechargeByPrice(648); // gold for any good sold for gold
+    settle();
     openPage("mysteryShop");
     EXPECT_EQ(MysteriousShop::instance().cells(), 6u);
-    const std::string goods = window + "/MysteriousShop/panelBg/itemContainer/Viewport/Content/";
-    std::string cheapest;
-    for (Node* cell : node(goods).children())
-        if (cell->GetActive() && text(goods + cell->name() + "/newNumText").size() <= 3 &&
-            image(goods + cell->name() + "/imgIcon2") == "UI/Common/gold")
-            cheapest = goods + cell->name();
-    if (!cheapest.empty()) {
-        click(cheapest + "/small_red_btn");
-        settle();
-        EXPECT_TRUE(node(cheapest + "/small_red_btn").get<Image>().grey);
-    }
-    const std::int64_t before = PlayerManager::player().gold;
+    const std::string goods = window + "/MysteriousShop/panelBg/itemContainer/Viewport/Content/#";
+    int forGold = 1;
+    while (forGold < 6 && image(goods + std::to_string(forGold) + "/imgIcon2") != "UI/Common/gold") ++forGold;
+    const std::string good = goods + std::to_string(forGold);
+    const std::int64_t price = std::stoll(text(good + "/newNumText"));
+    std::int64_t before = PlayerManager::player().gold;
+    click(good + "/small_red_btn");
+    settle();
+    EXPECT_TRUE(node(good + "/small_red_btn").get<Image>().grey);
+    EXPECT_EQ(PlayerManager::player().gold, before - price);
+
+    before = PlayerManager::player().gold;
     click(window + "/MysteriousShop/panelBg/refreshBtn");
     settle();
     EXPECT_EQ(PlayerManager::player().gold, before - 200);
