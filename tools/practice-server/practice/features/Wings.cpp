@@ -14,7 +14,7 @@ namespace jade::practice {
 namespace {
 
 constexpr auto featherId = "item_ym";
-constexpr int newcomersWing = 4;
+constexpr int newcomersWing = 1; // The trial wing, which grants nothing.
 
 struct Wing {
     int level = newcomersWing;
