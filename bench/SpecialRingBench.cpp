@@ -4,6 +4,7 @@
 #include "harness/LoginRoad.h"
 #include "manager/EventManager.h"
 #include "module/SpecialRing/SpecialRingEvents.h"
+#include "store/Enums.h"
 
 namespace jade {
 namespace {
