@@ -16,19 +16,21 @@ TEST_F(Tour, SpecialRings) {
         click(forge + "/upSteps");
         settle();
     }
+    wait(3); // The gains of attack and health float up, and go.
     visit("special-ring", ring);
     click(ring + "/btnMore");
+    wait(0.5); // The list makes its rows over a few frames.
     visit("special-ring-list", ring);
     click(ring + "/btnReturn");
     click(ring + "/Resurgence");
     click(forge + "/upSteps");
-    settle();
+    wait(3);
     visit("special-ring-revival", ring);
     click(ring + "/Close");
 
     console("hurt 2000000000");
     wait(3);
-    visit("revival-countdown", "mainUILayer/MainUI(Clone)");
+    visit("revival-countdown", "mainUILayer/MainUI(Clone)/**/skill/sRing");
 }
 
 } // namespace
