@@ -1,7 +1,5 @@
 #include "StaysFlat.h"
-#include "engine/Engine.h"
-#include "engine/render/DrawList.h"
-#include "harness/LoginRoad.h"
+#include "WindowBudgets.h"
 #include "manager/EventManager.h"
 #include "module/SpecialRing/SpecialRingEvents.h"
 #include "store/Enums.h"
@@ -9,97 +7,48 @@
 namespace jade {
 namespace {
 
-/// A warrior who wears a paralysis ring halfway up its chain and the last revival ring, with elite and
-/// debris.
-struct RingWearer : HeadlessClient {
-    RingWearer() {
-        start();
-        enterWorld(*this, {.watchesGate = false});
-        receive(server::equipList{{{.id = "equip_zs_mabi_5_5", .bodyId = AREA_TOJUE, .posId = 1},
-                                   {.id = "equip_zs_fuhuo_10_10", .bodyId = AREA_TOJUE2, .posId = 1}}});
-        receive(server::bagList{.bagEnum = 1,
-                                .list = {{.grid = "g1", .id = "item_tjsp", .index = 1, .cnt = 40}}});
-        receive(server::ringEliteRing{.num = 5000});
-        drawFrame(list);
-    }
-    template <class Open>
-    void showAndDraw(Open open) {
-        open(*this);
-        frame();
-        drawFrame(list);
-    }
-    DrawList list;
-};
-
 const std::string window = "uiLayer/SpecialRingPanel(Clone)";
 
-void openWindow(HeadlessClient&) {
+EquipSlot ring(std::string id, Area area = AREA_TOJUE) {
+    return {.id = std::move(id), .bodyId = area, .posId = 1};
+}
+
+/// A warrior who wears a paralysis ring halfway up its chain and the last revival ring, with elite and
+/// debris, opens the ring window.
+void openWindow(HeadlessClient& client) {
+    client.receive(server::equipList{{ring("equip_zs_mabi_5_5"), ring("equip_zs_fuhuo_10_10", AREA_TOJUE2)}});
+    client.receive(
+        server::bagList{.bagEnum = 1, .list = {{.grid = "g1", .id = "item_tjsp", .index = 1, .cnt = 40}}});
+    client.receive(server::ringEliteRing{.num = 5000});
     EventManager::Notify(events::openSpecialRingPanel);
 }
 
-void openLastRingsList(HeadlessClient& client) {
+void openChain(HeadlessClient& client) {
+    openWindow(client);
+    client.click(window + "/btnMore");
+}
+
+/// The chain of the finished revival ring is the longest, with all its hundred rings.
+void openFinishedChain(HeadlessClient& client) {
     openWindow(client);
     client.click(window + "/Resurgence");
     client.click(window + "/btnMore");
 }
 
-template <class Open>
-void firstOpening(benchmark::State& state, Open open, const char* what) {
-    for ([[maybe_unused]] auto each : state) {
-        state.PauseTiming();
-        auto player = std::make_unique<RingWearer>();
-        state.ResumeTiming();
-        player->showAndDraw(open);
-        state.PauseTiming();
-        player.reset();
-        state.ResumeTiming();
-    }
-    bench::timeBudget(what, 16);
-}
-
-void firstOpeningOfSpecialRings(benchmark::State& state) {
-    firstOpening(state, openWindow, "the special rings, opened for the first time");
-}
-BENCHMARK(firstOpeningOfSpecialRings)->Iterations(10)->Unit(benchmark::kMillisecond);
-
-// The clicks run frames of their own, so this measures more than the list's first drawing.
-void firstOpeningOfRingChain(benchmark::State& state) {
-    firstOpening(state, openLastRingsList, "the chain of a finished ring, opened for the first time");
-}
-BENCHMARK(firstOpeningOfRingChain)->Iterations(10)->Unit(benchmark::kMillisecond);
-
-void redrawOfSpecialRingsAfterElite(benchmark::State& state) {
-    RingWearer player;
-    player.showAndDraw(openWindow);
-    std::int64_t num = 5000;
-    for ([[maybe_unused]] auto each : state) {
-        player.receive(server::ringEliteRing{.num = ++num});
-        drawFrame(player.list);
-    }
-    bench::timeBudget("the special rings, redrawn after the elite count", 1);
-}
-BENCHMARK(redrawOfSpecialRingsAfterElite)->Unit(benchmark::kMillisecond);
-
-void redrawOfRingChainAfterForge(benchmark::State& state) {
-    RingWearer player;
-    player.showAndDraw([](HeadlessClient& client) {
-        openWindow(client);
-        client.click(window + "/btnMore");
-    });
-    bool isNext = false;
-    for ([[maybe_unused]] auto each : state) {
-        isNext = !isNext;
-        const std::string ring = isNext ? "equip_zs_mabi_5_6" : "equip_zs_mabi_5_5";
-        player.receive(server::equipUpdate{.updatelist = {{.id = ring, .bodyId = AREA_TOJUE, .posId = 1}}});
-        drawFrame(player.list);
-    }
-    bench::timeBudget("the special rings' chain list, redrawn after a forge", 1);
-}
-BENCHMARK(redrawOfRingChainAfterForge)->Unit(benchmark::kMillisecond);
+const bench::WindowCase windows[] = {
+    {"special rings", openWindow, []() -> wire::Message { return server::ringEliteRing{.num = 5001}; }},
+    {"special rings' chain list", openChain,
+     []() -> wire::Message { return server::equipUpdate{.updatelist = {ring("equip_zs_mabi_5_6")}}; }},
+    {"special rings' chain list of a finished ring", openFinishedChain,
+     []() -> wire::Message {
+         return server::equipUpdate{.updatelist = {ring("equip_zs_fuhuo_10_10", AREA_TOJUE2)}};
+     }},
+};
+WINDOW_BUDGETS(windows)
 
 STAYS_FLAT(specialRing, openWindow(client))
 STAYS_FLAT(specialRingRevival, openWindow(client); client.click(window + "/Resurgence"))
-STAYS_FLAT(specialRingList, openWindow(client); client.click(window + "/btnMore"))
+STAYS_FLAT(specialRingList, openChain(client))
 
 } // namespace
 } // namespace jade
