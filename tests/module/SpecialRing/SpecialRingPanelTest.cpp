@@ -5,7 +5,10 @@
 #include "module/SpecialRing/SpecialRingEvents.h"
 #include "module/SpecialRing/SpecialRingList.h"
 #include "module/SpecialRing/SpecialRingModel.h"
+#include "module/shop/ShopTables.h"
 #include "support/InWorld.h"
+#include "utils/TableLiteral.h"
+#include "utils/TableStore.h"
 
 namespace jade {
 namespace {
@@ -191,6 +194,18 @@ TEST_F(RingWindow, ARingThatItsChainDoesNotKnowIsLoggedAndShownAsNone) {
     EXPECT_EQ(text(window + "/header/txtRingName"), "1阶麻痹戒指");
     EXPECT_FALSE(shown(forge + "/nowRing/imgIcon"));
     EXPECT_EQ(text(forge + "/upSteps"), "立即进阶");
+}
+
+TEST_F(RingWindow, AnElitePackWithoutItsShopRowIsLoggedAndLeftOut) {
+    int key = 0;
+    for (const auto& [each, row] : excel::Shop)
+        if (row->itemId == "item_ztejiejh" && row->tab == 0) key = each;
+    TableStore::applyOverride("Shop", TableLiteral::parse(fmt::format("[{}] = {{ tab = 9 }}", key)));
+    open();
+    EXPECT_THAT(errors(), ElementsAre(HasSubstr("item_ztejiejh")));
+    EXPECT_FALSE(shown(window + "/elite2"));
+    EXPECT_TRUE(shown(window + "/elite3"));
+    EXPECT_FALSE(find(window + "/elite2/grid/Grid(Clone)"));
 }
 
 /// A mage, whose class ring is the protection ring.
