@@ -6,6 +6,7 @@
 #include "module/SpecialRing/SpecialRingList.h"
 #include "module/SpecialRing/SpecialRingModel.h"
 #include "module/shop/ShopTables.h"
+#include "store/PlayerManager.h"
 #include "support/InWorld.h"
 #include "utils/TableLiteral.h"
 #include "utils/TableStore.h"
@@ -206,6 +207,16 @@ TEST_F(RingWindow, AnElitePackWithoutItsShopRowIsLoggedAndLeftOut) {
     EXPECT_FALSE(shown(window + "/elite2"));
     EXPECT_TRUE(shown(window + "/elite3"));
     EXPECT_FALSE(find(window + "/elite2/grid/Grid(Clone)"));
+}
+
+TEST_F(RingWindow, ARoleOfAnotherClassSeesItsOwnClassRing) {
+    openList();
+    click(window + "/Close");
+    PlayerManager::editPlayer().job = JOB_TAOIST; // as the next role's login leaves it
+    openList();
+    EXPECT_EQ(text(window + "/Paralysis/Label"), "护\n体");
+    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶护体戒指");
+    EXPECT_EQ(SpecialRingList::instance().entries().front().cfg->nextId, "equip_ds_huti_1_1");
 }
 
 /// A mage, whose class ring is the protection ring.
