@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "module/battleBoos/BattleBoosProxy.h"
 #include "module/battleBoos/BossRefreshTime.h"
 #include "module/mission/ReincarnationMission.h"
 #include "scene/MapManager.h"
@@ -223,6 +224,28 @@ TEST_F(BossFloorServer, TheTreasureDungeonCountsItsTwoEntries) {
     click(shared + "/enter");
     settle();
     EXPECT_THAT(toasts(), Contains("今日进入次数已用完"));
+}
+
+TEST_F(BossFloorServer, AMadeUpPlayerCanOwnTheNearestBossAndSummonElites) {
+    console("lv 90");
+    console("map 221 150 0");
+    awaitScene(*this);
+    wait(1); // The bosses come into sight.
+    console("bossowner 路人甲");
+    const std::string head = "mainUILayer/BossHead(Clone)";
+    ASSERT_TRUE(shown(head));
+    EXPECT_THAT(text(head + "/bossAffiliation"), HasSubstr("<color=#FF1803>（归属：路人甲）</color>"));
+
+    console("elite monster_10014 92");
+    ASSERT_EQ(BattleBoosProxy::getEliteBossDataLen(), 4u);
+    const BossListEntry* summoned = nullptr;
+    for (std::size_t n = 1; n <= 4; ++n)
+        if (BattleBoosProxy::getEliteBossDataByIndex(n)->monsterId == "monster_10014")
+            summoned = BattleBoosProxy::getEliteBossDataByIndex(n);
+    ASSERT_TRUE(summoned);
+    EXPECT_THAT(summoned->mapId, ElementsAre(92));
+    EXPECT_EQ(summoned->remainSec, 30 * 60);
+    EXPECT_FALSE(summoned->caller.empty());
 }
 
 } // namespace
