@@ -2,7 +2,7 @@
 
 #include "practice/Session.h"
 
-#include <typeindex>
+#include <unordered_map>
 
 namespace jade::practice {
 
@@ -10,10 +10,11 @@ namespace jade::practice {
 /// a `state` of its own.
 class Role : public Object {
 public:
-    /// What a feature keeps about this role: a T, made on first use. It lasts until the role is deleted.
+    /// What a feature keeps about this role: a T, made on first use. It lasts until the role is deleted. Two
+    /// features may each keep a struct of one name in their own anonymous namespaces: they stay apart.
     template <class T>
     T& state() {
-        std::shared_ptr<void>& held = states_[typeid(T)];
+        std::shared_ptr<void>& held = states_[keyOf<T>()];
         if (!held) held = std::make_shared<T>();
         return *static_cast<T*>(held.get());
     }
@@ -36,7 +37,14 @@ public:
     Ref<Session> session;
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    /// One address per type. A type's name would not do: types of anonymous namespaces may share one.
+    template <class T>
+    static const void* keyOf() {
+        static constexpr char key = 0;
+        return &key;
+    }
+
+    std::unordered_map<const void*, std::shared_ptr<void>> states_;
 };
 
 } // namespace jade::practice
