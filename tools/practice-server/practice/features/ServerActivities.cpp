@@ -11,6 +11,7 @@
 #include "practice/features/Equipment.h"
 #include "practice/features/People.h"
 #include "practice/features/Wallet.h"
+#include "practice/features/Wings.h"
 #include "store/Enums.h"
 #include "utils/DefineTables.h"
 
@@ -69,11 +70,6 @@ int stepWorn(Role& role, int area) {
     return row ? row->sequence : 0;
 }
 
-/// This server keeps no wings: a role has none.
-int wingOf(Role&) {
-    return 0;
-}
-
 int stepOf(const std::string& itemId) {
     const auto row = excel::Furnace.find(itemId);
     return row ? row->sequence : 0;
@@ -99,11 +95,9 @@ const Race& raceOf(std::string_view key) {
         {"wing_rank",
          [](Role& role, int tier) {
              const auto row = tables().Wing.find(tier);
-             return row && wingOf(role) >= row->level;
+             return row && Wings::levelOf(role) >= row->level;
          },
-         [](Role& role) {
-             return std::pair<std::int64_t, std::int64_t>(People::isRegular(role) ? role.level / 15 : 0, 0);
-         },
+         [](Role& role) { return std::pair<std::int64_t, std::int64_t>(Wings::levelOf(role), 0); },
          [](int tier) { return tables().Wing.at(tier)->reward; }},
         {"diamond_rank",
          [](Role& role, int tier) {
