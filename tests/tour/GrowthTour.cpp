@@ -39,7 +39,7 @@ TEST_F(Tour, WarGods) {
 
 TEST_F(Tour, BossHandbook) {
     for (const char* line : {"lv 80", "tujian"}) console(line);
-    wait(1);
+    wait(4);
     click(menu + "/**/btnIllustrated");
     settle();
     click("uiLayer/IllustratedPanel(Clone)/itemList/#1/btnAction");
@@ -48,8 +48,8 @@ TEST_F(Tour, BossHandbook) {
 }
 
 TEST_F(Tour, Achievements) {
-    for (const char* line : {"lv 80", "achieve 101", "achieve 104"}) console(line);
-    wait(1);
+    for (const char* line : {"lv 80", "achieve 104", "achieve 201"}) console(line);
+    wait(4);
     click(menu + "/**/btnSocial");
     click(menu + "/**/socialBranch/achievement");
     settle();

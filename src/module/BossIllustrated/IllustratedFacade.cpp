@@ -1,5 +1,6 @@
 #include "module/BossIllustrated/IllustratedFacade.h"
 
+#include "common/CreatureTables.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "module/BossIllustrated/IllustratedModel.h"
@@ -10,6 +11,11 @@ namespace jade {
 
 void IllustratedFacade::init() {
     IllustratedMsg::init();
+    // The handbook is the largest table of all, and its icons come from the monsters' table: both are read at
+    // start-up, so that the window's first opening stays short.
+    excel::handbook.find("");
+    excel::Monster.find("");
+    for (const Job job : allJobs) IllustratedModel::getAttrTab(job).find(0);
     EventManager::AddListener(events::openIllustratedPanel, [] { IllustratedPanel::instance().show(); });
     EventManager::AddListener(events::closeIllustratedPanel, [] { IllustratedPanel::destroy(); });
     EventManager::AddListener(events::gameClearData, [] { IllustratedModel::clearData(); });

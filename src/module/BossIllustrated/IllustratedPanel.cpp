@@ -146,12 +146,22 @@ void IllustratedPanel::onInit() {
 }
 
 void IllustratedPanel::onShow() {
-    if (!isBuilt_) build();
+    // A window shown again before it is thrown away starts afresh too.
+    if (index_ == 0) build();
 }
 
 void IllustratedPanel::build() {
-    isBuilt_ = true;
     isClosing_ = false;
+    EventManager::AddModuleListener(events::updateTotalAttr, {this, &IllustratedPanel::updateTotalAttr});
+    EventManager::AddModuleListener(events::updateItem, {this, &IllustratedPanel::updateItem});
+    EventManager::AddModuleListener(events::updateFetterList, {this, &IllustratedPanel::updateFetterList});
+    EventManager::AddModuleListener(events::playIllustratedEffect, {this, &IllustratedPanel::playEffect});
+    if (!isBuilt_) layOut();
+    for (const auto& [key, row] : excel::uiShowNum) return tabs_.select(key);
+}
+
+void IllustratedPanel::layOut() {
+    isBuilt_ = true;
     for (const auto& [key, row] : excel::uiShowNum) {
         Node& tab = tabRows_.add();
         tab.find<Text>("Label").setText(row->name);
@@ -167,12 +177,6 @@ void IllustratedPanel::build() {
     find<ScrollView>("fetterList").scrolls[Vertical] = scrolls;
     find<ScrollView>("fetterList").scrollToTop();
     find<CanvasGroup>("fetterList/Scrollbar").alpha = scrolls ? 1.0f : 0.0f;
-
-    EventManager::AddModuleListener(events::updateTotalAttr, {this, &IllustratedPanel::updateTotalAttr});
-    EventManager::AddModuleListener(events::updateItem, {this, &IllustratedPanel::updateItem});
-    EventManager::AddModuleListener(events::updateFetterList, {this, &IllustratedPanel::updateFetterList});
-    EventManager::AddModuleListener(events::playIllustratedEffect, {this, &IllustratedPanel::playEffect});
-    for (const auto& [key, row] : excel::uiShowNum) return tabs_.select(key);
 }
 
 void IllustratedPanel::tabHandler(int tab) {

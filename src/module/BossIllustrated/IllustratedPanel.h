@@ -53,6 +53,8 @@ private:
     void onHide() override;
 
     void build();
+    /// The tabs and the set-bonus lines, once.
+    void layOut();
     void tabHandler(int tab);
     void updateTotalAttr();
     void updateItem();
