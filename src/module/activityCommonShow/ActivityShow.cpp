@@ -9,14 +9,19 @@ constexpr float rewardSpacing = 100;
 }
 
 std::string conditionText(const ActivityMgrRow& row, std::string_view condition) {
-    return fmt::format("活动时间：<color=#00ff00>{}</color>\n开启条件：<color=#00ff00>{}</color>",
-                       row.time_desc, condition);
+    return conditionText(row.time_desc, condition);
+}
+
+std::string conditionText(std::string_view time, std::string_view condition) {
+    return fmt::format("活动时间：<color=#00ff00>{}</color>\n开启条件：<color=#00ff00>{}</color>", time,
+                       condition);
 }
 
 void fillRewards(Node& area, const std::string& showGift, std::vector<Ref<Grid>>& cells) {
     if (showGift.empty()) return;
     float x = 0;
     for (const std::string& id : split(showGift, ",")) {
+        if (id.empty()) continue;
         Grid& cell = PoolManager::take(TYPE_GRID);
         area.addChild(cell);
         cell.node().setPos(x, 0);

@@ -27,6 +27,7 @@ public:
             require(bool(excel::ActivityMgr.find(key)), "没有这个活动");
             const auto seconds = static_cast<int>(line.number(0, longestCountdown));
             Accounts::instance().broadcast(server::activityMgrForeshow{.actId = key, .cntDown = seconds});
+            tell(ActivityAnnounced{key, seconds});
         });
         command("activityend",
                 [](Role&, Arguments&) { Accounts::instance().broadcast(server::activityMgrEntraceClose{}); });
