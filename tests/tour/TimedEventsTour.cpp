@@ -16,7 +16,7 @@ protected:
         for (const std::string& line : {std::string("lv 80"), "activity " + key + " 0"}) console(line);
         wait(1);
         ASSERT_TRUE(TaskManager::openNpcPanel(npcId));
-        settle();
+        wait(0.3); // Most of them slide in.
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(TimedEvents, DemonInvasion) {
     wait(3);
     visit("demon-invasion-tracker", events + "LeftRank(Clone)");
     ASSERT_TRUE(TaskManager::openNpcPanel("npc_77"));
-    settle();
+    wait(0.3);
     visit("secret-realm-entry", entry);
 }
 
@@ -80,13 +80,13 @@ TEST_F(TimedEvents, StoneMaze) {
     }
     for (const char* line : {"lv 80", "activity smmz 0"}) console(line);
     TaskManager::taskOpenNpcPanel(describer);
-    settle();
+    wait(0.3);
     visit("maze-entry", entry);
     click(entry + "/enter");
     wait(7);
     visit("maze-tracker", "mainUILayer/MainUI(Clone)/Task(Clone)/taskBg/huodongBody/MiZhenView");
     TaskManager::taskOpenNpcPanel(judge);
-    settle();
+    wait(0.3);
     click("uiLayer/shiMuMiZhen(Clone)/rankView/Dengji");
     wait(1);
     visit("maze-judge", "uiLayer/shiMuMiZhen(Clone)");
