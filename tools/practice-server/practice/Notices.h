@@ -102,6 +102,8 @@ struct ActivityAnnounced {
     std::string key;
     std::int64_t seconds;
 };
+/// The console has closed every timed activity.
+struct ActivitiesEnded {};
 /// The role asked to leave a dungeon or an event's map.
 struct LeaveAsked {
     Role& role;

@@ -23,6 +23,7 @@ TimedEvents::TimedEvents() {
                                                          : request.id;
         enter(role, key);
     });
+    listen<ActivitiesEnded>([this](const ActivitiesEnded&) { opensAt_.clear(); });
     listen<Tick>([](const Tick& tick) {
         if (tick.number % ticksPerSecond == 0) tell(EventSecond{Calendar::now()});
     });
