@@ -1,4 +1,5 @@
 #include "module/dailyActivity/ActivityTables.h"
+#include "module/huodong/KuangdongtimePanel.h"
 #include "store/TaskManager.h"
 #include "support/InWorld.h"
 
@@ -45,9 +46,11 @@ TEST_F(DiamondMine, TheOverseerColoursTheCountsByWhatSuffices) {
 }
 
 TEST_F(DiamondMine, TheTrackerAsksForStaminaOnceAndTellsItsState) {
+    KuangdongtimePanel::destroy();
+    receive(server::bagUpdate{.bagEnum = 1});
+    EXPECT_THAT(sent(), ElementsAre(request::kuangdongPower{})) << "the first bag message builds it";
     enterMap(mineMap);
     ASSERT_TRUE(shown(tracker));
-    EXPECT_THAT(sent(), Contains(request::kuangdongPower{}));
     EXPECT_EQ(text(tracker + "/Content/power/TextStr"), "<color=#FF0000FF>精疲力尽</color>");
     for (const auto& [power, state] : {std::pair{21, "<color=#00FF00FF>精力充沛</color>"},
                                        std::pair{20, "<color=#FF8811FF>疲惫不堪</color>"},
