@@ -2,6 +2,7 @@
 
 #include "Handle.h"
 
+#include "engine/core/Log.h"
 #include "module/fashion/FashionPanel.h"
 #include "module/rolePanel/RolePanel.h"
 #include "module/rolePanel/RoleView.h"

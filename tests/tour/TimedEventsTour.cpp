@@ -37,6 +37,33 @@ TEST_F(TimedEvents, KillRanking) {
     visit("kill-banner", "mainUILayer/MainUI(Clone)/KillView(Clone)");
 }
 
+TEST_F(TimedEvents, FlagBattle) {
+    talkTo("wzzc", "npc_83");
+    visit("flag-entry", entry);
+    click(entry + "/enter");
+    wait(6);
+    visit("flag-tracker", events + "CaptureTheFlag(Clone)");
+    click(events + "CaptureTheFlag(Clone)/Tip");
+    visit("flag-rules", "uiLayer/CaptureTheFlagTip(Clone)");
+}
+
+TEST_F(TimedEvents, MirageTemple) {
+    for (const char* line : {"lv 80", "item item_token_h 200"}) console(line);
+    ASSERT_TRUE(TaskManager::openNpcPanel("npc_74"));
+    wait(0.3);
+    visit("temple-envoy", "uiLayer/TempleEnter(Clone)");
+    click("uiLayer/TempleEnter(Clone)/Conversion");
+    wait(0.5);
+    visit("temple-exchange", "uiLayer/TempleConversion(Clone)");
+    click("uiLayer/TempleConversion(Clone)/Close");
+    wait(0.3);
+    ASSERT_TRUE(TaskManager::openNpcPanel("npc_74"));
+    wait(0.3);
+    click("uiLayer/TempleEnter(Clone)/Enter");
+    wait(3);
+    visit("temple-tracker", events + "Instance(Clone)");
+}
+
 TEST_F(TimedEvents, DemonInvasion) {
     talkTo("mzrq", "npc_11");
     visit("demon-invasion-entry", entry);

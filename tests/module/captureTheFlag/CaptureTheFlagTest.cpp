@@ -1,6 +1,10 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
+#include "module/mission/BossTables.h"
+#include "store/TaskManager.h"
 #include "support/InWorld.h"
+#include "utils/TableLiteral.h"
+#include "utils/TableStore.h"
 
 namespace jade {
 namespace {
@@ -70,6 +74,28 @@ TEST_F(CaptureTheFlag, TheTimeStopsAtZero) {
     receive(ended);
     wait(2);
     EXPECT_EQ(text(tracker + "/time"), "0:0");
+}
+
+TEST_F(CaptureTheFlag, TheNpcShowsTheFloorsRewardsWithTheirCounts) {
+    ASSERT_TRUE(TaskManager::openNpcPanel("npc_83"));
+    frame();
+    const std::string entry = "uiLayer/CommonMissionNpc(Clone)";
+    ASSERT_TRUE(shown(entry));
+    EXPECT_EQ(text(entry + "/name"), "王者战场");
+    EXPECT_EQ(text(entry + "/condition"),
+              "活动时间：<color=#00ff00>21:10-21:40</color>\n开启条件：<color=#00ff00>60</color>");
+    const auto floor = excel::Boss.at("wzzc");
+    EXPECT_EQ(node(entry + "/Content").childCount(), floor->enterItemId2.empty() ? 1 : 2);
+    click(entry + "/enter");
+    EXPECT_THAT(sent(), ElementsAre(request::bossEnter{.id = "wzzc", .pos = 1}));
+    EXPECT_FALSE(shown(entry)) << "it does not slide";
+}
+
+TEST_F(CaptureTheFlag, AFloorWithoutASecondRewardShowsOne) {
+    TableStore::applyOverride("Boss", TableLiteral::parse(R"(wzzc = { enterItemId2 = "" })"));
+    TaskManager::openNpcPanel("npc_83");
+    frame();
+    EXPECT_EQ(node("uiLayer/CommonMissionNpc(Clone)/Content").childCount(), 1);
 }
 
 } // namespace

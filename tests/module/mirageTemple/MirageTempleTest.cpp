@@ -1,4 +1,5 @@
 #include "module/mirageTemple/TempleConversionPanel.h"
+#include "store/TaskManager.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -80,6 +81,28 @@ TEST_F(MirageTemple, TheEventTimeRunsUntilTheHeroLeavesOrQuits) {
     EXPECT_FALSE(shown(tracker));
     wait(2);
     EXPECT_EQ(text(tracker + "/txtTime"), "活动时间00:59:58");
+}
+
+TEST_F(MirageTemple, TheEnvoyTellsTheHoursAndLeadsInOrToTheExchange) {
+    ASSERT_TRUE(TaskManager::openNpcPanel("npc_74"));
+    wait(0.25);
+    const std::string envoy = "uiLayer/TempleEnter(Clone)";
+    ASSERT_TRUE(shown(envoy));
+    EXPECT_EQ(text(envoy + "/txtTime"), "活动时间：每日 19:00-19:30\n进入条件：70级")
+        << "the written line breaks break";
+    EXPECT_THAT(text(envoy + "/txtExplain"), Not(HasSubstr("\\n")));
+    click(envoy + "/Conversion");
+    EXPECT_THAT(sent(), ElementsAre(request::templeSendInfo{}));
+    wait(0.25);
+    EXPECT_FALSE(shown(envoy));
+    EXPECT_TRUE(shown(exchange));
+
+    TaskManager::openNpcPanel("npc_74");
+    wait(0.25);
+    click(envoy + "/Enter");
+    EXPECT_THAT(sent(), ElementsAre(request::templeJoinIn{}));
+    wait(0.25);
+    EXPECT_FALSE(shown(envoy));
 }
 
 } // namespace

@@ -16,13 +16,6 @@ TimedEvents::TimedEvents() {
     listen<ActivityAnnounced>([this](const ActivityAnnounced& announced) {
         opensAt_[announced.key] = Calendar::now() + announced.seconds;
     });
-    // Until the boss floors take the request, it leads into the events that it names.
-    onByDefault<request::bossEnter>([](Role& role, const request::bossEnter& request) {
-        const std::string key = request.id == "ybjnh"    ? sessionOf("tjyb_1", "tjyb_2")
-                                : request.id == "mjsl_1" ? "mjsl"
-                                                         : request.id;
-        enter(role, key);
-    });
     listen<ActivitiesEnded>([this](const ActivitiesEnded&) { opensAt_.clear(); });
     listen<Tick>([](const Tick& tick) {
         if (tick.number % ticksPerSecond == 0) tell(EventSecond{Calendar::now()});
