@@ -5,15 +5,26 @@
 #include "component/UISprite.h"
 #include "engine/core/Log.h"
 #include "manager/UIManager.h"
+#include "module/SecretAreaDespoil/SecretAreaModel.h"
+#include "module/captureTheFlag/CaptureTheFlagPanel.h"
+#include "module/chenbatianxia/chenbatianxiaView.h"
+#include "module/demonIntrude/LeftPanel.h"
+#include "module/goldCarnival/TracePanel.h"
+#include "module/huodong/KuangdongPanel.h"
+#include "module/huodong/KuangdongtimePanel.h"
 #include "module/mainUI/MainUI.h"
+#include "module/mirageTemple/InstanceLeft.h"
+#include "module/mirageTemple/TempleConversionPanel.h"
 #include "module/mission/DailyMissionCountDown.h"
+#include "module/shiMuMiZhen/ShiMuMiZhenPanel.h"
 #include "module/task/TaskView.h"
+#include "module/tyrantCame/TyrantTrace.h"
 #include "store/ActivityManager.h"
 
 namespace jade::Handle {
 
-void baojunQuery(const server::baojunQuery&) {
-    notBuiltYet("Handle.baojunQuery");
+void baojunQuery(const server::baojunQuery& message) {
+    TyrantTrace::instance().baojunQuery(message.list, message.rank, message.score, message.time);
 }
 
 void cbtxEnd(const server::cbtxEnd&) {
@@ -26,32 +37,35 @@ void cbtxExp(const server::cbtxExp& message) {
     MainUI::instance().playExpEffect(message.exp);
 }
 
-void cbtxInfo(const server::cbtxInfo&) {
-    notBuiltYet("Handle.cbtxInfo");
+void cbtxInfo(const server::cbtxInfo& message) {
+    chenbatianxiaView::instance().updateData(
+        message.secLeft, message.totalNum, message.nowNum, message.killNum, static_cast<int>(message.stage),
+        static_cast<int>(message.reviveNum), static_cast<int>(message.totalReviveNum), message.scoreNum);
 }
 
 void cbtxKillBroad(const server::cbtxKillBroad& message) {
     MainUI::instance().playKillView(message);
 }
 
-void gemsnatchJoinIn(const server::gemsnatchJoinIn&) {
-    notBuiltYet("Handle.gemsnatchJoinIn");
+void gemsnatchJoinIn(const server::gemsnatchJoinIn& message) {
+    SecretAreaModel::setCntDown(message.cntDown);
 }
 
-void gemsnatchMonsterInfo(const server::gemsnatchMonsterInfo&) {
-    notBuiltYet("Handle.gemsnatchMonsterInfo");
+void gemsnatchMonsterInfo(const server::gemsnatchMonsterInfo& message) {
+    SecretAreaModel::setMonsterInfo(
+        {.index = static_cast<int>(message.index), .totalNum = message.totalNum, .num = message.num});
 }
 
 void kuangdongExChange(const server::kuangdongExChange&) {
-    notBuiltYet("Handle.kuangdongExChange");
+    if (KuangdongPanel* panel = KuangdongPanel::ifShown()) panel->refUi();
 }
 
 void kuangdongNum(const server::kuangdongNum& message) {
     ActivityManager::setKuangdongNum(message.num);
 }
 
-void kuangdongPower(const server::kuangdongPower&) {
-    notBuiltYet("Handle.kuangdongPower");
+void kuangdongPower(const server::kuangdongPower& message) {
+    KuangdongtimePanel::instance().setPowerNum(message.powerNum);
 }
 
 void mizhenBossQuery(const server::mizhenBossQuery& message) {
@@ -62,28 +76,40 @@ void mizhenQuery(const server::mizhenQuery& message) {
     MainUI::instance().getTaskView().miZhenQuery(message.state, message.pos, message.time);
 }
 
-void mizhenRank(const server::mizhenRank&) {
-    notBuiltYet("Handle.mizhenRank");
+void mizhenRank(const server::mizhenRank& message) {
+    ShiMuMiZhenPanel::instance().updateMyRankd(message.num);
 }
 
-void mzrqInfo(const server::mzrqInfo&) {
-    notBuiltYet("Handle.mzrqInfo");
+void mzrqInfo(const server::mzrqInfo& message) {
+    LeftPanel::instance().mzrqInfo(message.myScore, message.myRank, message.secLeft, message.list);
 }
 
-void templeBossInfo(const server::templeBossInfo&) {
-    notBuiltYet("Handle.templeBossInfo");
+void templeBossInfo(const server::templeBossInfo& message) {
+    InstanceLeft::instance().templeBossInfo(message.bossId, message.cntDown, static_cast<int>(message.pos));
 }
 
-void templeJoinIn(const server::templeJoinIn&) {
-    notBuiltYet("Handle.templeJoinIn");
+void templeJoinIn(const server::templeJoinIn& message) {
+    InstanceLeft::instance().templeJoinIn(message.cntDown);
 }
 
-void templeSendInfo(const server::templeSendInfo&) {
-    notBuiltYet("Handle.templeSendInfo");
+void templeSendInfo(const server::templeSendInfo& message) {
+    TempleConversionPanel::instance().templeSendInfo(message.times);
 }
 
-void wzzcInfo(const server::wzzcInfo&) {
-    notBuiltYet("Handle.wzzcInfo");
+void wzzcInfo(const server::wzzcInfo& message) {
+    CaptureTheFlagPanel& panel = CaptureTheFlagPanel::instance();
+    panel.timeStamp = message.secLeft;
+    panel.teamScore = message.teamScore;
+    panel.enemyScore = message.enemyScore;
+    panel.list = message.list;
+    panel.myRank = message.myRank;
+    panel.myData = message.myData;
+    panel.myFlag = message.myFlag;
+    panel.myKill = message.myKill;
+    panel.myDie = message.myDie;
+    panel.myAssist = message.myAssist;
+    panel.showBack = static_cast<int>(message.showBack);
+    panel.show();
 }
 
 void wzzcRobSuccess(const server::wzzcRobSuccess&) {
@@ -91,8 +117,10 @@ void wzzcRobSuccess(const server::wzzcRobSuccess&) {
     UISprite::playOn(UIManager::layer(UILayer::topLayer), "UI/Effect/10031", seconds, true).setPos(0, 100);
 }
 
-void ybjnhInfo(const server::ybjnhInfo&) {
-    notBuiltYet("Handle.ybjnhInfo");
+void ybjnhInfo(const server::ybjnhInfo& message) {
+    TracePanel::instance().ybjnhInfo(static_cast<int>(message.bossHasDie), message.monsterCntLeft,
+                                     message.secLeft, static_cast<int>(message.round), message.monsterCntCap,
+                                     static_cast<int>(message.roundCap), message.secLeftNextRound);
 }
 
 // The client has no use for these.

@@ -37,6 +37,9 @@ TEST_F(BagStore, AnUnknownItemIsLoggedAndTheRestArrives) {
 }
 
 TEST_F(BagStore, AWarehouseNeverHoldsAPartialPicture) {
+    // The client's first bag message also builds the mine's tracker, which asks for its stamina.
+    receive(server::bagList{.bagEnum = 1});
+    sent();
     for (const auto& [kind, store] :
          {std::pair{2, &BagManager::getWarehouseDb}, {3, &BagManager::getPreciousWarehouseDb}}) {
         const server::bagUpdate change{.bagEnum = kind, .updateList = {stack(2, "item_ym")}, .delList = {1}};

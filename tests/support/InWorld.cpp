@@ -7,6 +7,8 @@ namespace jade {
 void InWorld::SetUp() {
     start();
     enterWorld(*this, newcomer);
+    // As after every first entry the server sends the bag, whose first list also sets up the mine's tracker.
+    receive(server::bagList{.bagEnum = 1});
     sent();
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "module/activityCommonShow/SlidingPanel.h"
 
 namespace jade {
 
-/// The way into the snatching of gems.
-class SecretAreaDespoil : public Singleton<SecretAreaDespoil> {
+/// The way into the treasure snatch of the secret area, on the events' shared entry template. Its texts and
+/// rewards are written once, when it is built.
+class SecretAreaDespoil : public SlidingPanel<SecretAreaDespoil> {
 public:
-    void show() { notBuiltYet("SecretAreaDespoil.show"); }
+    static constexpr auto uiPath = "UI/Prefab/CommonMissionNpc/CommonMissionNpc";
+
+private:
+    void onInit() override;
+    void onShow() override { onShowEff(); }
+    void onEnter();
 };
 
 } // namespace jade

@@ -10,8 +10,12 @@ constexpr float rewardSpacing = 100;
 }
 
 std::string conditionText(const ActivityMgrRow& row, std::string_view condition) {
-    return fmt::format("活动时间：<color=#00ff00>{}</color>\n开启条件：<color=#00ff00>{}</color>",
-                       row.time_desc, condition);
+    return conditionText(row.time_desc, condition);
+}
+
+std::string conditionText(std::string_view time, std::string_view condition) {
+    return fmt::format("活动时间：<color=#00ff00>{}</color>\n开启条件：<color=#00ff00>{}</color>", time,
+                       condition);
 }
 
 void fillRewards(Node& area, const std::string& showGift, std::vector<Ref<Grid>>& cells) {

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The way into the battle for the flag.
-class CaptureTheFlagNpc : public Singleton<CaptureTheFlagNpc> {
+/// The way into the battle for the flag, on the events' shared entry template. It does not slide.
+class CaptureTheFlagNpc : public Window<CaptureTheFlagNpc> {
 public:
-    void show() { notBuiltYet("CaptureTheFlagNpc.show"); }
+    static constexpr auto uiPath = "UI/Prefab/CommonMissionNpc/CommonMissionNpc";
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onEnter();
 };
 
 } // namespace jade

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "module/activityCommonShow/ActivityShow.h"
 
 namespace jade {
 
 /// The way into the demon invasion.
-class DemonIntrudePanel : public Singleton<DemonIntrudePanel> {
+class DemonIntrudePanel : public ActivityShow<DemonIntrudePanel> {
 public:
-    void show() { notBuiltYet("DemonIntrudePanel.show"); }
+    std::vector<std::string> awardInfo; ///< The reward ids of the last showing.
+
+private:
+    void init() override;
+    void onEnterClick() override;
 };
 
 } // namespace jade

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "module/activityCommonShow/ActivityShow.h"
 
 namespace jade {
 
-/// The way into the secret-realm trial.
-class DenseEnvironmentTest : public Singleton<DenseEnvironmentTest> {
+/// The way into the secret-realm trial, for those reborn often enough.
+class DenseEnvironmentTest : public ActivityShow<DenseEnvironmentTest> {
 public:
-    void show() { notBuiltYet("DenseEnvironmentTest.show"); }
+    std::vector<std::string> awardInfo; ///< The reward ids of the last showing.
+
+private:
+    void init() override;
+    void onEnterClick() override;
 };
 
 } // namespace jade

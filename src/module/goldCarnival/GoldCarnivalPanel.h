@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "module/activityCommonShow/ActivityShow.h"
 
 namespace jade {
 
-/// The way into the gold carnival.
-class GoldCarnivalPanel : public Singleton<GoldCarnivalPanel> {
-public:
-    void show() { notBuiltYet("GoldCarnivalPanel.show"); }
-    void onShowEff() { notBuiltYet("GoldCarnivalPanel.onShowEff"); }
+/// The way into the gold carnival, whose two sessions a day share one panel.
+class GoldCarnivalPanel : public ActivityShow<GoldCarnivalPanel> {
+private:
+    void init() override;
+    void onEnterClick() override;
 };
 
 } // namespace jade

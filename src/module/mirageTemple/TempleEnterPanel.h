@@ -1,14 +1,18 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "module/activityCommonShow/OtherActivityShow.h"
 
 namespace jade {
 
-/// The way into the mirage temple.
-class TempleEnterPanel : public Singleton<TempleEnterPanel> {
+/// The temple's envoy: when the temple opens, what it is, and the ways into it and to the trade of its
+/// tokens.
+class TempleEnterPanel : public OtherActivityShow<TempleEnterPanel> {
 public:
-    void show() { notBuiltYet("TempleEnterPanel.show"); }
+    static constexpr auto uiPath = "UI/Prefab/mirageTemple/TempleEnter";
+
+private:
+    void init() override;
+    void onConversion();
 };
 
 } // namespace jade

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "module/activityCommonShow/ActivityShow.h"
 
 namespace jade {
 
-/// The rules of the stone-tomb maze.
-class MizhenDescView : public Singleton<MizhenDescView> {
-public:
-    void show() { notBuiltYet("MizhenDescView.show"); }
+/// What the stone-tomb maze is, and the way into it.
+class MizhenDescView : public ActivityShow<MizhenDescView> {
+private:
+    void init() override;
+    void onEnterClick() override;
 };
 
 } // namespace jade

@@ -125,7 +125,7 @@ void TaskView::huodongView(std::string_view kind) {
     if (kind == "hysd") return placeIn<InstanceLeft>(body).show();
     if (kind == "bjjl") return placeIn<TyrantTrace>(body).show();
     if (kind == "wzzc") return placeIn<CaptureTheFlagPanel>(body).show();
-    if (kind == "cbtx") return placeIn<chenbatianxiaView>(body).onShow();
+    if (kind == "cbtx") return placeIn<chenbatianxiaView>(body).show();
     if (kind == "ldlh") return SixSamsaraMission::instance().enterSixSamsara();
     if (kind == "hhbs") return EventManager::Notify(events::enterGuildBossScene);
     if (kind == "hhkh") return EventManager::Notify(events::enterGuildFireScene);

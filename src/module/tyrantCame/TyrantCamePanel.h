@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "module/activityCommonShow/ActivityShow.h"
 
 namespace jade {
 
-/// The way into the tyrant event.
-class TyrantCamePanel : public Singleton<TyrantCamePanel> {
-public:
-    void show() { notBuiltYet("TyrantCamePanel.show"); }
+/// The way into the tyrant event, whose two sessions a day share one panel.
+class TyrantCamePanel : public ActivityShow<TyrantCamePanel> {
+private:
+    void init() override;
+    void onEnterClick() override;
 };
 
 } // namespace jade

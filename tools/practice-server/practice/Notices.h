@@ -108,4 +108,16 @@ struct Reborn {
     Role& role;
 };
 
+/// A timed activity begins in so many seconds: from the console, for one to be seen at once.
+struct ActivityAnnounced {
+    std::string key;
+    std::int64_t seconds;
+};
+/// The console has closed every timed activity.
+struct ActivitiesEnded {};
+/// The role asked to leave a dungeon or an event's map.
+struct LeaveAsked {
+    Role& role;
+};
+
 } // namespace jade::practice

@@ -27,9 +27,12 @@ public:
             require(bool(excel::ActivityMgr.find(key)), "没有这个活动");
             const auto seconds = static_cast<int>(line.number(0, longestCountdown));
             Accounts::instance().broadcast(server::activityMgrForeshow{.actId = key, .cntDown = seconds});
+            tell(ActivityAnnounced{key, seconds});
         });
-        command("activityend",
-                [](Role&, Arguments&) { Accounts::instance().broadcast(server::activityMgrEntraceClose{}); });
+        command("activityend", [](Role&, Arguments&) {
+            Accounts::instance().broadcast(server::activityMgrEntraceClose{});
+            tell(ActivitiesEnded{});
+        });
         command("offer SECONDS", [](Role& role, Arguments& line) {
             const std::int64_t seconds = line.number(0, longestCountdown);
             role.send(server::specialchargeShowInfo{.show = seconds > 0, .remainSec = seconds});

@@ -125,7 +125,7 @@ void claim(Role& role, bool isDouble) {
 
 void leave(Role& role) {
     DungeonRuns& run = role.state<DungeonRuns>();
-    if (run.current == 0) return;
+    if (run.current == 0) return tell(LeaveAsked{role});
     run.current = 0;
     World::leaveInstance(role);
 }

@@ -1,5 +1,7 @@
 #include "module/dailyActivity/ActivityTables.h"
+#include "module/huodong/MineTables.h"
 #include "practice/features/Accounts.h"
+#include "practice/features/Bag.h"
 #include "practice/features/Travel.h"
 
 namespace jade::practice {
@@ -21,14 +23,25 @@ void sendCount(Role& role) {
     role.send(server::kuangdongNum{.num = left});
 }
 
+void exchange(Role& role) {
+    const auto row = excel::huodong::kuangdong.at("kuangdong");
+    require(role.state<Exchanges>().left > 0, "今日兑换次数已用完");
+    require(Bag::count(role, row->consume.itemId) >= row->consume.cnt, "矿石不足");
+    Bag::take(role, row->consume.itemId, row->consume.cnt);
+    Bag::give(role, row->exItem);
+    --role.state<Exchanges>().left;
+    sendCount(role);
+    role.send(server::kuangdongExChange{.state = 1});
+}
+
 } // namespace
 
-/// The count of the mine's exchanges that are left today, and the way to its NPC. The exchange itself
-/// belongs to the mine.
+/// The mine's overseer: the exchanges of ore that are left today, the exchange itself, and the way to him.
 class MineExchanges : public Feature<MineExchanges> {
 public:
     MineExchanges() {
         on<request::kuangdongNum>(sendCount);
+        on<request::kuangdongExChange>(exchange);
         on<request::kuangdongToNpc>(
             [](Role& role) { Travel::walkToNpc(role, mine()->npcId, mine()->npcMap); });
         listen<LevelChanged>([](const LevelChanged& change) {

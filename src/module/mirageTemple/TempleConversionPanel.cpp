@@ -1,0 +1,59 @@
+#include "module/mirageTemple/TempleConversionPanel.h"
+
+#include "component/Widgets.h"
+#include "module/activityCommonShow/ActivityShow.h"
+#include "module/mirageTemple/TempleTables.h"
+#include "module/misc/Tip.h"
+#include "store/ItemTables.h"
+#include "utils/DefineTables.h"
+#include "utils/Text.h"
+#include "wire/Msg.h"
+
+namespace jade {
+namespace {
+
+constexpr int freeExchange = 1, doubleExchange = 2, fourfoldExchange = 4;
+
+std::string priceOf(const ExchangeRow& row, std::size_t offer) {
+    return offer < row.multi.size() ? fmt::format("{}元宝", row.multi[offer].price) : std::string();
+}
+
+} // namespace
+
+void TempleConversionPanel::init() {
+    find<Button>("Free").setClick([this] { exchange(freeExchange); });
+    find<Button>("Double").setClick([this] { exchange(doubleExchange); });
+    find<Button>("Fourfold").setClick([this] { exchange(fourfoldExchange); });
+}
+
+void TempleConversionPanel::templeSendInfo(std::int64_t left) {
+    times = left;
+    const std::string cost = Define::templeExchangeItemId();
+    const auto item = excel::Item.find(cost);
+    const auto row = excel::Exchange.find(cost);
+    find<Text>("txtConsume")
+        .setText(fmt::format("消耗:{}X{}", item ? item->name : cost, row ? row->cost : 0));
+    activityShow::clearToPool(propGrids);
+    Node& area = find<Node>("imgGrid");
+    for (const auto& [id, each] : excel::Exchange) {
+        Grid& cell = PoolManager::take(TYPE_GRID);
+        area.addChild(cell);
+        cell.onInit({.id = each->des_item, .cnt = each->num});
+        propGrids.emplace_back(cell);
+    }
+    find<Text>("RemianTimes").setText("剩余兑换次数：" + colored(left, left == 0 ? "FF0000" : "00FF00"));
+    find<Text>("txtGoldNum1").setText(row ? priceOf(*row, 1) : "");
+    find<Text>("txtGoldNum2").setText(row ? priceOf(*row, 0) : "");
+}
+
+void TempleConversionPanel::onHide() {
+    activityShow::clearToPool(propGrids);
+}
+
+void TempleConversionPanel::exchange(int multi) const {
+    if (!times) return;
+    if (*times == 0) return Tip::show("今日兑换已用完！");
+    Msg::templeExchange(multi);
+}
+
+} // namespace jade

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "component/Grid.h"
+#include "module/activityCommonShow/OtherActivityShow.h"
+
+namespace jade {
+
+/// The trade of temple tokens: what it costs and gives, the exchanges left today, and the free, double and
+/// fourfold buttons. The server checks the tokens and the gold.
+class TempleConversionPanel : public OtherActivityShow<TempleConversionPanel> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/mirageTemple/TempleConversion";
+
+    /// The server's count of exchanges left; it may come while the panel is hidden.
+    void templeSendInfo(std::int64_t left);
+
+    std::optional<std::int64_t> times; ///< None until the server has said.
+
+private:
+    void init() override;
+    void onHide() override;
+    void exchange(int multi) const;
+
+    std::vector<Ref<Grid>> propGrids;
+};
+
+} // namespace jade

@@ -1,0 +1,132 @@
+#include "common/CreatureTables.h"
+#include "module/dailyActivity/ActivityTables.h"
+#include "store/TaskManager.h"
+#include "tour/Tour.h"
+
+namespace jade {
+namespace {
+
+const std::string entry = "uiLayer/CommonMissionNpc(Clone)";
+const std::string events = "mainUILayer/MainUI(Clone)/Task(Clone)/taskBg/huodongBody/";
+
+class TimedEvents : public Tour {
+protected:
+    /// Opens the event, and talks to its NPC.
+    void talkTo(const std::string& key, const std::string& npcId) {
+        for (const std::string& line : {std::string("lv 80"), "activity " + key + " 0"}) console(line);
+        wait(1);
+        ASSERT_TRUE(TaskManager::openNpcPanel(npcId));
+        wait(0.3); // Most of them slide in.
+    }
+};
+
+TEST_F(TimedEvents, KillRanking) {
+    talkTo("cbtx", "npc_92");
+    visit("kill-ranking-entry", entry);
+    click(entry + "/enter");
+    wait(2);
+    visit("kill-ranking-tracker", events + "chenbatianxia(Clone)");
+    receive(server::cbtxKillBroad{.killNum = 3,
+                                  .killHuman = "<color=#ff0000>夜雨</color>",
+                                  .killHumanJob = 2,
+                                  .killHumanSex = 2,
+                                  .dieHuman = "风清扬",
+                                  .dieHumanJob = 1,
+                                  .dieHumanSex = 1});
+    wait(0.5);
+    visit("kill-banner", "mainUILayer/MainUI(Clone)/KillView(Clone)");
+}
+
+TEST_F(TimedEvents, FlagBattle) {
+    talkTo("wzzc", "npc_83");
+    visit("flag-entry", entry);
+    click(entry + "/enter");
+    wait(6);
+    visit("flag-tracker", events + "CaptureTheFlag(Clone)");
+    click(events + "CaptureTheFlag(Clone)/Tip");
+    visit("flag-rules", "uiLayer/CaptureTheFlagTip(Clone)");
+}
+
+TEST_F(TimedEvents, MirageTemple) {
+    for (const char* line : {"lv 80", "item item_token_h 200"}) console(line);
+    ASSERT_TRUE(TaskManager::openNpcPanel("npc_74"));
+    wait(0.3);
+    visit("temple-envoy", "uiLayer/TempleEnter(Clone)");
+    click("uiLayer/TempleEnter(Clone)/Conversion");
+    wait(0.5);
+    visit("temple-exchange", "uiLayer/TempleConversion(Clone)");
+    click("uiLayer/TempleConversion(Clone)/Close");
+    wait(0.3);
+    ASSERT_TRUE(TaskManager::openNpcPanel("npc_74"));
+    wait(0.3);
+    click("uiLayer/TempleEnter(Clone)/Enter");
+    wait(3);
+    visit("temple-tracker", events + "Instance(Clone)");
+}
+
+TEST_F(TimedEvents, DemonInvasion) {
+    talkTo("mzrq", "npc_11");
+    visit("demon-invasion-entry", entry);
+    click(entry + "/enter");
+    wait(3);
+    visit("demon-invasion-tracker", events + "LeftRank(Clone)");
+    ASSERT_TRUE(TaskManager::openNpcPanel("npc_77"));
+    wait(0.3);
+    visit("secret-realm-entry", entry);
+}
+
+TEST_F(TimedEvents, GoldCarnival) {
+    talkTo("tjyb_1", "npc_75");
+    visit("gold-carnival-entry", entry);
+    click(entry + "/enter");
+    wait(2);
+    visit("gold-carnival-tracker", events + "LittleBox(Clone)");
+}
+
+TEST_F(TimedEvents, Tyrant) {
+    talkTo("bjjl_1", "npc_76");
+    visit("tyrant-entry", entry);
+    click(entry + "/enter");
+    wait(3);
+    visit("tyrant-tracker", events + "TyrantTrace(Clone)");
+}
+
+TEST_F(TimedEvents, TreasureSnatch) {
+    talkTo("mjdb", "npc_78");
+    visit("snatch-entry", entry);
+    click(entry + "/enter");
+    wait(2);
+    visit("snatch-tracker", events + "SecretAreaTrace(Clone)");
+}
+
+TEST_F(TimedEvents, StoneMaze) {
+    std::string describer, judge;
+    for (const auto& [id, row] : excel::Npc) {
+        if (row->job == NpcJob::MazeDescription) describer = id;
+        if (row->job == NpcJob::MazeRanking) judge = id;
+    }
+    for (const char* line : {"lv 80", "activity smmz 0"}) console(line);
+    TaskManager::taskOpenNpcPanel(describer);
+    wait(0.3);
+    visit("maze-entry", entry);
+    click(entry + "/enter");
+    wait(7);
+    visit("maze-tracker", "mainUILayer/MainUI(Clone)/Task(Clone)/taskBg/huodongBody/MiZhenView");
+    TaskManager::taskOpenNpcPanel(judge);
+    wait(0.3);
+    click("uiLayer/shiMuMiZhen(Clone)/rankView/Dengji");
+    wait(1);
+    visit("maze-judge", "uiLayer/shiMuMiZhen(Clone)");
+}
+
+TEST_F(TimedEvents, DiamondMine) {
+    for (const char* line : {"item item_iron 9", "item item_p_gold 2"}) console(line);
+    talkTo("zskd", excel::ActivityMgr.at("zskd")->npcId);
+    visit("mine-overseer", "topLayer/kuangdong(Clone)");
+    click("topLayer/kuangdong(Clone)/kuangdong/into/Button");
+    wait(2);
+    visit("mine-tracker", "uiLayer/kuangdongtime(Clone)");
+}
+
+} // namespace
+} // namespace jade

@@ -1,0 +1,92 @@
+#include "practice/features/TimedEvents.h"
+#include "practice/features/Travel.h"
+#include "practice/features/World.h"
+#include "practice/world/Monster.h"
+#include "practice/world/Player.h"
+#include "practice/world/WorldNotices.h"
+#include "practice/world/Zone.h"
+
+namespace jade::practice {
+namespace {
+
+constexpr int carnivalMap = 303;
+constexpr int waves = 3;
+constexpr int monstersAWave = 4;
+constexpr std::int64_t secondsBetweenWaves = 10;
+constexpr auto waveMonster = "monster_60", boss = "monster_10009";
+
+std::string session() {
+    return TimedEvents::sessionOf("tjyb_1", "tjyb_2");
+}
+
+} // namespace
+
+/// The gold carnival: waves of monsters on its map, the last one led by a boss, each wave a short while
+/// after the last one falls. `activity tjyb_1 0` opens it.
+class GoldCarnival : public Feature<GoldCarnival> {
+public:
+    GoldCarnival() {
+        listen<EnteredMap>([this](const EnteredMap& entry) {
+            if (entry.mapId != carnivalMap) return;
+            if (round_ == 0 && TimedEvents::isOpen(session())) nextAt_ = 0;
+            report(entry.role);
+        });
+        listen<MonsterKilled>([this](const MonsterKilled& kill) {
+            if (World::placeOf(kill.killer).mapId != carnivalMap || left_ == 0) return;
+            if (kill.monsterId == boss) isBossDead_ = true;
+            if (--left_ == 0 && round_ < waves) nextAt_ = secondsBetweenWaves;
+            reportAll();
+        });
+        listen<EventSecond>([this](const EventSecond&) { onSecond(); });
+        listen<LeaveAsked>([](const LeaveAsked& ask) {
+            if (World::placeOf(ask.role).mapId == carnivalMap) Travel::flyToTown(ask.role);
+        });
+    }
+
+private:
+    void onSecond() {
+        if (!TimedEvents::isOpen(session())) {
+            round_ = 0;
+            return;
+        }
+        if (nextAt_ < 0 || TimedEvents::on(carnivalMap).empty()) return;
+        if (nextAt_-- > 0) return;
+        nextAt_ = -1;
+        spawnWave();
+    }
+
+    void spawnWave() {
+        Zone& zone = World::zoneOf(carnivalMap);
+        ++round_;
+        left_ = monstersAWave;
+        for (int n = 0; n < monstersAWave; ++n) zone.add<Monster>(waveMonster, Point{-200.0 + 130 * n, 120});
+        if (round_ == waves) {
+            zone.add<Monster>(boss, Point{0, -100});
+            ++left_;
+        }
+        cap_ = left_;
+        reportAll();
+    }
+
+    void report(Role& role) const {
+        role.send(server::ybjnhInfo{.bossHasDie = isBossDead_,
+                                    .monsterCntLeft = left_,
+                                    .secLeft = TimedEvents::secondsLeft(session()),
+                                    .round = round_,
+                                    .monsterCntCap = cap_,
+                                    .roundCap = waves,
+                                    .secLeftNextRound = std::max<std::int64_t>(0, nextAt_)});
+    }
+    void reportAll() const {
+        for (Role* role : TimedEvents::on(carnivalMap)) report(*role);
+    }
+
+    int round_ = 0;
+    int left_ = 0, cap_ = 0;
+    std::int64_t nextAt_ = -1; ///< Seconds to the next wave; -1 while none is due.
+    bool isBossDead_ = false;
+};
+
+PRACTICE_FEATURE(GoldCarnival)
+
+} // namespace jade::practice

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "practice/Feature.h"
+
+namespace jade::practice {
+
+/// The timed events that the console has opened, and what they share: their maps, the made-up players who
+/// stand in their rankings, and a beat of one second.
+class TimedEvents : public Feature<TimedEvents> {
+public:
+    TimedEvents();
+
+    /// Whether the activity has begun and not yet ended.
+    static bool isOpen(const std::string& key);
+    /// Until it opens, or until it ends once open; 0 when it is neither.
+    static std::int64_t secondsLeft(const std::string& key);
+    /// For an event of two sessions: the one that is open, or else the first.
+    static std::string sessionOf(const std::string& first, const std::string& second) {
+        return isOpen(second) ? second : first;
+    }
+    /// The players on the map, real ones only.
+    static std::vector<Role*> on(int mapId);
+    /// Made-up names for the rankings, always the same ones.
+    static std::span<const std::string_view> standIns();
+    struct Ranked {
+        std::string name;
+        std::int64_t score = 0;
+        Role* role = nullptr; ///< Null for a made-up player.
+    };
+    /// The players on the map and the made-up ones, best first, by the points of each.
+    static std::vector<Ranked> ranking(int mapId, const std::function<std::int64_t(Role&)>& pointsOf,
+                                       const std::function<std::int64_t(std::size_t)>& standInPoints);
+
+    /// Refuses unless the activity is open; then puts the role on the activity's map.
+    static void enter(Role& role, const std::string& key);
+
+    /// How long an event lasts once it opens, in seconds.
+    static constexpr std::int64_t length = 20 * 60;
+
+private:
+    std::map<std::string, std::int64_t> opensAt_;
+};
+
+/// Once a second, for each feature that listens.
+struct EventSecond {
+    std::int64_t now;
+};
+
+} // namespace jade::practice
