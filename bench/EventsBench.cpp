@@ -79,6 +79,38 @@ const std::vector<Page>& pages() {
                                                                   .remainSec = 90000,
                                                                   .turnRecord = records()});
          }},
+        {"chargeGift",
+         [](int round) {
+             return wire::Message(server::chargeGiftActInfo{
+                 .remainSec = 9000, .list = {{1, 1 + round % 2, 1}}, .calculated = 0, .dayIdx = 3});
+         }},
+        {"invest",
+         [](int round) {
+             return wire::Message(server::investInfo{
+                 .remainDay = 5, .remainSec = 9000, .hasTake = 1 + round % 2, .canTake = 1});
+         }},
+        {"superBoss", [](int round) { return wire::Message(server::superBossQuery{.day = 1 + round % 3}); }},
+        {"godOfWealth",
+         [](int round) {
+             server::godWealthActInfo info{.charge_num = 3000 + round, .remainSec = 9000, .list = {1}};
+             for (int win = 0; win < 15; ++win)
+                 info.takeRecord.push_back({.name = "甲乙丙", .cost = 100, .got = 150});
+             return wire::Message(info);
+         }},
+        {"collectYM",
+         [](int round) {
+             server::collectActActInfo info{
+                 .actId = "collectYM", .totalNum = 300 + round, .remainSec = 9000, .firstName = "甲乙丙"};
+             for (int tier = 1; tier <= 5; ++tier) info.list.push_back({tier, tier == 1 ? 0 : 2, round % 3});
+             return wire::Message(info);
+         }},
+        {"mysteryShop",
+         [](int round) {
+             server::mysteryShopInfo info{.updateSec = 7000, .remainSec = 9000};
+             for (int good = 1; good <= 6; ++good)
+                 info.shopRecord.push_back({good, good * 60 + round % 5, (good + round) % 2});
+             return wire::Message(info);
+         }},
     };
     return all;
 }
@@ -115,7 +147,7 @@ void firstOpeningOfEachPage(benchmark::State& state) {
     state.SetLabel(page.id);
     bench::timeBudget(std::string("an events page, opened for the first time with its data: ") + page.id, 16);
 }
-BENCHMARK(firstOpeningOfEachPage)->DenseRange(0, 6)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstOpeningOfEachPage)->DenseRange(0, 12)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void redrawOfAnEventsPage(benchmark::State& state) {
     const Page& page = pages().at(static_cast<std::size_t>(state.range(0)));
@@ -129,7 +161,7 @@ void redrawOfAnEventsPage(benchmark::State& state) {
     state.SetLabel(page.id);
     bench::timeBudget(std::string("an events page, redrawn after a server update: ") + page.id, 1);
 }
-BENCHMARK(redrawOfAnEventsPage)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(redrawOfAnEventsPage)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
 
 void openEveryPage(HeadlessClient& client) {
     RechargeFeedback& window = RechargeFeedback::instance();

@@ -2,8 +2,11 @@
 
 #include "Handle.h"
 
-#include "engine/core/Log.h"
 #include "module/fashion/FashionPanel.h"
+#include "module/rolePanel/RolePanel.h"
+#include "module/rolePanel/RoleView.h"
+#include "module/title/TitlePanel.h"
+#include "module/titleSystem/TitleSystemPanel.h"
 #include "module/wing/WingPanel.h"
 #include "store/PlayerManager.h"
 
@@ -18,8 +21,11 @@ void showWing(int wingId, std::int64_t progress, bool isUpgrade) {
 
 } // namespace
 
-void chenghaoQuery(const server::chenghaoQuery&) {
-    notBuiltYet("Handle.chenghaoQuery");
+// The collection takes the place of the character window, whose title button has shown it already.
+void chenghaoQuery(const server::chenghaoQuery& message) {
+    TitleSystemPanel::chenghaoQuery(message.list, message.nowId);
+    RolePanel::hideIfShown();
+    RoleView::hideIfShown();
 }
 
 void shizhuangQuery(const server::shizhuangQuery& message) {
@@ -30,12 +36,13 @@ void shizhuangQuery(const server::shizhuangQuery& message) {
     FashionPanel::instance().show();
 }
 
-void titleTitleInfo(const server::titleTitleInfo&) {
-    notBuiltYet("Handle.titleTitleInfo");
+// The flag to show the title is the server's business.
+void titleTitleInfo(const server::titleTitleInfo& message) {
+    TitlePanel::titleTitleInfo(message.titleId, message.exploit);
 }
 
-void titleUpdateExploit(const server::titleUpdateExploit&) {
-    notBuiltYet("Handle.titleUpdateExploit");
+void titleUpdateExploit(const server::titleUpdateExploit& message) {
+    TitlePanel::titleUpdateExploit(message.num);
 }
 
 void wingUpgradeWing(const server::wingUpgradeWing& message) {

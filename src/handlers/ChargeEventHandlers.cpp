@@ -4,7 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
+#include "module/RechargeFeedback/PayAward.h"
 #include "module/RechargeFeedback/RechargeFeedback.h"
+#include "module/RechargeFeedback/SuperBoss.h"
+#include "module/RechargeFeedback/WealthGod.h"
 #include "module/activity/ActivityMsg.h"
 #include "module/activity/ActivityRank.h"
 #include "module/mainUI/MainUIEvents.h"
@@ -40,8 +43,16 @@ std::vector<std::int64_t> takenTiers(const List& list) {
 
 } // namespace
 
-void chargeGiftActInfo(const server::chargeGiftActInfo&) {
-    notBuiltYet("Handle.chargeGiftActInfo");
+void chargeGiftActInfo(const server::chargeGiftActInfo& message) {
+    if (CarpPrint::isOpenModuleLog("chargeGift"))
+        CarpPrint::logModule("chargeGift",
+                             fmt::format("充值特惠数据 dayIdx={} records={} calculated={}", message.dayIdx,
+                                         message.list.size(), message.calculated));
+    EventManager::Notify(events::updatePayAward, message.list, message.dayIdx);
+    keep("chargeGift", {.remainSec = message.remainSec,
+                        .tiers = message.list,
+                        .calculated = message.calculated,
+                        .dayIdx = message.dayIdx});
 }
 
 void chargeRankActInfo(const server::chargeRankActInfo& message) {
@@ -67,8 +78,16 @@ void chargeTopActInfo(const server::chargeTopActInfo& message) {
     passRanking(TopRankInfo::chargeTop, message.charge_num, message);
 }
 
-void collectActActInfo(const server::collectActActInfo&) {
-    notBuiltYet("Handle.collectActActInfo");
+void collectActActInfo(const server::collectActActInfo& message) {
+    Log::info("collection race {}: {} collected, {} tiers, leader {}", message.actId, message.totalNum,
+              message.list.size(), message.firstName);
+    if (RechargeFeedback* window = RechargeFeedback::ifShown())
+        window->updateHarvestRankView({.actId = message.actId,
+                                       .totalNum = message.totalNum,
+                                       .calculated = message.calculated,
+                                       .remainSec = message.remainSec,
+                                       .list = message.list,
+                                       .firstName = message.firstName});
 }
 
 void consumeRankActInfo(const server::consumeRankActInfo& message) {
@@ -107,12 +126,23 @@ void digsTotalTwoActInfo(const server::digsTotalTwoActInfo& message) {
                           .calculated = message.calculated});
 }
 
-void godWealthActInfo(const server::godWealthActInfo&) {
-    notBuiltYet("Handle.godWealthActInfo");
+namespace {
+
+/// Null while its page has not been visited.
+WealthGod* wealthGod() {
+    const RechargeFeedback* window = RechargeFeedback::ifBuilt();
+    return window ? window->wealthGod() : nullptr;
 }
 
-void godWealthTakeReward(const server::godWealthTakeReward&) {
-    notBuiltYet("Handle.godWealthTakeReward");
+} // namespace
+
+void godWealthActInfo(const server::godWealthActInfo& message) {
+    if (WealthGod* page = wealthGod())
+        page->onShow(message.charge_num, message.remainSec, message.list, message.takeRecord);
+}
+
+void godWealthTakeReward(const server::godWealthTakeReward& message) {
+    if (WealthGod* page = wealthGod()) page->startRoll(message.getGold);
 }
 
 void marketActMgrOpenList(const server::marketActMgrOpenList& message) {
@@ -171,8 +201,10 @@ void serverChargeActInfo(const server::serverChargeActInfo& message) {
                                                                           .list = message.list});
 }
 
-void superBossQuery(const server::superBossQuery&) {
-    notBuiltYet("Handle.superBossQuery");
+void superBossQuery(const server::superBossQuery& message) {
+    Log::info("super boss: day {}", message.day);
+    EventManager::Notify(events::superBossQuery, message.day);
+    RechargeFeedback::instance().redrawFrame();
 }
 
 void totalActiveActInfo(const server::totalActiveActInfo& message) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
+#include "module/RechargeFeedback/InvestmentPlan.h"
 #include "module/firstCharge/DailyChargePanel.h"
 #include "module/firstCharge/FirstChargePanel.h"
 #include "module/mainUI/MainUI.h"
@@ -26,8 +27,13 @@ void chargestepInfo(const server::chargestepInfo& message) {
     window.chargestepInfo(message.list);
 }
 
-void investInfo(const server::investInfo&) {
-    notBuiltYet("Handle.investInfo");
+void investInfo(const server::investInfo& message) {
+    Log::info("investment plan: {} days left, {} taken, can take {}", message.remainDay, message.hasTake,
+              message.canTake);
+    EventManager::Notify(events::investReceptionMsg, InvestState{.remainDay = message.remainDay,
+                                                                 .remainSec = message.remainSec,
+                                                                 .hasTake = message.hasTake,
+                                                                 .canTake = message.canTake});
 }
 
 void monthCardBuy(const server::monthCardBuy&) {

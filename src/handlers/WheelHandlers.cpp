@@ -6,6 +6,7 @@
 #include "manager/EventManager.h"
 #include "module/RechargeFeedback/RechargeFeedback.h"
 #include "module/RechargeFeedback/TurnTable.h"
+#include "module/shenmihshandian/MysteriousShop.h"
 #include "utils/CarpPrint.h"
 
 #include <fmt/format.h>
@@ -28,8 +29,11 @@ void luckyTurnTableTurn(const server::luckyTurnTableTurn& message) {
     EventManager::Notify(events::luckyWheelTurn, message.posTbl);
 }
 
-void mysteryShopInfo(const server::mysteryShopInfo&) {
-    notBuiltYet("Handle.mysteryShopInfo");
+void mysteryShopInfo(const server::mysteryShopInfo& message) {
+    // The page stays active while the events window is hidden; another page deactivates it.
+    if (MysteriousShop* page = MysteriousShop::ifShown())
+        page->updateData(
+            {.list = message.shopRecord, .updateSec = message.updateSec, .remainSec = message.remainSec});
 }
 
 void mysteryTurnTableActInfo(const server::mysteryTurnTableActInfo& message) {

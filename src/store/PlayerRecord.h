@@ -4,6 +4,7 @@
 #include "wire/Records.h"
 
 #include <optional>
+#include <string_view>
 
 namespace jade {
 
@@ -20,6 +21,14 @@ struct PlayerRecord {
 
     /// Gold is bought with top-ups; money is earned in play.
     std::int64_t gold = 0, bindGold = 0, money = 0, bindMoney = 0;
+    /// The amount of the currency whose field a shop row names ("gold", "bindMoney" ...); 0 for another name.
+    std::int64_t currency(std::string_view field) const {
+        if (field == "gold") return gold;
+        if (field == "bindGold") return bindGold;
+        if (field == "money") return money;
+        if (field == "bindMoney") return bindMoney;
+        return 0;
+    }
     /// The furnace's materials: for shield, blood talisman, soul bead, gem and jade.
     std::int64_t debrisHuDun = 0, debrisXueFu = 0, debrisHunZhu = 0, debrisBaoShi = 0, debrisJade = 0;
     std::int64_t digsscore = 0;

@@ -23,21 +23,36 @@ TEST_F(Tour, TreasureDigging) {
     visit("treasure-digging", digging);
 }
 
-/// A VIP player donates to the red-packet pool and snatches from it, then looks at a glory title.
+/// Two VIP players share one red-packet pool: one donates, the other takes its first snatch and then one from
+/// the pool, and the first looks at a glory title.
 TEST_F(Tour, RedPackets) {
-    console("vip 1");
+    const std::string pool = "uiLayer/RedWar(Clone)", glory = "uiLayer/Glory(Clone)";
+    const std::string button = "mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/down/redEnvelope";
+    HeadlessClient& other = addPlayer("乙", 2, 2);
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &other}) console(*each, "vip 1");
     console("gold 5000");
-    click("mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/down/redEnvelope");
+    click(button);
     settle();
-    type("uiLayer/Glory(Clone)/InputBox", "1000");
-    click("uiLayer/Glory(Clone)/Redenvelope");
+    type(glory + "/InputBox", "1000");
+    click(glory + "/Redenvelope");
     settle();
-    click("uiLayer/RedWar(Clone)/Grab");
+    EXPECT_EQ(text(pool + "/GlodNum"), "1000");
+
+    other.click(button);
     settle();
-    wait(4);
-    visit("red-packets", "uiLayer/RedWar(Clone)");
-    visit("glory", "uiLayer/Glory(Clone)");
-    click("uiLayer/Glory(Clone)/Crunchies/Viewport/Content/#1/Details");
+    EXPECT_EQ(other.text(pool + "/GlodNum"), "1000");
+    other.click(pool + "/Grab");
+    settle();
+    EXPECT_TRUE(other.shown(pool + "/showNotice"));
+    other.wait(4);
+    other.click(pool + "/Grab");
+    settle();
+    other.wait(3.5); // The records are redrawn once the notice has rolled, shown and closed.
+    EXPECT_EQ(other.texts(pool + "/Record/Viewport/Content").size(), 2U);
+    inspect(other, "red-packets", pool);
+
+    visit("glory", glory);
+    click(glory + "/Crunchies/Viewport/Content/#1/Details");
     visit("glory-title", "topLayer/CommonTipsBox(Clone)");
 }
 

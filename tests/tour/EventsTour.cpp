@@ -9,6 +9,7 @@ const std::string menu = events + "/menu/Content/";
 
 TEST_F(Tour, Events) {
     console("events all");
+    console("item item_ym 420");
     Msg::chargeRe("charge_98");
     settle();
     click("**/wonderfulActivities");
@@ -17,13 +18,28 @@ TEST_F(Tour, Events) {
                                                          {"chargeRank", "top-up-ranking"},
                                                          {"totalConsume", "spending"},
                                                          {"luckyTurnTable", "lucky-wheel"},
-                                                         {"mysteryTurnTable", "mystery-wheel"}};
+                                                         {"mysteryTurnTable", "mystery-wheel"},
+                                                         {"totalDigs", "digs"},
+                                                         {"resYm", "resource-return"},
+                                                         {"chargeRebate", "rebate"},
+                                                         {"chargeGift", "daily-gift"},
+                                                         {"invest", "investment"},
+                                                         {"superBoss", "super-boss"},
+                                                         {"collectYM", "collection-race"},
+                                                         {"mysteryShop", "mystery-shop"},
+                                                         {"godOfWealth", "god-of-wealth"}};
     for (const auto& [id, name] : pages) {
         reveal(menu + id);
         click(menu + id);
         settle();
         visit(std::string("events-") + name, events);
     }
+    // A win on the counter.
+    click(events + "/WealthGod/Consume");
+    settle();
+    wait(4.2);
+    settle();
+    visit("events-god-of-wealth-win", events);
     click(events + "/Close");
 }
 

@@ -45,23 +45,28 @@ TEST_F(Tour, Forging) {
     ASSERT_TRUE(shown(intensify));
     visit("forging-strengthen", forging);
 
-    // Until an attempt fails, buying a count whenever the open levels run out.
-    for (int attempt = 0; attempt < 12 && lastEffect(*this) != "UI/Effect/strengthenFail"; ++attempt) {
+    // Until an attempt fails or one level is left, buying a count whenever the open levels run out; the last
+    // level is then made certain with ingots.
+    const auto weaponStrength = [] { return PlayerManager::getEquipByArea(AREA_WEAPON)->strengLv(); };
+    const int top = BagManager::getItemDataById("equip_1_1_40")->maxStars;
+    for (int attempt = 0;
+         attempt < 12 && lastEffect(*this) != "UI/Effect/strengthenFail" && weaponStrength() < top - 1;
+         ++attempt) {
         if (shown(intensify + "/buyTime")) {
             click(intensify + "/buyTime/buyTime");
             settle();
         }
         strengthen();
     }
-    ASSERT_EQ(lastEffect(*this), "UI/Effect/strengthenFail");
-    const int failedAt = PlayerManager::getEquipByArea(AREA_WEAPON)->strengLv();
+    const int reached = weaponStrength();
+    ASSERT_LT(reached, top);
     if (shown(intensify + "/buyTime")) {
         click(intensify + "/buyTime/buyTime");
         settle();
     }
     click(intensify + "/guarantee/checkBox");
     strengthen();
-    EXPECT_EQ(PlayerManager::getEquipByArea(AREA_WEAPON)->strengLv(), failedAt + 1);
+    EXPECT_EQ(PlayerManager::getEquipByArea(AREA_WEAPON)->strengLv(), reached + 1);
     EXPECT_FALSE(node(intensify + "/guarantee/checkBox").get<Toggle>().isOn());
     wait(3);
     visit("forging-strengthened", forging);

@@ -10,7 +10,7 @@ void keepPicture(HeadlessClient& client, const std::string& name) {
 }
 
 void inspect(HeadlessClient& client, std::string_view name, std::string_view path) {
-    for (const int width : {1600, 1280}) { // The usual size last, for the rest of the test.
+    for (const int width : {960, 1600, 1280}) { // The usual size last, for the rest of the test.
         SCOPED_TRACE(fmt::format("{} at {} x 720", name, width));
         client.setScreen(width, 720);
         client.frame();

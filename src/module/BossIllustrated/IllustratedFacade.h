@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/Log.h"
-
 namespace jade {
 
-/// Registers the events of the boss handbook at start-up.
+/// Opens and throws away the boss handbook on its events, and empties its model at logout.
 class IllustratedFacade {
 public:
-    static void init() { notBuiltYet("IllustratedFacade.init"); }
+    /// At start-up; the message module starts to listen too.
+    static void init();
 };
 
 } // namespace jade

@@ -57,6 +57,67 @@ struct TurnPrizeRow {
     ROW_FIELDS(itemId, cnt, bind, pos, weight, show)
 };
 
+/// The daily top-up gift: the top-up that earns a gift, how many may be taken, and the bag of each day.
+struct ChargeGiftRow {
+    std::int64_t base_num = 0;
+    std::string channel; ///< The server's.
+    int max_num = 0;
+    std::vector<std::string> gift_bag;
+    ROW_FIELDS(base_num, channel, max_num, gift_bag)
+};
+
+/// The investment plan of a platform: its price, its days and the bag of each day in claim order.
+struct InvestRow {
+    int RMB = 0; ///< The server's.
+    int day = 0;
+    std::vector<std::string> giftList;
+    ROW_FIELDS(RMB, day, giftList)
+};
+
+/// The prizes of a day of the super boss, and where the server puts the player.
+struct SuperBossRow {
+    std::string itemId1, itemId2, itemId3;
+    int mapId = 0, humanX = 0, humanZ = 0;
+    ROW_FIELDS(itemId1, itemId2, itemId3, mapId, humanX, humanZ)
+};
+
+/// When the super boss appears; the client reads none of it.
+struct SuperBossFlushRow {
+    int day = 0;
+    std::string monsterId;
+    int cnt = 0, mapId = 0, monsterX = 0, monsterZ = 0, hour = 0, min = 0;
+    ROW_FIELDS(day, monsterId, cnt, mapId, monsterX, monsterZ, hour, min)
+};
+
+/// A tier of the god of wealth: the top-up that opens it, its price, and the range of what a draw wins.
+struct GodOfWealthRow {
+    std::int64_t base_num = 0;
+    std::int64_t cost = 0;
+    std::int64_t sectionL = 0, sectionR = 0;
+    ROW_FIELDS(base_num, cost, sectionL, sectionR)
+};
+
+/// A tier of a collection race.
+struct CollectTierRow {
+    std::string name;
+    int places = 0; ///< The server's.
+    std::string reward;
+    std::int64_t targetNum = 0; ///< The server's.
+    ROW_FIELDS(name, places, reward, targetNum)
+};
+
+/// A good that the mystery shop may offer.
+struct MysteryShopRow {
+    std::string itemId;
+    std::int64_t cnt = 0;
+    std::int64_t oldPrice = 0;
+    std::string currency;
+    std::int64_t price = 0;
+    std::string newcurrency;
+    int weight = 0; ///< The server's.
+    ROW_FIELDS(itemId, cnt, oldPrice, currency, price, newcurrency, weight)
+};
+
 namespace excel::marketAct {
 inline constexpr Table<std::string, MarketActMgrRow> Mgr{"marketAct/Mgr"};
 inline constexpr Table<int, PointTierSetRow> TotalCharge{"marketAct/TotalCharge"};
@@ -78,6 +139,18 @@ inline constexpr Table<int, TurnIconRow> LuckyTurnicon{"marketAct/LuckyTurnicon"
 inline constexpr Table<int, TurnIconRow> MysteryTurnicon{"marketAct/MysteryTurnicon"};
 inline constexpr Table<int, TurnPrizeRow> LuckyTurnTable{"marketAct/LuckyTurnTable"};
 inline constexpr Table<int, TurnPrizeRow> MysteryTurnTable{"marketAct/MysteryTurnTable"};
+inline constexpr Table<int, ChargeGiftRow> ChargeGift{"marketAct/ChargeGift"};
+inline constexpr Table<int, ChargeGiftRow> ChargeGiftAndroid{"marketAct/ChargeGiftAndroid"};
+inline constexpr Table<std::string, InvestRow> Invest{"marketAct/Invest"};
+inline constexpr Table<int, SuperBossRow> superBoss{"marketAct/superBoss"};
+inline constexpr Table<int, SuperBossFlushRow> superBossFlush{"marketAct/superBossFlush"};
+inline constexpr Table<int, GodOfWealthRow> GodOfWealth{"marketAct/GodOfWealth"};
+inline constexpr Table<int, CollectTierRow> CollectCompetitionYm{"marketAct/CollectCompetitionYm"};
+inline constexpr Table<int, CollectTierRow> CollectCompetitionBs{"marketAct/CollectCompetitionBs"};
+inline constexpr Table<int, CollectTierRow> CollectCompetitionHz{"marketAct/CollectCompetitionHz"};
+inline constexpr Table<int, CollectTierRow> CollectCompetitionTj{"marketAct/CollectCompetitionTj"};
+inline constexpr Table<int, CollectTierRow> CollectCompetitionLl{"marketAct/CollectCompetitionLl"};
+inline constexpr Table<int, MysteryShopRow> MysteryShop{"marketAct/MysteryShop"};
 } // namespace excel::marketAct
 
 } // namespace jade

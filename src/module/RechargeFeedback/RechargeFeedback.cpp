@@ -4,10 +4,16 @@
 #include "component/Widgets.h"
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
+#include "module/RechargeFeedback/HarvestRank.h"
+#include "module/RechargeFeedback/InvestmentPlan.h"
 #include "module/RechargeFeedback/MarketActTables.h"
+#include "module/RechargeFeedback/PayAward.h"
+#include "module/RechargeFeedback/SuperBoss.h"
 #include "module/RechargeFeedback/TurnTable.h"
+#include "module/RechargeFeedback/WealthGod.h"
 #include "module/activity/ActivityModel.h"
 #include "module/recharge/RechargePanel.h"
+#include "module/shenmihshandian/MysteriousShop.h"
 #include "store/PlayerManager.h"
 #include "utils/CarpPrint.h"
 #include "utils/Helper.h"
@@ -275,7 +281,11 @@ void RechargeFeedback::switchMenu(const std::string& id) {
 void RechargeFeedback::onCellMenu(const std::string& id) {
     if (id == currInfo_) return;
     Timer::remove(this, &RechargeFeedback::tick);
+    if (investmentView_ && id != "invest") investmentView_->clearTimer();
+    if (wealthGod_ && id != "godOfWealth") wealthGod_->onClose();
     currInfo_ = id;
+    if (mysteriousShopView_ && id != "mysteryShop") mysteriousShopView_->recoveryItem();
+    if (harvestRankView_ && !isCollectionRace(id)) harvestRankView_->recoveryItem();
     const Page* page = pageOf(id);
     if (page && page->query) {
         if (id == "chargeRebate") CarpPrint::logModule("chargeRebate", "请求充值有礼数据");
@@ -304,8 +314,21 @@ void RechargeFeedback::resetLayout() {
     find<Node>("ranks").SetActive(false);
     find<Node>("myRank").SetActive(false);
     for (const char* part : {"frame1", "frame2", "rule", "time", "banner"}) find<Node>(part).SetActive(true);
-    if (luckyWheel_) luckyWheel_->SetActive(false);
-    if (mesteryWheel_) mesteryWheel_->SetActive(false);
+    hideHostedViews();
+}
+
+void RechargeFeedback::hideHostedViews() {
+    // The god of wealth hides itself as another page opens.
+    const auto hide = [](const auto& view) {
+        if (view) view->node().SetActive(false);
+    };
+    hide(payAwardView_);
+    hide(luckyWheel_);
+    hide(mesteryWheel_);
+    hide(investmentView_);
+    hide(mysteriousShopView_);
+    hide(superBoss_);
+    hide(harvestRankView_);
 }
 
 /// A hosted page is built on its first visit and kept under the window.
@@ -322,13 +345,24 @@ View& RechargeFeedback::hostedView(Ref<View>& view) {
     return *view;
 }
 
+template <class View>
+View& RechargeFeedback::adoptedView(Ref<View>& view) {
+    if (!view) {
+        view = &View::instance();
+        view->node().setName(std::string(View::pageName));
+        node().addChild(view->node());
+    }
+    view->node().SetActive(true);
+    return *view;
+}
+
 void RechargeFeedback::enterHostedPage(const std::string& id) {
     const auto hideHeader = [this] {
         for (const char* part : {"frame1", "frame2", "rule", "time", "banner", "progress"})
             find<Node>(part).SetActive(false);
     };
     if (id == "chargeGift") {
-        notBuiltYet("PayAward");
+        hostedView(payAwardView_).resetShow(*this);
     } else if (id == "luckyTurnTable") {
         EventManager::Notify(events::luckyWheelClearData);
         hostedView(luckyWheel_);
@@ -337,24 +371,24 @@ void RechargeFeedback::enterHostedPage(const std::string& id) {
         hostedView(mesteryWheel_);
     } else if (id == "mysteryShop") {
         hideHeader();
-        notBuiltYet("MysteriousShop");
+        adoptedView(mysteriousShopView_);
         Msg::mysteryShopInfo();
     } else if (id == "invest") {
         const auto row = excel::marketAct::Mgr.find(id);
         find<Text>("rule").setText(row ? row->rule_desc : "");
         find<Text>("progress").setText("");
         find<Text>("time").setText("");
-        notBuiltYet("InvestmentPlan");
+        hostedView(investmentView_);
         Msg::investInfo();
     } else if (id == "superBoss") {
         for (const char* part : {"frame2", "rule", "time"}) find<Node>(part).SetActive(false);
-        notBuiltYet("SuperBoss");
+        hostedView(superBoss_);
     } else if (id == "godOfWealth") {
         hideHeader();
-        notBuiltYet("WealthGod");
+        hostedView(wealthGod_);
         Msg::godWealthActInfo();
     } else if (isCollectionRace(id)) {
-        notBuiltYet("HarvestRank");
+        adoptedView(harvestRankView_);
         find<Node>("banner").SetActive(false);
         find<Text>("progress").setText("已经获得:");
         find<Node>("progress").SetActive(true);
@@ -388,7 +422,29 @@ void RechargeFeedback::onShow() {
 
 void RechargeFeedback::onHide() {
     Timer::remove(this, &RechargeFeedback::tick);
+    if (mysteriousShopView_) mysteriousShopView_->recoveryItem();
+    if (investmentView_) investmentView_->clearTimer();
+    if (harvestRankView_) harvestRankView_->recoveryItem();
     returnSlots();
+}
+
+void RechargeFeedback::updateHarvestRankView(const HarvestData& data) {
+    if (data.actId != currInfo_) return;
+    if (harvestRankView_) harvestRankView_->updateData(data.actId, data.list, data.firstName, data.remainSec);
+    if (data.remainSec > 0) {
+        const Helper::TimeSplit left = Helper::toTimeDHMS(static_cast<double>(data.remainSec));
+        find<Text>("time").setText(fmt::format("剩余时间：{}天{}时{}分", left.day, left.hour, left.min));
+    }
+    std::string_view amount = "已经获得:{}灵力";
+    if (data.actId == "collectYM")
+        amount = "已经获得:{}羽毛";
+    else if (data.actId == "collectBS")
+        amount = "已经获得:{}宝石";
+    else if (data.actId == "collectHZ")
+        amount = "已经获得:{}魂珠";
+    else if (data.actId == "collectTJ")
+        amount = "已经获得:{}特戒结晶";
+    find<Text>("progress").setText(fmt::format(fmt::runtime(amount), data.totalNum));
 }
 
 void RechargeFeedback::onClose() {

@@ -16,8 +16,14 @@
 
 namespace jade {
 
+class HarvestRank;
+class InvestmentPlan;
 class LuckyWheel;
 class MseteryWheel;
+class MysteriousShop;
+class PayAward;
+class SuperBoss;
+class WealthGod;
 
 namespace events {
 /// Stops a wheel that is turning, as the events window closes.
@@ -69,6 +75,21 @@ public:
 
     /// Keeps the time left of a hosted event and redraws the window's frame, without showing the window.
     void keepHosted(const std::string& id, std::int64_t remainSec);
+    /// Redraws the frame from what is kept, as showing the window does, without showing it.
+    void redrawFrame() { onShow(); }
+
+    /// What the server says of a collection race, for the race shown.
+    struct HarvestData {
+        std::string actId;
+        std::int64_t totalNum = 0;
+        int calculated = 0;
+        std::int64_t remainSec = 0;
+        std::vector<server::collectActActInfo::ListEntry> list;
+        std::string firstName;
+    };
+    void updateHarvestRankView(const HarvestData& data);
+    /// Null until its page has been visited.
+    WealthGod* wealthGod() const { return wealthGod_.get(); }
 
     const MarketActInfo* infoOf(const std::string& id) const;
     const std::string& currInfo() const { return currInfo_; }
@@ -104,8 +125,19 @@ private:
     template <class View>
     View& hostedView(Ref<View>& view);
 
+    /// A hosted view that is a window of its own, moved under this one on its first visit.
+    template <class View>
+    View& adoptedView(Ref<View>& view);
+    void hideHostedViews();
+
+    Ref<PayAward> payAwardView_;
     Ref<LuckyWheel> luckyWheel_;
     Ref<MseteryWheel> mesteryWheel_;
+    Ref<InvestmentPlan> investmentView_;
+    Ref<MysteriousShop> mysteriousShopView_;
+    Ref<SuperBoss> superBoss_;
+    Ref<HarvestRank> harvestRankView_;
+    Ref<WealthGod> wealthGod_;
 
     RowList menuCells_, pointRows_, rankRows_;
     std::vector<RewardStrip> pointRewards_, rankRewards_;

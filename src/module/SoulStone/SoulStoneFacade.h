@@ -1,13 +1,16 @@
 #pragma once
 
-#include "engine/core/Log.h"
-
 namespace jade {
 
-/// Registers the events of the soul stones at start-up.
+/// The way into the soul stones: at start-up it loads their messages and hears the events that open and close
+/// the window. The window is destroyed when it closes, so that each opening builds it anew.
 class SoulStoneFacade {
 public:
-    static void init() { notBuiltYet("SoulStoneFacade.init"); }
+    static void init();
+
+    static void openSoulStone();
+    static void closeSoulStone();
+    static void gameClearData();
 };
 
 } // namespace jade

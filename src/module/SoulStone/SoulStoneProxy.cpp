@@ -1,7 +1,6 @@
 #include "module/SoulStone/SoulStoneProxy.h"
 
 #include "engine/core/Log.h"
-#include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "module/SoulStone/SoulStoneEvents.h"
 #include "module/SoulStone/SoulStoneTables.h"
@@ -125,12 +124,8 @@ void checkAttrConfig(const Table<int, SoulStoneAttrRow>& table) {
 
 } // namespace
 
-SoulStoneProxy::SoulStoneProxy() {
-    EventManager::AddListener(events::gameClearData, {this, &SoulStoneProxy::exitClearData});
-}
-
 void SoulStoneProxy::exitClearData() {
-    soulStoneData_.reset();
+    instance().soulStoneData_.reset();
     closeClearData();
 }
 
@@ -247,6 +242,10 @@ bool SoulStoneProxy::isExistBodyUp(int part) {
             return true;
     }
     return false;
+}
+
+std::string_view SoulStoneProxy::getStoneName(int type) {
+    return stoneType(type).stoneName;
 }
 
 SoulStoneProxy::AttrText SoulStoneProxy::getBastAttr(int part, int type, std::int64_t level) {

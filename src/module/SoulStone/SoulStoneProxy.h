@@ -44,8 +44,6 @@ public:
     };
     enum StoneState { LOCKED = -1, CAN_ACTIVATE = 0, ACTIVATED = 1 };
 
-    SoulStoneProxy();
-
     static void setSoulStoneData(const std::vector<SoulStoneTab>& list);
     /// One part's five stones after a step; raises the effect when a level changed.
     static void updateSoulStoneData(const SoulStoneTab& date);
@@ -76,6 +74,8 @@ public:
     /// Some stone of the part can take a step now.
     static bool isExistBodyUp(int part);
 
+    /// "生命魂石", "攻击魂石" ...
+    static std::string_view getStoneName(int type);
     static AttrText getBastAttr(int part, int type, std::int64_t level);
     /// Nothing at the top level.
     static std::optional<AttrText> getNextAttr(int part, int type, std::int64_t level);
@@ -102,10 +102,10 @@ public:
     static void checkConfig();
     /// The window has closed.
     static void closeClearData();
+    /// The role has left: the next one's stones, and its class, are asked for afresh.
+    static void exitClearData();
 
 private:
-    void exitClearData();
-
     /// The levels, by part and stone type.
     std::optional<std::map<std::pair<int, int>, std::int64_t>> soulStoneData_;
     std::optional<int> viewId_;

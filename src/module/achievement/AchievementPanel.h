@@ -1,15 +1,42 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/TabBar.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The window of achievements and medals.
-class AchievementPanel : public Singleton<AchievementPanel> {
+class AchievementView;
+class Medalview;
+
+/// The window of achievements and of the medal that their score raises, one tab each. The states come from
+/// the reply to the query that each showing sends; the window draws whatever is held meanwhile.
+class AchievementPanel : public Window<AchievementPanel> {
 public:
-    void show() { notBuiltYet("AchievementPanel.show"); }
-    void setTabIndex(int) { notBuiltYet("AchievementPanel.setTabIndex"); }
+    static constexpr auto uiPath = "UI/Prefab/achievement/AchievementPanel";
+
+    enum Tab { ACHIEVEMENT = 1, MEDAL = 2 };
+
+    /// Turns on the toggle of a tab and selects it.
+    void setTabIndex(int index);
+    /// An achievement tab that a type cell has chosen.
+    void selectTypeItem(int tab);
+    /// Redraws the selected tab.
+    void updateVeiw();
+    /// The medal's score, when its view is built.
+    void updateScore();
+    int selectedTab() const { return index_; }
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    void selectTab(int index);
+
+    TabBar<int> tabs_{{this, &AchievementPanel::selectTab},
+                      {"Label", Color::rgb(0xcbaa5f), Color::rgb(0x836945)}};
+    int index_ = ACHIEVEMENT;
+    Ref<AchievementView> achievements_;
+    Ref<Medalview> medal_;
 };
 
 } // namespace jade

@@ -21,8 +21,16 @@ struct ShiZhuangRow {
     ROW_FIELDS(equipId, type, order, name, limitTime, modelId, conusme, des, level)
 };
 
+/// A heading of the fashion window.
+struct ShiZhuangTypeRow {
+    std::string typeName;
+    ROW_FIELDS(typeName)
+};
+
 namespace excel {
 inline constexpr Table<std::string, ShiZhuangRow> ShiZhuang{"ShiZhuang"};
-}
+/// By the kind's number.
+inline constexpr Table<int, ShiZhuangTypeRow> ShiZhuangType{"ShiZhuangType"};
+} // namespace excel
 
 } // namespace jade

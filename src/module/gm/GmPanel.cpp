@@ -4,6 +4,7 @@
 #include "Global.h"
 #include "component/Grid.h"
 #include "component/Widgets.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/InputField.h"

@@ -8,19 +8,6 @@
 #include "wire/Msg.h"
 
 namespace jade {
-namespace {
-
-/// The player's amount of the currency that a shop row names.
-std::int64_t amountOf(std::string_view moneyType) {
-    const PlayerRecord& player = PlayerManager::player();
-    if (moneyType == "gold") return player.gold;
-    if (moneyType == "bindGold") return player.bindGold;
-    if (moneyType == "money") return player.money;
-    if (moneyType == "bindMoney") return player.bindMoney;
-    return 0;
-}
-
-} // namespace
 
 void OfflineQuickUsePanel::onInit() {
     find<Button>("Close").setClick(this, &OfflineQuickUsePanel::hide);
@@ -52,7 +39,9 @@ void OfflineQuickUsePanel::onShow() {
             cell.find<Image>("costIcon").setUrl("UI/Common/" + row->moneyType);
             Text& price = cell.find<Text>("costValue");
             price.setText(row->discount);
-            price.setColor(row->discount <= amountOf(row->moneyType) ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
+            price.setColor(row->discount <= PlayerManager::player().currency(row->moneyType)
+                               ? Color{1, 1, 1, 1}
+                               : Color{1, 0, 0, 1});
             use.setClick([id = row->itemId] { Msg::shopBuy(id, 1, shopTab, true); });
         }
     }

@@ -17,10 +17,7 @@
 namespace jade {
 
 void Refine::onInit() {
-    for (const auto& each : excel::ExpRefine) {
-        (void)each;
-        ++totalRefineTimes_;
-    }
+    totalRefineTimes_ = static_cast<int>(excel::ExpRefine.size());
     find<Text>("txtExpNum").setText("0");
     find<Button>("expRefine").setClick(this, &Refine::onRefine);
     find<Button>("Close").setClick(this, &Refine::onClose);

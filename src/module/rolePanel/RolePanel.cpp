@@ -3,6 +3,7 @@
 #include "component/Widgets.h"
 #include "manager/EventManager.h"
 #include "module/bag/Tips/SuitTips.h"
+#include "module/fashion/FashionPanel.h"
 #include "module/rolePanel/Inside/InsideView.h"
 #include "module/rolePanel/Rebirth/RebirthPanel.h"
 #include "module/rolePanel/Recycle/RecycleView.h"
@@ -75,7 +76,8 @@ void RolePanel::onHide() {
 void RolePanel::onClose() {
     EventManager::Notify(events::reolePanelClose);
     EventManager::Notify(events::ShortcutHide);
-    // The outfits that were tried on are put back by the fashion panel itself when it closes.
+    // The fashion panel puts back what was tried on as it hides.
+    FashionPanel::hideIfShown();
     hide();
 }
 

@@ -4,7 +4,9 @@
 #include "component/Widgets.h"
 #include "module/bag/Tips/ItemPanel.h"
 #include "module/bag/Tips/SuitTips.h"
+#include "module/fashion/FashionPanel.h"
 #include "module/rolePanel/RoleModelView.h"
+#include "module/titleSystem/TitleSystemPanel.h"
 #include "scene/GameScene.h"
 #include "scene/obj/ObjHuman.h"
 #include "store/BagManager.h"
@@ -205,17 +207,24 @@ void RoleView::updateFootprintMode(std::optional<std::string_view> effect) {
     sprite.node().setScale(1.8f, 1.8f);
 }
 
+void RoleView::resetRoleView() {
+    FashionPanel::hideIfShown();
+    refreshEquipGrid(true);
+}
+
 void RoleView::onFashion() {
     // A second tap goes back to the worn pieces.
-    if (!slotsShown_) return resetRoleView();
+    if (FashionPanel::ifShown()) return resetRoleView();
     // The outfits open in the reply; meanwhile the worn pieces give way to them.
+    FashionPanel::instance().fittingList = {};
     Msg::shizhuangQuery();
     refreshEquipGrid(false);
 }
 
 void RoleView::onTitle() {
-    // The reply opens the collection of titles, and hides this window.
+    // The collection opens at once; the reply fills it and hides this window.
     Msg::chenghaoQuery();
+    TitleSystemPanel::instance().show();
 }
 
 void RoleView::ShowSuitShen(const ItemList* worn, std::optional<Job> job) {

@@ -24,14 +24,11 @@ public:
     /// Nothing happens without a set.
     void updteProperty(const AttrBlock* attr);
     void recoveryItem() { slots_.recoveryItem(); }
-    /// Shows the worn pieces again in place of the outfits.
-    void resetRoleView() { refreshEquipGrid(true); }
+    /// Puts the outfits away and shows the worn pieces again.
+    void resetRoleView();
     /// A footprint effect under the figure, or none.
     void updateFootprintMode(std::optional<std::string_view> effect);
-    void refreshEquipGrid(bool visible) {
-        slotsShown_ = visible;
-        slots_.setVisible(visible);
-    }
+    void refreshEquipGrid(bool visible) { slots_.setVisible(visible); }
 
     /// The tip of the top suit, or of the god suit, for a worn list and a class; without them the hero's.
     static void ShowSuitEpic(const ItemList* worn = nullptr, std::optional<Job> job = {});
@@ -51,7 +48,6 @@ private:
     WornSlots slots_;
     std::optional<PlayerRecord> playerData_;
     RowPtr<SuitRow> shenCf_, baiEquipCf_;
-    bool slotsShown_ = true;
 };
 
 /// Shows the suit icons of a class and worn list: the top suit on `suitIcon1`, the god suit on `suitIcon2`.

@@ -43,5 +43,25 @@ TEST_F(PracticeSoulStone, AStoneRisesForItsMaterialOnceItsTurnHasCome) {
     EXPECT_EQ(Proxy::getLevel(1, 3), 0);
 }
 
+TEST_F(PracticeSoulStone, TheServerAnnouncesEachTotalThatIsReached) {
+    console("lv 80");
+    console("soulstone 99");
+    console("item item_hsjj_bj 250");
+    ASSERT_EQ(Proxy::getAllLvTotal(), 99);
+    const auto announced = [&] {
+        std::vector<std::string> lines;
+        const std::string notice = "**/NoticeSystemPanel(Clone)";
+        if (!find(notice)) return lines;
+        for (const std::string& line : texts(notice))
+            if (line.find("魂石总等级") != std::string::npos) lines.push_back(line);
+        return lines;
+    };
+    EXPECT_THAT(announced(), IsEmpty());
+    Msg::soulstoneUp(2, 5);
+    wait(1);
+    EXPECT_EQ(Proxy::getAllLvTotal(), 100);
+    EXPECT_THAT(announced(), ElementsAre(HasSubstr("把魂石总等级提升到100级")));
+}
+
 } // namespace
 } // namespace jade

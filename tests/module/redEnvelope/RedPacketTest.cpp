@@ -108,9 +108,11 @@ TEST_F(RedPackets, AfterAHidingOfAllWindowsTheNextReplyIsDrawnAfresh) {
     atVip(1);
     open({.totalGold = 100, .snatchList = {{"乙", -5}}, .firstSnatch = -1});
     UIManager::closeAllUI();
-    open({.totalGold = 900, .snatchTimes = 4, .snatchList = {{"丙", -7}}, .firstSnatch = -1});
+    open({.totalGold = 900, .snatchTimes = 4, .snatchList = {{"<b>丙</b>", -7}}, .firstSnatch = -1});
     EXPECT_EQ(text(pool + "/GlodNum"), "900");
     EXPECT_EQ(text(pool + "/GrabTimes"), "已抢次数：4/10");
+    // The records are the new ones, and a name in them is shown as typed, never read as markup.
+    EXPECT_THAT(texts(pool + "/Record/Viewport/Content"), ElementsAre(HasSubstr("<b>丙</b>")));
 }
 
 TEST_F(RedPackets, TheTitleTipShowsTheLinesOfItsRankAndTheClass) {

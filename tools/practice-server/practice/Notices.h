@@ -60,10 +60,21 @@ struct Healing {
 struct ToppedUp {
     Role& role;
     std::int64_t gold;
+    double price = 0; ///< Of the product, in yuan.
 };
 struct GoldSpent {
     Role& role;
     std::int64_t amount;
+};
+/// Treasure digs, however paid.
+struct Dug {
+    Role& role;
+    int count;
+};
+/// Activity points earned by the day's activities.
+struct ActivityPointsEarned {
+    Role& role;
+    std::int64_t points;
 };
 struct MonsterKilled {
     Role& killer;

@@ -64,7 +64,9 @@ void ActivityCalendar::done(Role& role, const std::string& activityId) {
     const auto row = excel::ActivityMgr.find(activityId);
     if (!row) return;
     ActivityRecord& record = role.state<ActivityRecord>();
-    if (record.done[activityId]++ < row->times) record.points += row->score;
+    if (record.done[activityId]++ >= row->times) return;
+    record.points += row->score;
+    tell(ActivityPointsEarned{role, row->score});
 }
 
 void ActivityCalendar::sendList(Role& role) const {

@@ -148,6 +148,7 @@ private:
             remember(role, won.itemId);
         }
         digger.score += count;
+        tell(Dug{role, count});
         role.send(reply);
         role.send(server::digsUpscore{digger.score});
     }

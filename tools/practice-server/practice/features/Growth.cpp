@@ -1,4 +1,4 @@
-// Inner power, rebirth and samsara, the wing that a role wears, and the look at another player's equipment.
+// Inner power, rebirth and samsara, and the look at another player's equipment.
 
 #include "module/rolePanel/RoleTables.h"
 #include "practice/features/Accounts.h"
@@ -7,6 +7,7 @@
 #include "practice/features/Levels.h"
 #include "practice/features/People.h"
 #include "practice/features/Wallet.h"
+#include "practice/features/Wings.h"
 
 namespace jade::practice {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr int exchangesADay = 3;
 constexpr int rebirthLevel = 80, cultivationExchangeLevel = 81, karmaExchangeLevel = 111;
 constexpr std::int64_t cultivationPrice = 500000;
-constexpr int newcomersWing = 4;
 
 struct Progress {
     int neigongLv = 1;
@@ -24,7 +24,6 @@ struct Progress {
     std::int64_t stage = 0;
     std::int64_t yehuo = 90000; ///< Enough for the first stage.
     int karmaExchanges = exchangesADay;
-    int wingId = newcomersWing;
 };
 
 Progress& of(Role& role) {
@@ -140,7 +139,7 @@ void examine(Role& role, const request::roleExamine& request) {
                                   .job = other.job,
                                   .lv = other.level,
                                   .list = std::move(worn),
-                                  .wingId = People::isRegular(other) ? 6 : of(other).wingId});
+                                  .wingId = People::isRegular(other) ? 6 : Wings::levelOf(other)});
 }
 
 } // namespace
@@ -156,7 +155,6 @@ public:
         on<request::lunhuiBuy>(exchangeForKarma);
         on<request::roleExamine>(examine);
         listen<AddingAttributes>(addBonuses);
-        listen<LoggingIn>([](const LoggingIn& login) { login.reply.wingId = of(login.role).wingId; });
         listen<LoggedIn>([](const LoggedIn& login) {
             sendInnerPower(login.role);
             sendRebirth(login.role);
@@ -180,9 +178,6 @@ public:
             of(role).yehuo += line.number(1, 100000000);
             sendSamsara(role);
         });
-        // What the wing grants is the wing window's to add, once there is one.
-        command("wing N",
-                [](Role& role, Arguments& line) { of(role).wingId = static_cast<int>(line.number(0, 16)); });
     }
 };
 

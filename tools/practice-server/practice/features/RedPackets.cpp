@@ -70,7 +70,9 @@ private:
         pool_ += request.num;
         role.state<Snatcher>().donated += request.num;
         remember(role.name, request.num);
-        for (Role* each : Accounts::instance().online()) sendState(*each);
+        // The state reply opens the windows, so only the donor hears it; the others see the pool when they
+        // ask.
+        sendState(role);
     }
 
     void snatch(Role& role) {

@@ -9,6 +9,7 @@ namespace jade::practice {
 namespace {
 
 constexpr int parts = 10, stoneTypes = 5;
+constexpr std::uint32_t maxLevel = 15;
 /// Totals that the whole server hears of.
 constexpr std::array announcedTotals{100, 200, 300, 500, 700};
 
@@ -84,6 +85,17 @@ void raise(Role& role, const request::soulstoneUp& request) {
             Chat::announce(fmt::format("soulstone{}", announced), fmt::format("{},{}", role.name, announced));
 }
 
+/// Sets the stones to this total, part after part, each part's stones in their turn.
+void setTotal(Role& role, Arguments& line) {
+    std::int64_t left = line.number(0, parts * stoneTypes * maxLevel);
+    of(role).clear();
+    for (int part = 1; part <= parts; ++part)
+        for (std::uint32_t level = 1; level <= maxLevel; ++level)
+            for (int type = 1; type <= stoneTypes && left > 0; ++type, --left) of(role)[{part, type}] = level;
+    sendAll(role);
+    Attributes::refresh(role);
+}
+
 void addStones(const AddingAttributes& adding) {
     Role& role = adding.role;
     const auto add = [&adding](const AttrBlock& bonus) {
@@ -104,6 +116,7 @@ public:
         on<request::soulstoneInfo>(sendAll);
         on<request::soulstoneUp>(raise);
         listen<AddingAttributes>(addStones);
+        command("soulstone N", setTotal);
     }
 };
 

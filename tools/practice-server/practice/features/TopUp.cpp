@@ -121,7 +121,7 @@ void charge(Role& role, const request::chargeRe& request) {
     Wallet::earn(role, Currency::Gold, product->gold);
     topUps.chargeCnt += product->gold;
     topUps.chargedToday += product->gold;
-    tell(ToppedUp{role, product->gold});
+    tell(ToppedUp{role, product->gold, product->price});
     for (const auto& [pack, row] : excel::SpecialCharge)
         if (row->price == product->price && topUps.packs.at(pack - 1) == open)
             topUps.packs.at(pack - 1) = ready;

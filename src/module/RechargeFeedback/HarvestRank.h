@@ -1,0 +1,63 @@
+#pragma once
+
+#include "component/CellList.h"
+#include "component/Window.h"
+#include "module/RechargeFeedback/MarketActTables.h"
+#include "module/activity/ActivityParts.h"
+#include "wire/ServerMessages.h"
+
+#include <string>
+#include <vector>
+
+namespace jade {
+
+/// A tier of a collection race as the server reports it.
+using CollectTier = server::collectActActInfo::ListEntry;
+
+/// The claim states of a collection tier.
+enum CollectTaken : int { NotClaimable = 0, Claimed = 1, Claimable = 2 };
+
+/// The table of a collection race; null for another id.
+const Table<int, CollectTierRow>* collectTableOf(std::string_view actId);
+
+/// A tier of a collection race: its caption, its places left, what it offers and its rewards. The first tier
+/// names the leader and counts down the time that the lead must hold.
+class HarvestRankItem : public Cell<HarvestRankItem> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/RechargeFeedback/HarvestRankItem";
+
+    void onInit(const CollectTier& record, const std::string& actId, const std::string& firstName,
+                std::int64_t remainSec);
+    void stopTime();
+    void clearData();
+
+private:
+    void Awake() override;
+    void playTime();
+    void showLead();
+    void onReceive();
+
+    CollectTier Itemdata_;
+    std::string cellId_;
+    std::int64_t remainSec_ = 0;
+    RewardStrip gridList_;
+};
+
+inline constexpr PoolType<HarvestRankItem> TYPE_HARVESTRANK_ITEM{"TYPE_HARVESTRANK_ITEM"};
+
+/// The list of the five collection races' tiers. One serves them all; moving between races refills its rows.
+class HarvestRank : public Window<HarvestRank> {
+public:
+    static constexpr auto uiPath = "UI/Prefab/RechargeFeedback/HarvestRank";
+    static constexpr std::string_view pageName = "HarvestRank";
+
+    void updateData(const std::string& actId, const std::vector<CollectTier>& list,
+                    const std::string& firstName, std::int64_t remainSec);
+    void recoveryItem();
+    std::size_t rows() const { return itemList_.size(); }
+
+private:
+    CellList<HarvestRankItem> itemList_{TYPE_HARVESTRANK_ITEM};
+};
+
+} // namespace jade

@@ -1,0 +1,110 @@
+#include "component/Widgets.h"
+#include "module/achievement/AchievementPanel.h"
+#include "support/InWorld.h"
+
+namespace jade {
+namespace {
+
+const std::string window = "uiLayer/AchievementPanel(Clone)";
+const std::string medal = window + "/Medalview(Clone)";
+const std::string popup = "uiLayer/ShortcutBuy(Clone)";
+
+/// The medal tab of a warrior, with the test playing the server.
+class Medal : public InWorld {
+protected:
+    void wear(std::string id) {
+        receive(server::equipList{{{.id = std::move(id), .bodyId = AREA_MEDAL, .posId = 1}}});
+    }
+    void open() {
+        AchievementPanel::instance().show();
+        AchievementPanel::instance().setTabIndex(AchievementPanel::MEDAL);
+        frame();
+    }
+    void score(std::int64_t num) { receive(server::achieveUpdateAchieveScore{.num = num}); }
+    std::string at(std::string_view path) { return text(medal + "/" + std::string(path)); }
+    bool isShown(std::string_view path) { return shown(medal + "/" + std::string(path)); }
+    std::vector<std::string> previewed() {
+        std::vector<std::string> names;
+        for (Node* cell : node(medal + "/PreviewScroll/Viewport/Content").children())
+            if (cell->GetActive()) names.push_back(cell->find<Text>("txtName").text());
+        return names;
+    }
+};
+
+TEST_F(Medal, WithNoMedalWornTheFirstOneIsNextAndItsStarsAreDark) {
+    score(2000);
+    open();
+    EXPECT_TRUE(node(window + "/medal").get<Toggle>().isOn());
+    EXPECT_TRUE(isShown("minLevel"));
+    EXPECT_FALSE(isShown("nowPropertyList"));
+    EXPECT_TRUE(isShown("nextPropertyList/prtxt1"));
+    EXPECT_TRUE(isShown("promoteArrowsList/promoteArrows1"));
+    EXPECT_EQ(image(medal + "/starView/fiveStarView/star1"), "UI/Forging/imgStartLight");
+    EXPECT_EQ(at("slider/value"), "2000/5000");
+    EXPECT_EQ(at("txtNowScore"), "当前积分:2000");
+    EXPECT_EQ(previewed().front(), "青木勋章");
+
+    click(medal + "/Upgrade");
+    EXPECT_THAT(sent(), Contains(request::achieveUpgradeMedal{}));
+}
+
+TEST_F(Medal, TheWornGradeComesFirstThenThoseToComeThenThosePassed) {
+    wear("equip_xunzhang_12");
+    open();
+    EXPECT_THAT(previewed(), ElementsAre("玄水勋章", "厚土勋章", "两仪勋章", "四象勋章", "七星勋章",
+                                         "八卦勋章", "青木勋章", "赤火勋章"));
+    EXPECT_FALSE(isShown("minLevel"));
+    EXPECT_EQ(image(medal + "/starView/fiveStarView/star2"), "UI/Forging/imgStart");
+    EXPECT_EQ(image(medal + "/starView/fiveStarView/star3"), "UI/Forging/imgStartLight");
+}
+
+TEST_F(Medal, AScoreAboveThePriceFillsTheBarAndALaterScoreRedraws) {
+    open();
+    score(999'999);
+    EXPECT_THAT(at("slider/value"), testing::StartsWith("999999/"));
+    EXPECT_DOUBLE_EQ(node(medal + "/slider/sliderValue").get<Image>().fillAmount(), 1);
+}
+
+TEST_F(Medal, AtTheLastMedalThereIsNothingNext) {
+    wear("equip_xunzhang_40");
+    open();
+    EXPECT_TRUE(isShown("maxLevel"));
+    EXPECT_FALSE(isShown("slider"));
+    EXPECT_FALSE(isShown("nextPropertyList"));
+    EXPECT_TRUE(find(medal + "/gridContainer/Grid(Clone)"));
+}
+
+TEST_F(Medal, AWornMedalThatNoChainKnowsIsDrawnAsNoneWorn) {
+    wear("equip_1_1_40");
+    open();
+    EXPECT_THAT(errors(), Contains(HasSubstr("equip_1_1_40")));
+    EXPECT_TRUE(isShown("minLevel"));
+    EXPECT_EQ(at("slider/value"), "0/5000");
+}
+
+TEST_F(Medal, TheBuyButtonOpensThePopupWhichHandsItBackAndTheOtherTabShutsIt) {
+    open();
+    click(medal + "/Buy");
+    EXPECT_TRUE(shown(popup));
+    EXPECT_FALSE(isShown("Buy"));
+    click(popup + "/Buy");
+    EXPECT_FALSE(shown(popup));
+    EXPECT_TRUE(isShown("Buy"));
+
+    click(medal + "/Buy");
+    click(window + "/achievement");
+    EXPECT_FALSE(shown(popup));
+    click(window + "/medal");
+    EXPECT_TRUE(isShown("Buy"));
+}
+
+TEST_F(Medal, AnUpgradeRedrawsFromTheWornList) {
+    open();
+    wear("equip_xunzhang_1");
+    receive(server::achieveUpgradeMedal{.newId = "equip_xunzhang_1"});
+    EXPECT_FALSE(isShown("minLevel"));
+    EXPECT_EQ(at("slider/value"), "0/5500");
+}
+
+} // namespace
+} // namespace jade

@@ -1,0 +1,39 @@
+#include "module/mainUI/MainUI.h"
+#include "module/rolePanel/RolePanel.h"
+#include "tour/Tour.h"
+
+namespace jade {
+namespace {
+
+TEST_F(Tour, Wing) {
+    openAllFeatures();
+    for (const char* line : {"wing 6", "item item_ym 12"}) console(line);
+    MainUI::instance().openMenu();
+    wait(1);
+    click("mainUILayer/MainUI(Clone)/MainUIFunc(Clone)/right/godWing/btnGodWing");
+    settle();
+    click("uiLayer/Wing(Clone)/update/Start");
+    settle();
+    visit("wing", "uiLayer/Wing(Clone)");
+}
+
+TEST_F(Tour, Fashion) {
+    const std::string role = "uiLayer/RolePanle(Clone)/RoleView(Clone)/";
+    const std::string clothes =
+        role + "FashionPanel(Clone)/typeList/Viewport/Content/1/list/Viewport/Content/";
+    console("item item_szsp_yf2 1");
+    RolePanel::openOnHero();
+    settle();
+    click(role + "btnFashion");
+    settle();
+    click(clothes + "equip_2_1_sz/avtivate");
+    settle();
+    click(clothes + "equip_2_1_sz/action");
+    settle();
+    click(clothes + "equip_1_1_sz/action");
+    settle();
+    visit("fashion", "uiLayer/RolePanle(Clone)");
+}
+
+} // namespace
+} // namespace jade

@@ -1,0 +1,117 @@
+// War gods: summon charges that come back one at a time on a countdown, up to a daily number; the fifth war
+// god is bought; the one summoned fights beside the hero until another takes its place.
+
+#include "module/Mars/MarsTables.h"
+#include "practice/Feature.h"
+#include "practice/features/Accounts.h"
+#include "practice/features/Calendar.h"
+#include "practice/features/Wallet.h"
+#include "practice/features/World.h"
+#include "practice/world/Monster.h"
+#include "practice/world/Player.h"
+#include "practice/world/Zone.h"
+#include "utils/DefineTables.h"
+
+namespace jade::practice {
+namespace {
+
+constexpr int warGods = 5;
+constexpr int bought = 5;
+constexpr std::int64_t rechargeSeconds = 60; ///< Short, so that a charge is seen coming back.
+constexpr std::int64_t startingCharges = 3;
+constexpr std::int64_t ticksPerSecond = 20;
+
+struct WarGodSummons {
+    std::int64_t charges = startingCharges;
+    std::int64_t rechargedToday = 0;
+    std::int64_t nextChargeAt = 0; ///< 0 while none is coming.
+    bool isBought = false;
+    int summoned = 0;
+    Ref<Monster> fighter;
+};
+
+bool isUnlocked(const Role& role, const WarGodSummons& gods, int number) {
+    if (number == bought) return gods.isBought;
+    const auto row = excel::Zhanshen.at(number);
+    // Every role here has logged in on its first day; the VIP level opens the others.
+    return row->loginDay == 1 || (row->vipLv > 0 && role.vipLv >= row->vipLv);
+}
+
+/// Starts the next charge's countdown when one can still come back today.
+void keepRecharging(WarGodSummons& gods) {
+    if (gods.nextChargeAt == 0 && gods.rechargedToday < Define::callZhanshenCnt())
+        gods.nextChargeAt = Calendar::now() + rechargeSeconds;
+}
+
+void sendInfo(Role& role) {
+    WarGodSummons& gods = role.state<WarGodSummons>();
+    server::zhanshenQuery reply{
+        .cntLeft = gods.charges,
+        .secLeft =
+            gods.nextChargeAt == 0 ? 0 : std::max<std::int64_t>(0, gods.nextChargeAt - Calendar::now())};
+    for (int number = 1; number <= warGods; ++number) {
+        const bool isFighting = gods.summoned == number && gods.fighter;
+        reply.state.push_back(isFighting ? 2 : isUnlocked(role, gods, number) ? 1 : 0);
+    }
+    role.send(reply);
+}
+
+void putAway(WarGodSummons& gods) {
+    if (const Ref<Monster> fighter = std::exchange(gods.fighter, {})) fighter->zone().remove(*fighter);
+    gods.summoned = 0;
+}
+
+void call(Role& role, const request::zhanshenCall& request) {
+    WarGodSummons& gods = role.state<WarGodSummons>();
+    const int number = static_cast<int>(request.id);
+    require(number >= 1 && number <= warGods, "没有这个战神");
+    if (number == bought && !gods.isBought) {
+        Wallet::pay(role, Currency::Gold, excel::Zhanshen.at(bought)->gold);
+        gods.isBought = true;
+        return sendInfo(role);
+    }
+    require(isUnlocked(role, gods, number), "尚未解锁该战神");
+    require(gods.summoned != number || !gods.fighter, "该战神已出战");
+    require(gods.charges > 0, "召唤次数不足");
+    --gods.charges;
+    keepRecharging(gods);
+    putAway(gods);
+    Player& hero = World::livingPlayerOf(role);
+    Zone& zone = hero.zone();
+    gods.fighter = zone.add<Monster>(excel::Zhanshen.at(number)->monsterId,
+                                     zone.terrain.nearestFree(hero.position() + Point{64, 0}), &hero);
+    gods.summoned = number;
+    sendInfo(role);
+}
+
+} // namespace
+
+class WarGods : public Feature<WarGods> {
+public:
+    WarGods() {
+        on<request::zhanshenQuery>(sendInfo);
+        on<request::zhanshenCall>(call);
+        listen<Tick>([](const Tick& tick) {
+            if (tick.number % ticksPerSecond != 0) return;
+            for (Role* role : Accounts::instance().all()) {
+                WarGodSummons& gods = role->state<WarGodSummons>();
+                if (gods.nextChargeAt == 0 || Calendar::now() < gods.nextChargeAt) continue;
+                ++gods.charges;
+                ++gods.rechargedToday;
+                gods.nextChargeAt = 0;
+                keepRecharging(gods);
+            }
+        });
+        listen<DayBegan>([](const DayBegan&) {
+            for (Role* role : Accounts::instance().all()) {
+                WarGodSummons& gods = role->state<WarGodSummons>();
+                gods.rechargedToday = 0;
+                keepRecharging(gods);
+            }
+        });
+    }
+};
+
+PRACTICE_FEATURE(WarGods)
+
+} // namespace jade::practice

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "practice/Feature.h"
+
+namespace jade::practice {
+
+/// The wing of each role, trained with feathers towards its next level.
+class Wings : public Feature<Wings> {
+public:
+    Wings();
+    /// 0 for none.
+    static int levelOf(Role& role);
+};
+
+} // namespace jade::practice
