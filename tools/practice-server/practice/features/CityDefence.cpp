@@ -26,7 +26,7 @@ constexpr std::int64_t expPerKill = 500'000;
 constexpr std::int64_t waveSeconds = 45;
 constexpr std::int64_t ticksPerSecond = 20;
 /// Where the waves come from: north of the gate, where the role arrives.
-constexpr Point waveGround{0, -620};
+constexpr Point waveGround{0, -680};
 constexpr Constant<std::int64_t> expCap{"swlcExpCap"};
 constexpr Constant<std::string> lowGuard{"swlcLowGuard"};
 constexpr Constant<std::vector<std::string>> middleGuards{"swlcMidGuard"};
@@ -107,7 +107,7 @@ void sendWave(Role& role) {
     const std::string foe = fmt::format("monster_{}", 85 + run.wave);
     for (int n = 0; n < monstersPerWave; ++n)
         run.foes.emplace_back(
-            player.zone().add<Monster>(foe, player.zone().terrain.randomPoint(waveGround, {700, 140})));
+            player.zone().add<Monster>(foe, player.zone().terrain.randomPoint(waveGround, {600, 80})));
     run.spawned += monstersPerWave;
     report(role);
 }
