@@ -13,7 +13,7 @@ TEST_F(Tour, Wing) {
     click("mainUILayer/MainUI(Clone)/MainUIFunc(Clone)/right/godWing/btnGodWing");
     settle();
     click("uiLayer/Wing(Clone)/update/Start");
-    settle();
+    wait(3); // Until the toasts of the training have gone.
     visit("wing", "uiLayer/Wing(Clone)");
 }
 
@@ -31,7 +31,7 @@ TEST_F(Tour, Fashion) {
     click(clothes + "equip_2_1_sz/action");
     settle();
     click(clothes + "equip_1_1_sz/action");
-    settle();
+    wait(3);
     visit("fashion", "uiLayer/RolePanle(Clone)");
 }
 

@@ -19,27 +19,14 @@ namespace {
 constexpr Vec2 quickBuyPlace{337, -14};
 constexpr std::size_t lineCount = 4;
 
-/// The lines of a medal's attributes, at most four: a rate as whole percent, rounded up.
-std::vector<std::string> medalLines(const ItemRow& item) {
-    const Job job = PlayerManager::player().job;
-    std::vector<std::string> lines;
-    for (const Property& property : PROPERTY) {
-        if (!property.isDisplay() || (property.job != JOB_ANY && property.job != job)) continue;
-        const std::int64_t value = property.of(item);
-        if (value <= 0) continue;
-        if (const Property* upper = property.depend())
-            lines.push_back(fmt::format("{}:{}-{}", property.fullName, value, upper->of(item)));
-        else if (property.ratio())
-            lines.push_back(fmt::format("{}:{}%", property.fullName, (value + 99) / 100));
-        else
-            lines.push_back(fmt::format("{}:{}", property.fullName, value));
-    }
-    return lines;
+/// A rate as whole percent, rounded up: 150 is "2%".
+std::string wholePercentUp(std::int64_t parts) {
+    return fmt::format("{}%", (parts + 99) / 100);
 }
 
 /// Writes `prtxt1` to `prtxt4` of a list and hides the rest; gives the number written.
 std::size_t writeLines(Node& list, const ItemRow& item) {
-    const std::vector<std::string> lines = medalLines(item);
+    const std::vector<std::string> lines = Medalview::attributeLines(item);
     const std::size_t used = std::min(lines.size(), lineCount);
     for (std::size_t line = 1; line <= lineCount; ++line) {
         auto& text = list.find<Text>(fmt::format("prtxt{}", line));
@@ -50,6 +37,10 @@ std::size_t writeLines(Node& list, const ItemRow& item) {
 }
 
 } // namespace
+
+std::vector<std::string> Medalview::attributeLines(const ItemRow& item) {
+    return FurnaceChain::attributeLines(item, &wholePercentUp);
+}
 
 void Medalview::onInit() {
     find<Button>("Upgrade").setClick([] { Msg::achieveUpgradeMedal(); });

@@ -23,6 +23,9 @@ public:
     /// Closes the popup and gives back what the view borrowed.
     void hideActions();
 
+    /// The attribute lines of a medal for the hero's class, a rate in whole percent rounded up.
+    static std::vector<std::string> attributeLines(const struct ItemRow& item);
+
 private:
     void onInit() override;
     void onBuyClick();

@@ -1,6 +1,7 @@
 #include "module/furnace/FurnaceChain.h"
 
 #include "engine/core/Log.h"
+#include "store/Attributes.h"
 #include "store/BagManager.h"
 #include "store/ItemTables.h"
 #include "store/PlayerManager.h"
@@ -52,6 +53,24 @@ std::vector<FurnacePiece> FurnaceChain::tiers(Area slot) {
     }
     std::ranges::sort(tiers, {}, [](const FurnacePiece& tier) { return tier.row->sequence; });
     return tiers;
+}
+
+std::vector<std::string> FurnaceChain::attributeLines(const ItemRow& item,
+                                                      std::string (*rate)(std::int64_t parts)) {
+    const Job job = PlayerManager::player().job;
+    std::vector<std::string> lines;
+    for (const Property& property : PROPERTY) {
+        if (!property.isDisplay() || (property.job != JOB_ANY && property.job != job)) continue;
+        const std::int64_t value = property.of(item);
+        if (value <= 0) continue;
+        if (const Property* upper = property.depend())
+            lines.push_back(fmt::format("{}:{}-{}", property.fullName, value, upper->of(item)));
+        else if (property.ratio())
+            lines.push_back(fmt::format("{}:{}", property.fullName, rate(value)));
+        else
+            lines.push_back(fmt::format("{}:{}", property.fullName, value));
+    }
+    return lines;
 }
 
 bool FurnaceChain::reached(Area slot, int type) {

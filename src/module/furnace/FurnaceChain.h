@@ -35,6 +35,10 @@ public:
     static std::int64_t held(Area slot);
     /// Whether a row belongs to the hero's class.
     static bool forHero(const FurnaceRow& row);
+    /// The attribute lines of a chain piece: one per shown attribute of the hero's class that it has, a pair
+    /// as "low-high" and a rate as `rate` writes its parts per 10000.
+    static std::vector<std::string> attributeLines(const struct ItemRow& item,
+                                                   std::string (*rate)(std::int64_t parts));
 };
 
 } // namespace jade

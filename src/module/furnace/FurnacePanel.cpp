@@ -44,28 +44,14 @@ constexpr Vec2 quickBuyPlace{337, -14};
 constexpr auto buyEffectSheet = "UI/Effect/10034";
 constexpr Color enough = Color::rgb(0xd9c78f), short_ = Color::rgb(0xff0000);
 
-/// The attribute lines of a chain piece: one per shown attribute of the hero's class that the piece has. A
-/// rate is written with two decimals.
-std::vector<std::string> propertyLines(const ItemRow& item) {
-    const Job job = PlayerManager::player().job;
-    std::vector<std::string> lines;
-    for (const Property& property : PROPERTY) {
-        if (!property.isDisplay() || (property.job != JOB_ANY && property.job != job)) continue;
-        const std::int64_t value = property.of(item);
-        if (value <= 0) continue;
-        if (const Property* upper = property.depend())
-            lines.push_back(fmt::format("{}:{}-{}", property.fullName, value, upper->of(item)));
-        else if (property.ratio())
-            lines.push_back(fmt::format("{}:{:.2f}%", property.fullName, static_cast<double>(value) / 100));
-        else
-            lines.push_back(fmt::format("{}:{}", property.fullName, value));
-    }
-    return lines;
+/// A rate with two decimals.
+std::string twoDecimals(std::int64_t parts) {
+    return fmt::format("{:.2f}%", static_cast<double>(parts) / 100);
 }
 
 /// Fills `prtxt1` to `prtxt5` of a list and hides the rest; gives the number of lines used.
 std::size_t fillLines(Node& list, const ItemRow& item) {
-    const std::vector<std::string> lines = propertyLines(item);
+    const std::vector<std::string> lines = FurnaceChain::attributeLines(item, &twoDecimals);
     for (std::size_t line = 1; line <= 5; ++line) {
         auto& text = list.find<Text>(fmt::format("prtxt{}", line));
         text.SetActive(line <= lines.size());

@@ -44,7 +44,12 @@ void TitlePanel::titleUpdateExploit(std::int64_t num) {
 
 void TitlePanel::onInit() {
     find<Button>("Close").setClick(this, [this] { hide(); });
-    find<Button>("btnUpgrade").setClick([] { Msg::titleUpgradeTitle(); });
+    find<Button>("btnUpgrade").setClick(this, &TitlePanel::onUpgrade);
+}
+
+// The server judges the points; a refusal comes back as its toast.
+void TitlePanel::onUpgrade() {
+    Msg::titleUpgradeTitle();
 }
 
 void TitlePanel::refresh() {

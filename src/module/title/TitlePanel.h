@@ -25,6 +25,7 @@ public:
 private:
     void onInit() override;
     void refresh();
+    void onUpgrade();
 
     std::optional<std::string> titleId_;
     std::int64_t num_ = 0;

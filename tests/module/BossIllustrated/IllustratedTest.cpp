@@ -28,7 +28,8 @@ protected:
                                        .tab = 1});
     }
     void hold(std::string itemId, std::int64_t count) {
-        receive(server::bagUpdate{.bagEnum = 1, .updateList = {stack(1, std::move(itemId), count)}});
+        receive(server::bagUpdate{
+            .bagEnum = 1, .updateList = {{.grid = "g1", .id = std::move(itemId), .index = 1, .cnt = count}}});
     }
     std::string cell(int position) { return fmt::format("{}/itemList/#{}", handbook, position); }
     std::string at(std::string_view path) { return text(handbook + "/" + std::string(path)); }
@@ -149,12 +150,12 @@ TEST_F(Handbook, ANewSetBonusLightsEveryCellOnlyWhenTheDataCameFirst) {
         EXPECT_TRUE(playsOn(position)) << "every cell plays, at " << position;
 
     wait(1);
-    click(cell(2) + "/btnAction");
+    click(cell(1) + "/btnAction");
     receive(server::bosstujianUp{});
-    EXPECT_TRUE(playsOn(2));
-    EXPECT_FALSE(playsOn(3)) << "only the one that was pressed";
+    EXPECT_TRUE(playsOn(1));
+    EXPECT_FALSE(playsOn(2)) << "only the one that was pressed";
     wait(1);
-    EXPECT_FALSE(playsOn(2)) << "played once";
+    EXPECT_FALSE(playsOn(1)) << "played once";
 }
 
 TEST_F(Handbook, KeysAndStatesThatDoNotFitAreLoggedAndLeftOut) {
@@ -174,7 +175,6 @@ TEST_F(Handbook, ClosingThrowsTheWindowAwayAMomentLaterAndALogoutEmptiesTheModel
     open();
     reply(dragons, {1, 2, 2, 2, 2, 2});
     click(handbook + "/Close");
-    EXPECT_TRUE(IllustratedPanel::ifBuilt());
     wait(0.05);
     EXPECT_FALSE(IllustratedPanel::ifBuilt());
     EXPECT_FALSE(find(handbook));

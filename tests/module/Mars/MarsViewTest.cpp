@@ -49,7 +49,7 @@ TEST_F(WarGods, AReplyGreysTheLockedTabsAndChoosesTheHighestOpenOne) {
 TEST_F(WarGods, TheCountdownStartsASecondLaterAndAsksAgainAfterItsLastTick) {
     open();
     reply(3, 3, {1, 0, 0, 0, 0});
-    wait(1);
+    wait(1.05);
     EXPECT_EQ(at("countDown"), "(<color=#00ff00>00:03</color> 后增加1次)");
     wait(3);
     EXPECT_EQ(at("countDown"), "(<color=#00ff00>00:00</color> 后增加1次)");
@@ -66,7 +66,7 @@ TEST_F(WarGods, TheCountdownStartsASecondLaterAndAsksAgainAfterItsLastTick) {
 TEST_F(WarGods, AnHourOrMoreShowsOnlyTheMinutesWithinIt) {
     open();
     reply(0, 3725, {1, 0, 0, 0, 0});
-    wait(1);
+    wait(1.05);
     EXPECT_EQ(at("countDown"), "(<color=#00ff00>02:05</color> 后增加1次)");
 }
 
@@ -126,7 +126,7 @@ TEST_F(WarGods, PutAwayWithoutItsCloseButtonItStillAsksWhenTheCountdownEnds) {
     open();
     reply(0, 2, {1, 0, 0, 0, 0});
     MarsView::instance().hide();
-    wait(3);
+    wait(3.05);
     EXPECT_THAT(sent(), ElementsAre(request::zhanshenQuery{}));
     reply(1, 0, {1, 1, 0, 0, 0});
     EXPECT_EQ(text(mars + "/sumTime"), "剩余召唤次数：1") << "the hidden window redraws";

@@ -40,11 +40,7 @@ protected:
         click(menu + "/collectYM");
         EXPECT_THAT(sent(), Contains(request::collectActActInfo{"collectYM"}));
     }
-    std::string row(int number) {
-        for (Node* each : node(rows).children())
-            if (each->GetActive() && --number == 0) return rows + "/" + each->name();
-        return "";
-    }
+    std::string row(int number) { return rows + "/#" + std::to_string(number); }
     std::size_t rowCount() { return HarvestRank::instance().rows(); }
     /// What a row offers: "claim", its state text, or "" for none.
     std::string offer(int number) {
@@ -93,11 +89,11 @@ TEST_F(CollectionRaces, TheOtherTiersOfferWhatTheirPlacesAndClaimsAllow) {
 
 TEST_F(CollectionRaces, RowsStayBetweenRacesAndGoBackForAnyOtherPage) {
     receive(race("collectYM", {{1, 1, 0}, {2, 2, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}}));
-    const Node* first = &node(row(2));
+    const Node* second = &node(row(2));
     click(menu + "/collectBS");
     EXPECT_EQ(rowCount(), 5u);
     receive(race("collectBS", {{1, 1, 0}, {2, 2, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}}));
-    EXPECT_EQ(&node(row(2)), first) << "the same row, refilled";
+    EXPECT_EQ(&node(row(2)), second) << "the same row, refilled";
     EXPECT_EQ(text(row(2) + "/targetText"), "3500宝石碎片");
     EXPECT_EQ(text(window + "/progress"), "已经获得:320宝石");
 

@@ -27,6 +27,7 @@ protected:
         receive(openList({"chargeGift", "invest", "superBoss"}));
         click("**/wonderfulActivities");
         receive(openList({"chargeGift", "invest", "superBoss"}));
+        EXPECT_THAT(sent(), Contains(request::chargeGiftActInfo{}));
     }
     /// The items of the slots under a node, in their order.
     std::vector<std::string> items(const std::string& path) {
@@ -36,7 +37,7 @@ protected:
                 ids.push_back(grid->data()->id);
         return ids;
     }
-    server::chargeGiftActInfo giftInfo(std::int64_t charged, std::int64_t taken, std::int64_t day = 1) {
+    server::chargeGiftActInfo giftInfo(int charged, int taken, int day = 1) {
         server::chargeGiftActInfo info{.remainSec = 600, .calculated = 0, .dayIdx = day};
         info.list.push_back({.index = 1, .charge_num = charged, .taken_num = taken});
         return info;
@@ -44,7 +45,6 @@ protected:
 };
 
 TEST_F(DailyPages, TheDailyGiftTopsUpClaimsOrRestsAsTheServerCounts) {
-    EXPECT_THAT(sent(), Contains(request::chargeGiftActInfo{}));
     EXPECT_FALSE(shown(gift + "/PayAward")) << "hidden until the data comes";
     EXPECT_EQ(text(gift + "/payTotal"), "328");
 
@@ -73,7 +73,7 @@ TEST_F(DailyPages, TheDailyGiftTopsUpClaimsOrRestsAsTheServerCounts) {
 }
 
 TEST_F(DailyPages, TheDailyGiftShowsTheBagOfTheDayAndTheLastPastTheList) {
-    const auto countOf = [this](std::int64_t day) {
+    const auto countOf = [this](int day) {
         receive(giftInfo(0, 0, day));
         return items(gift + "/itemList/Viewport/Content");
     };

@@ -1,4 +1,5 @@
 #include "component/Widgets.h"
+#include "module/RechargeFeedback/MarketActTables.h"
 #include "module/RechargeFeedback/RechargeFeedback.h"
 #include "module/recharge/RechargePanel.h"
 #include "module/shenmihshandian/MysteriousShop.h"
@@ -12,7 +13,7 @@ namespace {
 const std::string window = "uiLayer/RechargeFeedback(Clone)";
 const std::string menu = window + "/menu/Content";
 
-/// The hosted pages against the practice server, with every event open and ¥30 topped up.
+/// The hosted pages against the practice server, with every event open.
 class HostedPagesInPlay : public OnPracticeServer {
 protected:
     void SetUp() override {
@@ -20,6 +21,8 @@ protected:
         console("events all");
         click("**/wonderfulActivities");
         settle();
+    }
+    void topUp30() {
         RechargePanel::onRechargeByPrice(30);
         settle();
     }
@@ -32,8 +35,8 @@ protected:
 
 TEST_F(HostedPagesInPlay, ThePlanBoughtWithTheTopUpGivesItsFirstDay) {
     openPage("invest");
-    EXPECT_TRUE(shown(window + "/InvestmentPlan/InvestAward/invest")) << "the top-up came before the plan";
-    click(window + "/InvestmentPlan/InvestAward");
+    EXPECT_TRUE(shown(window + "/InvestmentPlan/InvestAward/invest"));
+    click(window + "/InvestmentPlan/InvestAward"); // the ¥30 top-up
     settle();
     EXPECT_TRUE(shown(window + "/InvestmentPlan/InvestAward/getAward"));
     click(window + "/InvestmentPlan/InvestAward");
@@ -44,6 +47,7 @@ TEST_F(HostedPagesInPlay, ThePlanBoughtWithTheTopUpGivesItsFirstDay) {
 }
 
 TEST_F(HostedPagesInPlay, TheGodOfWealthPaysWithinItsRangeOnTheCounter) {
+    topUp30();
     openPage("godOfWealth");
     const std::int64_t before = PlayerManager::player().gold;
     click(window + "/WealthGod/Consume");
@@ -63,8 +67,9 @@ TEST_F(HostedPagesInPlay, TheGodOfWealthPaysWithinItsRangeOnTheCounter) {
 TEST_F(HostedPagesInPlay, ACollectionTierIsClaimedOnceReached) {
     console("item item_ym 150");
     openPage("collectYM");
-    const std::string tier = window + "/HarvestRank/ScrollRank/Content/5";
+    const std::string tier = window + "/HarvestRank/ScrollRank/Content/#5";
     EXPECT_EQ(text(window + "/progress"), "已经获得:150羽毛");
+    reveal(tier + "/Receive");
     click(tier + "/Receive");
     settle();
     EXPECT_EQ(text(tier + "/stateTxt"), "已领取");
@@ -72,6 +77,7 @@ TEST_F(HostedPagesInPlay, ACollectionTierIsClaimedOnceReached) {
 }
 
 TEST_F(HostedPagesInPlay, TheMysteryShopSellsAndRefreshes) {
+    topUp30();
     openPage("mysteryShop");
     EXPECT_EQ(MysteriousShop::instance().cells(), 6u);
     const std::string goods = window + "/MysteriousShop/panelBg/itemContainer/Viewport/Content/";

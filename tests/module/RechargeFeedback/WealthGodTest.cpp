@@ -34,7 +34,9 @@ protected:
         receive(openList({"godOfWealth", "totalCharge"}));
         click("**/wonderfulActivities");
         receive(openList({"godOfWealth", "totalCharge"}));
-        EXPECT_THAT(sent(), Contains(request::godWealthActInfo{}));
+        sent();
+        click(menu + "/godOfWealth");
+        EXPECT_THAT(sent(), ElementsAre(request::godWealthActInfo{}));
     }
     void haveGold(std::int64_t gold) { PlayerManager::setGlod(gold); }
     std::string counter() {
@@ -61,6 +63,7 @@ TEST_F(GodOfWealth, EachTierIsDrawnInOrderOnceTheTopUpAndTheGoldAllowIt) {
         {9000, 10000, 5, {}, {}}, // all drawn: a tap does nothing
     };
     for (const Case& each : cases) {
+        wait(6); // the last case's toast has gone
         haveGold(each.gold);
         receive(info(each.charged, each.drawn));
         click(page + "/Consume");
@@ -114,7 +117,8 @@ TEST_F(GodOfWealth, ReopeningTheWindowRedrawsWithTheNewInfo) {
     EXPECT_EQ(text(page + "/txtOwnNum"), "本次喜迎财神累积充值：2600");
     EXPECT_EQ(text(page + "/txtChargeCondition"), "本次喜迎财神需充值：>=2000");
 
-    click(menu + "/totalCharge");
+    receive(openList({"godOfWealth", "totalCharge"})); // opens the first, the top-up
+    EXPECT_EQ(RechargeFeedback::instance().currInfo(), "totalCharge");
     EXPECT_FALSE(shown(page)) << "another page closes it";
     receive(info(2600, 1));
     EXPECT_FALSE(shown(page));

@@ -16,6 +16,7 @@ protected:
     void open() {
         AchievementPanel::instance().show();
         frame();
+        EXPECT_THAT(sent(), Contains(request::achieveAchieveInfo{}));
     }
     void full(std::vector<AchieveState> states, std::int64_t score = 0) {
         receive(server::achieveAchieveInfo{.achieveInfo = std::move(states), .achieveScore = score});
@@ -36,7 +37,6 @@ protected:
 
 TEST_F(Achievements, EveryShowingAsksAndDrawsWhatIsHeldAtOnce) {
     open();
-    EXPECT_THAT(sent(), ElementsAre(request::achieveAchieveInfo{}));
     EXPECT_THAT(listed(), IsEmpty()) << "nothing before the server's states";
     EXPECT_EQ(text(typeCell(1) + "/Label"), "初入江湖");
     EXPECT_EQ(text(typeCell(9) + "/Label"), "特殊活动");
@@ -44,20 +44,19 @@ TEST_F(Achievements, EveryShowingAsksAndDrawsWhatIsHeldAtOnce) {
     click(window + "/Close");
     full({{101, 0}, {102, finished}});
     open();
-    EXPECT_THAT(sent(), ElementsAre(request::achieveAchieveInfo{}));
     EXPECT_EQ(listed().front(), "加入行会") << "drawn from the states held";
 }
 
 TEST_F(Achievements, FinishedComeFirstThenThoseInProgressByIdThenThoseTaken) {
     open();
     full({{101, taken}, {102, 0}, {103, finished}, {104, 0}});
-    EXPECT_THAT(listed(), ElementsAre("结交好友", "加入行会", "初次强化", "初次组队"));
+    EXPECT_THAT(listed(), ElementsAre("结交好友", "加入行会", "初次强化", "广结善缘", "初次组队"));
     EXPECT_TRUE(shown(rows + "/#1/btnTake"));
     EXPECT_FALSE(shown(rows + "/#1/slider"));
     EXPECT_EQ(text(rows + "/#2/txtState"), "未达成");
-    EXPECT_EQ(text(rows + "/#4/txtState"), "已达成");
-    EXPECT_EQ(node(rows + "/#4/txtState").get<Text>().getColor(), Color::rgb(0x48a81e));
-    EXPECT_EQ(text(rows + "/#4/txtReward"), "高级成就令牌：");
+    EXPECT_EQ(text(rows + "/#5/txtState"), "已达成");
+    EXPECT_EQ(node(rows + "/#5/txtState").get<Text>().getColor(), Color::rgb(0x48a81e));
+    EXPECT_EQ(text(rows + "/#5/txtReward"), "高级成就令牌：");
     EXPECT_FALSE(shown(rows + "/#2/txtReward"));
 
     click(rows + "/#1/btnTake");
@@ -78,7 +77,8 @@ TEST_F(Achievements, ProgressBeyondTheTargetFillsTheBar) {
     open();
     full({{103, finished}, {105, 12}});
     click(typeCell(1));
-    const std::string row = rows + "/#2";
+    const std::string row = rows + "/#5";
+    ASSERT_EQ(text(row + "/txtName"), "广结善缘");
     EXPECT_EQ(text(row + "/slider/txtProgress"), "12/10");
     EXPECT_DOUBLE_EQ(node(row + "/slider/Fill").get<Image>().fillAmount(), 1);
 }

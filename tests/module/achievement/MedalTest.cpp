@@ -1,5 +1,8 @@
 #include "component/Widgets.h"
 #include "module/achievement/AchievementPanel.h"
+#include "module/achievement/Medalview.h"
+#include "store/Enums.h"
+#include "store/ItemTables.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -63,6 +66,16 @@ TEST_F(Medal, AScoreAboveThePriceFillsTheBarAndALaterScoreRedraws) {
     score(999'999);
     EXPECT_THAT(at("slider/value"), testing::StartsWith("999999/"));
     EXPECT_DOUBLE_EQ(node(medal + "/slider/sliderValue").get<Image>().fillAmount(), 1);
+}
+
+TEST_F(Medal, ARateIsWrittenInWholePercentRoundedUpAndAnotherClassesAttackIsLeftOut) {
+    ItemRow item;
+    item.wugongMin = 6;
+    item.wugongMax = 13;
+    item.mogongMin = 5;
+    item.mogongMax = 9;
+    item.baolv = 150;
+    EXPECT_THAT(Medalview::attributeLines(item), ElementsAre("物理攻击:6-13", "暴击率:2%"));
 }
 
 TEST_F(Medal, AtTheLastMedalThereIsNothingNext) {

@@ -104,7 +104,7 @@ TEST_F(Fashion, ATryOnReplacesTheOneOfItsKindAndEndsWithThePanel) {
 
     click(kind(3, "title"));
     EXPECT_FALSE(shown(kind(1, "list")));
-    click(outfit(3, "equip_6_3_sz", "action"));
+    click(outfit(3, "equip_6_2_sz", "action"));
     EXPECT_EQ(node(role("roleModelContainer/RoleModel(Clone)/footPrint")).children().size(), 1u);
 
     click(at("Close"));
@@ -155,7 +155,9 @@ TEST_F(Fashion, AnUnknownOutfitIsSkippedAndTheLastLimitedOneCountsDown) {
     EXPECT_TRUE(shown(outfit(1, "equip_1_1_sz", "time")));
     EXPECT_FALSE(shown(outfit(1, "equip_2_1_sz", "time"))) << "its time is missing, so none is left";
 
-    TableStore::applyOverride("ShiZhuang", TableLiteral::parse("equip_0_1_sz = { limitTime = 1 }"));
+    TableStore::applyOverride("ShiZhuang", TableLiteral::parse("equip_1_1_sz = { limitTime = 1 },"
+                                                               "equip_2_1_sz = { limitTime = 1 },"
+                                                               "equip_0_1_sz = { limitTime = 1 }"));
     receive(server::shizhuangQuery{.list = {"equip_1_1_sz", "equip_0_1_sz"}, .time = {3661, 2}});
     wait(1.05);
     EXPECT_EQ(text(outfit(1, "equip_0_1_sz", "time")), "00:00:01后失效") << "the last one drawn";

@@ -35,11 +35,7 @@ protected:
         click(menu + "/mysteryShop");
         EXPECT_THAT(sent(), Contains(request::mysteryShopInfo{}));
     }
-    std::string cell(int number) {
-        for (Node* each : node(goods).children())
-            if (each->GetActive() && --number == 0) return goods + "/" + each->name();
-        return "";
-    }
+    std::string cell(int number) { return goods + "/#" + std::to_string(number); }
     std::size_t cells() { return MysteriousShop::instance().cells(); }
 };
 

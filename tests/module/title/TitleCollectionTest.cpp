@@ -1,5 +1,6 @@
 #include "component/Widgets.h"
 #include "engine/ui/Canvas.h"
+#include "module/rolePanel/RolePanel.h"
 #include "module/titleSystem/TitleSystemPanel.h"
 #include "support/InWorld.h"
 
@@ -48,8 +49,7 @@ TEST_F(TitleCollection, WithNoTitleOwnedTheTotalsAreNoneAndTheButtonIsGreyed) {
     EXPECT_EQ(selected(), "chenghao_23");
     EXPECT_FALSE(node(collection + "/btnShow").get<Button>().interactable);
     EXPECT_EQ(at("btnShow"), "显  示");
-    click(collection + "/btnShow");
-    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_FALSE(node(collection + "/btnShow").get<Image>().takesHits) << "it takes no clicks";
 }
 
 TEST_F(TitleCollection, OwnedTitlesComeFirstAndCountEvenOutOfTheList) {
@@ -112,8 +112,8 @@ TEST_F(TitleCollection, WearingAnotherTitleIsOneRequestAndTheSelectionStaysOnIt)
 }
 
 TEST_F(TitleCollection, TheReplyTakesThePlaceOfTheCharacterWindow) {
-    openAllFeatures();
-    click("**/MainUIFunc(Clone)/**/btnRole");
+    RolePanel::openOnHero();
+    frame();
     ASSERT_TRUE(shown("uiLayer/RolePanle(Clone)"));
     sent();
     click("uiLayer/RolePanle(Clone)/**/btnTitle");

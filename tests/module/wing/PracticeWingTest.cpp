@@ -37,7 +37,7 @@ TEST_F(PracticeWing, TrainsOnceThenOnItsOwnUntilTheFeathersRunOutWithoutSpending
     EXPECT_EQ(text(std::string(window) + "update/costValue"), "<color=#00FF00>20/10</color>");
 
     click(std::string(window) + "update/Train");
-    wait(2);
+    wait(1);
     EXPECT_EQ(feathers(), 0);
     EXPECT_EQ(text(std::string(window) + "nextWing/progressValue"), "30/1040");
     EXPECT_THAT(toasts(), Contains("羽毛不足!!"));

@@ -318,7 +318,10 @@ private:
             });
     }
 
-    void take(Role& role, std::string_view event, const Table<int, PointTierSetRow>& table, int tier,
+    /// Gives a tier's reward once its goal is reached. A tier row of several reward sets gives the set of the
+    /// server's days.
+    template <class Row>
+    void take(Role& role, std::string_view event, const Table<int, Row>& table, int tier,
               std::int64_t progress) const {
         require(open_.contains(event), "活动未开启");
         const auto row = table.find(tier);
@@ -326,18 +329,10 @@ private:
         std::set<int>& taken = deedsOf(role).taken[std::string(event)];
         require(!taken.contains(tier), "已领取");
         taken.insert(tier);
-        give(role, keyAt(row->gift_bag, rewardSet()));
-    }
-
-    void take(Role& role, std::string_view event, const Table<int, PointTierRow>& table, int tier,
-              std::int64_t progress) const {
-        require(open_.contains(event), "活动未开启");
-        const auto row = table.find(tier);
-        require(row && progress >= row->base_num, "未达成条件");
-        std::set<int>& taken = deedsOf(role).taken[std::string(event)];
-        require(!taken.contains(tier), "已领取");
-        taken.insert(tier);
-        give(role, row->gift_bag);
+        if constexpr (std::is_same_v<Row, PointTierSetRow>)
+            give(role, keyAt(row->gift_bag, rewardSet()));
+        else
+            give(role, row->gift_bag);
     }
 
     static std::vector<int> takenOf(Role& role, std::string_view event) {
