@@ -2,6 +2,7 @@
 
 #include "Handle.h"
 
+#include "engine/core/Log.h"
 #include "module/fashion/FashionPanel.h"
 #include "module/rolePanel/RolePanel.h"
 #include "module/rolePanel/RoleView.h"
@@ -10,10 +11,13 @@
 #include "module/wing/WingPanel.h"
 #include "store/PlayerManager.h"
 
+#include <fmt/ranges.h>
+
 namespace jade::Handle {
 namespace {
 
 void showWing(int wingId, std::int64_t progress, bool isUpgrade) {
+    Log::info("{}: wingId {}, progress {}", isUpgrade ? "wingUpgradeWing" : "wingWingInfo", wingId, progress);
     PlayerManager::editPlayer().wingId = wingId;
     WingPanel::instance().setWing(wingId, progress, isUpgrade);
     WingPanel::instance().show();
@@ -29,6 +33,8 @@ void chenghaoQuery(const server::chenghaoQuery& message) {
 }
 
 void shizhuangQuery(const server::shizhuangQuery& message) {
+    Log::info("shizhuangQuery: list {}, time {}, nowIdList {}, state {}", message.list, message.time,
+              message.nowIdList, message.state);
     PlayerRecord& player = PlayerManager::editPlayer();
     player.shizhuangList = message.nowIdList;
     player.shizhuanstate = message.state;

@@ -5,11 +5,14 @@
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "module/battleBoos/BattleBoosEvents.h"
+#include "module/battleBoos/BossRefreshTime.h"
 
 namespace jade::Handle {
 
-void bossInfo(const server::bossInfo&) {
-    notBuiltYet("Handle.bossInfo");
+void bossInfo(const server::bossInfo& message) {
+    BossRefreshTime& window = BossRefreshTime::instance();
+    window.list = message.list;
+    window.show();
 }
 
 void bossLdlh(const server::bossLdlh&) {

@@ -12,6 +12,7 @@
 #include "module/mainUI/MainUI.h"
 #include "module/mission/DailyMission.h"
 #include "module/mission/DailyMissionCountDown.h"
+#include "module/mission/TreasureHuntPanel.h"
 #include "module/task/TaskView.h"
 #include "module/userGuide/UserGuideEvents.h"
 #include "store/PlayerManager.h"
@@ -40,8 +41,10 @@ void fubenKill(const server::fubenKill& message) {
     EventManager::Notify(events::checkFubenOver, message.hasKillCnt);
 }
 
-void fubenMiBaoNum(const server::fubenMiBaoNum&) {
-    notBuiltYet("Handle.fubenMiBaoNum");
+void fubenMiBaoNum(const server::fubenMiBaoNum& message) {
+    TreasureHuntPanel& window = TreasureHuntPanel::instance();
+    window.counter = static_cast<int>(message.num);
+    window.show();
 }
 
 void fubenQuery(const server::fubenQuery& message) {

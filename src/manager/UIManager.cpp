@@ -104,6 +104,8 @@ void UIManager::bossDeath() {
 }
 
 void UIManager::closeAllUI() {
+    // A catcher that waits to close a popup of a window goes with the window.
+    closeAnyClick();
     AudioManager::setAllowPlayUI(false);
     closeChildrenOf(layer(UILayer::mainUILayer));
     closeChildrenOf(layer(UILayer::uiLayer));
@@ -111,6 +113,7 @@ void UIManager::closeAllUI() {
 }
 
 void UIManager::closeTopAllUI() {
+    closeAnyClick();
     closeChildrenOf(layer(UILayer::topLayer));
 }
 

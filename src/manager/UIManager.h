@@ -37,8 +37,10 @@ public:
     static void moveLigh(Vec2 position);
     static void bossDeath();
 
-    /// Closes what is on the HUD and window layers, in silence.
+    /// Closes what is on the HUD and window layers, in silence, and the screen-wide click catcher that a popup
+    /// of theirs may be waiting on.
     static void closeAllUI();
+    /// The same for the top layer.
     static void closeTopAllUI();
     /// False for the permanent panels, which both of those leave alone.
     static bool isNeedClose(const Node& child);

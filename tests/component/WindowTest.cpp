@@ -135,6 +135,18 @@ TEST_F(Windows, TheClickCatcherTakesOneClickForItsLatestCaller) {
     EXPECT_EQ(heard, "b");
 }
 
+TEST_F(Windows, TheClickCatcherGoesWhenTheWindowsAreClosed) {
+    for (const auto close : {&UIManager::closeAllUI, &UIManager::closeTopAllUI}) {
+        First::instance().show();
+        bool heard = false;
+        UIManager::startAnyClick([&] { heard = true; });
+        close();
+        First::instance().show();
+        click("**/First(Clone)");
+        EXPECT_FALSE(heard);
+    }
+}
+
 TEST_F(Windows, APoolHandsAnObjectBackOnceAndReset) {
     constexpr PoolType<Item> type{"TYPE_TEST"};
     CellList<Item> list(type);

@@ -1,5 +1,7 @@
 #include "Tour.h"
 
+#include "store/TaskManager.h"
+
 namespace jade {
 
 TEST_F(Tour, BossBorn) {
@@ -17,11 +19,58 @@ TEST_F(Tour, BossHub) {
     click("mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/fightingBoss");
     wait(1);
     visit("boss-hub-kill", hub);
-    for (const char* tab : {"field", "user"}) {
+    for (const char* tab : {"field", "user", "elite"}) {
         click(hub + "/toggleGroup/" + tab);
         wait(1);
         visit(std::string("boss-hub-") + tab, hub);
     }
+}
+
+TEST_F(Tour, BossScore) {
+    const std::string hub = "uiLayer/BattleBossPanel(Clone)";
+    openAllFeatures();
+    for (const char* line : {"lv 101", "bindmoney 2000000"}) console(line);
+    click("mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/fightingBoss");
+    click(hub + "/toggleGroup/score");
+    settle();
+    click(hub + "/BattleBossScorePanel(Clone)/convert/exchange");
+    wait(1);
+    visit("boss-hub-score", hub);
+}
+
+TEST_F(Tour, BossFrame) {
+    console("lv 90");
+    console("map 221 150 0");
+    wait(2);
+    console("bossowner");
+    wait(1);
+    visit("boss-frame", "mainUILayer/BossHead(Clone)");
+}
+
+TEST_F(Tour, BossFloors) {
+    const std::string shared = "uiLayer/CommonMissionNpc(Clone)";
+    for (const char* line : {"lv 90", "vip 1", "item item_zssd 2"}) console(line);
+    const auto talkTo = [&](const std::string& npcId) {
+        receive(server::taskOpenNpcPanel{npcId});
+        settle();
+    };
+    talkTo("npc_80");
+    visit("boss-home", shared);
+    click(shared + "/close");
+    talkTo("npc_50");
+    visit("temple-floors", "uiLayer/UnknownMission(Clone)");
+    click("uiLayer/UnknownMission(Clone)/close");
+    talkTo("npc_54");
+    visit("rebirth-floors", "uiLayer/ReincarnationMission(Clone)");
+    click("uiLayer/ReincarnationMission(Clone)/close");
+    talkTo("npc_71");
+    visit("treasure-dungeon", shared);
+    click(shared + "/close");
+
+    talkTo("npc_48");
+    click(shared + "/enter");
+    wait(2);
+    visit("boss-respawns", "mainUILayer/BossRefreshTime(Clone)");
 }
 
 } // namespace jade

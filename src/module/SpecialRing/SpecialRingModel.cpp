@@ -28,11 +28,13 @@ const Table<std::string, RingChainRow>* SpecialRingModel::getConfig(int type) {
                                                     : type == RING_HUTI  ? &excel::Huti
                                                     : type == RING_FUHUO ? &excel::Fuhuo
                                                                          : nullptr;
-    if (!table) return nullptr;
-    auto& cache = instance().caches_[type];
-    if (cache.empty())
-        for (const auto& [id, row] : *table) cache[row->job * 1000 + row->sequence] = id;
+    if (table && instance().caches_[type].empty()) addConfigCache(type, *table);
     return table;
+}
+
+void SpecialRingModel::addConfigCache(int type, const Table<std::string, RingChainRow>& table) {
+    auto& cache = instance().caches_[type];
+    for (const auto& [id, row] : table) cache[row->job * 1000 + row->sequence] = id;
 }
 
 RowPtr<RingChainRow> SpecialRingModel::getSpecialRingCfg(const std::string& id) {
@@ -61,6 +63,18 @@ std::optional<std::pair<std::string, RowPtr<ItemRow>>> SpecialRingModel::getNext
 
 Job SpecialRingModel::getPlayerJob() {
     return PlayerManager::player().job;
+}
+
+ItemPtr SpecialRingModel::getNowEquipInfo(Area area, int position) {
+    return PlayerManager::getEquipByArea(area, position);
+}
+
+std::optional<std::string> SpecialRingModel::getWornRing(int type) {
+    const ItemPtr worn = getNowEquipInfo(getPartId(type), 1);
+    const auto* table = getConfig(type);
+    if (!worn || !table) return std::nullopt;
+    if (!table->findOrLog(worn->id) || !excel::equipItem.findOrLog(worn->id)) return std::nullopt;
+    return worn->id;
 }
 
 std::string SpecialRingModel::classCode(Job job) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Context.h"
 #include "module/SpecialRing/SpecialRingTables.h"
+#include "module/shop/ShopTables.h"
 #include "store/Enums.h"
+#include "store/ItemRecord.h"
 #include "store/ItemTables.h"
 
 #include <cstdint>
@@ -45,10 +47,16 @@ public:
     /// The last index of the unbroken run from `min`, at most `max`; min - 1 when `min` has no row.
     static int getResidueMaxIndex(int type, int min, int max);
     static Job getPlayerJob();
+    static ItemPtr getNowEquipInfo(Area area, int position);
+    /// The ring worn in the kind's area. One that its chain or the catalogue does not know is logged, and
+    /// counts as none.
+    static std::optional<std::string> getWornRing(int type);
     static Area getPartId(int type) {
         return type == RING_MABI || type == RING_HUTI ? AREA_TOJUE : AREA_TOJUE2;
     }
     static std::string getSpecialRingInfoDec();
+    /// Where the elite packs are priced.
+    static const Table<int, ShopRow>& getShopConfig() { return excel::Shop; }
     /// The state outlives the window.
     static void clearData() {}
 
@@ -58,6 +66,8 @@ public:
 
 private:
     static void countDown();
+    /// Indexes every row of the kind's table by class * 1000 + sequence.
+    static void addConfigCache(int type, const Table<std::string, RingChainRow>& table);
     static std::string classCode(Job job);
     static std::string_view kindWord(int type);
 

@@ -1,5 +1,6 @@
 #include "module/activityCommonShow/ActivityShow.h"
 
+#include "store/ItemLookup.h"
 #include "utils/Text.h"
 
 namespace jade::activityShow {
@@ -17,6 +18,7 @@ void fillRewards(Node& area, const std::string& showGift, std::vector<Ref<Grid>>
     if (showGift.empty()) return;
     float x = 0;
     for (const std::string& id : split(showGift, ",")) {
+        if (id.empty() || !findItemOrLog(id)) continue;
         Grid& cell = PoolManager::take(TYPE_GRID);
         area.addChild(cell);
         cell.node().setPos(x, 0);

@@ -12,7 +12,8 @@ namespace activityShow {
 
 /// The condition line of every event: "活动时间" with the row's time text, then "开启条件" with `condition`.
 std::string conditionText(const ActivityMgrRow& row, std::string_view condition);
-/// The reward cells of the row's `showGift`, 100 apart from the left of `area`, without counts.
+/// The reward cells of the row's `showGift`, 100 apart from the left of `area`, without counts. An id that
+/// names no item has no cell.
 void fillRewards(Node& area, const std::string& showGift, std::vector<Ref<Grid>>& cells);
 /// Gives the cells back to the pool of item slots.
 void clearToPool(std::vector<Ref<Grid>>& cells);

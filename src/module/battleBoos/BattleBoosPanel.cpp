@@ -1,10 +1,11 @@
 #include "module/battleBoos/BattleBoosPanel.h"
 
 #include "component/Widgets.h"
-#include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "module/battleBoos/BattleBoosEvents.h"
+#include "module/battleBoos/BattleBoosScorePanel.h"
 #include "module/battleBoos/BattleBoosViewPanel.h"
+#include "module/battleBoos/BattleBossElitePanel.h"
 #include "utils/Timer.h"
 
 namespace jade {
@@ -73,17 +74,19 @@ BattleBoosTab* BattleBoosPanel::buildTab(int index) {
     Ref<BattleBoosTab>& slot = views_.at(std::size_t(index - 1));
     if (slot) return slot.get();
     BattleBoosTab* view = nullptr;
-    if (showTypeOf(index)) {
+    if (showTypeOf(index))
         view = &BattleBoosViewPanel::create();
-    } else {
-        notBuiltYet(index == Score ? "BattleBoosScorePanel" : "BattleBossElitePanel");
-        return nullptr;
-    }
+    else if (index == Score)
+        view = &BattleBoosScorePanel::create();
+    else
+        view = &BattleBossElitePanel::create();
     node().addChild(*view);
     view->onInit();
-    if (showTypeOf(index))
-        for (int list = Kill; list <= User; ++list)
-            views_.at(std::size_t(list - 1)) = Ref<BattleBoosTab>(*view);
+    if (!showTypeOf(index)) {
+        slot = Ref<BattleBoosTab>(*view);
+        return view;
+    }
+    for (int list = Kill; list <= User; ++list) views_.at(std::size_t(list - 1)) = Ref<BattleBoosTab>(*view);
     return view;
 }
 

@@ -313,6 +313,8 @@ void FashionPanel::onWear(const std::string& id, bool isWorn) {
 
 void FashionPanel::onActivate(const std::string& id) {
     const auto row = excel::ShiZhuang.at(id);
+    // An outfit that no material buys has no activation; its hidden button does nothing.
+    if (row->conusme.empty()) return;
     const RewardItem& cost = row->conusme.front();
     if (BagManager::getPropExistTotal(cost.itemId) >= cost.cnt) {
         activating_ = id;

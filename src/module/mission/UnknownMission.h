@@ -1,16 +1,24 @@
 #pragma once
 
-#include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "component/CellList.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The way into the temple floors.
-class UnknownMission : public Singleton<UnknownMission> {
+/// The way into a temple whose floors open by level: the hero picks one of those open to him.
+class UnknownMission : public Window<UnknownMission> {
 public:
-    void show() { notBuiltYet("UnknownMission.show"); }
+    static constexpr auto uiPath = "UI/Prefab/BossMission/UnknownMission";
 
-    std::string npcId;
+    std::string npcId; ///< Set before `show`.
+    int floor = 1;     ///< The floor chosen, from 1.
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void choose(int chosen);
+
+    RowList cells_;
 };
 
 } // namespace jade

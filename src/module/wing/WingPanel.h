@@ -19,8 +19,6 @@ public:
     /// auto-buy toggle off; the reply to a training plays the effect of a level that rose.
     void setWing(int wingLv, std::int64_t wingBless, bool isUpdate = false);
 
-    bool isTraining() const { return autoTraining_; }
-
 private:
     void onInit() override;
     void onShow() override;

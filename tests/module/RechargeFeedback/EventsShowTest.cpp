@@ -77,25 +77,64 @@ TEST_F(HostedPagesInPlay, ACollectionTierIsClaimedOnceReached) {
 }
 
 TEST_F(HostedPagesInPlay, TheMysteryShopSellsAndRefreshes) {
-    topUp30();
+    RechargePanel::onRechargeByPrice(648); // gold for any good sold for gold
+    settle();
     openPage("mysteryShop");
     EXPECT_EQ(MysteriousShop::instance().cells(), 6u);
-    const std::string goods = window + "/MysteriousShop/panelBg/itemContainer/Viewport/Content/";
-    std::string cheapest;
-    for (Node* cell : node(goods).children())
-        if (cell->GetActive() && text(goods + cell->name() + "/newNumText").size() <= 3 &&
-            image(goods + cell->name() + "/imgIcon2") == "UI/Common/gold")
-            cheapest = goods + cell->name();
-    if (!cheapest.empty()) {
-        click(cheapest + "/small_red_btn");
-        settle();
-        EXPECT_TRUE(node(cheapest + "/small_red_btn").get<Image>().grey);
-    }
-    const std::int64_t before = PlayerManager::player().gold;
+    const std::string goods = window + "/MysteriousShop/panelBg/itemContainer/Viewport/Content/#";
+    int forGold = 1;
+    while (forGold < 6 && image(goods + std::to_string(forGold) + "/imgIcon2") != "UI/Common/gold") ++forGold;
+    const std::string good = goods + std::to_string(forGold);
+    const std::int64_t price = std::stoll(text(good + "/newNumText"));
+    std::int64_t before = PlayerManager::player().gold;
+    click(good + "/small_red_btn");
+    settle();
+    EXPECT_TRUE(node(good + "/small_red_btn").get<Image>().grey);
+    EXPECT_EQ(PlayerManager::player().gold, before - price);
+
+    before = PlayerManager::player().gold;
     click(window + "/MysteriousShop/panelBg/refreshBtn");
     settle();
     EXPECT_EQ(PlayerManager::player().gold, before - 200);
     EXPECT_EQ(MysteriousShop::instance().cells(), 6u);
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(HostedPagesInPlay, TheLuckyWheelSpinsOnceAndThenTenTimes) {
+    RechargePanel::onRechargeByPrice(648); // "幸" tokens
+    settle();
+    openPage("mysteryShop");
+    for (int refresh = 0; refresh < 100; ++refresh) { // 20000 gold spent, for the "运" tokens
+        click(window + "/MysteriousShop/panelBg/refreshBtn");
+        settle();
+    }
+    openPage("luckyTurnTable");
+    const std::string wheel = window + "/LuckyWheel";
+    EXPECT_EQ(text(wheel + "/describe1"), "“幸”数量：32       “运”数量：10");
+    click(wheel + "/StartLottery");
+    wait(2.5);
+    settle();
+    EXPECT_EQ(text(wheel + "/describe1"), "“幸”数量：31       “运”数量：9");
+    const std::string better = "topLayer/SpeedyEquipPanel(Clone)/Close"; // a prize that is worth wearing
+    if (shown(better)) click(better);
+    click(wheel + "/TenLottery");
+    click(wheel + "/CancelAnimationimg"); // and watch it spin
+    click(wheel + "/StartLottery");
+    EXPECT_THAT(toasts(), ElementsAre("暂不满足十连抽条件！")) << "nine tokens are not ten";
+    openPage("mysteryShop"); // a token more
+    for (int refresh = 0; refresh < 10; ++refresh) {
+        click(window + "/MysteriousShop/panelBg/refreshBtn");
+        settle();
+    }
+    openPage("luckyTurnTable");
+    if (shown(better)) click(better);
+    click(wheel + "/TenLottery");
+    click(wheel + "/StartLottery");
+    wait(2.5);
+    settle();
+    EXPECT_EQ(text(wheel + "/describe1"), "“幸”数量：21       “运”数量：0");
+    EXPECT_EQ(node(wheel + "/Record/Viewport/Content").childCount(), 12u)
+        << "eleven draws, and the hidden row";
     EXPECT_THAT(errors(), IsEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "module/SoulStone/SoulStoneEvents.h"
 #include "module/SoulStone/SoulStoneProxy.h"
 #include "module/SoulStone/SoulStoneQuickBuy.h"
+#include "module/bag/ItemUse.h"
 #include "module/mainUI/MainUI.h"
 #include "store/PlayerManager.h"
 #include "support/InWorld.h"
@@ -104,7 +105,9 @@ TEST_F(SoulStoneWindow, OpensFromTheMenuAsksOnceAndDrawsWhenTheStonesCome) {
 
     close();
     EXPECT_EQ(SoulStonePanel::ifBuilt(), nullptr) << "thrown away a moment after it hides";
-    open();
+    ItemUse::run({.id = "item_hsjj_sm", .cnt = 3, .grid = "g1", .index = 1}, 1);
+    frame();
+    EXPECT_NE(SoulStonePanel::ifShown(), nullptr) << "using a crystal leads to the stones";
     EXPECT_THAT(sent(), IsEmpty()) << "the stones are held";
 }
 

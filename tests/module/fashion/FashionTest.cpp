@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "module/fashion/FashionPanel.h"
 #include "module/outofPrint/SpecialPrintPanel.h"
 #include "module/rolePanel/RoleFixture.h"
@@ -132,7 +133,13 @@ TEST_F(Fashion, ActivationIsToldOnlyWhenTheServerListsTheOutfit) {
 
 TEST_F(Fashion, WithoutMaterialTheOffersTheShopOrAToastStandIn) {
     openFashion();
+    // The lord's blade is bought with no material: its activation stays hidden, and a tap on it does nothing.
+    click(kind(2, "title"));
     sent();
+    EXPECT_FALSE(shown(outfit(2, "equip_0_1_sbk", "avtivate")));
+    Input::simulateClick(node(outfit(2, "equip_0_1_sbk", "avtivate")));
+    EXPECT_THAT(sent(), IsEmpty());
+
     click(kind(3, "title"));
     click(outfit(3, "equip_6_1_sz", "avtivate"));
     EXPECT_THAT(toasts(), Contains("仲夏之息礼券不足！")) << "the special offers are off";

@@ -1,6 +1,7 @@
 #include "component/Widgets.h"
 #include "engine/core/Census.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/nodes/Stage.h"
 #include "module/gm/GmPanel.h"
 #include "support/InWorld.h"
@@ -81,6 +82,28 @@ TEST_F(Console, TheGrowthWalkReportsWhatGrewSinceTheLastOne) {
     leak.resize(5);
     wait(6.1);
     EXPECT_THAT(log_, Contains("path:_G.Test.leak.\n新增数量:3   最大数量:5   (id:2)"));
+}
+
+TEST_F(Console, TheProfilerButtonsListAMinuteOfPlayAndWriteTheListsToAFile) {
+    const files::TemporaryFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const auto listed = [this] {
+        return std::ranges::count_if(log_, [](const std::string& line) { return line.starts_with("call count:"); });
+    };
+    click("**/gmPanel(Clone)/panelBg/btnMem");
+    wait(60);
+    EXPECT_EQ(listed(), 0);
+    click("**/gmPanel(Clone)/panelBg/btnMem");
+    // Frames and timers run thousands of times a minute.
+    EXPECT_GT(listed(), 0);
+    click("**/gmPanel(Clone)/panelBg/btnSnapshot");
+    std::vector<std::filesystem::path> written;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) written.push_back(entry.path());
+    std::filesystem::current_path(before);
+    ASSERT_EQ(written.size(), 1U);
+    EXPECT_GT(std::filesystem::file_size(written[0]), 0U);
+    EXPECT_THAT(log_, Contains("已经生成结果完成:" + written[0].filename().string()));
 }
 
 TEST_F(Started, FiveQuickTapsRoundTheCornersShowTheLog) {

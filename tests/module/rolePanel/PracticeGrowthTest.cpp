@@ -88,7 +88,7 @@ TEST_F(PracticeGrowth, TheActionMenuShowsASecondPlayersEquipmentUnderTheNameAsTy
     const std::string view = "uiLayer/OtherPlayerPanel(Clone)";
     EXPECT_THAT(texts(view + "/txtUserName"), ElementsAre(name));
     EXPECT_TRUE(find(view + "/gridWeapon/Grid(Clone)")) << "the starter weapon";
-    EXPECT_EQ(image(view + "/roleModelContainer/RoleModel(Clone)/wing/Image"), "UI/roleModel/30003");
+    EXPECT_EQ(image(view + "/roleModelContainer/RoleModel(Clone)/wing/Image"), "UI/roleModel/30001");
 }
 
 } // namespace

@@ -8,12 +8,13 @@ namespace {
 
 constexpr auto window = "uiLayer/Wing(Clone)/";
 
-/// A newcomer's wing is at level 4, whose training takes 10 feathers for 10 blessing.
+/// A wing at level 4, whose training takes 10 feathers for 10 blessing.
 class PracticeWing : public OnPracticeServer {
 protected:
     void SetUp() override {
         OnPracticeServer::SetUp();
         openAllFeatures();
+        console("wing 4");
     }
     void openFromMenu() {
         MainUI::instance().openMenu();

@@ -2,7 +2,6 @@
 #include "component/Widgets.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
-#include "module/wing/WingPanel.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -152,12 +151,16 @@ TEST_F(Wing, AutomaticTrainingEnds) {
         open(5);
         if (each.autoBuy) click(at("update/autoBuy"));
         click(at("update/Train"));
-        ASSERT_TRUE(WingPanel::instance().isTraining()) << each.name;
+        ASSERT_EQ(text(at("update/Train/txtTrian")), "取消") << each.name;
         each.end();
         frame(20);
-        EXPECT_FALSE(WingPanel::instance().isTraining()) << each.name;
-        if (!each.toast.empty()) EXPECT_THAT(toasts(), Contains(each.toast)) << each.name;
         sent();
+        // Feathers for another training, which must not go out.
+        carryFeathers(20);
+        frame(20);
+        EXPECT_THAT(trainings(), IsEmpty()) << each.name;
+        EXPECT_EQ(text(at("update/Train/txtTrian")), "自动培养") << each.name;
+        if (!each.toast.empty()) EXPECT_THAT(toasts(), Contains(each.toast)) << each.name;
     }
 }
 

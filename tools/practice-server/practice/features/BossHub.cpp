@@ -1,13 +1,18 @@
 // The boss hub: which bosses a role may hunt and where, the kills counted towards each field boss's higher
 // boss, the entries left for the personal bosses, the bosses that made-up players summon, and the boss
-// score with its levels and its trade of character levels for score. `bossborn` announces a boss.
+// score with its levels and its trade of character levels for score. `bossborn` announces a boss, and
+// `elite` has a made-up player summon one.
 
 #include "module/battleBoos/BattleBoosTables.h"
 #include "module/mission/FubenTables.h"
 #include "practice/Server.h"
+#include "practice/features/Calendar.h"
 #include "practice/features/Levels.h"
+#include "practice/features/People.h"
 #include "practice/features/Travel.h"
 #include "practice/features/Wallet.h"
+#include "practice/features/World.h"
+#include "practice/world/Monster.h"
 
 namespace jade::practice {
 namespace {
@@ -21,17 +26,13 @@ struct BossScore {
     std::map<std::string, std::int64_t> fieldKills; ///< By field boss, towards its higher boss.
 };
 
-/// Elites that made-up players summoned, each with its map and the moment it leaves.
+/// An elite that a player summoned, with its map and the moment it leaves (0: it stays).
 struct Elite {
-    const char* monsterId;
-    int mapId;
-    const char* caller;
-    std::int64_t secondsLeft;
+    std::string monsterId;
+    int mapId = 0;
+    std::string caller;
+    std::int64_t leavesAt = 0;
 };
-
-const Elite elites[] = {{"monster_10003", 33, "系统", 0},
-                        {"monster_10008", 153, "醉卧沙场", eliteSeconds},
-                        {"monster_10012", 73, "<color=red>月下独酌", 10 * 60}};
 
 std::int64_t killsNeeded(const JizhanRow& row) {
     return row.killNum.empty() ? 0 : row.killNum.front().kills;
@@ -45,7 +46,7 @@ public:
         on<request::bossQueryKill>(&BossHub::killList);
         on<request::bossforeshowWorldBoss>(&BossHub::fieldList);
         on<request::bossforeshowFubenInfo>(&BossHub::personalList);
-        on<request::bossQueryVariable>(&BossHub::eliteList);
+        on<request::bossQueryVariable>([this](Role& role) { eliteList(role); });
         on<request::bossforeshowSuzerainInfo>(&BossHub::score);
         on<request::bossforeshowUpgradeSuzerain>(&BossHub::promote);
         on<request::bossforeshowBossScoreInfo>(&BossHub::exchangeInfo);
@@ -60,6 +61,12 @@ public:
             const std::string id = line.isEmpty() ? "monster_10017" : line.word();
             const int mapId = static_cast<int>(line.number(1, 511, 221));
             role.send(server::bossforeshowBossBorn{id, mapId});
+        });
+        command("elite [ID MAP]", [this](Role& role, Arguments& line) {
+            const std::string id = line.isEmpty() ? "monster_10014" : line.word();
+            summon(id, static_cast<int>(line.number(1, 511, 92)), People::regulars().front()->name,
+                   eliteSeconds);
+            eliteList(role);
         });
         listen<MonsterKilled>([](const MonsterKilled& kill) {
             if (excel::jizhan.find(kill.monsterId))
@@ -95,12 +102,32 @@ private:
         role.send(reply);
     }
 
-    static void eliteList(Role& role) {
+    /// The elites that still live, with the seconds they have left.
+    void eliteList(Role& role) {
+        const std::int64_t now = Calendar::now();
+        if (!std::exchange(isSeeded_, true))
+            elites_.insert(elites_.begin(), {{"monster_10003", 33, "系统", 0},
+                                             {"monster_10008", 153, "醉卧沙场", now + eliteSeconds},
+                                             {"monster_10012", 73, "<color=red>月下独酌", now + 10 * 60}});
+        std::erase_if(elites_,
+                      [now](const Elite& elite) { return elite.leavesAt != 0 && elite.leavesAt <= now; });
         server::bossQueryVariable reply;
-        for (const Elite& elite : elites)
-            reply.list.push_back({elite.monsterId, elite.mapId, elite.secondsLeft, elite.caller});
+        for (const Elite& elite : elites_)
+            reply.list.push_back(
+                {elite.monsterId, elite.mapId, elite.leavesAt == 0 ? 0 : elite.leavesAt - now, elite.caller});
         role.send(reply);
     }
+
+    /// Puts the boss on its map, where it stays until it is killed.
+    void summon(const std::string& monsterId, int mapId, const std::string& caller, std::int64_t seconds) {
+        require(excel::Monster.find(monsterId) != nullptr, "没有这个BOSS");
+        Zone& zone = World::zoneOf(mapId);
+        zone.add<Monster>(monsterId, zone.arrivalPoint());
+        elites_.push_back({monsterId, mapId, caller, Calendar::now() + seconds});
+    }
+
+    std::vector<Elite> elites_;
+    bool isSeeded_ = false;
 
     static void score(Role& role) {
         const BossScore& state = role.state<BossScore>();

@@ -4,6 +4,7 @@
 #include "practice/features/Accounts.h"
 #include "practice/features/ActivityCalendar.h"
 #include "practice/features/Bag.h"
+#include "practice/features/BossFloors.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Wallet.h"
 #include "practice/features/World.h"
@@ -13,6 +14,7 @@ namespace jade::practice {
 namespace {
 
 constexpr int materialDungeon = 1;
+constexpr int treasureDungeon = 12; ///< Entered through the same door, counted apart.
 constexpr int dungeonCount = 4;
 constexpr std::int64_t ticksPerSecond = 20;
 constexpr std::int64_t lastMinute = 60;
@@ -84,6 +86,7 @@ void counted(Role& role, int id) {
 }
 
 void enter(Role& role, const request::fubenEnter& request) {
+    if (request.pos == treasureDungeon) return BossFloors::enterTreasureDungeon(role);
     const auto row = materialRow(request.pos);
     const int id = static_cast<int>(request.pos);
     require(role.level >= row->lvCap, fmt::format("需要{}级才能进入", row->lvCap));

@@ -9,8 +9,6 @@ public:
     FirstEntry() {
         answerByDefault<request::fubenTaskFunBenNum>(server::fubenTaskFunBenNum{});
         answerByDefault<request::fubenSwlcNum>(server::fubenSwlcNum{});
-
-        answerByDefault<request::ringRebornCdUpdate>(server::ringRebornCdUpdate{});
     }
 };
 

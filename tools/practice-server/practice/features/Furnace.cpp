@@ -1,6 +1,7 @@
 // The god furnace: each slot climbs its chain one step at a time, paid with the slot's own material.
 
 #include "module/furnace/FurnaceTables.h"
+#include "practice/features/Bag.h"
 #include "practice/features/Equipment.h"
 #include "store/BagManager.h"
 #include "store/ItemTables.h"
@@ -9,6 +10,12 @@ namespace jade::practice {
 namespace {
 
 constexpr int furnaceSlots[] = {AREA_BLOOD_CHIT, AREA_SHIELD, AREA_GEM, AREA_SOUL_BEAD, AREA_JADE};
+/// The debris of four slots, as an item of rewards and packs: the role's count, never a stack of the bag. The
+/// jade's merits are left to whoever keeps them.
+constexpr std::pair<std::string_view, int> materialItems[] = {{"item_debrisXueFu", AREA_BLOOD_CHIT},
+                                                              {"item_debrisHuDun", AREA_SHIELD},
+                                                              {"item_debrisBaoShi", AREA_GEM},
+                                                              {"item_debrisHunZhu", AREA_SOUL_BEAD}};
 
 /// The material of each slot, as the player record counts it.
 struct FurnaceMaterial {
@@ -64,6 +71,11 @@ class Furnace : public Feature<Furnace> {
 public:
     Furnace() {
         on<request::furnaceFurnaceForge>(onForge);
+        for (const auto& [itemId, bodyId] : materialItems)
+            Bag::keepAsAmount(std::string(itemId), [bodyId](Role& role, std::int64_t count) {
+                role.state<FurnaceMaterial>().held[bodyId] += count;
+                sendHeld(role, bodyId);
+            });
         command("furnace N", [](Role& role, Arguments& line) {
             const std::int64_t amount = line.number(0, 4'000'000'000);
             for (const int bodyId : furnaceSlots) {

@@ -139,7 +139,7 @@ void examine(Role& role, const request::roleExamine& request) {
                                   .job = other.job,
                                   .lv = other.level,
                                   .list = std::move(worn),
-                                  .wingId = People::isRegular(other) ? 6 : Wings::levelOf(other)});
+                                  .wingId = Wings::levelOf(other)});
 }
 
 } // namespace

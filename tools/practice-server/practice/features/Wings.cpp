@@ -6,6 +6,7 @@
 #include "module/wing/WingTables.h"
 #include "practice/features/Attributes.h"
 #include "practice/features/Bag.h"
+#include "practice/features/People.h"
 #include "practice/features/Rankings.h"
 #include "practice/features/Wallet.h"
 #include "practice/world/WorldNotices.h"
@@ -14,7 +15,8 @@ namespace jade::practice {
 namespace {
 
 constexpr auto featherId = "item_ym";
-constexpr int newcomersWing = 4;
+constexpr int newcomersWing = 1; // The trial wing, which grants nothing.
+constexpr int madeUpPlayersWing = 6;
 
 struct Wing {
     int level = newcomersWing;
@@ -73,7 +75,7 @@ Wings::Wings() {
     listen<AddingAttributes>(addWing);
     listen<LoggingIn>([](const LoggingIn& login) { login.reply.wingId = of(login.role).level; });
     listen<Dressing>([](const Dressing& dressing) {
-        if (const auto row = excel::Wing.find(of(dressing.role).level)) dressing.look.wing = row->modeId;
+        if (const auto row = excel::Wing.find(levelOf(dressing.role))) dressing.look.wing = row->modeId;
     });
     listen<Scoring>([](const Scoring& scoring) { scoring.wingStage = of(scoring.role).level; });
     command("wing N", [](Role& role, Arguments& line) {
@@ -83,7 +85,7 @@ Wings::Wings() {
 }
 
 int Wings::levelOf(Role& role) {
-    return of(role).level;
+    return People::isRegular(role) ? madeUpPlayersWing : of(role).level;
 }
 
 PRACTICE_FEATURE(Wings)

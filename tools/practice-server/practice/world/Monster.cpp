@@ -29,7 +29,7 @@ Monster::Monster(std::string id, Point home, Player* owner)
 }
 
 std::string Monster::claimantName() const {
-    return claimant_ ? claimant_->look().name : "";
+    return claimant_ ? claimant_->look().name : madeUpClaimant;
 }
 
 Player* Monster::master() {

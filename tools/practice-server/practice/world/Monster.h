@@ -18,6 +18,8 @@ public:
 
     /// Of the player who struck first, and so gets the drops; empty for nobody.
     std::string claimantName() const;
+    /// A made-up player who struck first, when no real one has.
+    std::string madeUpClaimant;
     bool isFighting(const Figure& figure) const { return foe_ == &figure; }
 
     std::int64_t maxHp() const override { return row->maxHp; }
