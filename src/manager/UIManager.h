@@ -37,8 +37,8 @@ public:
     static void moveLigh(Vec2 position);
     static void bossDeath();
 
-    /// Closes what is on the HUD and window layers, in silence, and the screen-wide click catcher that a popup
-    /// of theirs may be waiting on.
+    /// Closes what is on the HUD and window layers, in silence, and the screen-wide click catcher that a
+    /// popup of theirs may be waiting on.
     static void closeAllUI();
     /// The same for the top layer.
     static void closeTopAllUI();

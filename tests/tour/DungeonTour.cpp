@@ -54,5 +54,19 @@ TEST_F(Tour, Blacksmith) {
     visit("blacksmith", "uiLayer/BlacksmithPanel(Clone)");
 }
 
+TEST_F(Tour, SixPaths) {
+    console("lv 80");
+    wait(4);
+    TaskManager::openNpcPanel("npc_55");
+    settle();
+    visit("six-path-entry", "uiLayer/CommonMissionNpc(Clone)");
+    click("uiLayer/CommonMissionNpc(Clone)/enter");
+    wait(2);
+    visit("six-path-tracker", "mainUILayer/MainUI(Clone)/Task(Clone)/taskBg/huodongBody/MiniView(Clone)");
+    TaskManager::openNpcPanel("npc_56");
+    settle();
+    visit("six-path-floor", "uiLayer/SixSamsaraPanel(Clone)");
+}
+
 } // namespace
 } // namespace jade

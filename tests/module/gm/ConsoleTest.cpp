@@ -89,7 +89,8 @@ TEST_F(Console, TheProfilerButtonsListAMinuteOfPlayAndWriteTheListsToAFile) {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
     const auto listed = [this] {
-        return std::ranges::count_if(log_, [](const std::string& line) { return line.starts_with("call count:"); });
+        return std::ranges::count_if(log_,
+                                     [](const std::string& line) { return line.starts_with("call count:"); });
     };
     click("**/gmPanel(Clone)/panelBg/btnMem");
     wait(60);
@@ -99,7 +100,8 @@ TEST_F(Console, TheProfilerButtonsListAMinuteOfPlayAndWriteTheListsToAFile) {
     EXPECT_GT(listed(), 0);
     click("**/gmPanel(Clone)/panelBg/btnSnapshot");
     std::vector<std::filesystem::path> written;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) written.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        written.push_back(entry.path());
     std::filesystem::current_path(before);
     ASSERT_EQ(written.size(), 1U);
     EXPECT_GT(std::filesystem::file_size(written[0]), 0U);
