@@ -4,6 +4,8 @@
 #include "module/expMission/ExpMissionQuick.h"
 #include "module/expMission/ExpMissionTip.h"
 #include "module/mainUI/MainUI.h"
+#include "module/mission/SixSamsaraEnterPanel.h"
+#include "module/mission/SixSamsaraMission.h"
 #include "module/task/TaskView.h"
 #include "wire/ServerMessages.h"
 
@@ -43,6 +45,27 @@ void openBlacksmith(HeadlessClient& client) {
     client.receive(server::equipectypeInfo{.score = 4500, .totalScore = 4500, .remainSec = 250});
 }
 
+server::bossLdlh floor(int round = 1) {
+    return {.bossAlive = round % 2,
+            .hasNextFloor = 1,
+            .itemId = "item_lhl",
+            .itemCntNeed = 1 + round % 5,
+            .secLeft = 1800 - round % 1800,
+            .bossConfigId = fmt::format("ldlh_{}", 1 + round % 12)};
+}
+
+void openSixPathPanel(HeadlessClient& client) {
+    SixSamsaraMission::instance().enterSixSamsara();
+    client.receive(floor());
+}
+void openFloorGuide(HeadlessClient&) {
+    SixSamsaraMission::instance().npcId = "npc_57";
+    SixSamsaraMission::instance().show();
+}
+void openSixPathEntry(HeadlessClient&) {
+    SixSamsaraEnterPanel::instance().show();
+}
+
 const bench::WindowCase windows[] = {
     {"city's defence", openEntry, []() -> wire::Message { return server::swlcQuery{1}; }},
     {"defence's reward", openReward,
@@ -53,15 +76,24 @@ const bench::WindowCase windows[] = {
      []() -> wire::Message {
          return server::equipectypeInfo{.score = 900, .totalScore = 900, .remainSec = 100};
      }},
+    {"six-path side panel", openSixPathPanel, []() -> wire::Message { return floor(7); }},
 };
 
 WINDOW_BUDGETS(windows)
 
-/// The sweeps change with no message of the server, so only their first opening has a budget.
-void firstOpeningOfTheSweeps(benchmark::State& state) {
-    bench::firstOpening(state, {"defence's sweeps", openSweeps, nullptr});
+// These change with no message of the server, so only their first opening has a budget.
+const bench::WindowCase unchanging[] = {
+    {"defence's sweeps", openSweeps, nullptr},
+    {"six-path floor guide", openFloorGuide, nullptr},
+    {"six-path way in", openSixPathEntry, nullptr},
+};
+void firstOpeningOfTheUnchanging(benchmark::State& state) {
+    bench::firstOpening(state, unchanging[state.range(0)]);
 }
-BENCHMARK(firstOpeningOfTheSweeps)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstOpeningOfTheUnchanging)
+    ->DenseRange(0, std::size(unchanging) - 1)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 STAYS_FLAT(cityDefence, openEntry(client))
 STAYS_FLAT(defenceSweeps, openSweeps(client))
@@ -69,6 +101,8 @@ STAYS_FLAT(defenceReward, openReward(client))
 STAYS_FLAT(defenceToolbar, openToolbar(client))
 STAYS_FLAT(defenceRules, ExpMissionTip::instance().show())
 STAYS_FLAT(blacksmith, openBlacksmith(client))
+STAYS_FLAT(floorGuide, openFloorGuide(client))
+STAYS_FLAT(sixPathEntry, openSixPathEntry(client))
 
 } // namespace
 } // namespace jade
