@@ -6,6 +6,7 @@
 #include "manager/EventManager.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/battleBoos/BossRefreshTime.h"
+#include "module/mission/SixSamsaraMission.h"
 
 namespace jade::Handle {
 
@@ -15,8 +16,13 @@ void bossInfo(const server::bossInfo& message) {
     window.show();
 }
 
-void bossLdlh(const server::bossLdlh&) {
-    notBuiltYet("Handle.bossLdlh");
+void bossLdlh(const server::bossLdlh& message) {
+    SixSamsaraMission::instance().setSixSamsaraData({.bossAlive = message.bossAlive,
+                                                     .hasNextFloor = message.hasNextFloor,
+                                                     .itemId = message.itemId,
+                                                     .itemCntNeed = message.itemCntNeed,
+                                                     .secLeft = message.secLeft,
+                                                     .bossConfigId = message.bossConfigId});
 }
 
 void bossQueryKill(const server::bossQueryKill& message) {

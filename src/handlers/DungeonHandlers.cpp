@@ -4,7 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
+#include "module/blacksmith/BlacksmithPanel.h"
+#include "module/expMission/ExpMission.h"
+#include "module/expMission/ExpMissionGift.h"
 #include "module/expMission/ExpMissionMini.h"
+#include "module/expMission/ExpMissionQuick.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mission/DailyMission.h"
 #include "module/mission/DailyMissionCountDown.h"
@@ -16,12 +20,12 @@
 
 namespace jade::Handle {
 
-void equipectypeInfo(const server::equipectypeInfo&) {
-    notBuiltYet("Handle.equipectypeInfo");
+void equipectypeInfo(const server::equipectypeInfo& message) {
+    if (BlacksmithPanel* window = BlacksmithPanel::ifShown()) window->updateData(message);
 }
 
-void equipectypeScore(const server::equipectypeScore&) {
-    notBuiltYet("Handle.equipectypeScore");
+void equipectypeScore(const server::equipectypeScore& message) {
+    if (BlacksmithPanel* window = BlacksmithPanel::ifShown()) window->updateNowScore(message.score);
 }
 
 void fubenKill(const server::fubenKill& message) {
@@ -57,21 +61,32 @@ void fubenTaskFunBenNum(const server::fubenTaskFunBenNum& message) {
     PlayerManager::taskFuBenNum(message.num, message.totalNum);
 }
 
-void swlcFinish(const server::swlcFinish&) {
-    notBuiltYet("Handle.swlcFinish");
+void swlcFinish(const server::swlcFinish& message) {
+    ExpMissionGift& window = ExpMissionGift::instance();
+    window.getExp = message.expGet;
+    window.lostExp = message.expLoss;
+    window.show();
 }
 
+/// A sweep or a claim has gone through.
 void swlcGet(const server::swlcGet&) {
-    notBuiltYet("Handle.swlcGet");
+    ExpMissionQuick::hideIfShown();
+    ExpMissionGift::hideIfShown();
 }
 
 void swlcInfo(const server::swlcInfo& message) {
-    ExpMissionMini::show(message);
+    ExpMissionMini& toolbar = ExpMissionMini::instance();
+    toolbar.callCur = message.callCur;
+    toolbar.roundCur = message.roundCur;
+    toolbar.showInspire = static_cast<int>(message.showInspire);
+    toolbar.show();
     MainUI::instance().getTaskView().refreshFubenUI(message);
 }
 
-void swlcQuery(const server::swlcQuery&) {
-    notBuiltYet("Handle.swlcQuery");
+void swlcQuery(const server::swlcQuery& message) {
+    ExpMission& window = ExpMission::instance();
+    window.enterCntLeft = message.enterCntLeft;
+    window.show();
 }
 
 } // namespace jade::Handle

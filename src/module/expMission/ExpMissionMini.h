@@ -1,17 +1,37 @@
 #pragma once
 
-#include "engine/core/Log.h"
-#include "wire/Forward.h"
+#include "component/Window.h"
 
 namespace jade {
 
-/// The tracker of defending the city.
-class ExpMissionMini {
+class UISprite;
+
+/// The defence's toolbar on the main screen: start the waves, call the guards, place archers and mages with
+/// their tokens, and inspire the guards.
+class ExpMissionMini : public Window<ExpMissionMini> {
 public:
-    /// Does nothing unless the window is shown.
-    static void refresh() { notBuiltYet("ExpMissionMini.refresh"); }
-    /// Takes the calls, the round and whether inspiring is offered, and shows itself.
-    static void show(const server::swlcInfo&) { notBuiltYet("ExpMissionMini.show"); }
+    static constexpr auto uiPath = "UI/Prefab/ExpMission/ExpMissionMini";
+    static constexpr std::optional<UILayer> shownOn = UILayer::mainUILayer;
+
+    /// Shows the toolbar again, with the tokens of the bag, while it is shown.
+    static void refresh();
+
+    std::int64_t callCur = 0, roundCur = 0;
+    int showInspire = 0;
+    bool visible = false;
+
+private:
+    void onInit() override;
+    void onShow() override;
+    void onHide() override;
+    /// Shows the effect of the inspiring while the hero hunts, and the ground that a token covers while it
+    /// is pressed.
+    void Update() override;
+    void drawToken(std::string_view path, const std::string& itemId);
+    void onToken(const std::string& itemId) const;
+    bool isOverToken(Vec2 point) const;
+
+    Ref<UISprite> inspireEffect_;
 };
 
 } // namespace jade

@@ -11,6 +11,7 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/People.h"
+#include "practice/features/SixPaths.h"
 #include "practice/features/Wallet.h"
 #include "practice/features/World.h"
 #include "practice/world/Monster.h"
@@ -78,6 +79,7 @@ void admit(Role& role, const std::string& key, const BossRow& row, int floor) {
 void enter(Role& role, const request::bossEnter& request) {
     const auto row = excel::Boss.find(request.id);
     require(row != nullptr, "没有这个地图");
+    if (row->mapType == "ldlh") return SixPaths::goOn(role, request.id);
     const int floor = static_cast<int>(request.pos);
     require(floor >= 1 && floor <= static_cast<int>(row->mapId.size()), "没有这一层");
     const int mapId = row->mapId[static_cast<std::size_t>(floor - 1)];

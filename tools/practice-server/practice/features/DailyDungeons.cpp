@@ -1,3 +1,5 @@
+#include "practice/features/DailyDungeons.h"
+
 #include "module/mission/FubenTables.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/ActivityCalendar.h"
@@ -92,11 +94,7 @@ void enter(Role& role, const request::fubenEnter& request) {
     require(role.state<DungeonRuns>().current == 0, "已在副本中");
     pay(role, row->needItemId, row->needCnt);
     counted(role, id);
-    World::teleport(role, World::openInstance(row->mapId), {});
-    role.state<DungeonRuns>() = {.left = role.state<DungeonRuns>().left,
-                                 .current = id,
-                                 .endsAt = Calendar::now() + std::int64_t{row->minute} * 60};
-    report(role);
+    DailyDungeons::start(role, id);
 }
 
 void sweep(Role& role, const request::fubenSweep& request) {
@@ -123,57 +121,61 @@ void claim(Role& role, bool isDouble) {
     report(role);
 }
 
+/// Out of whatever dungeon the role is in: the other dungeons end their runs when it arrives elsewhere.
 void leave(Role& role) {
     DungeonRuns& run = role.state<DungeonRuns>();
-    if (run.current == 0) return tell(LeaveAsked{role});
+    // Out of none of these: a timed event whose map the role is on sends it to town.
+    if (run.current == 0) tell(LeaveAsked{role});
     run.current = 0;
     World::leaveInstance(role);
 }
 
 } // namespace
 
-/// The four daily dungeons of materials: entered for a scroll, cleared by killing their guards in time, and
-/// claimed once or twice; or swept for gold.
-class DailyDungeons : public Feature<DailyDungeons> {
-public:
-    DailyDungeons() {
-        on<request::fubenQuery>(sendCounts);
-        on<request::fubenTaskFunBenNum>(sendTaskCount);
-        on<request::fubenEnter>(enter);
-        on<request::fubenSweep>(sweep);
-        on<request::fubenGet>([](Role& role) { claim(role, false); });
-        on<request::fubenGetDouble>([](Role& role) { claim(role, true); });
-        on<request::fubenLeave>(leave);
-        listen<MonsterKilled>([](const MonsterKilled& kill) {
-            DungeonRuns& run = kill.killer.state<DungeonRuns>();
-            if (run.current == 0 || secondsLeft(run) == 0) return;
-            ++run.kills;
-            report(kill.killer);
-        });
-        listen<EnteredMap>([](const EnteredMap& entry) {
-            DungeonRuns& run = entry.role.state<DungeonRuns>();
-            if (run.current != 0 && excel::Fuben.at(run.current)->mapId != entry.mapId) run.current = 0;
-        });
-        listen<Tick>([](const Tick& tick) {
-            if (tick.number % ticksPerSecond == 0) checkTime();
-        });
-        listen<DayBegan>([](const DayBegan&) {
-            for (Role* role : Accounts::instance().all()) role->state<DungeonRuns>().left.clear();
-        });
-    }
+DailyDungeons::DailyDungeons() {
+    on<request::fubenQuery>(sendCounts);
+    on<request::fubenTaskFunBenNum>(sendTaskCount);
+    on<request::fubenEnter>(enter);
+    on<request::fubenSweep>(sweep);
+    on<request::fubenGet>([](Role& role) { claim(role, false); });
+    on<request::fubenGetDouble>([](Role& role) { claim(role, true); });
+    on<request::fubenLeave>(leave);
+    listen<MonsterKilled>([](const MonsterKilled& kill) {
+        DungeonRuns& run = kill.killer.state<DungeonRuns>();
+        if (run.current == 0 || secondsLeft(run) == 0) return;
+        ++run.kills;
+        report(kill.killer);
+    });
+    listen<EnteredMap>([](const EnteredMap& entry) {
+        DungeonRuns& run = entry.role.state<DungeonRuns>();
+        if (run.current != 0 && excel::Fuben.at(run.current)->mapId != entry.mapId) run.current = 0;
+    });
+    listen<Tick>([](const Tick& tick) {
+        if (tick.number % ticksPerSecond == 0) checkTime();
+    });
+    listen<DayBegan>([](const DayBegan&) {
+        for (Role* role : Accounts::instance().all()) role->state<DungeonRuns>().left.clear();
+    });
+}
 
-private:
-    /// The last minute is announced, and a run whose time is up ends.
-    static void checkTime() {
-        for (Role* role : Accounts::instance().online()) {
-            DungeonRuns& run = role->state<DungeonRuns>();
-            if (run.current == 0) continue;
-            const std::int64_t left = secondsLeft(run);
-            if (left == lastMinute || left == lastMinute / 2) report(*role);
-            if (left == 0) leave(*role);
-        }
+void DailyDungeons::start(Role& role, int dungeonId) {
+    const auto row = excel::Fuben.at(dungeonId);
+    World::teleport(role, World::openInstance(row->mapId), {});
+    role.state<DungeonRuns>() = {.left = role.state<DungeonRuns>().left,
+                                 .current = dungeonId,
+                                 .endsAt = Calendar::now() + std::int64_t{row->minute} * 60};
+    report(role);
+}
+
+void DailyDungeons::checkTime() {
+    for (Role* role : Accounts::instance().online()) {
+        DungeonRuns& run = role->state<DungeonRuns>();
+        if (run.current == 0) continue;
+        const std::int64_t left = secondsLeft(run);
+        if (left == lastMinute || left == lastMinute / 2) report(*role);
+        if (left == 0) leave(*role);
     }
-};
+}
 
 PRACTICE_FEATURE(DailyDungeons)
 
