@@ -25,8 +25,4 @@ void Log::write(LogLevel level, std::string_view line) {
     if (log) log->onLine(level, line);
 }
 
-void notBuiltYet(std::string_view what) {
-    Log::info("not built yet: {}", what);
-}
-
 } // namespace jade

@@ -33,7 +33,4 @@ public:
     bool toStandardError = true;
 };
 
-/// The whole body of an entry point whose feature does not exist yet.
-void notBuiltYet(std::string_view what);
-
 } // namespace jade
