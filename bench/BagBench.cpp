@@ -1,3 +1,4 @@
+#include "FullBag.h"
 #include "StaysFlat.h"
 #include "engine/Engine.h"
 #include "engine/render/DrawList.h"
@@ -27,21 +28,14 @@ server::bagList fullStore(BagKind kind) {
     return store;
 }
 
-struct PlayerWithFullBag : HeadlessClient {
-    PlayerWithFullBag() {
-        start();
-        enterWorld(*this, {.watchesGate = false});
-        receive(fullStore(BagKind::Bag));
-        drawFrame(list);
-    }
+struct PlayerWithFullBag : bench::PlayerWithFullBag {
+    PlayerWithFullBag() : bench::PlayerWithFullBag(fullStore(BagKind::Bag)) {}
     /// Up to the list of quads.
     void showBag() {
         BagPanel::instance().show();
         frame();
         drawFrame(list);
     }
-
-    DrawList list;
 };
 
 void firstOpeningOfTheBag(benchmark::State& state) {

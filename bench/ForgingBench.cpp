@@ -1,3 +1,4 @@
+#include "FullBag.h"
 #include "StaysFlat.h"
 #include "engine/Engine.h"
 #include "engine/render/DrawList.h"
@@ -12,23 +13,11 @@ namespace {
 
 /// Every slot of the bag holds a piece that can be strengthened, no two alike.
 server::bagList bagOfPieces() {
-    server::bagList bag{.bagEnum = 1};
-    for (const auto& [id, row] : excel::equipItem) {
-        if (row->maxStars == 0) continue;
-        const auto slot = std::ssize(bag.list) + 1;
-        if (slot > Define::bagCap()) break;
-        bag.list.push_back({.grid = id, .id = id, .index = slot, .cnt = 1, .equipData = {.stars = 1}});
-    }
-    return bag;
+    return bench::bagOfPieces([](const ItemRow& row) { return row.maxStars > 0; }, {.stars = 1});
 }
 
-struct PlayerWithFullBag : HeadlessClient {
-    PlayerWithFullBag() {
-        start();
-        enterWorld(*this, {.watchesGate = false});
-        receive(bagOfPieces());
-        drawFrame(list);
-    }
+struct PlayerWithFullBag : bench::PlayerWithFullBag {
+    PlayerWithFullBag() : bench::PlayerWithFullBag(bagOfPieces()) {}
     /// The window on its bag list, up to the list of quads.
     void showForging() {
         ForgingPanel::instance().show();
@@ -36,8 +25,6 @@ struct PlayerWithFullBag : HeadlessClient {
         frame();
         drawFrame(list);
     }
-
-    DrawList list;
 };
 
 void firstOpeningOfForging(benchmark::State& state) {

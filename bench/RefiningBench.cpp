@@ -1,3 +1,4 @@
+#include "FullBag.h"
 #include "StaysFlat.h"
 #include "component/Widgets.h"
 #include "engine/Engine.h"
@@ -13,35 +14,19 @@ namespace {
 
 constexpr auto refining = "uiLayer/EquipBaptizePanel(Clone)";
 
-/// Every slot of the bag holds a washable piece, washed, and the rest of the bag is filled with others.
+/// Every slot of the bag holds a washable piece, washed.
 server::bagList bagOfPieces() {
-    server::bagList bag{.bagEnum = 1};
-    for (const auto& [id, row] : excel::equipItem) {
-        const auto slot = std::ssize(bag.list) + 1;
-        if (slot > Define::bagCap()) break;
-        bag.list.push_back({.grid = id,
-                            .id = id,
-                            .index = slot,
-                            .cnt = 1,
-                            .equipData = {.baptize = {.mofangMin = 10, .mofangMax = 20}}});
-    }
-    return bag;
+    return bench::bagOfPieces([](const ItemRow&) { return true; },
+                              {.baptize = {.mofangMin = 10, .mofangMax = 20}});
 }
 
-struct PlayerWithFullBag : HeadlessClient {
-    PlayerWithFullBag() {
-        start();
-        enterWorld(*this, {.watchesGate = false});
-        receive(bagOfPieces());
-        drawFrame(list);
-    }
+struct PlayerWithFullBag : bench::PlayerWithFullBag {
+    PlayerWithFullBag() : bench::PlayerWithFullBag(bagOfPieces()) {}
     void showRefining() {
         EquipBaptizePanel::instance().show();
         click(std::string(refining) + "/equipSelectNode/equipSelect(Clone)/bagEquip");
         drawFrame(list);
     }
-
-    DrawList list;
 };
 
 void firstOpeningOfRefining(benchmark::State& state) {
