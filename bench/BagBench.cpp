@@ -29,7 +29,7 @@ server::bagList fullStore(BagKind kind) {
 }
 
 struct PlayerWithFullBag : bench::PlayerWithFullBag {
-    PlayerWithFullBag() : bench::PlayerWithFullBag(fullStore(BagKind::Bag)) {}
+    PlayerWithFullBag() : bench::PlayerWithFullBag([] { return fullStore(BagKind::Bag); }) {}
     /// Up to the list of quads.
     void showBag() {
         BagPanel::instance().show();

@@ -17,7 +17,7 @@ server::bagList bagOfPieces() {
 }
 
 struct PlayerWithFullBag : bench::PlayerWithFullBag {
-    PlayerWithFullBag() : bench::PlayerWithFullBag(bagOfPieces()) {}
+    PlayerWithFullBag() : bench::PlayerWithFullBag(bagOfPieces) {}
     /// The window on its bag list, up to the list of quads.
     void showForging() {
         ForgingPanel::instance().show();

@@ -22,12 +22,13 @@ server::bagList bagOfPieces(Fits fits, const EquipData& upgrades) {
     return bag;
 }
 
-/// A player in the world whose bag is `bag`, with the screen drawn once.
+/// A player in the world whose bag is what `bag` gives, with the screen drawn once. The bag is made once the
+/// client has started, since the tables are read through it.
 struct PlayerWithFullBag : HeadlessClient {
-    explicit PlayerWithFullBag(const server::bagList& bag) {
+    explicit PlayerWithFullBag(server::bagList (*bag)()) {
         start();
         enterWorld(*this, {.watchesGate = false});
-        receive(bag);
+        receive(bag());
         drawFrame(list);
     }
 

@@ -21,7 +21,7 @@ server::bagList bagOfPieces() {
 }
 
 struct PlayerWithFullBag : bench::PlayerWithFullBag {
-    PlayerWithFullBag() : bench::PlayerWithFullBag(bagOfPieces()) {}
+    PlayerWithFullBag() : bench::PlayerWithFullBag(bagOfPieces) {}
     void showRefining() {
         EquipBaptizePanel::instance().show();
         click(std::string(refining) + "/equipSelectNode/equipSelect(Clone)/bagEquip");
