@@ -9,7 +9,7 @@ namespace {
 const std::string entry = "uiLayer/CommonMissionNpc(Clone)";
 const std::string events = "mainUILayer/MainUI(Clone)/Task(Clone)/taskBg/huodongBody/";
 
-class TimedEvents : public Tour {
+class TimedEventsTour : public Tour {
 protected:
     /// Opens the event, and talks to its NPC.
     void talkTo(const std::string& key, const std::string& npcId) {
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(TimedEvents, KillRanking) {
+TEST_F(TimedEventsTour, KillRanking) {
     talkTo("cbtx", "npc_92");
     visit("kill-ranking-entry", entry);
     click(entry + "/enter");
@@ -37,7 +37,7 @@ TEST_F(TimedEvents, KillRanking) {
     visit("kill-banner", "mainUILayer/MainUI(Clone)/KillView(Clone)");
 }
 
-TEST_F(TimedEvents, FlagBattle) {
+TEST_F(TimedEventsTour, FlagBattle) {
     talkTo("wzzc", "npc_83");
     visit("flag-entry", entry);
     click(entry + "/enter");
@@ -47,7 +47,7 @@ TEST_F(TimedEvents, FlagBattle) {
     visit("flag-rules", "uiLayer/CaptureTheFlagTip(Clone)");
 }
 
-TEST_F(TimedEvents, MirageTemple) {
+TEST_F(TimedEventsTour, MirageTemple) {
     for (const char* line : {"lv 80", "item item_token_h 200"}) console(line);
     ASSERT_TRUE(TaskManager::openNpcPanel("npc_74"));
     wait(0.3);
@@ -64,7 +64,7 @@ TEST_F(TimedEvents, MirageTemple) {
     visit("temple-tracker", events + "Instance(Clone)");
 }
 
-TEST_F(TimedEvents, DemonInvasion) {
+TEST_F(TimedEventsTour, DemonInvasion) {
     talkTo("mzrq", "npc_11");
     visit("demon-invasion-entry", entry);
     click(entry + "/enter");
@@ -75,7 +75,7 @@ TEST_F(TimedEvents, DemonInvasion) {
     visit("secret-realm-entry", entry);
 }
 
-TEST_F(TimedEvents, GoldCarnival) {
+TEST_F(TimedEventsTour, GoldCarnival) {
     talkTo("tjyb_1", "npc_75");
     visit("gold-carnival-entry", entry);
     click(entry + "/enter");
@@ -83,7 +83,7 @@ TEST_F(TimedEvents, GoldCarnival) {
     visit("gold-carnival-tracker", events + "LittleBox(Clone)");
 }
 
-TEST_F(TimedEvents, Tyrant) {
+TEST_F(TimedEventsTour, Tyrant) {
     talkTo("bjjl_1", "npc_76");
     visit("tyrant-entry", entry);
     click(entry + "/enter");
@@ -91,7 +91,7 @@ TEST_F(TimedEvents, Tyrant) {
     visit("tyrant-tracker", events + "TyrantTrace(Clone)");
 }
 
-TEST_F(TimedEvents, TreasureSnatch) {
+TEST_F(TimedEventsTour, TreasureSnatch) {
     talkTo("mjdb", "npc_78");
     visit("snatch-entry", entry);
     click(entry + "/enter");
@@ -99,7 +99,7 @@ TEST_F(TimedEvents, TreasureSnatch) {
     visit("snatch-tracker", events + "SecretAreaTrace(Clone)");
 }
 
-TEST_F(TimedEvents, StoneMaze) {
+TEST_F(TimedEventsTour, StoneMaze) {
     std::string describer, judge;
     for (const auto& [id, row] : excel::Npc) {
         if (row->job == NpcJob::MazeDescription) describer = id;
@@ -119,7 +119,7 @@ TEST_F(TimedEvents, StoneMaze) {
     visit("maze-judge", "uiLayer/shiMuMiZhen(Clone)");
 }
 
-TEST_F(TimedEvents, DiamondMine) {
+TEST_F(TimedEventsTour, DiamondMine) {
     for (const char* line : {"item item_iron 9", "item item_p_gold 2"}) console(line);
     talkTo("zskd", excel::ActivityMgr.at("zskd")->npcId);
     visit("mine-overseer", "topLayer/kuangdong(Clone)");
