@@ -18,9 +18,11 @@ struct TableShape {
     std::shared_ptr<const void> (*readRow)(const Literal::Entry&, UnknownFields);
 };
 
-/// A table's contents at one moment: a row for each entry of the literal.
+/// A table's contents at one moment: a row for each key. `keys` holds the keys alone, in the literal's order,
+/// each to `true`: the parsed values are dropped once the rows are made, since they would double what a table
+/// keeps in memory.
 struct TableRows {
-    Literal literal;
+    Literal keys;
     std::vector<std::shared_ptr<const void>> rows;
 };
 
@@ -121,7 +123,7 @@ public:
     /// Null when the table lacks the key.
     RowPtr<Row> find(const KeyArg& key) const {
         const detail::TableRows& table = *contents();
-        const auto index = indexIn(table.literal, key);
+        const auto index = indexIn(table.keys, key);
         return index ? rowAt(table, *index) : nullptr;
     }
     /// `find` for an id from the server that ought to be there: a miss also logs one error line.
@@ -136,7 +138,7 @@ public:
         if (!row) detail::throwMissingRow(name_, plain(key));
         return row;
     }
-    bool contains(const KeyArg& key) const { return indexIn(contents()->literal, key).has_value(); }
+    bool contains(const KeyArg& key) const { return indexIn(contents()->keys, key).has_value(); }
 
     /// The first row, in key order, that `test(const Row&)` accepts.
     template <class Test>
@@ -192,7 +194,7 @@ private:
     }
     static Entry entryAt(const detail::TableRows& table, std::size_t index) {
         RowPtr<Row> row = rowAt(table, index);
-        return {readAs<Key>(table.literal.entries()[index].key), std::move(row)};
+        return {readAs<Key>(table.keys.entries()[index].key), std::move(row)};
     }
 
     std::string_view name_;

@@ -24,9 +24,11 @@ std::shared_ptr<const TableRows> readRows(std::string_view name, const Literal& 
                                           const TableShape& shape,
                                           UnknownFields unknown = UnknownFields::Ignored) {
     auto result = std::make_shared<TableRows>();
-    result->literal = table;
+    std::vector<Literal::Entry> keys;
+    keys.reserve(table.entries().size());
     std::unordered_map<Literal, std::shared_ptr<const void>, Literal::Hash> distinct;
     for (const Literal::Entry& entry : table.entries()) {
+        keys.push_back({entry.key, true});
         try {
             shape.checkKey(entry.key);
         } catch (const Failure& failure) {
@@ -40,6 +42,7 @@ std::shared_ptr<const TableRows> readRows(std::string_view name, const Literal& 
             fail("{}{}", name, failure.what());
         }
     }
+    result->keys = Literal::table(std::move(keys));
     return result;
 }
 
@@ -72,17 +75,16 @@ std::vector<std::string> TableStore::shippedNames() {
 }
 
 Literal TableStore::literal(std::string_view name) {
-    return instance().load(name).current();
+    return instance().load(name).current(name);
 }
 
 void TableStore::applyOverride(std::string_view name, const Literal& rows) {
-    Loaded& table = instance().load(name);
-    table.replace(name, merged(table.shipped, rows));
+    instance().load(name).replace(name, rows);
 }
 
 void TableStore::resetToShipped(std::string_view name) {
     auto& tables = instance().tables_;
-    if (const auto found = tables.find(name); found != tables.end() && found->second.overridden)
+    if (const auto found = tables.find(name); found != tables.end() && found->second.override)
         found->second.replace(name, std::nullopt);
 }
 
@@ -97,12 +99,12 @@ const std::shared_ptr<const TableRows>& TableStore::rowsOf(std::string_view name
 
     std::shared_ptr<const TableRows> rows;
     try {
-        rows = readRows(name, table.current(), shape);
+        rows = readRows(name, table.current(name), shape);
     } catch (const Failure& failure) {
-        if (!table.overridden) throw;
+        if (!table.override) throw;
         Log::error("dropped the server's override of {}", failure.what());
         table.replace(name, std::nullopt);
-        rows = readRows(name, table.shipped, shape);
+        rows = readRows(name, readShipped(name), shape);
     }
     table.views.push_back({shape, std::move(rows)});
     return table.views.back().rows;
@@ -110,16 +112,22 @@ const std::shared_ptr<const TableRows>& TableStore::rowsOf(std::string_view name
 
 TableStore::Loaded& TableStore::load(std::string_view name) {
     if (const auto found = tables_.find(name); found != tables_.end()) return found->second;
-    return tables_.emplace(name, Loaded{readShipped(name)}).first->second;
+    // A name that no table ships stays without views: each reading of it throws.
+    return tables_.emplace(name, Loaded{}).first->second;
 }
 
-void TableStore::Loaded::replace(std::string_view name, std::optional<Literal> merged) {
+Literal TableStore::Loaded::current(std::string_view name) const {
+    Literal shipped = readShipped(name);
+    return override ? merged(shipped, *override) : shipped;
+}
+
+void TableStore::Loaded::replace(std::string_view name, std::optional<Literal> rows) {
     // Everything that can fail comes before the first change.
+    const Literal contents = rows ? merged(readShipped(name), *rows) : readShipped(name);
     std::vector<View> fresh;
-    for (const View& view : views)
-        fresh.push_back({view.shape, readRows(name, merged.value_or(shipped), view.shape)});
+    for (const View& view : views) fresh.push_back({view.shape, readRows(name, contents, view.shape)});
     views = std::move(fresh);
-    overridden = std::move(merged);
+    override = std::move(rows);
 }
 
 const std::shared_ptr<const TableRows>& detail::rowsOf(std::string_view table, const TableShape& shape) {

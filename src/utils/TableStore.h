@@ -33,13 +33,16 @@ private:
         detail::TableShape shape;
         std::shared_ptr<const detail::TableRows> rows;
     };
+    /// A table that was asked for. Its text is parsed again whenever a view is made, rather than kept: only
+    /// the rows stay in memory.
     struct Loaded {
-        Literal shipped;
-        std::optional<Literal> overridden;
+        /// The server's rows, as it sent them.
+        std::optional<Literal> override;
         std::vector<View> views;
 
-        const Literal& current() const { return overridden ? *overridden : shipped; }
-        void replace(std::string_view name, std::optional<Literal> merged);
+        /// The shipped table with the override merged in.
+        Literal current(std::string_view name) const;
+        void replace(std::string_view name, std::optional<Literal> override);
     };
 
     Loaded& load(std::string_view name);

@@ -11,9 +11,9 @@ namespace jade {
 
 void IllustratedFacade::init() {
     IllustratedMsg::init();
-    // The handbook's icons come from the monsters' table and its totals from the class's bonus table: both
-    // are read at start-up. The handbook's own table, the largest of all, is read at the first opening: at
-    // start-up it would stay in memory in every fight.
+    // The handbook's table is the largest of all, its icons come from the monsters' table and its totals from
+    // the class's bonus table: all are read at start-up, so that the window's first opening stays short.
+    excel::handbook.find("");
     excel::Monster.find("");
     for (const Job job : allJobs) IllustratedModel::getAttrTab(job).find(0);
     EventManager::AddListener(events::openIllustratedPanel, [] { IllustratedPanel::instance().show(); });
