@@ -210,6 +210,39 @@ TEST_F(EventsWindow, TheRankingShowsThePlacesAndTheOwnPlace) {
     EXPECT_THAT(sent(), ElementsAre(request::chargeRankTakeReward{3}));
 }
 
+TEST_F(EventsWindow, EachInfoReplyDrawsItsAmountOnItsOwnPage) {
+    const struct {
+        std::string id;
+        wire::Message reply;
+        std::string line, text;
+    } pages[]{
+        {"totalConsume", server::totalConsumeActInfo{.consume_num = 4321, .remainSec = 60}, "/progress",
+         "已经消费4321元宝"},
+        {"totalDigs", server::digsTotalActInfo{.digsNum = 4321, .remainSec = 60}, "/progress",
+         "已挖宝4321次"},
+        {"totalDigsTwo", server::digsTotalTwoActInfo{.digsNum = 1234, .remainSec = 60}, "/progress",
+         "已挖宝1234次"},
+        {"totalActive", server::totalActiveActInfo{.active_num = 4321, .remainSec = 60}, "/progress",
+         "已获得4321活跃点"},
+        {"resYm", server::resYuMaoActInfo{.yumaoNum = 4321, .remainSec = 60}, "/progress",
+         "已累计获得：4321羽毛"},
+        {"resBs", server::resBaoShiActInfo{.baoshiNum = 4321, .remainSec = 60}, "/progress",
+         "已累计获得：4321宝石碎片"},
+        {"resTJ", server::resTeJieActInfo{.teJieNum = 4321, .remainSec = 60}, "/progress",
+         "已累计获得：4321特戒精华"},
+        {"consumeRank", server::consumeRankActInfo{.consume_num = 4321, .remainSec = 60}, "/myRank/cost",
+         "4321"},
+        {"digsRank", server::digsRankActInfo{.digsNum = 1234, .remainSec = 60}, "/myRank/cost", "1234"},
+    };
+    for (const auto& [id, reply, line, expected] : pages) {
+        open({{id, 0}});
+        receive(reply);
+        EXPECT_EQ(events().currInfo(), id);
+        EXPECT_THAT(text(window + line), HasSubstr(expected)) << id;
+        click(window + "/Close");
+    }
+}
+
 TEST_F(EventsWindow, TheCountdownRunsForThePageShownAndTheOnlineTimeCountsUp) {
     open({{"onlineGift", 0}});
     receive(server::onlinegiftActInfo{.onlineSec = 3599, .remainSec = 600});

@@ -76,6 +76,7 @@ TEST_F(Notices, HintsLeaveOutTheWaysThatAreClosed) {
     receive(server::fubenSwlcNum{.num = 0});
     EXPECT_THAT(texts(hints), Not(Contains("守卫龙城")));
     receive(server::exprefineRefineExp{.times = 5});
+    EXPECT_THAT(texts(hints), Not(Contains("经验炼制")));
     reachLevel(69);
     EXPECT_THAT(hintsFor(OTYPE_LEVEL), ElementsAre("装备回收"));
     click(hints + "/Content/6");

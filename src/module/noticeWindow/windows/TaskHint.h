@@ -14,8 +14,11 @@ public:
     static constexpr auto uiPath = "UI/Prefab/hintPanel/TaskHint";
     static constexpr auto shownOn = UILayer::tinkShowLayer;
 
-    /// Takes today's number of experience refinings.
-    void exprefineRefineExp(int times) { times_ = times; }
+    /// Takes today's number of experience refinings; the fifth takes refining off the list that is shown.
+    void exprefineRefineExp(int times) {
+        times_ = times;
+        redrawIfShown();
+    }
     /// Takes whether one of the new server's packs can still be bought.
     void serveractGiftBagLeft(int index, bool canBuy);
     /// Lists the ways again while they are shown, as one of them may have closed.
