@@ -64,6 +64,11 @@ protected:
         act();
         ASSERT_TRUE(waitUntil([&] { return step() != before; }, 10)) << "stuck at " << before;
     }
+    /// Plays on to a step that a window finishes, and presses the step's go button.
+    void goTo(const std::string& taskId) {
+        ASSERT_NO_FATAL_FAILURE(playUntil(taskId));
+        ASSERT_NO_FATAL_FAILURE(awaitToClick(goButtonOf(taskId)));
+    }
     void awaitToClick(const std::string& path) {
         ASSERT_TRUE(waitUntil([&] { return shown(path); }, 30)) << path << " at " << step();
         click(path);
@@ -86,8 +91,7 @@ TEST_F(Story, ANewRolePlaysTheWholeStoryByTheTracker) {
     ASSERT_NO_FATAL_FAILURE(finishIn(betterPiece, [&] { click(betterPiece); }));
 
     // The town: the recycler's window opens where the walk ends.
-    ASSERT_NO_FATAL_FAILURE(playUntil("task_1_12"));
-    click(goButtonOf("task_1_12"));
+    ASSERT_NO_FATAL_FAILURE(goTo("task_1_12"));
     ASSERT_NO_FATAL_FAILURE(finishIn("uiLayer/ReceivePanel(Clone)",
                                      [&] { click("uiLayer/ReceivePanel(Clone)/container1/REquipment"); }));
     click("uiLayer/BackpackPanel1(Clone)/Close");
@@ -96,7 +100,7 @@ TEST_F(Story, ANewRolePlaysTheWholeStoryByTheTracker) {
     ASSERT_NO_FATAL_FAILURE(playUntil("task_1_14_01"));
     EXPECT_EQ(level(), 45);
     ASSERT_NO_FATAL_FAILURE(awaitToClick(betterPiece));
-    click(goButtonOf("task_1_14_01"));
+    ASSERT_NO_FATAL_FAILURE(awaitToClick(goButtonOf("task_1_14_01")));
     const std::string forging = "uiLayer/Forging(Clone)/";
     ASSERT_NO_FATAL_FAILURE(finishIn(forging + "intensify(Clone)", [&] {
         click(forging + "intensify(Clone)/buyTime/buyTime");
@@ -106,16 +110,14 @@ TEST_F(Story, ANewRolePlaysTheWholeStoryByTheTracker) {
     EXPECT_EQ(PlayerManager::getEquipByArea(AREA_WEAPON)->strengLv(), 1);
     click(forging + "commonModule/Close");
 
-    ASSERT_NO_FATAL_FAILURE(playUntil("task_1_15_01"));
-    click(goButtonOf("task_1_15_01"));
+    ASSERT_NO_FATAL_FAILURE(goTo("task_1_15_01"));
     ASSERT_NO_FATAL_FAILURE(finishIn("uiLayer/TeamPanel(Clone)",
                                      [&] { click("uiLayer/TeamPanel(Clone)/MyTeam(Clone)/createTeam"); }));
     click("uiLayer/TeamPanel(Clone)/Close");
 
     // The two trials: the smith's, and the dungeon whose scroll the innkeeper passed on.
-    ASSERT_NO_FATAL_FAILURE(playUntil("task_1_16_01"));
+    ASSERT_NO_FATAL_FAILURE(goTo("task_1_16_01"));
     EXPECT_EQ(level(), 70);
-    click(goButtonOf("task_1_16_01"));
     ASSERT_NO_FATAL_FAILURE(finishIn("uiLayer/BlacksmithPanel(Clone)", [&] {
         click("uiLayer/BlacksmithPanel(Clone)/itemContainer/Viewport/#1");
         ASSERT_NO_FATAL_FAILURE(clearDungeon());
@@ -127,13 +129,12 @@ TEST_F(Story, ANewRolePlaysTheWholeStoryByTheTracker) {
     }));
 
     // A guild that lets the hero in, and its warehouse, which takes the piece the governor gave.
-    ASSERT_NO_FATAL_FAILURE(playUntil("task_1_17_01"));
-    click(goButtonOf("task_1_17_01"));
+    ASSERT_NO_FATAL_FAILURE(goTo("task_1_17_01"));
     const std::string guilds = "uiLayer/ApplyGuildPanel(Clone)/";
     ASSERT_NO_FATAL_FAILURE(awaitToClick(guilds + "applyList/Viewport/Content/#1/ApplyGuide"));
     ASSERT_TRUE(waitUntil([] { return PlayerManager::isExistGuild(); }, 10));
     ASSERT_NO_FATAL_FAILURE(awaitToClick("uiLayer/GuildPanel(Clone)/Close"));
-    click(goButtonOf("task_1_17_01"));
+    ASSERT_NO_FATAL_FAILURE(awaitToClick(goButtonOf("task_1_17_01")));
     ASSERT_NO_FATAL_FAILURE(finishIn("uiLayer/GuildPanel(Clone)/GuildStorePanel(Clone)", [&] {
         click("uiLayer/GuildPanel(Clone)/GuildStorePanel(Clone)/bagList/**/Grid(Clone)");
         settle();
@@ -142,9 +143,8 @@ TEST_F(Story, ANewRolePlaysTheWholeStoryByTheTracker) {
     click("uiLayer/GuildPanel(Clone)/Close");
 
     // The rebirth, by the first of the ways that the tracker offers.
-    ASSERT_NO_FATAL_FAILURE(playUntil("task_1_138_01"));
+    ASSERT_NO_FATAL_FAILURE(goTo("task_1_138_01"));
     EXPECT_EQ(level(), 80);
-    click(goButtonOf("task_1_138_01"));
     ASSERT_NO_FATAL_FAILURE(awaitToClick(hint + "/Content/1"));
     ASSERT_NO_FATAL_FAILURE(finishIn("uiLayer/RolePanle(Clone)/RoleRecycle(Clone)", [&] {
         click("uiLayer/RolePanle(Clone)/RoleRecycle(Clone)/leftPart/reincarnation");
