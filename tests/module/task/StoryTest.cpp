@@ -84,7 +84,13 @@ protected:
     }
 };
 
-TEST_F(Story, ANewRolePlaysTheWholeStoryByTheTracker) {
+/// By class and sex, for the class's rewards and its way of fighting.
+class WholeStory : public Story, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    WholeStory() { newcomer.role = {.name = "甲", .sex = GetParam().second, .job = GetParam().first}; }
+};
+
+TEST_P(WholeStory, ANewRolePlaysItByTheTracker) {
     settle();
     ASSERT_NO_FATAL_FAILURE(playUntil("task_1_5"));
     EXPECT_EQ(level(), 20);
@@ -157,6 +163,9 @@ TEST_F(Story, ANewRolePlaysTheWholeStoryByTheTracker) {
     ASSERT_NO_FATAL_FAILURE(playUntil("", TTYPE_BRANCH));
     EXPECT_THAT(texts(taskRows), Not(Contains(HasSubstr("[支线]"))));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachClass, WholeStory,
+                         testing::Values(std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 1}));
 
 TEST_F(Story, TheSlayerTaskIsTakenHuntedAndPaid) {
     console("task task_1_14_01");
