@@ -311,6 +311,11 @@ TEST_F(ChatWindow, NoticesCrossOneAfterAnother) {
 
 using ChatOnServer = OnPracticeServer;
 
+TEST_F(ChatOnServer, TheNoticeLineSendsTheWholeNotice) {
+    console("notice 城门 今晚 关闭");
+    EXPECT_THAT(texts(banner), ElementsAre("城门 今晚 关闭"));
+}
+
 TEST_F(ChatOnServer, TwoPlayersTalkAndFollowEachOthersLinks) {
     HeadlessClient& other = addPlayer("乙");
     other.context();

@@ -11,6 +11,13 @@ std::string Arguments::word() {
     return std::string(taken);
 }
 
+std::string Arguments::rest() {
+    if (isEmpty()) showUsage();
+    const std::string_view taken = rest_.substr(rest_.find_first_not_of(' '));
+    rest_ = {};
+    return std::string(taken);
+}
+
 std::int64_t Arguments::number(std::int64_t least, std::int64_t most, std::optional<std::int64_t> fallback) {
     const std::string_view taken = next();
     const std::optional<std::int64_t> value = taken.empty() ? fallback : toInteger(taken);

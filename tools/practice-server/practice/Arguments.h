@@ -15,6 +15,8 @@ public:
 
     bool isEmpty() const { return rest_.find_first_not_of(' ') == std::string_view::npos; }
     std::string word();
+    /// The words that are left, as they were typed.
+    std::string rest();
     /// With a fallback, the number may be left out.
     std::int64_t number(std::int64_t least, std::int64_t most, std::optional<std::int64_t> fallback = {});
 

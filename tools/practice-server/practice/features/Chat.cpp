@@ -87,7 +87,7 @@ Chat::Chat() {
     listen<LoggedIn>(&Chat::onLoggedIn);
     listen<Tick>(&Chat::onTick);
     command("notice TEXT", [](Role&, Arguments& line) {
-        Accounts::instance().broadcast(server::broadcastRunLight{.str = line.word()});
+        Accounts::instance().broadcast(server::broadcastRunLight{.str = line.rest()});
     });
     command("chatter", [this](Role&, Arguments&) {
         for (const Announcement& each : announcements) {

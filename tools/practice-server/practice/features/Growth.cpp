@@ -64,6 +64,7 @@ void beReborn(Role& role) {
     ++role.zhuan;
     sendRebirth(role);
     Attributes::refresh(role);
+    tell(Reborn{role});
 }
 
 /// A level is given up with the bound money.

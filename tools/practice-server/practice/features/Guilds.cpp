@@ -1,6 +1,6 @@
-// Guilds: twenty of them, two holding the regulars, the rest run by made-up members who never log in. A
-// guild's leaders approve, appoint and expel; members donate money and items, send red packets, call each
-// other together, and meet the guild's boss and its bonfire on maps of their own.
+// Guilds: twenty of them, two holding the regulars, the rest run by made-up members who never log in, and
+// who let in whoever applies. A guild's leaders approve, appoint and expel; members donate money and items,
+// send red packets, call each other together, and meet the guild's boss and its bonfire on maps of their own.
 
 #include "engine/core/Utf8.h"
 #include "module/guild/GuildTables.h"
@@ -173,6 +173,7 @@ private:
     void addFire(Role& role);
     void goToFire(Role& role);
     void onTick(const Tick& tick);
+    void admitApplicants(Guild& guild);
     Member& madeUpMember(Guild& guild);
     Role& regularWithoutGuild();
 
@@ -294,7 +295,7 @@ Guilds::Guilds() {
             if (!roleOf(member) && member.logoutMinute == 0 && member.office != Leader)
                 return void(member.logoutMinute = 1);
     });
-    command("guilddonate N", [this](Role& role, Arguments& line) {
+    command("guilddonate [N]", [this](Role& role, Arguments& line) {
         Guild& guild = guildOf(role);
         Member& donor = madeUpMember(guild);
         const std::int64_t money = line.number(1, 429496, 10) * donationUnit;
@@ -651,6 +652,7 @@ void Guilds::goToFire(Role& role) {
 void Guilds::onTick(const Tick& tick) {
     if (tick.number % (5 * Server::ticksPerSecond) != 0) return;
     const std::int64_t now = Calendar::now();
+    for (Guild& guild : guilds_) admitApplicants(guild);
     for (Guild& guild : guilds_)
         for (const Member& member : guild.members) {
             Role* role = roleOf(member);
@@ -662,6 +664,21 @@ void Guilds::onTick(const Tick& tick) {
                 role->send(server::guildWineFubenInfo{(bonfireSeconds - (guild.bonfireEnds - now)) * 120,
                                                       guild.winesLeft, winesPerDay, guild.bonfireEnds - now});
         }
+}
+
+/// The leader of a made-up guild is only a name, and lets in whoever applies and is online, so that a player
+/// can join a guild as well as found one.
+void Guilds::admitApplicants(Guild& guild) {
+    const auto leader = std::ranges::find(guild.members, int(Leader), &Member::office);
+    if (leader == guild.members.end() || roleOf(*leader)) return;
+    const std::vector<Role*> roles = People::all();
+    for (const std::string& id : std::vector(guild.applicants)) {
+        const auto applicant = std::ranges::find(roles, id, &Role::id);
+        if (applicant == roles.end() || !(*applicant)->isOnline() || !(*applicant)->guildName.empty() ||
+            std::ssize(guild.members) >= levelRow(guild.level)->memberCap)
+            continue;
+        join(**applicant, guild);
+    }
 }
 
 Member& Guilds::madeUpMember(Guild& guild) {
