@@ -90,7 +90,7 @@ void TurnTable::creatGiftIcon() {
 void TurnTable::actInfo(const WheelInfo& info) {
     info_ = info;
     clearCountdown_.start(info.dayRemain, {this, &TurnTable::refreshTimes},
-                     {this, &TurnTable::refreshTimes, std::int64_t{0}});
+                          {this, &TurnTable::refreshTimes, std::int64_t{0}});
     if (times_ != 1) return;
     times_ = 2;
     refresh();
