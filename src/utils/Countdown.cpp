@@ -10,7 +10,7 @@ void Countdown::start(std::int64_t seconds, Callback<std::int64_t> onTick, Callb
     onTick_ = std::move(onTick);
     onEnd_ = std::move(onEnd);
     Timer::add({this, &Countdown::step}, stepSeconds);
-    report();
+    if (first_ == FirstTick::atOnce) report();
 }
 
 void Countdown::stop() {

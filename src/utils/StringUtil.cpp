@@ -1,6 +1,7 @@
 #include "utils/StringUtil.h"
 
 #include "engine/core/Utf8.h"
+#include "utils/Helper.h"
 #include "utils/Text.h"
 
 #include <fmt/format.h>
@@ -49,6 +50,11 @@ std::string formatSecondsToStringDay(double seconds, bool simplify) {
     if (simplify && total < day) return formatSecondsToStringCN(static_cast<double>(total));
     return fmt::format("{}天{}小时{}分钟{}秒", total / day, total % day / hour, total % hour / minute,
                        total % minute);
+}
+
+std::string formatDaysHoursMinutes(double seconds) {
+    const Helper::TimeSplit left = Helper::toTimeDHMS(std::max(0.0, seconds));
+    return fmt::format("{}天{}时{}分", left.day, left.hour, left.min);
 }
 
 std::optional<std::string> getStratum(std::int64_t level) {

@@ -17,6 +17,8 @@ std::string formatSecondsToString(double seconds, int fields = 3);
 std::string formatSecondsToStringCN(double seconds);
 /// "0天1小时0分钟0秒"; `simplify` leaves out the leading units that are zero. A fraction is dropped.
 std::string formatSecondsToStringDay(double seconds, bool simplify = false);
+/// "1天2时3分", the seconds left out. The days start over after a year, as `Helper::toTimeDHMS` counts them.
+std::string formatDaysHoursMinutes(double seconds);
 
 /// The Chinese numeral of 1 to 30.
 std::optional<std::string> getStratum(std::int64_t level);

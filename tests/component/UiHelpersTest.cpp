@@ -1,8 +1,10 @@
 #include "component/FlyTo.h"
 #include "component/Grid.h"
 #include "component/InputLimitCotroller.h"
+#include "component/Progress.h"
 #include "component/QualityColor.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "manager/UIManager.h"
 #include "support/ClientTest.h"
 #include "utils/Helper.h"
@@ -67,6 +69,21 @@ TEST_F(UiHelpers, ClearingAListSparesItsHiddenPattern) {
     Helper::clearScroll(content);
     ASSERT_EQ(content.childCount(), 1);
     EXPECT_EQ(content.getChild(0).name(), "pattern");
+}
+
+TEST_F(UiHelpers, ABarIsFilledWithinItsEndsAndReadsAsACount) {
+    struct Case {
+        std::int64_t now, most;
+        double withoutGoal, filled;
+    };
+    for (const Case& c : {Case{3, 4, 0, 0.75}, Case{9, 4, 0, 1}, Case{-2, 4, 0, 0}, Case{5, 0, 0, 0},
+                          Case{5, 0, 1, 1}, Case{0, -3, 1, 1}})
+        EXPECT_EQ(progressOf(c.now, c.most, c.withoutGoal), c.filled) << c.now << "/" << c.most;
+
+    Node& bar = build(R"(<Bar><Text name="value"/></Bar>)");
+    showProgress(bar.find<Image>("Fill"), bar.find<Text>("value"), 120, 80);
+    EXPECT_EQ(bar.find<Text>("value").text(), "120/80");
+    EXPECT_EQ(bar.find<Image>("Fill").fillAmount(), 1);
 }
 
 } // namespace

@@ -57,6 +57,7 @@ TEST(Formats, AmountsDurationsAndNumerals) {
         {formatSecondsToStringDay(59.9), "0天0小时0分钟59秒"},
         {formatSecondsToStringDay(59.9, true), "59秒"},
         {formatSecondsToStringDay(90061, true), "1天1小时1分钟1秒"},
+        {formatDaysHoursMinutes(366 * 86400 + 3661) + formatDaysHoursMinutes(-5), "1天1时1分0天0时0分"},
         {*getStratum(10) + *getStratum(21) + *getStratum(30), "十二十一三十"},
         {getStratum(0).value_or("-") + getStratum(31).value_or("-"), "--"},
         {makeChineseFixLen("一a三四五", 3), "一a三"},

@@ -49,18 +49,23 @@ TEST_F(Timers, AreDueStrictlyAfterTheirDelay) {
 }
 
 TEST_F(Timers, ACountdownEndsOnceUnlessItIsStopped) {
-    Countdown countdown;
-    const auto start = [&](int seconds) {
-        countdown.start(
+    Countdown countdown, later{Countdown::FirstTick::afterStep};
+    const auto start = [&](Countdown& which, int seconds) {
+        which.start(
             seconds, [this](std::int64_t left) { calls += std::to_string(left); }, [this] { note('e'); });
     };
-    start(3);
+    start(countdown, 3);
     EXPECT_EQ(frames(4, 1.25), "32|1|e||");
-    start(0);
+    start(countdown, 0);
     EXPECT_EQ(frames(1, 1.25), "e|");
-    start(2);
+    start(countdown, 2);
     countdown.stop();
     EXPECT_EQ(frames(2, 1.25), "2||");
+
+    start(later, 3);
+    EXPECT_EQ(frames(4, 1.25), "2|1|e||");
+    start(later, 0);
+    EXPECT_EQ(frames(2, 1.25), "e||");
 }
 
 TEST_F(Timers, AreKeyedByCallbackAndEndWithTheirOwner) {

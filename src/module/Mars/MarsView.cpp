@@ -170,13 +170,10 @@ void MarsView::selectMars(int k) {
             .in(find<Node>(fmt::format("MarsInfo/equip{}", piece + 1)))
             .onInit(equipInfos_[index][piece]);
 
-    const auto look = excel::playerMonster.find(row->monsterId);
-    const std::string wing = look && !look->wing.empty() ? "UI/roleModel/" + look->wing : "";
-    const std::string weapon = look && look->weapon > 0 ? fmt::format("UI/roleModel/{}", look->weapon) : "";
-    const std::string body = look && look->cloth > 0 ? fmt::format("UI/roleModel/{}", look->cloth) : "";
-    model_->updateWing(wing);
-    model_->updateWeapon(weapon);
-    model_->updateBody(body);
+    if (const auto look = excel::playerMonster.find(row->monsterId))
+        model_->dress(look->cloth, look->weapon, look->wing);
+    else
+        model_->dress(0, 0, "");
 }
 
 void MarsView::onSummon() {

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/text/Markup.h"
 #include "utils/Helper.h"
-#include "utils/Timer.h"
 #include "wire/Msg.h"
 
 #include <fmt/format.h>
@@ -48,10 +47,9 @@ void HarvestRankItem::onInit(const CollectTier& record, const std::string& actId
             state.node().SetActive(true);
         } else {
             places.setText("领先\n" + literal(firstName));
-            if (remainSec_ > 0) {
-                showLead();
-                Timer::add({this, &HarvestRankItem::playTime}, 1);
-            }
+            if (remainSec_ > 0)
+                countdown_.start(remainSec_, {this, &HarvestRankItem::showLead},
+                                 {this, &HarvestRankItem::showLead, std::int64_t{0}});
         }
     } else {
         places.setText(std::to_string(record.leftNum));
@@ -75,18 +73,12 @@ void HarvestRankItem::onInit(const CollectTier& record, const std::string& actId
     if (bag) gridList_.fill(find<Node>("profitBody/Viewport/Content"), bag->reward);
 }
 
-void HarvestRankItem::showLead() {
-    const Helper::TimeSplit left = Helper::toTimeDHMS(static_cast<double>(remainSec_));
+void HarvestRankItem::showLead(std::int64_t left) {
+    remainSec_ = left;
+    const Helper::TimeSplit split = Helper::toTimeDHMS(static_cast<double>(left));
     Text& state = find<Text>("stateTxt");
-    state.setText(fmt::format("{}天{}小时{}分后\n仍领先获奖", left.day, left.hour, left.min));
+    state.setText(fmt::format("{}天{}小时{}分后\n仍领先获奖", split.day, split.hour, split.min));
     state.node().SetActive(true);
-}
-
-void HarvestRankItem::playTime() {
-    if (remainSec_ <= 0) return stopTime();
-    --remainSec_;
-    showLead();
-    if (remainSec_ <= 0) stopTime();
 }
 
 void HarvestRankItem::onReceive() {
@@ -94,7 +86,7 @@ void HarvestRankItem::onReceive() {
 }
 
 void HarvestRankItem::stopTime() {
-    Timer::remove(this, &HarvestRankItem::playTime);
+    countdown_.stop();
 }
 
 void HarvestRankItem::clearData() {

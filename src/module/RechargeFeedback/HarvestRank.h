@@ -4,6 +4,7 @@
 #include "component/Window.h"
 #include "module/RechargeFeedback/MarketActTables.h"
 #include "module/activity/ActivityParts.h"
+#include "utils/Countdown.h"
 #include "wire/ServerMessages.h"
 
 #include <string>
@@ -33,13 +34,13 @@ public:
 
 private:
     void Awake() override;
-    void playTime();
-    void showLead();
+    void showLead(std::int64_t left);
     void onReceive();
 
     CollectTier Itemdata_;
     std::string cellId_;
     std::int64_t remainSec_ = 0;
+    Countdown countdown_;
     RewardStrip gridList_;
 };
 

@@ -6,8 +6,7 @@
 #include "engine/core/Log.h"
 #include "manager/EventManager.h"
 #include "module/recharge/RechargePanel.h"
-#include "utils/Helper.h"
-#include "utils/Timer.h"
+#include "utils/StringUtil.h"
 #include "wire/Msg.h"
 
 #include <fmt/format.h>
@@ -26,9 +25,8 @@ void InvestmentPlan::onInit() {
 
 void InvestmentPlan::S_ReceptionMsg(const InvestState& state) {
     data_ = state;
-    clearTimer();
-    showTime();
-    Timer::add({this, &InvestmentPlan::tick}, 1);
+    countdown_.start(data_.remainSec, {this, &InvestmentPlan::showTime},
+                     {this, &InvestmentPlan::showTime, std::int64_t{0}});
     gridList_.clear();
     showAward();
     changeInvestAward();
@@ -47,14 +45,9 @@ void InvestmentPlan::changeBtnGray() {
     setButtonState(find<Button>("InvestAward"), live, !live);
 }
 
-void InvestmentPlan::tick() {
-    data_.remainSec = std::max<std::int64_t>(0, data_.remainSec - 1);
-    showTime();
-}
-
-void InvestmentPlan::showTime() {
-    const Helper::TimeSplit left = Helper::toTimeDHMS(static_cast<double>(data_.remainSec));
-    find<Text>("State").setText(fmt::format("剩余时间：{}天{}时{}分", left.day, left.hour, left.min));
+void InvestmentPlan::showTime(std::int64_t left) {
+    data_.remainSec = left;
+    find<Text>("State").setText("剩余时间：" + StringUtil::formatDaysHoursMinutes(static_cast<double>(left)));
 }
 
 void InvestmentPlan::showAward() {
@@ -79,7 +72,7 @@ void InvestmentPlan::onInvestAward() {
 }
 
 void InvestmentPlan::clearTimer() {
-    Timer::remove(this, &InvestmentPlan::tick);
+    countdown_.stop();
 }
 
 } // namespace jade

@@ -4,6 +4,7 @@
 #include "manager/Event.h"
 #include "module/RechargeFeedback/MarketActTables.h"
 #include "module/activity/ActivityParts.h"
+#include "utils/Countdown.h"
 
 #include <optional>
 
@@ -36,8 +37,7 @@ public:
 
 private:
     bool isBought() const { return data_.canTake != 0 || data_.hasTake != 0; }
-    void showTime();
-    void tick();
+    void showTime(std::int64_t left);
     void showAward();
     void changeInvestAward();
     void changeBtnGray();
@@ -45,6 +45,7 @@ private:
 
     RowPtr<InvestRow> cfg_;
     InvestState data_;
+    Countdown countdown_;
     RewardStrip gridList_;
 };
 

@@ -17,6 +17,7 @@
 #include "store/PlayerManager.h"
 #include "utils/CarpPrint.h"
 #include "utils/Helper.h"
+#include "utils/StringUtil.h"
 #include "utils/Text.h"
 #include "utils/Timer.h"
 #include "wire/Msg.h"
@@ -431,10 +432,9 @@ void RechargeFeedback::onHide() {
 void RechargeFeedback::updateHarvestRankView(const HarvestData& data) {
     if (data.actId != currInfo_) return;
     if (harvestRankView_) harvestRankView_->updateData(data.actId, data.list, data.firstName, data.remainSec);
-    if (data.remainSec > 0) {
-        const Helper::TimeSplit left = Helper::toTimeDHMS(static_cast<double>(data.remainSec));
-        find<Text>("time").setText(fmt::format("剩余时间：{}天{}时{}分", left.day, left.hour, left.min));
-    }
+    if (data.remainSec > 0)
+        find<Text>("time").setText("剩余时间：" +
+                                   StringUtil::formatDaysHoursMinutes(static_cast<double>(data.remainSec)));
     std::string_view amount = "已经获得:{}灵力";
     if (data.actId == "collectYM")
         amount = "已经获得:{}羽毛";
@@ -634,8 +634,8 @@ void RechargeFeedback::drawCountdown() {
         line.setText(fmt::format("今日在线：{}时{}分", online.hour, online.min));
         return;
     }
-    const Helper::TimeSplit left = Helper::toTimeDHMS(static_cast<double>(found->second.remainSec));
-    line.setText(fmt::format("剩余时间：{}天{}时{}分", left.day, left.hour, left.min));
+    line.setText("剩余时间：" +
+                 StringUtil::formatDaysHoursMinutes(static_cast<double>(found->second.remainSec)));
 }
 
 } // namespace jade

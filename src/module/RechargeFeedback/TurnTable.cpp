@@ -89,7 +89,8 @@ void TurnTable::creatGiftIcon() {
 
 void TurnTable::actInfo(const WheelInfo& info) {
     info_ = info;
-    Timer::add({this, &TurnTable::refreshTimes}, 1);
+    clearCountdown_.start(info.dayRemain, {this, &TurnTable::refreshTimes},
+                          {this, &TurnTable::refreshTimes, std::int64_t{0}});
     if (times_ != 1) return;
     times_ = 2;
     refresh();
@@ -143,9 +144,9 @@ void TurnTable::placeRecords() {
     find<ScrollView>("Record").scrollToTop();
 }
 
-void TurnTable::refreshTimes() {
+void TurnTable::refreshTimes(std::int64_t left) {
     if (!info_) return;
-    info_->dayRemain = std::max<std::int64_t>(0, info_->dayRemain - 1);
+    info_->dayRemain = left;
     find<Text>("ClearCountDown")
         .setText(StringUtil::formatSecondsToStringCN(static_cast<double>(info_->dayRemain)) + "后清零");
 }
@@ -248,7 +249,7 @@ void TurnTable::clearData() {
     find<Node>("TenLottery/Image").SetActive(false);
     times_ = 1;
     removeEffect();
-    Timer::remove(this, &TurnTable::refreshTimes);
+    clearCountdown_.stop();
 }
 
 void TurnTable::closStop() {

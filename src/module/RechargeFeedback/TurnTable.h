@@ -3,6 +3,7 @@
 #include "component/UIBase.h"
 #include "manager/Event.h"
 #include "module/RechargeFeedback/MarketActTables.h"
+#include "utils/Countdown.h"
 #include "wire/Records.h"
 
 #include <optional>
@@ -75,7 +76,7 @@ private:
     void refresh();
     void refreshReawrdScorll();
     void placeRecords();
-    void refreshTimes();
+    void refreshTimes(std::int64_t left);
     void onStartLottery();
     void ActionRotate();
     void spin(float from, float progress);
@@ -92,6 +93,8 @@ private:
 
     Family family_;
     std::optional<WheelInfo> info_;
+    /// Until the day's tokens are cleared; first heard a second after the info.
+    Countdown clearCountdown_{Countdown::FirstTick::afterStep};
     std::vector<server::WheelDraw> posInfo_;
     int targetIdx_ = 0;
     std::optional<float> endZ_;

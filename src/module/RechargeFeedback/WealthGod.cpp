@@ -47,11 +47,12 @@ void WealthGod::onShow(std::int64_t charge_num, std::int64_t remainSec, const st
     dayRemain_ = remainSec;
     list_ = list;
     turnRecord_ = takeRecord;
-    Timer::remove(this, &WealthGod::refreshTimes);
-    if (dayRemain_ > 0) {
-        refreshTimes();
-        Timer::add({this, &WealthGod::refreshTimes}, 1);
-    }
+    // The first count, at once, is already a second less.
+    if (dayRemain_ > 0)
+        countdown_.start(dayRemain_ - 1, {this, &WealthGod::refreshTimes},
+                         {this, &WealthGod::refreshTimes, std::int64_t{0}});
+    else
+        countdown_.stop();
     // A roll redraws both as it ends, with what the server said last.
     if (isRolling()) return;
     refreshDes();
@@ -77,8 +78,8 @@ bool WealthGod::isRolling() const {
     return Tweener::has({const_cast<WealthGod*>(this), &WealthGod::rollStep<digits - 1>});
 }
 
-void WealthGod::refreshTimes() {
-    dayRemain_ = std::max<std::int64_t>(0, dayRemain_ - 1);
+void WealthGod::refreshTimes(std::int64_t left) {
+    dayRemain_ = left;
     find<Text>("txtRemin")
         .setText(StringUtil::formatSecondsToStringCN(static_cast<double>(dayRemain_)) + "后清零");
 }

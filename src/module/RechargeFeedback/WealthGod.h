@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/UIBase.h"
+#include "utils/Countdown.h"
 #include "wire/Records.h"
 #include "wire/ServerMessages.h"
 
@@ -34,7 +35,7 @@ public:
     bool isRolling() const;
 
 private:
-    void refreshTimes();
+    void refreshTimes(std::int64_t left);
     void refreshDes();
     void refreshScrollRecord();
     void placeRecords();
@@ -49,6 +50,7 @@ private:
 
     std::int64_t charge_num_ = 0;
     std::int64_t dayRemain_ = 0;
+    Countdown countdown_;
     std::vector<int> list_;
     std::vector<Record> turnRecord_;
     std::int64_t snatchNum_ = 0;

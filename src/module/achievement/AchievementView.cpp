@@ -1,5 +1,6 @@
 #include "module/achievement/AchievementView.h"
 
+#include "component/Progress.h"
 #include "component/Widgets.h"
 #include "module/achievement/AchievementPanel.h"
 #include "store/AchieveManager.h"
@@ -55,9 +56,7 @@ void AchievementItem::onInit(std::int64_t id, std::int64_t state) {
     } else if (state >= 0) {
         stateText.setText("未达成");
         stateText.setColor(Color::rgb(0x737373));
-        find<Text>("slider/txtProgress").setText(fmt::format("{}/{}", state, row->times));
-        const double fill = row->times > 0 ? std::min(1.0, static_cast<double>(state) / row->times) : 1.0;
-        find<Image>("slider/Fill").setFillAmount(fill);
+        showProgress(find<Image>("slider/Fill"), find<Text>("slider/txtProgress"), state, row->times, 1);
     }
     find<Button>("btnTake").setClick([id] { Msg::achieveAchieveTake(id); });
 }

@@ -1,5 +1,6 @@
 #include "module/achievement/Medalview.h"
 
+#include "component/Progress.h"
 #include "component/Widgets.h"
 #include "module/shop/ShopEvents.h"
 #include "module/shop/ShopModel.h"
@@ -113,9 +114,7 @@ void Medalview::updateScore() {
     const std::int64_t score = AchieveManager::nowScore();
     const std::int64_t price = next_->row->consume_num;
     find<Text>("txtNowScore").setText(fmt::format("当前积分:{}", score));
-    find<Text>("slider/value").setText(fmt::format("{}/{}", score, price));
-    find<Image>("slider/sliderValue")
-        .setFillAmount(price > 0 ? std::min(1.0, static_cast<double>(score) / price) : 1.0);
+    showProgress(find<Image>("slider/sliderValue"), find<Text>("slider/value"), score, price, 1);
 }
 
 void Medalview::onBuyClick() {

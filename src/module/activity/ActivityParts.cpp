@@ -2,7 +2,6 @@
 
 #include "component/Widgets.h"
 #include "module/activity/ActivityModel.h"
-#include "utils/Timer.h"
 
 namespace jade {
 
@@ -15,22 +14,29 @@ void ViewCountdown::start(Node& view, Text& text, std::int64_t seconds, bool end
         if (endsAtOnce) text.setText(activityOverText);
         return;
     }
-    Timer::add({this, &ViewCountdown::tick}, 1);
-    tick();
+    countdown_.start(seconds - 1, {this, &ViewCountdown::show}, {this, &ViewCountdown::end});
 }
 
 void ViewCountdown::stop() {
-    Timer::remove({this, &ViewCountdown::tick});
+    countdown_.stop();
 }
 
-void ViewCountdown::tick() {
-    if (!view_ || !view_->isShown() || !text_) return stop();
-    if (--seconds_ <= 0) {
-        stop();
-        text_->setText(activityOverText);
-        return;
-    }
+bool ViewCountdown::isSeen() {
+    if (view_ && view_->isShown() && text_) return true;
+    stop();
+    return false;
+}
+
+void ViewCountdown::show(std::int64_t left) {
+    if (!isSeen()) return;
+    seconds_ = left;
     text_->setText(fmt::format(fmt::runtime(format_), ActivityModel::getTimeFormat(seconds_)));
+}
+
+void ViewCountdown::end() {
+    if (!isSeen()) return;
+    seconds_ = 0;
+    text_->setText(activityOverText);
 }
 
 void RewardStrip::fill(Node& strip, const std::optional<RewardList>& rewards) {

@@ -4,6 +4,7 @@
 #include "component/CellList.h"
 #include "component/Grid.h"
 #include "engine/core/Callback.h"
+#include "utils/Countdown.h"
 
 namespace jade {
 
@@ -27,8 +28,11 @@ public:
     std::int64_t seconds() const { return seconds_; }
 
 private:
-    void tick();
+    void show(std::int64_t left);
+    void end();
+    bool isSeen();
 
+    Countdown countdown_;
     Ref<Node> view_;
     Ref<Text> text_;
     std::string format_;

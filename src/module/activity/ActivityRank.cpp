@@ -2,13 +2,12 @@
 
 #include "component/Widgets.h"
 #include "module/activity/ActivityModel.h"
+#include "utils/StringUtil.h"
 #include "utils/Timer.h"
 #include "wire/Msg.h"
 
 namespace jade {
 namespace {
-
-constexpr std::int64_t minute = 60, hour = 60 * minute, day = 24 * hour;
 
 bool isChargeTop(std::string_view kind) {
     return kind == TopRankInfo::chargeTop;
@@ -122,10 +121,8 @@ void ActivityRank::drawOwnBox(const TopRankInfo& info) {
 }
 
 void ActivityRank::showTime() {
-    const std::int64_t seconds = record()->remainSec;
     find<Text>("Root/time")
-        .setText(fmt::format("剩余时间：{}天{}时{}分", seconds / day % 365, seconds / hour % 24,
-                             seconds / minute % 60));
+        .setText("剩余时间：" + StringUtil::formatDaysHoursMinutes(static_cast<double>(record()->remainSec)));
 }
 
 void ActivityRank::countDown() {

@@ -177,8 +177,8 @@ void ActivityAthleticsBase::changeInfo(int id) {
     find<Image>("topImage").setUrl(race_->topImage);
     find<Text>("tabs/tab1/Label").setText(race_->targetTab);
     find<Text>("tabs/tab2/Label").setText(race_->rankTab);
-    find<Toggle>("tabs/tab1").setClick(this, &ActivityAthleticsBase::tabClick, 1);
-    find<Toggle>("tabs/tab2").setClick(this, &ActivityAthleticsBase::tabClick, 2);
+    tabs_.add(1, find<Toggle>("tabs/tab1"));
+    tabs_.add(2, find<Toggle>("tabs/tab2"));
 }
 
 const Event<>& ActivityAthleticsBase::updateEvent() const {
@@ -220,11 +220,7 @@ void ActivityAthleticsBase::requestServerData(int) {
     EventManager::AddModuleListener(updateEvent(), {this, &ActivityAthleticsBase::updateInfo});
     EventManager::AddModuleListener(countDownEvent(), {this, &ActivityAthleticsBase::countDownStart});
     showHileEff(true);
-    Toggle& target = find<Toggle>("tabs/tab1");
-    if (!target.isOn())
-        target.setIsOn(true);
-    else
-        selectViewById(1);
+    tabs_.select(1);
 }
 
 void ActivityAthleticsBase::showHileEff(bool show) {
@@ -233,10 +229,6 @@ void ActivityAthleticsBase::showHileEff(bool show) {
         return;
     }
     if (!eff_) eff_ = UISprite::playOn(find<Node>("tabs/tab2"), "UI/Effect/10065", 1.0);
-}
-
-void ActivityAthleticsBase::tabClick(int page, bool on) {
-    if (on) selectViewById(page);
 }
 
 void ActivityAthleticsBase::selectViewById(int page) {

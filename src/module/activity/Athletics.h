@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/CellList.h"
+#include "component/TabBar.h"
 #include "module/activity/ActivityModel.h"
 #include "module/activity/ActivityParts.h"
 #include "module/activity/ActivityView.h"
@@ -100,7 +101,6 @@ public:
 
 private:
     void changeInfo(int id);
-    void tabClick(int page, bool on);
     void selectViewById(int page);
     void updateInfo();
     void countDownStart();
@@ -116,6 +116,7 @@ private:
 
     const RaceKind* race_ = nullptr;
     ViewCountdown countDown_;
+    TabBar<int> tabs_{{this, &ActivityAthleticsBase::selectViewById}};
     CellList<AthleticsItem> gridList_{TYPE_ATHLETICS_ITEM};
     std::vector<RaceRow> itemList_;
     Ref<GoodGift> goodGiftView_;

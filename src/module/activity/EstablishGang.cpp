@@ -2,7 +2,6 @@
 
 #include "component/Widgets.h"
 #include "module/activity/ActivityModel.h"
-#include "utils/Timer.h"
 #include "wire/Msg.h"
 
 namespace jade {
@@ -75,22 +74,19 @@ void EstablishGang::serveractCreateGuildInfo(const std::vector<GuildGoalState>& 
             x += rewardGap;
         }
     }
-    Timer::add({this, &EstablishGang::tick}, 1);
-    tick();
+    // The first count, at once, is already a second below the one sent.
+    countdown_.start(remainSec_ - 1, {this, &EstablishGang::showTime},
+                     {this, &EstablishGang::showTime, std::int64_t{0}});
 }
 
-void EstablishGang::tick() {
-    remainSec_ = std::max<std::int64_t>(0, remainSec_ - 1);
-    showTime();
-}
-
-void EstablishGang::showTime() {
+void EstablishGang::showTime(std::int64_t left) {
+    remainSec_ = left;
     find<Text>("txtRemain")
         .setText("剩余时间：<color=#00FF0CFF>" + ActivityModel::getTimeFormat(remainSec_) + "</color>");
 }
 
 void EstablishGang::clearData() {
-    Timer::remove({this, &EstablishGang::tick});
+    countdown_.stop();
     PoolManager::clear(TYPE_GRID, tabGrids_);
 }
 

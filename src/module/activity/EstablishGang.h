@@ -2,6 +2,7 @@
 
 #include "module/activity/ActivityParts.h"
 #include "module/activity/ActivityView.h"
+#include "utils/Countdown.h"
 
 namespace jade {
 
@@ -20,10 +21,10 @@ public:
     void serveractCreateGuildInfo(const std::vector<GuildGoalState>& list, std::int64_t remainSec) override;
 
 private:
-    void showTime();
-    void tick();
+    void showTime(std::int64_t left);
 
     std::int64_t remainSec_ = 0;
+    Countdown countdown_;
     std::vector<GuildGoalState> list_;
     std::vector<Ref<Grid>> tabGrids_;
 };

@@ -1,5 +1,6 @@
 #include "module/battleBoos/BattleBoosViewPanel.h"
 
+#include "component/Progress.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
 #include "engine/core/Log.h"
@@ -223,10 +224,8 @@ void BattleBoosViewPanel::viewKillContent(const BossListEntry& entry) {
 void BattleBoosViewPanel::viewFieldContent(const BossListEntry& entry) {
     const std::string boss = entry.boss();
     find<Text>(fmt::format("{}/refreshScene", fieldContent)).setText(BattleBoosProxy::getAllExistMaps(boss));
-    find<Image>(fmt::format("{}/sliderValue/Fill", superBlock))
-        .setFillAmount(entry.maxNum > 0 ? std::min(1.0, double(entry.num) / double(entry.maxNum)) : 0);
-    find<Text>(fmt::format("{}/sliderTime", superBlock))
-        .setText(fmt::format("{}/{}", entry.num, entry.maxNum));
+    showProgress(find<Image>(fmt::format("{}/sliderValue/Fill", superBlock)),
+                 find<Text>(fmt::format("{}/sliderTime", superBlock)), entry.num, entry.maxNum);
     find<Node>(superBlock).SetActive(BattleBoosProxy::isExistSuperBoss(boss));
 }
 

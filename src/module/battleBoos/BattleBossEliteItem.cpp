@@ -5,6 +5,7 @@
 #include "module/battleBoos/BattleBoosMsg.h"
 #include "module/misc/Tip.h"
 #include "scene/MapManager.h"
+#include "utils/StringUtil.h"
 
 namespace jade {
 namespace {
@@ -34,8 +35,7 @@ void BattleBossEliteItem::tick() {
 
 void BattleBossEliteItem::drawTime() {
     find<Text>("time").setText(isLasting_ ? std::string("永久")
-                                          : fmt::format("{:02}:{:02}:{:02}", residueTime / 3600,
-                                                        residueTime / 60 % 60, residueTime % 60));
+                                          : StringUtil::formatSecondsToString(double(residueTime)));
 }
 
 void BattleBossEliteItem::onGo() const {

@@ -1,6 +1,7 @@
 #include "module/battleBoos/BossRefreshTime.h"
 
 #include "component/Widgets.h"
+#include "utils/StringUtil.h"
 #include "wire/Msg.h"
 
 namespace jade {
@@ -49,9 +50,7 @@ void BossRefreshTime::draw(std::size_t index) {
     row.find<Node>("go").SetActive(up);
     Text& time = row.find<Text>("time");
     time.SetActive(!up);
-    if (!up)
-        time.setText(
-            fmt::format("{:02}:{:02}:{:02}", boss.secLeft / 3600, boss.secLeft / 60 % 60, boss.secLeft % 60));
+    if (!up) time.setText(StringUtil::formatSecondsToString(double(boss.secLeft)));
 }
 
 void BossRefreshTime::walkTo(std::size_t index) {

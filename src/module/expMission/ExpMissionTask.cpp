@@ -1,5 +1,6 @@
 #include "module/expMission/ExpMissionTask.h"
 
+#include "component/Progress.h"
 #include "component/Widgets.h"
 #include "module/expMission/ExpMissionTip.h"
 #include "module/misc/MsgPanel.h"
@@ -31,10 +32,8 @@ void ExpMissionTask::refreshUI(const server::swlcInfo& progress) {
     roundCap = progress.roundCap;
     roundCur = std::min(progress.roundCur, progress.roundCap);
     find<Text>("round").setText(fmt::format("当前波次:<color=#00ff00>{}/{}</color>", roundCur, roundCap));
-    find<Text>("expVal").setText(fmt::format("{}/{}", progress.expCur, progress.expCap));
     // A cap of 0 leaves the bar empty.
-    const double filled = progress.expCap > 0 ? double(progress.expCur) / double(progress.expCap) : 0;
-    find<Image>("expProgressBar/Fill").setFillAmount(std::min(filled, 1.0));
+    showProgress(find<Image>("expProgressBar/Fill"), find<Text>("expVal"), progress.expCur, progress.expCap);
     fubenSecLeft = progress.secLeft;
     find<Text>("secLeft").setText("剩余时间:" + clock(fubenSecLeft));
 }

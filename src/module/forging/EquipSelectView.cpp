@@ -19,15 +19,15 @@ bool EquipSelectView::Identity::is(const ItemRecord& piece) const {
 }
 
 void EquipSelectView::onInit() {
-    find<Toggle>("bodyEquip").setClick(this, [this](bool isOn) { switchTo(BODY, isOn); });
-    find<Toggle>("bagEquip").setClick(this, [this](bool isOn) { switchTo(BAG, isOn); });
+    tabs_.add(BODY, find<Toggle>("bodyEquip"));
+    tabs_.add(BAG, find<Toggle>("bagEquip"));
     container_ = find<Node>("scrollView/Viewport");
 }
 
 void EquipSelectView::onShow() {
+    // Back on the worn pieces, the pick is kept.
     showType_ = BODY;
-    find<Toggle>("bodyEquip").setIsOnWithoutNotify(true);
-    find<Toggle>("bagEquip").setIsOnWithoutNotify(false);
+    tabs_.select(BODY);
     showGridItemByType();
 }
 
@@ -45,8 +45,8 @@ void EquipSelectView::updateBagEquip() {
     if (showType_ == BAG) showGridItemByType();
 }
 
-void EquipSelectView::switchTo(ShowType type, bool isOn) {
-    if (!isOn || showType_ == type) return;
+void EquipSelectView::switchTo(ShowType type) {
+    if (showType_ == type) return;
     showType_ = type;
     recoverySelect();
     showGridItemByType();

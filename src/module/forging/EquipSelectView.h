@@ -2,6 +2,7 @@
 
 #include "component/CellList.h"
 #include "component/Grid.h"
+#include "component/TabBar.h"
 #include "store/ItemRecord.h"
 
 namespace jade {
@@ -75,7 +76,7 @@ private:
         bool is(const ItemRecord& piece) const;
     };
 
-    void switchTo(ShowType type, bool isOn);
+    void switchTo(ShowType type);
     void showGridItemByType();
     ItemList listed() const;
     void releaseCells();
@@ -84,6 +85,7 @@ private:
     const ItemPtr& recordOf(const Grid& cell) const;
 
     ShowType showType_ = BODY;
+    TabBar<ShowType> tabs_{{this, &EquipSelectView::switchTo}};
     Filter filterCallFun_;
     bool notDefaultSel_ = false;
     CellList<Grid> gridList_{TYPE_GRID};

@@ -1,5 +1,6 @@
 #include "module/forging/ForgingTabView.h"
 
+#include "component/Progress.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
 #include "store/BagManager.h"
@@ -118,8 +119,7 @@ void ForgingTabView::hideNextAttributes() {
 }
 
 void ForgingTabView::showLevelBar(int level, int most) {
-    find<Text>("slider/value").setText(fmt::format("{}/{}", level, most));
-    find<Image>("slider/sliderValue").setFillAmount(most > 0 ? static_cast<double>(level) / most : 0.0);
+    showProgress(find<Image>("slider/sliderValue"), find<Text>("slider/value"), level, most);
 }
 
 void OnePieceTab::refreshEquip() {

@@ -1,5 +1,6 @@
 #include "module/furnace/FurnacePanel.h"
 
+#include "component/Progress.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
 #include "module/common/TipDecPanel.h"
@@ -256,10 +257,8 @@ void FurnacePanel::drawHeld() {
     const bool isEnough = consumeNum_ <= held;
     if (selectIndex_ == JADE) {
         auto& value = find<Text>("jadeView/slider/txtSliderValue");
-        value.setText(fmt::format("{}/{}", held, consumeNum_));
+        showProgress(find<Image>("jadeView/slider/sliderValue"), value, held, consumeNum_, 1);
         value.setColor(isEnough ? Color::rgb(0xffffff) : short_);
-        const double fill = consumeNum_ <= 0 ? 1 : std::min(1.0, static_cast<double>(held) / consumeNum_);
-        find<Image>("jadeView/slider/sliderValue").setFillAmount(fill);
     }
     auto& cost = find<Text>("commonView/txt9");
     auto& have = find<Text>("commonView/txt5");

@@ -68,8 +68,7 @@ void PreciousPanel::onInit() {
     myRecordCells_ = RowList(find<Node>("page_precious/MyRecord/Content/Item1"));
     find<Button>("Close").setClick(this, &PreciousPanel::hide);
     int page = dig;
-    for (const char* tab : {"Precious", "Shop", "Warehouse"})
-        find<Toggle>(tab).setClick(this, &PreciousPanel::onTab, page++);
+    for (const char* tab : {"Precious", "Shop", "Warehouse"}) tabs_.add(page++, find<Toggle>(tab));
     for (int id = 1; id <= 3; ++id)
         find<Button>(fmt::format("page_precious/Seek{}", id)).setClick(this, &PreciousPanel::onSeek, id);
     find<Button>("page_precious/Recharger").setClick([] { RechargePanel::open(); });
@@ -99,7 +98,7 @@ void PreciousPanel::redraw() {
     for (const std::string& itemId : myHistory_) mine.push_back({itemId, "我"});
     refreshRecords(myRecordCells_, mine, "MyRecord");
     refreshRecords(allRecordCells_, serverHistory_, "AllRecord");
-    selectPage(currPage);
+    tabs_.select(currPage);
 }
 
 void PreciousPanel::refreshPoint() {
@@ -152,15 +151,8 @@ void PreciousPanel::refreshRecords(RowList& rows, const std::vector<Win>& wins, 
     find<ScrollView>(fmt::format("page_precious/{}", list)).scrollToTop();
 }
 
-void PreciousPanel::onTab(int page, bool isOn) {
-    if (isOn) selectPage(page);
-}
-
 void PreciousPanel::selectPage(int page) {
     currPage = page;
-    int each = dig;
-    for (const char* tab : {"Precious", "Shop", "Warehouse"})
-        find<Toggle>(tab).setIsOnWithoutNotify(each++ == page);
     find<Node>("page_precious").SetActive(page == dig);
     find<Node>("page_shop").SetActive(page == shop);
     find<Node>("page_warehouse").SetActive(page == warehouse);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/CellList.h"
+#include "component/TabBar.h"
 #include "component/Window.h"
 #include "wire/ServerMessages.h"
 
@@ -58,7 +59,6 @@ private:
     void refreshPrizes();
     void refreshRecords(RowList& rows, const std::vector<Win>& wins, std::string_view list);
     void selectPage(int page);
-    void onTab(int page, bool isOn);
     void place(Panel& page, std::string_view holderName);
     void onSeek(int id);
     void startFlight();
@@ -72,6 +72,7 @@ private:
     double cd_ = 0;
     double lastFrame_ = 0;
     RowList allRecordCells_, myRecordCells_;
+    TabBar<int> tabs_{{this, &PreciousPanel::selectPage}};
     std::vector<Ref<Grid>> itemIcons_;
     std::vector<Flight> itemList_;
     Ref<UISprite> effect_;

@@ -37,8 +37,7 @@ bool isListed(const DigsShopRow& row, int tab) {
 void PreciousShopPanel::onInit() {
     equipList_ = RowList(find<Node>("Scroll/Content/equip"));
     itemList_ = RowList(find<Node>("Scroll/Content/item"));
-    for (int tab = 1; tab <= tabs; ++tab)
-        find<Toggle>(fmt::format("exchangeTab{}", tab)).setClick(this, &PreciousShopPanel::onTab, tab);
+    for (int tab = 1; tab <= tabs; ++tab) tabs_.add(tab, find<Toggle>(fmt::format("exchangeTab{}", tab)));
 }
 
 void PreciousShopPanel::onShow() {
@@ -47,8 +46,7 @@ void PreciousShopPanel::onShow() {
 
 void PreciousShopPanel::refreshUI() {
     refreshPoint();
-    drawTabs();
-    refreshList();
+    tabs_.select(commodityType);
 }
 
 void PreciousShopPanel::refreshPoint() {
@@ -56,16 +54,9 @@ void PreciousShopPanel::refreshPoint() {
     find<Text>("pointValue").setText(fmt::format("宝藏积分: {}", score));
 }
 
-void PreciousShopPanel::onTab(int tab, bool isOn) {
-    if (!isOn) return;
+void PreciousShopPanel::onTab(int tab) {
     commodityType = tab;
-    drawTabs();
     refreshList();
-}
-
-void PreciousShopPanel::drawTabs() {
-    for (int tab = 1; tab <= tabs; ++tab)
-        find<Toggle>(fmt::format("exchangeTab{}", tab)).setIsOnWithoutNotify(tab == commodityType);
 }
 
 void PreciousShopPanel::refreshList() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/CellList.h"
+#include "component/TabBar.h"
 #include "component/Window.h"
 #include "module/precious/PreciousTables.h"
 
@@ -28,10 +29,10 @@ public:
 private:
     void onInit() override;
     void onShow() override;
-    void onTab(int tab, bool isOn);
+    void onTab(int tab);
     void refreshList();
-    void drawTabs();
 
+    TabBar<int> tabs_{{this, &PreciousShopPanel::onTab}};
     std::vector<Commodity> commodityList_;
     RowList equipList_, itemList_;
 };

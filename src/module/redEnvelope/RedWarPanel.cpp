@@ -11,6 +11,7 @@
 #include "module/redEnvelope/GloryPanel.h"
 #include "module/vip/VipTables.h"
 #include "store/PlayerManager.h"
+#include "utils/StringUtil.h"
 #include "utils/Timer.h"
 #include "utils/Tweener.h"
 #include "wire/Msg.h"
@@ -21,10 +22,6 @@ namespace jade {
 namespace {
 
 constexpr double rollTime = 1, showTime = 1, inviteDelay = 1.2, redrawDelay = 1;
-
-std::string clock(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 
 } // namespace
 
@@ -53,11 +50,11 @@ void RedWarPanel::onHide() {
 void RedWarPanel::redpacketReqInfo(const server::redpacketReqInfo& message) {
     totalGold_ = message.totalGold;
     snatchTimes_ = message.snatchTimes;
-    cntDown_ = message.cntDown;
     snatchList_ = message.snatchList;
     firstSnatch_ = message.firstSnatch;
-    tick();
-    Timer::add({this, &RedWarPanel::tick}, 1);
+    // The first count, at once, is already a second below the one sent.
+    countdown_.start(message.cntDown - 1, {this, &RedWarPanel::showCountdown},
+                     {this, &RedWarPanel::showCountdown, std::int64_t{0}});
     std::int64_t own = 0;
     for (const auto& record : snatchList_)
         if (record.name == PlayerManager::player().name) own = record.num;
@@ -77,9 +74,9 @@ void RedWarPanel::redpacketFirstSnatch(std::int64_t firstSnatch, std::int64_t gi
     playNotice(firstSnatch == -1 ? giveNum : firstSnatch);
 }
 
-void RedWarPanel::tick() {
-    cntDown_ = std::max<std::int64_t>(0, cntDown_ - 1);
-    find<Text>("CountDown").setText("倒计时：" + clock(cntDown_));
+void RedWarPanel::showCountdown(std::int64_t left) {
+    cntDown_ = left;
+    find<Text>("CountDown").setText("倒计时：" + StringUtil::formatSecondsToString(double(cntDown_)));
 }
 
 int RedWarPanel::dailyLimit() const {
@@ -169,7 +166,7 @@ void RedWarPanel::onClose() {
     Timer::remove({this, &RedWarPanel::redraw});
     GloryPanel::hideIfShown();
     CommonTipsBox::hideIfShown();
-    Timer::remove({this, &RedWarPanel::tick});
+    countdown_.stop();
 }
 
 } // namespace jade

@@ -3,6 +3,7 @@
 #include "component/CellList.h"
 #include "component/UIBase.h"
 #include "component/Window.h"
+#include "utils/Countdown.h"
 #include "wire/ServerMessages.h"
 
 namespace jade {
@@ -28,7 +29,7 @@ public:
 private:
     void onInit() override;
     void onHide() override;
-    void tick();
+    void showCountdown(std::int64_t left);
     void redraw();
     void onGrab();
     void onClose();
@@ -40,6 +41,7 @@ private:
     int dailyLimit() const;
 
     std::int64_t totalGold_ = 0, snatchTimes_ = 0, cntDown_ = 0, firstSnatch_ = 0, giveNum_ = 0;
+    Countdown countdown_;
     std::vector<server::redpacketReqInfo::SnatchListEntry> snatchList_;
     bool isShow_ = true;
     bool isPresent_ = false;

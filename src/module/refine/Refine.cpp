@@ -9,7 +9,7 @@
 #include "store/LevelTables.h"
 #include "store/PlayerManager.h"
 #include "utils/DefineTables.h"
-#include "utils/Timer.h"
+#include "utils/StringUtil.h"
 #include "wire/Msg.h"
 
 #include <fmt/format.h>
@@ -24,9 +24,8 @@ void Refine::onInit() {
 }
 
 void Refine::exprefineRefineInfo(std::int64_t remainSec, int times) {
-    remainSec_ = remainSec;
-    countDown();
-    Timer::add({this, &Refine::countDown}, 1);
+    // The first count, at once, is already a second below the one sent.
+    countdown_.start(remainSec - 1, {this, &Refine::countDown}, {this, &Refine::countDown, std::int64_t{0}});
     setTimes(times);
     redraw();
 }
@@ -41,12 +40,9 @@ void Refine::updateGold() {
     if (Refine* window = ifShown()) window->redraw();
 }
 
-void Refine::countDown() {
-    const std::int64_t left = std::max<std::int64_t>(0, remainSec_.value_or(0) - 1);
+void Refine::countDown(std::int64_t left) {
     remainSec_ = left;
-    find<Text>("txtCountdown")
-        .setText(fmt::format("活动倒计时：{}天{}小时{}分钟{}秒", left / 86400, left / 3600 % 24,
-                             left / 60 % 60, left % 60));
+    find<Text>("txtCountdown").setText("活动倒计时：" + StringUtil::formatSecondsToStringDay(double(left)));
 }
 
 void Refine::setTimes(int times) {
@@ -104,7 +100,7 @@ void Refine::onRefine() {
 
 void Refine::onClose() {
     hide();
-    Timer::remove({this, &Refine::countDown});
+    countdown_.stop();
 }
 
 } // namespace jade

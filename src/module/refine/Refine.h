@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/Window.h"
+#include "utils/Countdown.h"
 
 #include <optional>
 
@@ -24,7 +25,7 @@ public:
 
 private:
     void onInit() override;
-    void countDown();
+    void countDown(std::int64_t left);
     void setTimes(int times);
     void redraw();
     void onRefine();
@@ -34,6 +35,7 @@ private:
     int times_ = 0;
     int nextTime_ = 1;
     std::optional<std::int64_t> remainSec_;
+    Countdown countdown_;
 };
 
 } // namespace jade

@@ -21,6 +21,7 @@ namespace jade {
 
 void RewardHallPanel::onInit() {
     Node& grid = find<Node>("Reward/Viewport/Grid");
+    int position = 0;
     for (const auto& [key, row] : excel::Jldt) {
         Node& tab = RewardHallToggle::create().node();
         tab.setName(fmt::format("RewardHallToggle{}", key));
@@ -28,8 +29,7 @@ void RewardHallPanel::onInit() {
         tab.find<Text>("txt11").setText(row->name);
         Toggle& toggle = tab.get<Toggle>();
         toggle.setIsOnWithoutNotify(key == 1);
-        toggle.setClick(this, &RewardHallPanel::onTab, static_cast<int>(tbGrid_.size()) + 1);
-        tbGrid_.emplace_back(toggle);
+        tabs_.add(++position, toggle);
     }
     // By tab, in the order of the table.
     tabView_.resize(4);
@@ -43,19 +43,13 @@ void RewardHallPanel::onInit() {
 }
 
 void RewardHallPanel::onShow() {
-    selectTab(1);
+    tabs_.select(1);
     Msg::dailysignSignInfo();
-}
-
-void RewardHallPanel::onTab(int tab, bool isOn) {
-    if (isOn) selectTab(tab);
 }
 
 void RewardHallPanel::selectTab(int tab) {
     if (tab == tabIndex_ || tab < 1 || tab > std::ssize(tabView_)) return;
     tabIndex_ = tab;
-    for (std::size_t i = 0; i < tbGrid_.size(); ++i)
-        if (tbGrid_[i]) tbGrid_[i]->setIsOnWithoutNotify(static_cast<int>(i) + 1 == tab);
     for (const TabView& page : tabView_)
         if (page.view) page.view->hide();
     TabView& chosen = tabView_[static_cast<std::size_t>(tab - 1)];

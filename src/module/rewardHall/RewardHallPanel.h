@@ -3,6 +3,7 @@
 #include "common/RewardItem.h"
 #include "component/InstantController.h"
 #include "component/PooledSlot.h"
+#include "component/TabBar.h"
 #include "component/UIBase.h"
 #include "component/Window.h"
 #include "engine/ui/Toggle.h"
@@ -37,12 +38,11 @@ private:
 
     void onInit() override;
     void onShow() override;
-    void onTab(int tab, bool isOn);
     void selectTab(int tab);
     void onClose();
 
     int tabIndex_ = 0;
-    std::vector<Ref<Toggle>> tbGrid_;
+    TabBar<int> tabs_{{this, &RewardHallPanel::selectTab}};
     std::vector<TabView> tabView_;
 };
 

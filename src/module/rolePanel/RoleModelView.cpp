@@ -7,8 +7,6 @@
 namespace jade {
 namespace {
 
-constexpr std::string_view modelRoot = "UI/roleModel/";
-
 const ItemPtr* pieceAt(const ItemList& list, Area area) {
     const auto found = std::ranges::find_if(
         list, [area](const ItemPtr& piece) { return piece && piece->bodyId == area && piece->posId == 1; });
@@ -24,7 +22,7 @@ RowPtr<ItemRow> rowAt(const ItemList& list, Area area) {
 
 std::string modelPath(const ItemRow& row, Sex sex) {
     const int model = row.modelFor(sex);
-    return model > 0 ? fmt::format("{}{}", modelRoot, model) : std::string();
+    return model > 0 ? RoleModel::pictureOf(fmt::to_string(model)) : std::string();
 }
 
 std::string_view RoleModelView::defaultBody(Job, Sex sex) {
@@ -51,14 +49,14 @@ void RoleModelView::updteWeaponMode(const ItemRow* row, Sex sex, Job) {
 }
 
 void RoleModelView::updateClothesMode(const ItemRow* row, Sex sex, Job job) {
-    if (!row) return updateBody(fmt::format("{}{}", modelRoot, defaultBody(job, sex)));
+    if (!row) return updateBody(pictureOf(defaultBody(job, sex)));
     if (const std::string path = modelPath(*row, sex); !path.empty()) updateBody(path);
 }
 
 void RoleModelView::updateWingMode(int wingId, Sex sex) {
     const auto wing = wingId > 0 ? excel::Wing.find(wingId) : nullptr;
     const std::string model = wing ? wing->modelFor(sex) : std::string();
-    updateWing(model.empty() || model == "0" ? std::string() : fmt::format("{}{}", modelRoot, model));
+    updateWing(model.empty() || model == "0" ? std::string() : pictureOf(model));
 }
 
 } // namespace jade

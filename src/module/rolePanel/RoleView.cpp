@@ -1,5 +1,6 @@
 #include "module/rolePanel/RoleView.h"
 
+#include "component/Progress.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
 #include "module/bag/Tips/ItemPanel.h"
@@ -29,9 +30,8 @@ std::string pair(std::int64_t low, std::int64_t high) {
 
 void showBar(Node& root, std::string_view bar, std::string_view text, std::string_view fill, std::int64_t now,
              std::int64_t most) {
-    root.find<Text>(fmt::format("{}/{}", bar, text)).setText(fmt::format("{}/{}", now, most));
-    root.find<Image>(fmt::format("{}/{}", bar, fill))
-        .setFillAmount(most > 0 ? std::clamp(double(now) / double(most), 0.0, 1.0) : 0);
+    showProgress(root.find<Image>(fmt::format("{}/{}", bar, fill)),
+                 root.find<Text>(fmt::format("{}/{}", bar, text)), now, most);
 }
 
 std::int64_t classAttackMax(const AttrBlock& attr, Job job) {

@@ -1,6 +1,7 @@
 #include "module/rolePanel/SkillPanel.h"
 
 #include "common/SkillTables.h"
+#include "component/Progress.h"
 #include "component/Widgets.h"
 #include "module/rolePanel/SettingSkillPanel.h"
 #include "module/systemOpen/OpenSystemController.h"
@@ -37,8 +38,7 @@ void SkillItem::onInit(const Data& data, const SkillRow& skill) {
     } else {
         const std::int64_t* need = level > 0 ? atPosition(skill.exp, level) : nullptr;
         const std::int64_t required = need ? *need : 0;
-        find<Text>("txtExp").setText(fmt::format("{}/{}", data.exp, required));
-        bar.setFillAmount(required > 0 ? std::min(1.0, double(data.exp) / double(required)) : 0);
+        showProgress(bar, find<Text>("txtExp"), data.exp, required);
         learnt = required > 0;
     }
 

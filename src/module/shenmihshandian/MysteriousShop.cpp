@@ -7,6 +7,7 @@
 #include "store/PlayerManager.h"
 #include "utils/DefineTables.h"
 #include "utils/Helper.h"
+#include "utils/StringUtil.h"
 #include "utils/Timer.h"
 #include "wire/Msg.h"
 
@@ -101,9 +102,8 @@ void MysteriousShop::updateData(const MysteryShopOffer& offer) {
         playTime();
         if (!lock_) Timer::add({this, &MysteriousShop::playTime}, 1);
     }
-    const Helper::TimeSplit left = Helper::toTimeDHMS(static_cast<double>(offer.remainSec));
     find<Text>("panelBg/surplusTime")
-        .setText(fmt::format("剩余时间：{}天{}时{}分", left.day, left.hour, left.min));
+        .setText("剩余时间：" + StringUtil::formatDaysHoursMinutes(static_cast<double>(offer.remainSec)));
 }
 
 void MysteriousShop::onRefresh() {

@@ -26,10 +26,6 @@ std::string statuePath(int number) {
     return fmt::format("Body/RoleImage/RoleImage{}", number);
 }
 
-std::string pictureOf(std::string_view id) {
-    return fmt::format("UI/roleModel/{}", id);
-}
-
 std::string_view siegeStateText(int hour) {
     if (hour < siegeHour) return "<color=#00FF00FF>未开启</color>";
     if (hour == siegeHour) return "<color=#00FF00FF>进行中</color>";
@@ -92,11 +88,8 @@ void ShobakPanel::drawStatue(int number, const Statue* statue) {
     find<Node>(fmt::format("Body/RoleImage/virtual{}", number)).SetActive(statue == nullptr);
     if (!statue) return;
     // A part that this lord lacks is cleared, so that nothing of an earlier lord stays on the figure.
-    RoleModel& model = *models_.at(static_cast<std::size_t>(number - 1));
-    model.updateBody(statue->bodyId > 0 ? pictureOf(fmt::format("{}", statue->bodyId)) : "");
-    model.updateWeapon(statue->weaponId > 0 ? pictureOf(fmt::format("{}", statue->weaponId)) : "",
-                       statue->sex);
-    model.updateWing(statue->wingId.empty() ? "" : pictureOf(statue->wingId));
+    models_.at(static_cast<std::size_t>(number - 1))
+        ->dress(statue->bodyId, statue->weaponId, statue->wingId, statue->sex);
     node.find<Text>("name").setText(literal(statue->name));
 }
 

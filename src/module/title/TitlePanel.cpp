@@ -1,5 +1,6 @@
 #include "module/title/TitlePanel.h"
 
+#include "component/Progress.h"
 #include "component/Widgets.h"
 #include "engine/core/Log.h"
 #include "module/title/TitleTables.h"
@@ -84,8 +85,7 @@ void TitlePanel::refresh() {
     }
     find<Text>("progressBar/txtProgress")
         .setText(atTop ? std::string("已满级") : fmt::format("{}/{}", num_, need));
-    const double fill = atTop || need <= 0 ? 1.0 : std::clamp(static_cast<double>(num_) / need, 0.0, 1.0);
-    find<Image>("progressBar/Fill").setFillAmount(fill);
+    find<Image>("progressBar/Fill").setFillAmount(atTop ? 1.0 : progressOf(num_, need, 1));
 }
 
 } // namespace jade

@@ -1,5 +1,6 @@
 #include "module/vip/VipPanel.h"
 
+#include "component/Progress.h"
 #include "component/Widgets.h"
 #include "manager/AudioManager.h"
 #include "module/mainUI/MainUI.h"
@@ -127,17 +128,14 @@ void VipPanel::refreshHeader() {
         find<Image>("img6").setUrl(levelPicture(maxVipLv_), true);
         find<Image>("VIPimg").setUrl(levelPicture(maxVipLv_), true);
         sentence.setText(fmt::format("您的vip等级已达最高级VIP{}！", maxVipLv_));
-        numbers.setText(fmt::format("{}/{}", most, most));
-        bar.setFillAmount(1);
+        showProgress(bar, numbers, most, most, 1);
     } else {
         const auto next = excel::Vip.find(level + 1);
         const std::int64_t target = next ? next->charge_cnt : 0;
         sentence.setText(
             fmt::format("再充值<color=#FDA200FF>{}</color>元宝即可成为<color=#00FF02FF>VIP{}</color>",
                         std::max<std::int64_t>(target - chargeCnt_, 0), level + 1));
-        numbers.setText(fmt::format("{}/{}", chargeCnt_, target));
-        bar.setFillAmount(
-            target > 0 ? std::min(1.0, static_cast<double>(chargeCnt_) / static_cast<double>(target)) : 1.0);
+        showProgress(bar, numbers, chargeCnt_, target, 1);
         find<Image>("img6").setUrl(level <= 0 ? "UI/NewVIP/img6" : levelPicture(level), true);
         if (level <= 0) setGreyed(find<Button>("Get"), true);
     }

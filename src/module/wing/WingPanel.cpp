@@ -1,5 +1,6 @@
 #include "module/wing/WingPanel.h"
 
+#include "component/Progress.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
 #include "engine/nodes/Stage.h"
@@ -91,9 +92,8 @@ void WingPanel::refreshUI() {
     if (!next || !current) return;
 
     const std::int64_t goal = current->blessing;
-    find<Image>("nextWing/progressBar/Fill")
-        .setFillAmount(goal > 0 ? std::clamp(double(wingBless_) / double(goal), 0.0, 1.0) : 0);
-    find<Text>("nextWing/progressValue").setText(fmt::format("{}/{}", wingBless_, goal));
+    showProgress(find<Image>("nextWing/progressBar/Fill"), find<Text>("nextWing/progressValue"), wingBless_,
+                 goal);
     find<Text>("update/costValue")
         .setText(fmt::format("<color={}>{}/{}</color>", hasFeathers(*current) ? "#00FF00" : "#FF0000",
                              BagManager::getPropExistTotal(current->consume_id), current->consume_num));

@@ -1,5 +1,6 @@
 #include "module/bag/Tips/ItemTipsActionEquip.h"
 
+#include "component/Progress.h"
 #include "component/Widgets.h"
 #include "module/SoulStone/SoulStoneProxy.h"
 #include "module/bag/Tips/ItemTipsProxy.h"
@@ -87,8 +88,8 @@ void ItemTipsActionEquip::viewSpirit() {
     const int level = item().ghostLv(), most = row().ghostNum;
     spirit_->SetActive(most != 0);
     if (most == 0) return;
-    spirit_->find<Image>("ProgressBar/imgProgressBar").setFillAmount(static_cast<double>(level) / most);
-    spirit_->find<Text>("txtper").setText(fmt::format("{}/{}", level, most));
+    showProgress(spirit_->find<Image>("ProgressBar/imgProgressBar"), spirit_->find<Text>("txtper"), level,
+                 most);
 }
 
 void ItemTipsActionEquip::addBaseAttributes() {

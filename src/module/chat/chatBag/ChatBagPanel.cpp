@@ -21,15 +21,14 @@ float leftEdgeOf(int page) {
 
 void ChatBagPanel::Awake() {
     strip_ = find<Node>("itemPanel/movePanelNode");
-    find<Toggle>("role").setClick(this, &ChatBagPanel::tabClick, Tab::Worn);
-    find<Toggle>("bag").setClick(this, &ChatBagPanel::tabClick, Tab::Bag);
+    tabs_.add(Tab::Worn, find<Toggle>("role"));
+    tabs_.add(Tab::Bag, find<Toggle>("bag"));
     Eventer::add(find<Node>("itemPanel"), Eventer::Drag, {this, &ChatBagPanel::onDrag});
     Eventer::add(find<Node>("itemPanel"), Eventer::EndDrag, {this, &ChatBagPanel::onEndDrag});
 }
 
 void ChatBagPanel::recover() {
-    find<Toggle>("role").setIsOnWithoutNotify(true);
-    tabClick(Tab::Worn, true);
+    tabs_.select(Tab::Worn);
 }
 
 void ChatBagPanel::closeBagPanel() {
@@ -44,8 +43,7 @@ void ChatBagPanel::clearData() {
     PoolManager::clear(TYPE_CHAT_BAG_PAGE, pages_);
 }
 
-void ChatBagPanel::tabClick(Tab tab, bool isOn) {
-    if (!isOn) return;
+void ChatBagPanel::tabClick(Tab tab) {
     clearData();
     if (tab == Tab::Bag)
         ChatBagProxy::setViewData(BagManager::getBagDb());

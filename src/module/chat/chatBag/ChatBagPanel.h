@@ -1,6 +1,7 @@
 #pragma once
 
 #include "component/InstantController.h"
+#include "component/TabBar.h"
 #include "component/UIBase.h"
 
 namespace jade {
@@ -24,7 +25,7 @@ private:
     enum class Tab { Worn, Bag };
 
     void Awake() override;
-    void tabClick(Tab tab, bool isOn);
+    void tabClick(Tab tab);
     void addPage(ChatBagPage& page, int number, bool more);
     void updateMask();
 
@@ -37,6 +38,7 @@ private:
     Ref<Node> strip_;
     std::vector<Ref<ChatBagPage>> pages_;
     InstantController creator_;
+    TabBar<Tab> tabs_{{this, &ChatBagPanel::tabClick}};
     int maxPage_ = 0; ///< Those that are still to be built included.
     int viewPage_ = 1;
 };

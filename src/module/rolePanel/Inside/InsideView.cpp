@@ -1,5 +1,6 @@
 #include "module/rolePanel/Inside/InsideView.h"
 
+#include "component/Progress.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
 #include "engine/core/Log.h"
@@ -35,9 +36,8 @@ void InsideView::updateInfos() {
         return;
     }
     const std::int64_t need = row->needExp;
-    find<Image>("InsideProgressBar/YellowProgress")
-        .setFillAmount(need > 0 ? std::clamp(double(exp) / double(need), 0.0, 1.0) : 1.0);
-    find<Text>("InsideProgressBar/txtInsideValue").setText(fmt::format("{}/{}", exp, need));
+    showProgress(find<Image>("InsideProgressBar/YellowProgress"),
+                 find<Text>("InsideProgressBar/txtInsideValue"), exp, need, 1);
     find<Text>("txtInsideLv").setText(fmt::format("等级{}", level));
     if (InsideProxy::isUpInside()) {
         UISprite::playOn(find<Node>("InsideProgressBar/effect"), "UI/Effect/10023", 1.0, true);
