@@ -8,8 +8,6 @@
 namespace jade {
 namespace {
 
-constexpr float rewardGap = 100;
-
 /// A button that the pointer passes through neither takes a tap nor hides what lies behind from one.
 void setHittable(Node& button, bool hittable) {
     for (Graphic* graphic : button.getComponentsInChildren<Graphic>(true)) graphic->takesHits = hittable;
@@ -35,7 +33,7 @@ void EstablishGang::serveractCreateGuildInfo(const std::vector<GuildGoalState>& 
     remainSec_ = remainSec;
     list_ = list;
     std::ranges::stable_partition(list_, [](const GuildGoalState& goal) { return goal.taken != 2; });
-    PoolManager::clear(TYPE_GRID, tabGrids_);
+    tabGrids_.clear();
 
     Node& content = find<Node>("list/Viewport/Content");
     Node& original = content.find<Node>("Item");
@@ -65,15 +63,8 @@ void EstablishGang::serveractCreateGuildInfo(const std::vector<GuildGoalState>& 
         setHittable(button.node(), claimable);
 
         Node& strip = line.find<Node>("Award");
-        float x = 0;
-        for (const RewardItem& reward : ActivityModel::getCndRewardById(row->reward).value_or(RewardList{})) {
-            Grid& slot = PoolManager::take(TYPE_GRID);
-            strip.addChild(slot.node());
-            slot.node().setPos(x, 0);
-            slot.onInit(reward);
-            tabGrids_.emplace_back(slot);
-            x += rewardGap;
-        }
+        for (const RewardItem& reward : ActivityModel::getCndRewardById(row->reward).value_or(RewardList{}))
+            tabGrids_.add(strip).onInit(reward);
     }
     Timer::add({this, &EstablishGang::tick}, 1);
     tick();
@@ -91,7 +82,7 @@ void EstablishGang::showTime() {
 
 void EstablishGang::clearData() {
     Timer::remove({this, &EstablishGang::tick});
-    PoolManager::clear(TYPE_GRID, tabGrids_);
+    tabGrids_.clear();
 }
 
 } // namespace jade
