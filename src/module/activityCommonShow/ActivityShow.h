@@ -59,9 +59,6 @@ protected:
         this->template find<Button>("close").setClick(this, &ActivityShow::onCloseClick);
         this->template find<Button>("enter").setClick(this, &ActivityShow::enter);
         title_ = this->template find<Text>("name");
-        condition_ = this->template find<Text>("condition");
-        rule_ = this->template find<Text>("rule");
-        awardPreviw_ = this->template find<Text>("Text");
         this->rememberPosition();
     }
     void onShow() override {
@@ -72,7 +69,8 @@ protected:
     void onHide() override { content_.clear(); }
     void onCloseClick() { this->onHideEff(); }
 
-    Ref<Text> title_, condition_, rule_, awardPreviw_;
+    /// For a subclass that names the event otherwise than its row, after `fill`.
+    Ref<Text> title_;
 
 private:
     void enter() { onEnterClick(); }
