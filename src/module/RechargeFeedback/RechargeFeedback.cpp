@@ -572,19 +572,15 @@ void RechargeFeedback::drawRanks(const MarketActInfo& info) {
         line.SetActive(true);
         Button& take = resetButtons(line);
         take.setClick(this, [take = page.take, k] { take(k); });
-        if (k == info.selfRank && info.calculated == 1) {
-            if (info.taken == 1)
-                showState(line, "已领取");
-            else
-                take.node().SetActive(true);
-        } else {
-            showState(line, "未达成");
-        }
-        const auto entry = std::ranges::find(info.board, k, &RankEntry::index);
-        const bool held = entry != info.board.end();
-        line.find<Text>("name").setText(held ? literal(entry->name) : "暂无");
+        const PrizeClaim claim = prizeClaimOf(k, info.selfRank, info.calculated, info.taken);
+        if (claim == PrizeClaim::Claimable)
+            take.node().SetActive(true);
+        else
+            showState(line, claim == PrizeClaim::Claimed ? "已领取" : "未达成");
+        const RankEntry* entry = holderOf(info.board, k);
+        line.find<Text>("name").setText(entry ? literal(entry->name) : "暂无");
         std::string amount;
-        if (held) {
+        if (entry) {
             if (currInfo_ == "chargeRank")
                 amount = fmt::format("充值{}元宝", entry->num);
             else if (currInfo_ == "consumeRank")
@@ -603,9 +599,7 @@ void RechargeFeedback::drawRanks(const MarketActInfo& info) {
     }
 
     find<Text>("myRank/state").setText("活动进行中");
-    find<Text>("myRank/rank")
-        .setText(info.selfRank > 0 ? fmt::format("我的排名：<color=#00ff00>{}</color>", info.selfRank)
-                                   : "我的排名：<color=#00ff00>未上榜</color>");
+    find<Text>("myRank/rank").setText(ownRankText(info.selfRank));
     std::string_view own = "充值元宝: <color=#ff0000>{}</color>";
     if (currInfo_ == "consumeRank")
         own = "消费元宝: <color=#ff0000>{}</color>";

@@ -118,20 +118,7 @@ void Medalview::updateScore() {
 }
 
 void Medalview::onBuyClick() {
-    if (ShortcutBuy::ifShown()) {
-        EventManager::Notify(events::ShortcutHide);
-        ShortcutBuy::hideIfShown();
-        showBuyButton();
-    } else {
-        ShopModel::setShortcutData({ShopModel::SHOP_ACHIEVE, quickBuyPlace});
-        ShortcutBuy::instance().show();
-        find<Node>("Buy").SetActive(false);
-    }
-    EventManager::Notify(events::ShortcutCallback, {this, &Medalview::showBuyButton});
-}
-
-void Medalview::showBuyButton() {
-    find<Node>("Buy").SetActive(true);
+    ShortcutBuy::toggle(ShopModel::SHOP_ACHIEVE, quickBuyPlace, find<Node>("Buy"));
 }
 
 void Medalview::hideActions() {

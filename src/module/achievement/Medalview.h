@@ -18,8 +18,6 @@ public:
 
     void updateVeiw();
     void updateScore();
-    /// Hands the buy button back; the quick-buy popup calls it when it puts itself away.
-    void showBuyButton();
     /// Closes the popup and gives back what the view borrowed.
     void hideActions();
 

@@ -3,6 +3,9 @@
 #include "component/Widgets.h"
 #include "module/activity/ActivityModel.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
 namespace jade {
 
 void ViewCountdown::start(Node& view, Text& text, std::int64_t seconds, bool endsAtOnce) {
@@ -44,6 +47,21 @@ void RewardStrip::fill(Node& strip, const std::optional<RewardList>& rewards) {
     slots_.resize(strip, rewards ? rewards->size() : 0);
     const RewardList& list = rewards ? *rewards : none;
     for (std::size_t index = 0; index < list.size(); ++index) slots_.at(index).onInit(list[index]);
+}
+
+PrizeClaim prizeClaimOf(int place, std::int64_t selfRank, int calculated, int taken) {
+    if (place != selfRank || calculated != 1) return PrizeClaim::NotReached;
+    return taken == 1 ? PrizeClaim::Claimed : PrizeClaim::Claimable;
+}
+
+const RankEntry* holderOf(const std::vector<RankEntry>& board, int place) {
+    const auto entry = std::ranges::find(board, place, &RankEntry::index);
+    return entry == board.end() ? nullptr : &*entry;
+}
+
+std::string ownRankText(std::int64_t selfRank) {
+    return selfRank > 0 ? fmt::format("我的排名：<color=#00ff00>{}</color>", selfRank)
+                        : "我的排名：<color=#00ff00>未上榜</color>";
 }
 
 void setButtonState(Button& button, bool clickable, bool grey) {

@@ -5,6 +5,7 @@
 #include "component/Grid.h"
 #include "engine/core/Callback.h"
 #include "utils/Countdown.h"
+#include "wire/Records.h"
 
 namespace jade {
 
@@ -51,6 +52,15 @@ public:
 private:
     CellList<Grid> slots_;
 };
+
+/// Where a place of a ranking with prizes stands for the player. Only the player's own place can be claimed,
+/// once, and only after the server has settled the ranking.
+enum class PrizeClaim { Claimable, Claimed, NotReached };
+PrizeClaim prizeClaimOf(int place, std::int64_t selfRank, int calculated, int taken);
+/// The holder of a place, or null while nobody holds it.
+const RankEntry* holderOf(const std::vector<RankEntry>& board, int place);
+/// "我的排名：" with the player's place, or "未上榜" for none, in green.
+std::string ownRankText(std::int64_t selfRank);
 
 /// Whether a button answers a tap, and whether it looks grey, are two things.
 void setButtonState(Button& button, bool clickable, bool grey);

@@ -86,21 +86,16 @@ void ActivityRank::drawRows(const TopRankInfo& info) {
         get.node().SetActive(false);
         Node& notget = line.find<Node>("notget");
         notget.SetActive(false);
-        if (k == info.selfRank && info.calculated == 1) {
-            if (info.taken == 1) {
-                notget.SetActive(true);
-                notget.find<Text>("Text").setText("已领取");
-            } else {
-                get.node().SetActive(true);
-            }
+        const PrizeClaim claim = prizeClaimOf(k, info.selfRank, info.calculated, info.taken);
+        if (claim == PrizeClaim::Claimable) {
+            get.node().SetActive(true);
         } else {
             notget.SetActive(true);
-            notget.find<Text>("Text").setText("未达成");
+            notget.find<Text>("Text").setText(claim == PrizeClaim::Claimed ? "已领取" : "未达成");
         }
-        const auto entry = std::ranges::find(info.list, k, &RankEntry::index);
-        const bool held = entry != info.list.end();
-        line.find<Text>("name").setText(held ? literal(entry->name) : "暂无");
-        line.find<Text>("cost").setText(!held                    ? ""
+        const RankEntry* entry = holderOf(info.list, k);
+        line.find<Text>("name").setText(entry ? literal(entry->name) : "暂无");
+        line.find<Text>("cost").setText(!entry                   ? ""
                                         : isChargeTop(currInfo_) ? fmt::format("充值{}元宝", entry->num)
                                                                  : fmt::format("消费{}元宝", entry->num));
         line.find<Image>("icon_1").setUrl("UI/Icon/kaifuhuodong/" + reward->icon);
@@ -112,9 +107,7 @@ void ActivityRank::drawRows(const TopRankInfo& info) {
 
 void ActivityRank::drawOwnBox(const TopRankInfo& info) {
     find<Text>("My/state").setText("活动进行中");
-    find<Text>("My/rank").setText(info.selfRank > 0
-                                      ? fmt::format("我的排名：<color=#00ff00>{}</color>", info.selfRank)
-                                      : "我的排名：<color=#00ff00>未上榜</color>");
+    find<Text>("My/rank").setText(ownRankText(info.selfRank));
     find<Text>("My/cost").setText(isChargeTop(currInfo_)
                                       ? fmt::format("充值元宝: <color=#ff0000>{}</color>", info.num)
                                       : fmt::format("消费元宝: <color=#ff0000>{}</color>", info.num));

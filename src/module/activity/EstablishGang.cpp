@@ -7,8 +7,6 @@
 namespace jade {
 namespace {
 
-constexpr float rewardGap = 100;
-
 /// A button that the pointer passes through neither takes a tap nor hides what lies behind from one.
 void setHittable(Node& button, bool hittable) {
     for (Graphic* graphic : button.getComponentsInChildren<Graphic>(true)) graphic->takesHits = hittable;
@@ -34,7 +32,7 @@ void EstablishGang::serveractCreateGuildInfo(const std::vector<GuildGoalState>& 
     remainSec_ = remainSec;
     list_ = list;
     std::ranges::stable_partition(list_, [](const GuildGoalState& goal) { return goal.taken != 2; });
-    PoolManager::clear(TYPE_GRID, tabGrids_);
+    tabGrids_.clear();
 
     Node& content = find<Node>("list/Viewport/Content");
     Node& original = content.find<Node>("Item");
@@ -64,15 +62,8 @@ void EstablishGang::serveractCreateGuildInfo(const std::vector<GuildGoalState>& 
         setHittable(button.node(), claimable);
 
         Node& strip = line.find<Node>("Award");
-        float x = 0;
-        for (const RewardItem& reward : ActivityModel::getCndRewardById(row->reward).value_or(RewardList{})) {
-            Grid& slot = PoolManager::take(TYPE_GRID);
-            strip.addChild(slot.node());
-            slot.node().setPos(x, 0);
-            slot.onInit(reward);
-            tabGrids_.emplace_back(slot);
-            x += rewardGap;
-        }
+        for (const RewardItem& reward : ActivityModel::getCndRewardById(row->reward).value_or(RewardList{}))
+            tabGrids_.add(strip).onInit(reward);
     }
     // The first count, at once, is already a second below the one sent.
     countdown_.start(remainSec_ - 1, {this, &EstablishGang::showTime},
@@ -87,7 +78,7 @@ void EstablishGang::showTime(std::int64_t left) {
 
 void EstablishGang::clearData() {
     countdown_.stop();
-    PoolManager::clear(TYPE_GRID, tabGrids_);
+    tabGrids_.clear();
 }
 
 } // namespace jade

@@ -26,7 +26,7 @@ private:
     std::int64_t remainSec_ = 0;
     Countdown countdown_;
     std::vector<GuildGoalState> list_;
-    std::vector<Ref<Grid>> tabGrids_;
+    CellList<Grid> tabGrids_{TYPE_GRID};
 };
 
 } // namespace jade

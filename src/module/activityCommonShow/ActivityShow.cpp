@@ -5,10 +5,6 @@
 
 namespace jade::activityShow {
 
-namespace {
-constexpr float rewardSpacing = 100;
-}
-
 std::string conditionText(const ActivityMgrRow& row, std::string_view condition) {
     return conditionText(row.time_desc, condition);
 }
@@ -18,26 +14,19 @@ std::string conditionText(std::string_view time, std::string_view condition) {
                        condition);
 }
 
-void fillRewards(Node& area, const std::string& showGift, std::vector<Ref<Grid>>& cells) {
-    if (showGift.empty()) return;
-    float x = 0;
-    for (const std::string& id : split(showGift, ",")) {
-        if (id.empty() || !findItemOrLog(id)) continue;
-        Grid& cell = PoolManager::take(TYPE_GRID);
-        area.addChild(cell);
-        cell.node().setPos(x, 0);
-        cell.onInit({.id = id});
-        cells.emplace_back(cell);
-        x += rewardSpacing;
-    }
+std::vector<GridSlotData> giftsOf(const std::string& showGift) {
+    std::vector<GridSlotData> gifts;
+    for (const std::string& id : split(showGift, ","))
+        if (!id.empty() && findItemOrLog(id)) gifts.push_back({.id = id});
+    return gifts;
 }
 
-void clearToPool(std::vector<Ref<Grid>>& cells) {
-    for (const Ref<Grid>& cell : std::exchange(cells, {})) {
-        if (!cell) continue;
-        cell->node().setPos(0, 0);
-        PoolManager::push(TYPE_GRID, *cell);
-    }
+void EntryContent::fill(Node& panel, std::string_view name, std::string_view condition, std::string_view rule,
+                        const std::vector<GridSlotData>& rewards) {
+    panel.find<Text>("name").setText(name);
+    panel.find<Text>("condition").setText(condition);
+    panel.find<Text>("rule").setText(rule);
+    rewards_.fill(panel.find<Node>("Content"), rewards);
 }
 
 } // namespace jade::activityShow

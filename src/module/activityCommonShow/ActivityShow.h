@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/CellList.h"
 #include "component/Grid.h"
 #include "component/Widgets.h"
 #include "module/activityCommonShow/SlidingPanel.h"
@@ -14,11 +15,20 @@ namespace activityShow {
 std::string conditionText(const ActivityMgrRow& row, std::string_view condition);
 /// The same line for an event whose time is told otherwise, such as by two sessions.
 std::string conditionText(std::string_view time, std::string_view condition);
-/// The reward cells of the row's `showGift`, 100 apart from the left of `area`, without counts. An id that
-/// names no item has no cell.
-void fillRewards(Node& area, const std::string& showGift, std::vector<Ref<Grid>>& cells);
-/// Gives the cells back to the pool of item slots.
-void clearToPool(std::vector<Ref<Grid>>& cells);
+/// The rewards that a row's `showGift` shows, without counts. An id that names no item is left out.
+std::vector<GridSlotData> giftsOf(const std::string& showGift);
+
+/// What every panel on the shared entry template fills alike: its name, its condition line, its rules and the
+/// row of its rewards, whose slots are borrowed from the slots' pool until `clear`.
+class EntryContent {
+public:
+    void fill(Node& panel, std::string_view name, std::string_view condition, std::string_view rule,
+              const std::vector<GridSlotData>& rewards);
+    void clear() { rewards_.clear(); }
+
+private:
+    CellList<Grid> rewards_{TYPE_GRID};
+};
 
 } // namespace activityShow
 
@@ -37,41 +47,35 @@ protected:
     /// The panel for an event's row: its name, `condition` as the second half of the condition line, its
     /// rules and its rewards.
     void fill(const ActivityMgrRow& row, std::string_view condition) {
-        title_->setText(row.name);
-        condition_->setText(activityShow::conditionText(row, condition));
-        rule_->setText(row.rule_desc);
-        activityShow::fillRewards(*awardIcon_, row.showGift, awardGrids_);
+        fill(row.name, activityShow::conditionText(row, condition), row.rule_desc, row.showGift);
     }
-    /// An item slot from the pool, or a new one.
-    static Grid& createGrid() { return PoolManager::take(TYPE_GRID); }
-    void clearToPool() { activityShow::clearToPool(awardGrids_); }
+    /// The panel for an event that is told otherwise: `condition` is the whole condition line.
+    void fill(std::string_view name, std::string_view condition, std::string_view rule,
+              const std::string& showGift) {
+        content_.fill(this->node(), name, condition, rule, activityShow::giftsOf(showGift));
+    }
 
     void onInit() override {
         this->template find<Button>("close").setClick(this, &ActivityShow::onCloseClick);
         this->template find<Button>("enter").setClick(this, &ActivityShow::enter);
         title_ = this->template find<Text>("name");
-        condition_ = this->template find<Text>("condition");
-        rule_ = this->template find<Text>("rule");
-        awardPreviw_ = this->template find<Text>("Text");
-        awardIcon_ = this->template find<Node>("Content");
-        for (Node* child : awardIcon_->children())
-            if (child->GetActive()) child->destroy();
         this->rememberPosition();
     }
     void onShow() override {
-        clearToPool();
+        content_.clear();
         init();
         this->onShowEff();
     }
-    void onHide() override { clearToPool(); }
+    void onHide() override { content_.clear(); }
     void onCloseClick() { this->onHideEff(); }
 
-    Ref<Text> title_, condition_, rule_, awardPreviw_;
-    Ref<Node> awardIcon_;
-    std::vector<Ref<Grid>> awardGrids_;
+    /// For a subclass that names the event otherwise than its row, after `fill`.
+    Ref<Text> title_;
 
 private:
     void enter() { onEnterClick(); }
+
+    activityShow::EntryContent content_;
 };
 
 } // namespace jade

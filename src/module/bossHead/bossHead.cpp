@@ -3,7 +3,6 @@
 #include "common/CreatureTables.h"
 #include "component/Widgets.h"
 #include "engine/text/Markup.h"
-#include "module/activityCommonShow/ActivityShow.h"
 #include "module/bossHead/BossHeadEvents.h"
 #include "module/mainUI/MainUIEvents.h"
 #include "scene/obj/ObjMonster.h"
@@ -82,7 +81,7 @@ void bossHead::onShow() {
 }
 
 void bossHead::onHide() {
-    activityShow::clearToPool(drops_);
+    drops_.clear();
 }
 
 void bossHead::redraw() {
@@ -96,15 +95,13 @@ void bossHead::redraw() {
     find<Image>("BossIcon").setUrl(fmt::format("UI/Icon/monsterIcon/{}", row->head));
     drawHealth();
 
-    activityShow::clearToPool(drops_);
+    drops_.clear();
     Node& grids = find<Node>("Grids");
     for (std::size_t i = 0; i < row->drop.size(); ++i) {
-        Grid& slot = PoolManager::take(TYPE_GRID);
-        grids.addChild(slot);
+        Grid& slot = drops_.add(grids);
         slot.node().setScale(dropScale);
         slot.node().setPos(firstDrop.x + dropSpacing * static_cast<float>(i), firstDrop.y);
         slot.onInit({.id = row->drop[i]});
-        drops_.emplace_back(slot);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/CellList.h"
 #include "component/Grid.h"
 #include "component/Window.h"
 #include "module/guild/GuildEvents.h"
@@ -44,7 +45,7 @@ private:
     std::int64_t hp_ = 0, maxHp_ = 0;
     std::vector<server::GuildMemberRecord> guildMembers_;
     std::vector<TeamListEntry> teamMembers_;
-    std::vector<Ref<Grid>> drops_;
+    CellList<Grid> drops_{TYPE_GRID};
 };
 
 } // namespace jade

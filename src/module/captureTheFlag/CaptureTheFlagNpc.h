@@ -1,18 +1,15 @@
 #pragma once
 
-#include "component/Window.h"
+#include "module/mission/MissionNpcDialog.h"
 
 namespace jade {
 
-/// The way into the battle for the flag, on the events' shared entry template. It does not slide.
-class CaptureTheFlagNpc : public Window<CaptureTheFlagNpc> {
-public:
-    static constexpr auto uiPath = "UI/Prefab/CommonMissionNpc/CommonMissionNpc";
-
+/// The way into the battle for the flag, on the events' shared entry template. It does not slide, and its
+/// rewards are the items that the floor asks for.
+class CaptureTheFlagNpc : public MissionNpcDialog<CaptureTheFlagNpc> {
 private:
-    void onInit() override;
     void onShow() override;
-    void onEnter();
+    void onEnter() override;
 };
 
 } // namespace jade

@@ -3,6 +3,7 @@
 #include "component/CellList.h"
 #include "component/Widgets.h"
 #include "engine/text/Markup.h"
+#include "module/activityCommonShow/ScoreLine.h"
 #include "module/captureTheFlag/CaptureTheFlagTip.h"
 #include "utils/Text.h"
 #include "utils/Timer.h"
@@ -36,11 +37,7 @@ void CaptureTheFlagPanel::onShow() {
     rows_.clear();
     int rank = 0;
     for (const server::CampScore& entry : list) {
-        Node& row = rows_.add();
-        const std::string_view colour = colourOf(entry.camp);
-        row.find<Text>("rank").setText(colored(++rank, colour));
-        row.find<Text>("name").setText(colored(literal(entry.name), colour));
-        row.find<Text>("score").setText(colored(entry.score, colour));
+        showScoreLine(rows_.add(), ++rank, entry.name, entry.score, colourOf(entry.camp));
     }
     drawTime();
     const bool isRed = myData.camp == redCamp;

@@ -26,29 +26,13 @@ void chenbatianxiaView::onInit() {
 }
 
 void chenbatianxiaView::onShow() {
-    removeGrid();
-    Node& area = find<Node>("awards");
-    for (const std::string& id : split(excel::ActivityMgr.at(activityKey)->showGift, ",")) {
-        if (id.empty()) continue;
-        Grid& cell = PoolManager::take(TYPE_GRID);
-        area.addChild(cell);
-        cell.onInit({.id = id});
-        cell.node().setScale(rewardScale);
-        awardList.emplace_back(cell);
-    }
+    awardList.fill(find<Node>("awards"), activityShow::giftsOf(excel::ActivityMgr.at(activityKey)->showGift));
+    for (Grid* cell : awardList.cells()) cell->node().setScale(rewardScale);
     playTime();
 }
 
 void chenbatianxiaView::onHide() {
     removeGrid();
-}
-
-void chenbatianxiaView::removeGrid() {
-    for (const Ref<Grid>& cell : std::exchange(awardList, {})) {
-        if (!cell) continue;
-        cell->node().setScale(1);
-        PoolManager::push(TYPE_GRID, *cell);
-    }
 }
 
 void chenbatianxiaView::updateData(std::int64_t secLeft, std::int64_t totalNum, std::int64_t nowNum,

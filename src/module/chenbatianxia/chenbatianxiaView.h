@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/CellList.h"
 #include "component/Grid.h"
 #include "component/Window.h"
 
@@ -18,7 +19,7 @@ public:
     /// Rewrites the time line; the tracker calls it in every frame while the panel is shown.
     void playTime();
     /// Gives the reward cells back to the pool.
-    void removeGrid();
+    void removeGrid() { awardList.clear(); }
 
     int battleStage = 0; ///< 1 while the battle is being prepared.
     std::string timeDesc;
@@ -33,7 +34,7 @@ private:
     void onHide() override;
     void onTip();
 
-    std::vector<Ref<Grid>> awardList;
+    CellList<Grid> awardList{TYPE_GRID};
 };
 
 } // namespace jade

@@ -1,8 +1,6 @@
 #include "module/demonIntrude/LeftItem.h"
 
-#include "component/Widgets.h"
-#include "engine/text/Markup.h"
-#include "utils/Text.h"
+#include "module/activityCommonShow/ScoreLine.h"
 
 namespace jade {
 namespace {
@@ -15,10 +13,7 @@ std::string_view colourOf(int rank) {
 } // namespace
 
 void LeftItem::onInit(int rank, std::string_view name, std::int64_t score) {
-    const std::string_view colour = colourOf(rank);
-    find<Text>("name").setText(colored(literal(name), colour));
-    find<Text>("score").setText(colored(score, colour));
-    find<Text>("rank").setText(colored(rank, colour));
+    showScoreLine(node(), rank, name, score, colourOf(rank));
 }
 
 } // namespace jade

@@ -289,17 +289,8 @@ void FurnacePanel::onHelpClick() {
 }
 
 void FurnacePanel::onBuyClick() {
-    Node& buy = find<Node>("Buy");
-    if (ShortcutBuy::ifShown()) {
-        EventManager::Notify(events::ShortcutHide);
-        ShortcutBuy::hideIfShown();
-        showBuyButton();
-    } else {
-        ShopModel::setShortcutData({rowOf(selectIndex_).shopTab, quickBuyPlace});
-        ShortcutBuy::instance().show();
-        buy.SetActive(false);
-    }
-    EventManager::Notify(events::ShortcutCallback, {this, &FurnacePanel::showBuyButton});
+    ShortcutBuy::toggle(rowOf(selectIndex_).shopTab, quickBuyPlace, find<Node>("Buy"),
+                        {this, &FurnacePanel::showBuyButton});
 }
 
 void FurnacePanel::showBuyButton() {

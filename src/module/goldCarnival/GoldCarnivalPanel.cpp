@@ -6,11 +6,10 @@ namespace jade {
 
 void GoldCarnivalPanel::init() {
     const auto first = excel::ActivityMgr.at("tjyb_1"), second = excel::ActivityMgr.at("tjyb_2");
-    title_->setText("元宝嘉年华");
-    condition_->setText(activityShow::conditionText(first->time_desc + "  " + second->time_desc,
-                                                    fmt::to_string(first->level)));
-    rule_->setText(first->rule_desc);
-    activityShow::fillRewards(*awardIcon_, first->showGift, awardGrids_);
+    fill("元宝嘉年华",
+         activityShow::conditionText(first->time_desc + "  " + second->time_desc,
+                                     fmt::to_string(first->level)),
+         first->rule_desc, first->showGift);
 }
 
 void GoldCarnivalPanel::onEnterClick() {

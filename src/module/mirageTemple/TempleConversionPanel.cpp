@@ -1,7 +1,6 @@
 #include "module/mirageTemple/TempleConversionPanel.h"
 
 #include "component/Widgets.h"
-#include "module/activityCommonShow/ActivityShow.h"
 #include "module/mirageTemple/TempleTables.h"
 #include "module/misc/Tip.h"
 #include "store/ItemTables.h"
@@ -33,21 +32,16 @@ void TempleConversionPanel::templeSendInfo(std::int64_t left) {
     const auto row = excel::Exchange.find(cost);
     find<Text>("txtConsume")
         .setText(fmt::format("消耗:{}X{}", item ? item->name : cost, row ? row->cost : 0));
-    activityShow::clearToPool(propGrids);
-    Node& area = find<Node>("imgGrid");
-    for (const auto& [id, each] : excel::Exchange) {
-        Grid& cell = PoolManager::take(TYPE_GRID);
-        area.addChild(cell);
-        cell.onInit({.id = each->des_item, .cnt = each->num});
-        propGrids.emplace_back(cell);
-    }
+    std::vector<GridSlotData> gains;
+    for (const auto& [id, each] : excel::Exchange) gains.push_back({.id = each->des_item, .cnt = each->num});
+    propGrids.fill(find<Node>("imgGrid"), gains);
     find<Text>("RemianTimes").setText("剩余兑换次数：" + colored(left, left == 0 ? "FF0000" : "00FF00"));
     find<Text>("txtGoldNum1").setText(row ? priceOf(*row, 1) : "");
     find<Text>("txtGoldNum2").setText(row ? priceOf(*row, 0) : "");
 }
 
 void TempleConversionPanel::onHide() {
-    activityShow::clearToPool(propGrids);
+    propGrids.clear();
 }
 
 void TempleConversionPanel::exchange(int multi) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/CellList.h"
 #include "component/Grid.h"
 #include "module/activityCommonShow/OtherActivityShow.h"
 
@@ -21,7 +22,7 @@ private:
     void onHide() override;
     void exchange(int multi) const;
 
-    std::vector<Ref<Grid>> propGrids;
+    CellList<Grid> propGrids{TYPE_GRID};
 };
 
 } // namespace jade

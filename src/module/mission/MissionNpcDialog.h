@@ -23,21 +23,22 @@ protected:
 
     /// Everything but the condition comes from `row`; `condition` is the whole condition text.
     void fill(const ActivityMgrRow& row, std::string_view condition) {
-        this->template find<Text>("name").setText(row.name);
-        this->template find<Text>("condition").setText(condition);
-        this->template find<Text>("rule").setText(row.rule_desc);
-        activityShow::clearToPool(rewards_);
-        activityShow::fillRewards(this->template find<Node>("Content"), row.showGift, rewards_);
+        fill(row, condition, activityShow::giftsOf(row.showGift));
+    }
+    /// The same, with other rewards than the row shows.
+    void fill(const ActivityMgrRow& row, std::string_view condition,
+              const std::vector<GridSlotData>& rewards) {
+        content_.fill(this->node(), row.name, condition, row.rule_desc, rewards);
     }
 
     void onInit() override {
         this->template find<Button>("close").setClick(this, &MissionNpcDialog::hide);
         this->template find<Button>("enter").setClick(this, &MissionNpcDialog::onEnter);
     }
-    void onHide() override { activityShow::clearToPool(rewards_); }
+    void onHide() override { content_.clear(); }
 
 private:
-    std::vector<Ref<Grid>> rewards_;
+    activityShow::EntryContent content_;
 };
 
 } // namespace jade

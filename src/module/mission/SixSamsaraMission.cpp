@@ -96,8 +96,8 @@ void SixSamsaraEnterPanel::onShow() {
     std::vector<std::string> times;
     for (const std::string_view key : sessions)
         if (const auto session = excel::ActivityMgr.find(key)) times.push_back(session->time_desc);
-    fill(*first, fmt::format("活动时间：<color=#00ff00>{}</color>\n开启条件：<color=#00ff00>{}级</color>",
-                             fmt::join(times, " "), first->level));
+    fill(*first, activityShow::conditionText(fmt::to_string(fmt::join(times, " ")),
+                                             fmt::format("{}级", first->level)));
     find<Text>("name").setText("六道轮回");
     find<Text>("rule").setText(unescapeLineBreaks(first->rule_desc));
 }

@@ -67,9 +67,7 @@ void SpeedyEquipPanel::onInit() {
 }
 
 void SpeedyEquipPanel::onShow() {
-    if (slot_) return;
-    slot_ = PoolManager::take(TYPE_GRID);
-    find<Node>("gridNode").addChild(*slot_);
+    slot_.in(find<Node>("gridNode"));
 }
 
 void SpeedyEquipPanel::onHide() {
@@ -78,7 +76,7 @@ void SpeedyEquipPanel::onHide() {
     enableButtons(true);
     countdown_.stop();
     Timer::remove({this, &SpeedyEquipPanel::nextEquipView});
-    if (const auto slot = std::exchange(slot_, nullptr)) PoolManager::push(TYPE_GRID, *slot);
+    slot_.release();
 }
 
 void SpeedyEquipPanel::nextEquipView() {
@@ -93,8 +91,9 @@ void SpeedyEquipPanel::nextEquipView() {
 
 void SpeedyEquipPanel::display(const ItemRecord& record) {
     const auto row = BagManager::getItemDataById(record.id);
-    slot_->onInit(
-        {.id = record.id, .cnt = row->isEquip() ? 0 : std::min<std::int64_t>(record.cnt, mostPerRequest)});
+    slot_.in(find<Node>("gridNode"))
+        .onInit({.id = record.id,
+                 .cnt = row->isEquip() ? 0 : std::min<std::int64_t>(record.cnt, mostPerRequest)});
     find<Text>("name").setText(colored(row->name, BagManager::colorValue(row->quality)));
     find<Text>("addVar").setText(addRoleAttr(record.id));
     for (const auto name : {"addVar", "atkAttrAtk", "add", "upTotalArrow"})

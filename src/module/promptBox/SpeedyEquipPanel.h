@@ -1,5 +1,6 @@
 #pragma once
 
+#include "component/PooledSlot.h"
 #include "component/Window.h"
 #include "store/ItemRecord.h"
 #include "utils/Countdown.h"
@@ -7,8 +8,6 @@
 #include <deque>
 
 namespace jade {
-
-class Grid;
 
 /// Offers to wear a better piece, or to use an item that has just arrived, and after a while does so by
 /// itself.
@@ -43,7 +42,7 @@ private:
 
     /// The one on show, or waiting for its turn after a piece was worn, comes first.
     std::deque<ItemPtr> newEquips_;
-    Ref<Grid> slot_;
+    PooledSlot slot_;
     Countdown countdown_;
     bool checkStop_ = false; ///< Waiting for the server to put a piece on.
 };

@@ -10,14 +10,18 @@
 namespace jade {
 
 void ShortcutBuy::toggle(int mode, Vec2 pos, Node& openersButton) {
+    toggle(mode, pos, openersButton, {&openersButton, &Node::SetActive, true});
+}
+
+void ShortcutBuy::toggle(int mode, Vec2 pos, Node& openersButton, const Callback<>& showButton) {
     if (ifShown()) {
         EventManager::Notify(events::ShortcutHide);
-        return openersButton.SetActive(true);
+        return showButton();
     }
     ShopModel::setShortcutData({mode, pos});
     instance().show();
     openersButton.SetActive(false);
-    EventManager::Notify(events::ShortcutCallback, {&openersButton, &Node::SetActive, true});
+    EventManager::Notify(events::ShortcutCallback, showButton);
 }
 
 void ShortcutBuy::onInit() {

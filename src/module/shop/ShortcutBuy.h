@@ -15,6 +15,8 @@ public:
     /// All that an opener's own buy button does: it shows the popup and is itself hidden until the player
     /// puts the popup away, or else it puts the popup away.
     static void toggle(int mode, Vec2 pos, Node& openersButton);
+    /// The same, where `showButton` brings the opener's button back, with whatever goes with it.
+    static void toggle(int mode, Vec2 pos, Node& openersButton, const Callback<>& showButton);
 
 private:
     void onInit() override;
