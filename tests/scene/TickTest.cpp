@@ -161,7 +161,7 @@ TEST_F(LiveScene, TheCameraStopsAtTheEdgeAndNeverShowsWhatIsCulled) {
     const MapModule& map = scene().mapConfig();
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {1024, 768}}) {
         setScreen(width, height);
-        play(aoi::State{heroId(), aoi::StateBlock::at(map.width() / 2, -map.height() / 2)});
+        play(aoi::State{heroId(), aoi::StateBlock::at(map.width() / 2.0, -map.height() / 2.0)});
         const Vec2 corner = Stage::instance().screenSize() * Vec2(0.5f, -0.5f);
         EXPECT_LT(glm::length(CameraCtrl::worldToScreenPoint(hero().x, hero().z) - corner), 0.01f);
         EXPECT_TRUE(CameraCtrl::canView(hero().x + 70, hero().z - 130));

@@ -262,8 +262,9 @@ LuckyWheel::LuckyWheel()
                        [](int num) { Msg::luckyTurnTableTurn(num); }}) {}
 
 bool LuckyWheel::canDraw(const WheelInfo& info, int times) const {
-    return info.chargeNum >= Define::luckTurnBaseChargeNum() && info.XScore >= times * Define::luckTurnX() &&
-           info.YScore >= times * Define::luckTurnY();
+    return info.chargeNum >= Define::luckTurnBaseChargeNum() &&
+           info.XScore >= std::int64_t{times} * Define::luckTurnX() &&
+           info.YScore >= std::int64_t{times} * Define::luckTurnY();
 }
 
 std::string LuckyWheel::line1(const WheelInfo& info) const {
@@ -281,7 +282,7 @@ MseteryWheel::MseteryWheel()
 
 bool MseteryWheel::canDraw(const WheelInfo& info, int times) const {
     return info.chargeNum >= Define::mysteryTurnBaseChargeNum() &&
-           info.score >= times * Define::mysteryTurnRate();
+           info.score >= std::int64_t{times} * Define::mysteryTurnRate();
 }
 
 std::string MseteryWheel::line1(const WheelInfo& info) const {

@@ -3,6 +3,8 @@
 #include "module/RechargeFeedback/RechargeFeedback.h"
 #include "module/RechargeFeedback/TurnTable.h"
 #include "support/InWorld.h"
+#include "utils/TableLiteral.h"
+#include "utils/TableStore.h"
 #include "wire/Msg.h"
 
 namespace jade {
@@ -93,6 +95,16 @@ TEST_F(Wheels, DrawsOnlyWhatTheConditionsAllow) {
     click(page + "/CancelAnimationimg");
     click(page + "/StartLottery");
     EXPECT_THAT(sent(), ElementsAre(request::luckyTurnTableTurn{.num = 1})) << "sent at once, without a spin";
+}
+
+TEST_F(Wheels, TenDrawsAtAPriceFromTheServersTablesAreCountedInSixtyFourBits) {
+    TableStore::applyOverride("Define", TableLiteral::parse("luckTurnX = {val = 300000000}"));
+    receive(lucky(5000, 3'000'000'000, 10));
+    click(page + "/TenLottery"); // a ten-draw skips the spin
+    sent();
+    click(page + "/StartLottery");
+    EXPECT_THAT(toasts(), IsEmpty());
+    EXPECT_THAT(sent(), ElementsAre(request::luckyTurnTableTurn{.num = 10}));
 }
 
 TEST_F(Wheels, TheMysteryWheelCountsPointsAndItsCountdownStopsAtZero) {

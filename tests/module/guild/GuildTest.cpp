@@ -444,8 +444,8 @@ protected:
                                             [](const Node* slot) { return slot->GetActive(); });
         return filled;
     }
-    static BagGrid stack(std::string id, int index) {
-        return {.grid = "g" + id, .id = std::move(id), .index = index, .cnt = 1};
+    static BagGrid stack(const std::string& id, int index) {
+        return {.grid = "g" + id, .id = id, .index = index, .cnt = 1};
     }
 };
 

@@ -164,7 +164,8 @@ private:
         std::int64_t pick = Random::instance().between(1, total);
         for (const auto& [key, row] : *pool) {
             if (row->job != 0 && row->job != role.job) continue;
-            if ((pick -= row->weight) <= 0) return *row;
+            pick -= row->weight;
+            if (pick <= 0) return *row;
         }
         return {}; // Not reached: the picks add up to the total.
     }
