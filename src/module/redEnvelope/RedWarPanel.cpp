@@ -46,7 +46,12 @@ void RedWarPanel::onInit() {
 }
 
 void RedWarPanel::onHide() {
-    // However it is hidden, the next state reply draws the window afresh.
+    // However it is hidden, as at a logout too, the notice, its invitation to top up and the countdown end
+    // with it, and the next state reply draws the window afresh.
+    closeNotice();
+    Timer::remove({this, &RedWarPanel::redraw});
+    Timer::remove({this, &RedWarPanel::inviteToTopUp});
+    Timer::remove({this, &RedWarPanel::tick});
     isShow_ = true;
 }
 
@@ -74,7 +79,8 @@ void RedWarPanel::redpacketReqInfo(const server::redpacketReqInfo& message) {
 void RedWarPanel::redpacketFirstSnatch(std::int64_t firstSnatch, std::int64_t giveNum) {
     firstSnatch_ = firstSnatch;
     giveNum_ = giveNum;
-    playNotice(firstSnatch == -1 ? giveNum : firstSnatch);
+    // The notice rolls inside the pool, so a reply that comes after the pool was closed shows nothing.
+    if (ifShown()) playNotice(firstSnatch == -1 ? giveNum : firstSnatch);
 }
 
 void RedWarPanel::tick() {
@@ -165,11 +171,8 @@ void RedWarPanel::closeNotice() {
 
 void RedWarPanel::onClose() {
     hide();
-    closeNotice();
-    Timer::remove({this, &RedWarPanel::redraw});
     GloryPanel::hideIfShown();
     CommonTipsBox::hideIfShown();
-    Timer::remove({this, &RedWarPanel::tick});
 }
 
 } // namespace jade
