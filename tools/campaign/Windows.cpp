@@ -1,6 +1,7 @@
 #include "Windows.h"
 
 #include "engine/core/Guard.h"
+#include "manager/EventManager.h"
 #include "module/BossIllustrated/IllustratedPanel.h"
 #include "module/DelegateSell/Auction.h"
 #include "module/DelegateSell/DelegateSell.h"
@@ -100,6 +101,7 @@
 #include "module/mission/TreasureHuntPanel.h"
 #include "module/mission/UnknownMission.h"
 #include "module/monthCard/MonthCardPanel.h"
+#include "module/noticeWindow/NoticeWindowEvents.h"
 #include "module/noticeWindow/windows/GuildWindow.h"
 #include "module/noticeWindow/windows/NormalWindow.h"
 #include "module/noticeWindow/windows/TaskHint.h"
@@ -170,6 +172,11 @@ Open hud(void (MainUI::*entry)()) {
     return [entry] { (MainUI::instance().*entry)(); };
 }
 
+/// A notice window, by the event that the features raise for it.
+Open notice(std::string_view row) {
+    return [row] { EventManager::Notify(events::openNoticeWindow, std::string(row), std::nullopt); };
+}
+
 /// A tab of the character's window.
 Open role(int tab) {
     return [tab] {
@@ -224,7 +231,7 @@ WindowRound::WindowRound() {
         window<SuitTips>("SuitTips", byClicks),
         window<WarehousePanel>("WarehousePanel", &shows<WarehousePanel>),
         window<BattleBoosPanel>("BattleBoosPanel", bar(&btnActivity::onFightingBoss)),
-        window<BattleBossUpdate>("BattleBossUpdate", &shows<BattleBossUpdate>),
+        window<BattleBossUpdate>("BattleBossUpdate", byClicks),
         window<BossRefreshTime>("BossRefreshTime", &shows<BossRefreshTime>),
         window<BlacksmithPanel>("BlacksmithPanel", &shows<BlacksmithPanel>),
         window<bossHead>("bossHead", &shows<bossHead>),
@@ -242,7 +249,7 @@ WindowRound::WindowRound() {
         window<CommonTip>("CommonTip", &shows<CommonTip>),
         window<TipDecPanel>("TipDecPanel", byClicks),
         window<CrossServerExpedition>("CrossServerExpedition", bar(&btnActivity::onExpedition)),
-        window<DailyActivityMiniPanel>("DailyActivityMiniPanel", &shows<DailyActivityMiniPanel>),
+        window<DailyActivityMiniPanel>("DailyActivityMiniPanel", byClicks),
         window<DailyActivityPanel>("DailyActivityPanel", bar(&btnActivity::onActivity)),
         window<DailyActivityTipPanel>("DailyActivityTipPanel", byClicks),
         window<DealPanel>("DealPanel", byClicks),
@@ -273,7 +280,7 @@ WindowRound::WindowRound() {
         window<GuildFireDecPanel>("GuildFireDecPanel", &shows<GuildFireDecPanel>),
         window<GuildApplyPanel>("GuildApplyPanel", &shows<GuildApplyPanel>),
         window<GuildInvitePanel>("GuildInvitePanel", &shows<GuildInvitePanel>),
-        window<KuangdongPanel>("KuangdongPanel", hud(&MainUI::onClickKuangdong)),
+        window<KuangdongPanel>("KuangdongPanel", byClicks),
         window<KuangdongtimePanel>("KuangdongtimePanel", &shows<KuangdongtimePanel>),
         window<MailPanel>("MailPanel", menu(&MainUIBtns::onBtnEmail)),
         window<MapPanel>("MapPanel", &shows<MapPanel>),
@@ -290,13 +297,13 @@ WindowRound::WindowRound() {
         window<ReincarnationMission>("ReincarnationMission", &shows<ReincarnationMission>),
         window<SixSamsaraEnterPanel>("SixSamsaraEnterPanel", &shows<SixSamsaraEnterPanel>),
         window<SixSamsaraMission>("SixSamsaraMission", &shows<SixSamsaraMission>),
-        window<TreasureHuntPanel>("TreasureHuntPanel", bar(&btnActivity::onTreasureHunt)),
+        window<TreasureHuntPanel>("TreasureHuntPanel", byClicks),
         window<UnknownMission>("UnknownMission", &shows<UnknownMission>),
         window<MonthCardPanel>("MonthCardPanel", bar(&btnActivity::onYueka)),
-        window<GuildWindow>("GuildWindow", byClicks),
-        window<NormalWindow>("NormalWindow", byClicks),
+        window<GuildWindow>("GuildWindow", notice("test_4")),
+        window<NormalWindow>("NormalWindow", notice("test_1")),
         window<TaskHint>("TaskHint", &shows<TaskHint>),
-        window<VipOverWindow>("VipOverWindow", byClicks),
+        window<VipOverWindow>("VipOverWindow", notice("test_5")),
         window<OfflinePanel>("OfflinePanel", menu(&MainUIBtns::onhook)),
         window<OfflineQuickUsePanel>("OfflineQuickUsePanel", &shows<OfflineQuickUsePanel>),
         window<SpecialPrintPanel>("SpecialPrintPanel", bar(&btnActivity::onJuebanGift)),
