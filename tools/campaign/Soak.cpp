@@ -30,6 +30,7 @@ void runSoak(Campaign& campaign) {
 
     const RecordStep& soak = RecordStep::instance();
     WindowRound windows;
+    windows.shuffle(campaign.random);
     while (campaign.nextStep()) {
         if (campaign.step() % clicksPerWindow == 1) windows.openNext();
         ensure(client.waitUntil([&] { return soak.clickCount() >= campaign.step(); }),

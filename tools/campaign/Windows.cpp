@@ -362,6 +362,12 @@ WindowRound::WindowRound() {
     };
 }
 
+void WindowRound::shuffle(Random& random) {
+    for (std::size_t i = windows_.size() - 1; i > 0; --i)
+        std::swap(windows_[i],
+                  windows_[static_cast<std::size_t>(random.between(0, static_cast<std::int64_t>(i)))]);
+}
+
 std::string_view WindowRound::openNext() {
     if (last_) last_->hide();
     if (!MainUI::ifShown()) return {};

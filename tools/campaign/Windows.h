@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Random.h"
+
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,10 @@ namespace jade {
 class WindowRound {
 public:
     WindowRound();
+
+    /// Puts the roads in an order of the seed's, so that runs with other seeds open the windows among other
+    /// clicks and after other windows.
+    void shuffle(Random& random);
 
     /// Hides the window that the last call opened, if it is still shown, and opens the next one that has a
     /// road; returns its name. Only in the game, with the main screen shown, as in play; else opens nothing.
