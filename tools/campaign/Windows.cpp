@@ -369,12 +369,14 @@ void WindowRound::shuffle(Random& random) {
 }
 
 std::string_view WindowRound::openNext() {
-    if (last_) last_->hide();
+    // Both are guarded as the game's own clicks are, so that a window that fails logs it, and the run goes
+    // on.
+    if (last_) guard({"campaign hiding", last_->name}, last_->hide);
     if (!MainUI::ifShown()) return {};
     do {
         last_ = &windows_[next_++ % windows_.size()];
     } while (!last_->open);
-    guard({"campaign", "open a window"}, last_->open);
+    guard({"campaign opening", last_->name}, last_->open);
     return last_->name;
 }
 
