@@ -43,6 +43,13 @@ int main(int argc, char** argv) try {
     std::ranges::sort(containers, std::greater(), &Census::Count::size);
     for (const auto& [container, size] : containers | std::views::take(verbose ? containers.size() : 12))
         fmt::print("{:>7} in {}\n", size, container);
+    std::size_t parked = 0, pools = 0;
+    for (const auto& [container, size] : containers)
+        if (container.starts_with("PoolManager.")) {
+            parked += size;
+            ++pools;
+        }
+    fmt::print("{} objects parked in {} pools\n", parked, pools);
     fmt::print("{} steps; {} kinds of error line; at the end {} nodes and {} MB of heap\n", steps,
                kinds.size(), campaign.client.context().get<Stage>().nodeCount(), Device::heapInUse() >> 20);
 } catch (const std::exception& failure) {
