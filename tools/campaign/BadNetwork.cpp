@@ -1,11 +1,14 @@
 // Play over real TCP that arrives in crumbs, stalls, and is cut in the middle of a message.
 
 #include "Campaign.h"
+#include "Windows.h"
 #include "engine/core/Clock.h"
 #include "harness/LoginRoad.h"
 #include "harness/LoopbackServer.h"
 #include "scene/GameScene.h"
 #include "store/SdkManager.h"
+
+#include <set>
 
 namespace jade {
 namespace {
@@ -57,10 +60,17 @@ void runBadNetwork(Campaign& campaign) {
     client.click(paths::roleSelection + "/btnEnterGame");
 
     const auto isPlaying = [&] { return link.state() == Transport::State::Open && GameScene::hero(); };
+    // A feature window is open at each cut, a different one each time.
+    WindowRound windows;
+    std::set<std::string_view> openAtACut;
     while (campaign.nextStep()) {
         ensure(client.waitUntil(isPlaying, 30), "the hero did not come back");
         awaitScene(client);
         client.tap({random.between(-200, 200), random.between(-60, 120)});
+        const std::string_view window = windows.openNext();
+        client.frame();
+        windows.look();
+        if (windows.isOpen()) openAtACut.insert(window);
         if (campaign.oneIn(3)) link.stalledUntil = client.clock().realtime() + random.fraction() * 6;
 
         // Every other time, the login that follows is cut as well.
@@ -72,6 +82,8 @@ void runBadNetwork(Campaign& campaign) {
         client.wait(0.5);
     }
     campaign.checkRecovery();
+    campaign.coverage.push_back(fmt::format("{} reconnects; {} different windows were open at a cut",
+                                            campaign.step(), openAtACut.size()));
     for (const auto& [error, count] : campaign.errorKinds())
         fail("a bad network is no error, yet it logged: {}", error);
 }

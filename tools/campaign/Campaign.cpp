@@ -2,6 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Utf8.h"
+#include "engine/device/Device.h"
+#include "engine/nodes/Stage.h"
 #include "harness/LoginRoad.h"
 #include "module/misc/MsgPanel.h"
 #include "store/SdkManager.h"
@@ -37,7 +39,14 @@ Campaign::Campaign(std::uint64_t seed, std::int64_t steps) : random(seed), steps
 bool Campaign::nextStep() {
     alarm(secondsOfAHang);
     countErrors();
+    if (step_ > 0 && step_ % std::max<std::int64_t>(steps_ / 10, 1) == 0) printProgress();
     return step_ < steps_ && ++step_;
+}
+
+void Campaign::printProgress() {
+    fmt::print("step {}: {} nodes, {} MB of heap\n", step_, client.context().get<Stage>().nodeCount(),
+               Device::heapInUse() >> 20);
+    std::fflush(stdout);
 }
 
 void Campaign::logOut() {

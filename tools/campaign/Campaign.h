@@ -31,9 +31,13 @@ public:
 
     HeadlessClient client;
     Random random;
+    /// What the run reached, a line each, for its end.
+    std::vector<std::string> coverage;
 
 private:
     void countErrors();
+    /// Prints the heap and the nodes ten times in a run, so that growth shows while it runs.
+    void printProgress();
 
     std::int64_t steps_;
     std::int64_t step_ = 0;

@@ -2,6 +2,7 @@
 
 #include "Handle.h"
 #include "RandomMessages.h"
+#include "Windows.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/net/MemoryTransport.h"
@@ -12,6 +13,9 @@
 #include "module/login/ServerItem.h"
 #include "module/login/ServerListPanel.h"
 #include "store/SdkManager.h"
+
+#include <fmt/ranges.h>
+#include <set>
 
 namespace jade {
 namespace {
@@ -53,12 +57,20 @@ void runHostileServer(Campaign& campaign) {
     RandomMessages messages(campaign);
     TickFeed ticks(client);
     ticks.start();
+    // So that the handlers that refresh a window find it open.
+    WindowRound windows;
+    const std::span<const wire::MessageInfo> kinds = wire::messagesOf(MessageDirection::Server);
+    std::vector<std::int64_t> sent(kinds.size());
 
     while (campaign.nextStep()) {
         const wire::MessageInfo* kind = nullptr;
-        while (!kind || (startsAfresh(kind->name) && !campaign.oneIn(4)))
-            kind = &campaign.anyOf(wire::messagesOf(MessageDirection::Server));
+        while (!kind || (startsAfresh(kind->name) && !campaign.oneIn(4))) kind = &campaign.anyOf(kinds);
         Handle::onRecv(messages.make(*kind));
+        ++sent[static_cast<std::size_t>(kind->id)];
+        if (campaign.step() % 500 == 0) {
+            windows.openNext();
+            windows.look();
+        }
 
         if (campaign.oneIn(6)) clickSomething(campaign);
         if (campaign.oneIn(12)) client.frame();
@@ -71,6 +83,17 @@ void runHostileServer(Campaign& campaign) {
     }
     ticks.stop();
     campaign.checkRecovery();
+
+    const auto fewest = std::ranges::min_element(sent);
+    campaign.coverage.push_back(fmt::format(
+        "{} of {} kinds of server message were sent, the fewest {} times ({}); {} of {} windows seen shown",
+        std::ranges::count_if(sent, [](std::int64_t count) { return count > 0; }), kinds.size(), *fewest,
+        kinds[static_cast<std::size_t>(fewest - sent.begin())].name, windows.reached(), windows.count()));
+    std::set<std::string_view> tables;
+    for (const auto& [field, table] : messages.keyedFields()) tables.insert(table);
+    campaign.coverage.push_back(fmt::format(
+        "{} field names hold a key of one of {} tables ({}); {} values were such keys",
+        messages.keyedFields().size(), tables.size(), fmt::join(tables, ", "), messages.tableValues()));
 }
 
 } // namespace jade

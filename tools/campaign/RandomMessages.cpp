@@ -40,6 +40,22 @@ constexpr std::pair<std::string_view, std::string_view> likelyTables[] = {
     {"id", "Item"},         {"Id", "Item"},
 };
 
+/// Words of field names that do not name their table.
+constexpr std::pair<std::string_view, std::string_view> tablesByWord[] = {
+    {"boss", "Monster"}, {"monster", "Monster"},   {"map", "Scene"},   {"scene", "Scene"},
+    {"item", "Item"},    {"shopBanItem", "Item"},  {"npc", "Npc"},     {"task", "Task"},
+    {"title", "Title"},  {"wing", "Wing"},         {"fuben", "Fuben"}, {"tujian", "Bosstujian"},
+    {"act", "Activity"}, {"chenghao", "Chenghao"}, {"vip", "Vip"},     {"buff", "Buff"},
+};
+
+/// "bossConfigId" is "boss"; "itemId" is "item"; "taskTypeId" is "taskType".
+std::string_view stemOf(std::string_view name) {
+    for (const std::string_view suffix : {"ConfigId", "ConfigID", "CfgId", "Id", "ID", "Key", "Cfg"})
+        if (name.size() > suffix.size() && name.ends_with(suffix))
+            return name.substr(0, name.size() - suffix.size());
+    return {};
+}
+
 } // namespace
 
 RandomMessages::RandomMessages(Campaign& campaign) : campaign_(campaign) {
@@ -50,8 +66,10 @@ RandomMessages::RandomMessages(Campaign& campaign) : campaign_(campaign) {
             entry.key.isText() ? textKeys_[table].push_back(entry.key.text())
                                : numbers.push_back(entry.key.integer());
         if (textKeys_.contains(table)) tablesWithTextKeys_.push_back(table);
-        if (table == "Scene") mapIds_ = numbers;
-        if (!numbers.empty()) numberKeys_.push_back(std::move(numbers));
+        if (!numbers.empty()) {
+            numberKeysOf_[table] = numbers;
+            numberKeys_.push_back(std::move(numbers));
+        }
     }
 }
 
@@ -80,7 +98,7 @@ void RandomMessages::writeElement(const wire::FieldInfo& field, int depth) {
     switch (field.kind) {
     case Kind::Unsigned: return out_.writeBit(field.bits, number(field));
     case Kind::Signed: return out_.writeSbit(field.bits, number(field));
-    case Kind::Text: return out_.writeChar(text(field.name));
+    case Kind::Text: return out_.writeChar(text(field));
     case Kind::Raw: return out_.writeSpchar(record());
     case Kind::Record: return writeFields(field.fields, depth);
     }
@@ -91,14 +109,28 @@ std::int64_t RandomMessages::number(const wire::FieldInfo& field) {
     if (isWild_ && campaign_.oneIn(3))
         return campaign_.anyOf(
             std::array{field.least(), field.most(), random.between(field.least(), field.most())});
-    const std::int64_t tame = field.name == "mapId" ? campaign_.anyOf(mapIds_)
-                              : campaign_.oneIn(4)  ? campaign_.anyOf(campaign_.anyOf(numberKeys_))
-                                                    : random.between(0, campaign_.oneIn(2) ? 3 : 130);
+    if (const std::string* table = tableOf(field.name); table && !campaign_.oneIn(4)) {
+        const auto keys = numberKeysOf_.find(*table);
+        const std::int64_t key = keys == numberKeysOf_.end() ? 0 : campaign_.anyOf(keys->second);
+        if (key >= field.least() && key <= field.most()) {
+            ++tableValues_;
+            return key;
+        }
+    }
+    const std::int64_t tame = campaign_.oneIn(4) ? campaign_.anyOf(campaign_.anyOf(numberKeys_))
+                                                 : random.between(0, campaign_.oneIn(2) ? 3 : 130);
     return std::clamp(tame, field.least(), field.most());
 }
 
-std::string RandomMessages::text(std::string_view fieldName) {
+std::string RandomMessages::text(const wire::FieldInfo& field) {
     if (isWild_ && campaign_.oneIn(3)) return campaign_.anyOf(awkwardTexts);
+    if (const std::string* table = tableOf(field.name); table && !campaign_.oneIn(4)) {
+        if (const auto keys = textKeys_.find(*table); keys != textKeys_.end()) {
+            ++tableValues_;
+            return campaign_.anyOf(keys->second);
+        }
+    }
+    const std::string_view fieldName = field.name;
     for (const auto& [word, table] : likelyTables) {
         const auto keys = textKeys_.find(table);
         const bool fits = fieldName.find(word) != fieldName.npos || messageName_.starts_with(word);
@@ -106,6 +138,25 @@ std::string RandomMessages::text(std::string_view fieldName) {
     }
     return campaign_.oneIn(2) ? campaign_.anyOf(textKeys_.at(campaign_.anyOf(tablesWithTextKeys_)))
                               : fmt::format("名{}", campaign_.random.between(1, 4));
+}
+
+const std::string* RandomMessages::tableOf(std::string_view fieldName) {
+    if (const auto known = keyedFields_.find(fieldName); known != keyedFields_.end()) return &known->second;
+    if (unkeyedFields_.contains(fieldName)) return nullptr;
+    const std::string_view stem = stemOf(fieldName);
+    std::string table;
+    for (const auto& [word, name] : tablesByWord)
+        if (stem == word) table = name;
+    if (table.empty() && !stem.empty()) {
+        table = stem;
+        table[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(table[0])));
+    }
+    const bool ships = textKeys_.contains(table) || numberKeysOf_.contains(table);
+    if (!ships) {
+        unkeyedFields_.insert(fieldName);
+        return nullptr;
+    }
+    return &keyedFields_.emplace(fieldName, std::move(table)).first->second;
 }
 
 /// A sound record about one of a few objects, the hero among them; in a wild message, with some bytes

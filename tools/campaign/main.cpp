@@ -1,6 +1,7 @@
 // Runs one campaign. See docs/campaigns.md.
 
 #include "Campaign.h"
+#include "engine/core/Census.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/nodes/Stage.h"
@@ -36,6 +37,19 @@ int main(int argc, char** argv) try {
     const auto kinds = campaign.errorKinds();
     for (const auto& [kind, count] : kinds | std::views::take(verbose ? kinds.size() : 15))
         fmt::print("{:>7} x {}\n", count, kind);
+    for (const std::string& line : campaign.coverage) fmt::print("{}\n", line);
+    // The containers that grow in play, the largest first.
+    std::vector<Census::Count> containers = Census::take();
+    std::ranges::sort(containers, std::greater(), &Census::Count::size);
+    for (const auto& [container, size] : containers | std::views::take(verbose ? containers.size() : 12))
+        fmt::print("{:>7} in {}\n", size, container);
+    std::size_t parked = 0, pools = 0;
+    for (const auto& [container, size] : containers)
+        if (container.starts_with("PoolManager.")) {
+            parked += size;
+            ++pools;
+        }
+    fmt::print("{} objects parked in {} pools\n", parked, pools);
     fmt::print("{} steps; {} kinds of error line; at the end {} nodes and {} MB of heap\n", steps,
                kinds.size(), campaign.client.context().get<Stage>().nodeCount(), Device::heapInUse() >> 20);
 } catch (const std::exception& failure) {

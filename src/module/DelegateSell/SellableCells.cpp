@@ -46,6 +46,9 @@ void SellableCells::fill(std::size_t position) {
 }
 
 void SellableCells::select(std::size_t position) {
+    // A button that went back to its pool keeps its click until it is taken again, and the stack that it
+    // stood for may be gone by then.
+    if (position >= sellable_.size() || !places_.at(position).button) return;
     places_.at(position).cell->addChild(*frame_);
     frame_->SetActive(true);
     onSelect_(sellable_.at(position));

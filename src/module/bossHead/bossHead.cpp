@@ -3,6 +3,7 @@
 #include "common/CreatureTables.h"
 #include "component/Widgets.h"
 #include "engine/text/Markup.h"
+#include "manager/CommonEvents.h"
 #include "module/bossHead/BossHeadEvents.h"
 #include "module/mainUI/MainUIEvents.h"
 #include "scene/obj/ObjMonster.h"
@@ -69,6 +70,11 @@ void bossHead::onShow() {
     // Under every window of the layer but its first.
     node().setSiblingIndex(1);
     listenWhileShown(events::bossHeadOnHide, {this, [] { hideUI(); }});
+    // The frame stays through the closing of all windows, but not through a logout.
+    listenWhileShown(events::gameClearData, {this, [] {
+                                                 clearId();
+                                                 hideUI();
+                                             }});
     listenWhileShown(events::getGuildMember,
                      {this, [this](const std::vector<server::GuildMemberRecord>& members) {
                           guildMembers_ = members;
@@ -115,8 +121,10 @@ void bossHead::drawHealth() {
 bool bossHead::isOnPlayersSide(std::string_view name) const {
     if (name.empty()) return false;
     const auto named = [name](const auto& member) { return member.name == name; };
+    // At a logout the lists are emptied after the player has gone, and the frame may hear of it first.
+    const PlayerRecord* player = PlayerManager::getPlayerData();
     return std::ranges::any_of(guildMembers_, named) || std::ranges::any_of(teamMembers_, named) ||
-           PlayerManager::player().name == name;
+           (player && player->name == name);
 }
 
 } // namespace jade

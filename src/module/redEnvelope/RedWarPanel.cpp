@@ -43,7 +43,12 @@ void RedWarPanel::onInit() {
 }
 
 void RedWarPanel::onHide() {
-    // However it is hidden, the next state reply draws the window afresh.
+    // However it is hidden, as at a logout too, the notice, its invitation to top up and the countdown end
+    // with it, and the next state reply draws the window afresh.
+    closeNotice();
+    Timer::remove({this, &RedWarPanel::redraw});
+    Timer::remove({this, &RedWarPanel::inviteToTopUp});
+    countdown_.stop();
     isShow_ = true;
 }
 
@@ -71,7 +76,8 @@ void RedWarPanel::redpacketReqInfo(const server::redpacketReqInfo& message) {
 void RedWarPanel::redpacketFirstSnatch(std::int64_t firstSnatch, std::int64_t giveNum) {
     firstSnatch_ = firstSnatch;
     giveNum_ = giveNum;
-    playNotice(firstSnatch == -1 ? giveNum : firstSnatch);
+    // The notice rolls inside the pool, so a reply that comes after the pool was closed shows nothing.
+    if (ifShown()) playNotice(firstSnatch == -1 ? giveNum : firstSnatch);
 }
 
 void RedWarPanel::showCountdown(std::int64_t left) {
@@ -162,11 +168,8 @@ void RedWarPanel::closeNotice() {
 
 void RedWarPanel::onClose() {
     hide();
-    closeNotice();
-    Timer::remove({this, &RedWarPanel::redraw});
     GloryPanel::hideIfShown();
     CommonTipsBox::hideIfShown();
-    countdown_.stop();
 }
 
 } // namespace jade

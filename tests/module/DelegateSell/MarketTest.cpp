@@ -1,4 +1,5 @@
 #include "component/Grid.h"
+#include "engine/input/Input.h"
 #include "harness/Flaws.h"
 #include "module/DelegateSell/DelegateSellPanel.h"
 #include "module/shop/TradePaths.h"
@@ -163,6 +164,18 @@ TEST_F(Market, CellsComeOverFramesAndAStoppedBuildingIsTakenUpAgain) {
     click(market + "/Close");
     wait(1);
     EXPECT_EQ(node(saleCells).childCount(), 0);
+}
+
+TEST_F(Market, AButtonBackInItsPoolSelectsNothing) {
+    receive(server::bagList{1, {stack(1, "item_ym", 7)}});
+    open("DelegateSell");
+    wait(1);
+    const Ref<Node> parked = node(saleCells + "/1/Button(Clone)");
+    receive(server::bagList{1, {}});
+    receive(server::marketMarketSell{});
+    Input::simulateClick(*parked);
+    EXPECT_THAT(errors(), IsEmpty());
+    EXPECT_EQ(text(sale + "/areaText/itemName"), "");
 }
 
 TEST_F(Market, OwnListingsAreTakenDownAfterAskingAndRetrievedWithout) {

@@ -1,6 +1,7 @@
 #include "module/bossHead/bossHead.h"
 #include "module/mainUI/OnHud.h"
 #include "store/PlayerManager.h"
+#include "store/SdkManager.h"
 
 namespace jade {
 namespace {
@@ -62,6 +63,16 @@ TEST_F(BossFrame, TheOwnerIsGreenOnThePlayersSideAndRedOtherwise) {
     EXPECT_THAT(line(), HasSubstr("<color=#07E50C>（归属：")) << "a guild mate";
     EXPECT_THAT(texts(head + "/bossAffiliation").front(), HasSubstr("color=#07E50C>会友）"))
         << "the name is drawn as it was typed, not read as markup";
+}
+
+TEST_F(BossFrame, ALogoutWhileItIsShownReachesTheLogin) {
+    target(boss, "路人甲");
+    SdkManager::loginOut();
+    frame();
+    EXPECT_THAT(errors(), IsEmpty());
+    EXPECT_TRUE(shown("topLayer/NewLogin(Clone)"));
+    EXPECT_FALSE(shown(head));
+    EXPECT_FALSE(bossHead::id());
 }
 
 TEST_F(BossFrame, ListsThatCameWhileHiddenAreNotSeen) {

@@ -3,6 +3,7 @@
 #include "module/recharge/ChargeModel.h"
 #include "module/redEnvelope/GloryPanel.h"
 #include "store/PlayerManager.h"
+#include "store/SdkManager.h"
 #include "support/InWorld.h"
 
 #include <fmt/format.h>
@@ -68,6 +69,20 @@ TEST_F(RedPackets, TheNoticeRollsAsManyDigitsAsTheAmountHas) {
         wait(1);
         EXPECT_FALSE(shown(pool + "/showNotice"));
     }
+}
+
+TEST_F(RedPackets, TheNoticeInvitesToTopUpOnlyWhileThePoolIsOpen) {
+    // The reply comes after the pool was closed; then the player logs out while the notice rolls.
+    for (const bool closesFirst : {true, false}) {
+        open({.firstSnatch = 0});
+        if (closesFirst) click(pool + "/Close");
+        receive(server::redpacketFirstSnatch{.firstSnatch = 5});
+        wait(0.5);
+        if (!closesFirst) SdkManager::loginOut();
+        wait(4);
+        EXPECT_FALSE(shown("topLayer/HintPanel(Clone)")) << closesFirst;
+    }
+    EXPECT_TRUE(shown("topLayer/NewLogin(Clone)"));
 }
 
 TEST_F(RedPackets, TheSnatchButtonChecksTheCountTheWaitAndThePoolInThatOrder) {
