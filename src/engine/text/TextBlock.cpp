@@ -1,5 +1,6 @@
 #include "engine/text/TextBlock.h"
 
+#include "engine/core/SpareRoom.h"
 #include "engine/core/Utf8.h"
 #include "engine/text/Fonts.h"
 
@@ -49,9 +50,14 @@ void TextBlock::readLetters() {
     if (style_.font && std::exchange(fontRevision_, style_.font->revision()) != style_.font->revision())
         invalidate();
     if (std::exchange(lettersRead_, true)) return;
-    if (style_.markup) return parseMarkup(text_, letters_);
-    letters_.clear();
-    for (std::string_view rest = text_; !rest.empty();) letters_.push_back({unicode::takeCharacter(rest)});
+    if (style_.markup) {
+        parseMarkup(text_, letters_);
+    } else {
+        letters_.clear();
+        for (std::string_view rest = text_; !rest.empty();)
+            letters_.push_back({unicode::takeCharacter(rest)});
+    }
+    releaseSpareRoom(letters_);
 }
 
 float TextBlock::heightOf(std::size_t lineCount, float size) const {
@@ -92,6 +98,7 @@ void TextBlock::fit() {
     readLetters();
     if (fitted_) return;
     shown_ = letters_;
+    releaseSpareRoom(shown_);
     size_ = fontSize();
     layOut();
     while (style_.minSize > 0 && size_ > style_.minSize && !fitsBox()) {
@@ -146,6 +153,7 @@ std::span<const TextBlock::Quad> TextBlock::quads(float pixelScale) {
         quads_.clear();
         if (style_.outline > 0) addQuads(pixelScale, style_.outline);
         addQuads(pixelScale, 0);
+        releaseSpareRoom(quads_);
         quadScale_ = pixelScale;
     }
     return quads_;

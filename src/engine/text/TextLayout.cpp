@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/core/SpareRoom.h"
 #include "engine/text/Font.h"
 
 #include <algorithm>
@@ -38,6 +39,8 @@ void TextLayout::build(std::span<const Letter> letters, Font& font, float size, 
         if (line.end == letters.size()) break;
         begin = letters[line.end].character == U'\n' ? line.end + 1 : line.end;
     }
+    releaseSpareRoom(advances_);
+    releaseSpareRoom(lines_);
 }
 
 TextLayout::Line TextLayout::fillLine(std::span<const Letter> letters, std::size_t begin,

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/SpareRoom.h"
+
 namespace jade {
 
 void Graphic::setColor(Color color) {
@@ -14,6 +16,7 @@ void Graphic::draw(DrawList& list, Inherited state) {
         meshPixelsPerUnit_ = list.pixelsPerUnit();
         mesh_.clear();
         buildMesh(mesh_, meshPixelsPerUnit_);
+        releaseSpareRoom(mesh_);
     }
     state.tint = state.tint * tint();
     list.add(mesh_, node().toWorld(), state, grey);

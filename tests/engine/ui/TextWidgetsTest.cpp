@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/io/FileSource.h"
 #include "engine/io/Resources.h"
@@ -95,6 +96,19 @@ TEST_F(TextWidgets, OnlyANewTextMovesWhatIsLaidOutAfterIt) {
     find<Text>("story").setText("一行\n两行");
     runFrame();
     EXPECT_EQ(before - find("name").getPos().y, 28);
+}
+
+TEST_F(TextWidgets, AShortTextAfterALongOneGivesBackTheLongOnesRoom) {
+    const auto heapWith = [&](std::string text) {
+        find<Text>("story").setText(std::move(text));
+        runFrame();
+        DrawList list;
+        drawFrame(list);
+        return Device::heapInUse();
+    };
+    const std::size_t before = heapWith("一行");
+    heapWith(std::string(3000, 'W'));
+    EXPECT_LT(heapWith("一行"), before + 16 * 1024);
 }
 
 TEST_F(TextWidgets, AFieldIsEditedWithKeysAndClipboardUpToItsLimit) {
