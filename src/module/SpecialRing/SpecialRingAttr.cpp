@@ -82,6 +82,8 @@ void SpecialRingAttr::drawCurrent() {
     const auto ring = ringId ? SpecialRingModel::getEquip(*ringId) : nullptr;
     nowId_ = ring ? *ringId : "";
     drawRing(find<Node>("nowRing"), nowId_, ring);
+    // Where the icon would stand, so that the part does not look as if the ring failed to load.
+    find<Node>("nowRing/txtNone").SetActive(!ring);
 }
 
 void SpecialRingAttr::drawNext() {

@@ -14,14 +14,14 @@ namespace jade {
 namespace {
 
 constexpr RaceKind races[] = {
-    {3, TYPE_ATHLETICS_LV, "level_rank", "等级豪礼", "等级排行",
-     "目标等级      剩余奖励      奖励展示      操作", "UI/Icon/kaifuhuodong/3", "当前等级：{}"},
-    {4, TYPE_ATHLETICS_WING, "wing_rank", "神翼豪礼", "神翼排行",
-     "神翼等级            奖励展示            操作", "UI/Icon/kaifuhuodong/6", "当前神翼阶数：{}"},
-    {5, TYPE_ATHLETICS_GEM, "diamond_rank", "宝石豪礼", "宝石排行",
-     "宝石等级            奖励展示            操作", "UI/Icon/kaifuhuodong/4", "当前宝石阶数：{}"},
-    {6, TYPE_ATHLETICS_SOUL, "soulball_rank", "魂珠豪礼", "魂珠排行",
-     "魂珠等级            奖励展示            操作", "UI/Icon/kaifuhuodong/5", "当前魂珠阶数：{}"},
+    {3, TYPE_ATHLETICS_LV, "level_rank", "等级豪礼", "等级排行", "目标等级", "UI/Icon/kaifuhuodong/3",
+     "当前等级：{}"},
+    {4, TYPE_ATHLETICS_WING, "wing_rank", "神翼豪礼", "神翼排行", "神翼等级", "UI/Icon/kaifuhuodong/6",
+     "当前神翼阶数：{}"},
+    {5, TYPE_ATHLETICS_GEM, "diamond_rank", "宝石豪礼", "宝石排行", "宝石等级", "UI/Icon/kaifuhuodong/4",
+     "当前宝石阶数：{}"},
+    {6, TYPE_ATHLETICS_SOUL, "soulball_rank", "魂珠豪礼", "魂珠排行", "魂珠等级", "UI/Icon/kaifuhuodong/5",
+     "当前魂珠阶数：{}"},
 };
 
 bool isLevelRace(const RaceKind& race) {
@@ -169,7 +169,9 @@ void ActivityAthleticsBase::onInit(int id) {
 }
 
 void ActivityAthleticsBase::changeInfo(int id) {
-    find<Text>("header").setText(race_->header);
+    // The other column names are the same for every race; only the level race counts the rewards left.
+    find<Text>("header/target").setText(race_->targetColumn);
+    find<Node>("header/left").SetActive(isLevelRace(*race_));
     if (const auto row = ActivityModel::getActivityConf().find(id)) {
         find<Text>("txtDate").setText(fmt::format("开服第{}天 - 第{}天", row->open_day, row->close_day));
         find<Text>("txtRule").setText(row->rule_desc);

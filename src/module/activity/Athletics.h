@@ -16,7 +16,7 @@ struct RaceKind {
     std::string_view type;
     std::string_view rankKey; ///< Of the rank table.
     std::string_view targetTab, rankTab;
-    std::string_view header;
+    std::string_view targetColumn; ///< The name of the header's first column.
     std::string_view topImage;
     std::string_view ownValue; ///< The format of the player's own value on the rank page.
 };

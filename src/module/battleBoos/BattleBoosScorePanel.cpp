@@ -144,6 +144,8 @@ void BattleBoosScorePanel::drawAttributes() {
         text.SetActive(i < lines.size());
         if (i < lines.size()) text.setText(fmt::format("{}：{}", lines[i].name, lines[i].number));
     }
+    // The bare start grants nothing, which the panel says rather than standing empty.
+    find<Node>("attrs/none").SetActive(lines.empty());
 }
 
 void BattleBoosScorePanel::showPage() {

@@ -211,6 +211,7 @@ void FurnacePanel::drawCurrent(const std::optional<FurnacePiece>& worn,
     const bool isJade = selectIndex_ == JADE;
     const auto item = worn ? BagManager::getItemDataById(worn->id) : nullptr;
     find<Node>("nowPropertyList").SetActive(item != nullptr);
+    find<Node>("txtNoProperty").SetActive(item == nullptr);
     if (item) fillLines(find<Node>("nowPropertyList"), *item);
     nowDeterLevel_ = item ? worn->row->deterLevel : 0;
     if (isJade) {

@@ -68,7 +68,7 @@ bool MonthCardPanel::isHave(int tier) {
 }
 
 void MonthCardPanel::onInit() {
-    find<Button>("Close").setClick(this, &MonthCardPanel::hide);
+    find<Button>("Close").setClick(this, &MonthCardPanel::onClose);
     for (int tier = 1; tier <= std::ssize(tiers_); ++tier) {
         Node& cell = find<Node>(fmt::format("cards/card{}", tier));
         tiers_[tier - 1].features = RowList(cell.find<Node>("features/Item"));
@@ -78,8 +78,11 @@ void MonthCardPanel::onInit() {
     }
 }
 
-void MonthCardPanel::onHide() {
+// Only the close button gives the reward slots back. A window hidden by a scene change keeps them, so that on
+// reopening its tiers still show their rewards until the server's answer redraws them.
+void MonthCardPanel::onClose() {
     for (Tier& tier : tiers_) tier.rewards.clear();
+    hide();
 }
 
 void MonthCardPanel::monthCardQuery(int cardId, std::int64_t remTime) {

@@ -31,7 +31,7 @@ private:
     };
 
     void onInit() override;
-    void onHide() override;
+    void onClose();
     void refreshTier(int tier);
     void onButton(int tier) const;
 

@@ -1,8 +1,8 @@
 #include "module/shiMuMiZhen/MiZhenRankItem.h"
 
-#include "component/QualityColor.h"
 #include "component/Widgets.h"
 #include "engine/core/Color.h"
+#include "store/BagManager.h"
 #include "store/ItemLookup.h"
 #include "utils/Text.h"
 
@@ -18,10 +18,10 @@ std::string rankLabel(const std::vector<int>& section) {
     return fmt::format("第<color=#00ff00>{}</color>名以后：", first);
 }
 
-/// The quality's colour as lower-case "rrggbbff", each channel cut to a whole number.
-std::string hexOf(std::int64_t quality) {
-    const auto hex = QualityColor::getColor(quality);
-    const Color color = hex ? Color::parse('#' + std::string(*hex)).value_or(Color{}) : Color{};
+/// The catalogue's colour of the item's quality as lower-case "rrggbbff", each channel times 255 and cut to a
+/// whole number, so green comes out 00f338ff rather than the table's 01F439FF.
+std::string hexOf(std::string_view itemId) {
+    const Color color = BagManager::getItemColor(itemId).color;
     const auto channel = [](float value) { return static_cast<int>(truncated(value * 255.0)); };
     return fmt::format("{:02x}{:02x}{:02x}ff", channel(color.r), channel(color.g), channel(color.b));
 }
@@ -38,7 +38,7 @@ std::string MiZhenRankItem::lineOf(const RankBandRow& row) {
         const auto item = findItemOrLog(each.itemId);
         if (!item) continue;
         if (!rewards.empty()) rewards += "+";
-        rewards += fmt::format("<color=#{}>{}x{}</color>", hexOf(item->quality), item->name, each.cnt);
+        rewards += fmt::format("<color=#{}>{}x{}</color>", hexOf(each.itemId), item->name, each.cnt);
     }
     return rankLabel(row.section) + rewards;
 }

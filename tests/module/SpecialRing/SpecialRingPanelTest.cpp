@@ -59,6 +59,7 @@ TEST_F(RingWindow, WithNoRingWornTheWarriorSeesTheFirstParalysisRingAndItsCost) 
     EXPECT_EQ(text(window + "/header/txtRingName"), "1阶麻痹戒指");
     EXPECT_FALSE(shown(forge + "/nowRing/imgIcon"));
     EXPECT_EQ(text(forge + "/nowRing/txtAttr"), "");
+    EXPECT_TRUE(shown(forge + "/nowRing/txtNone")) << "the empty part says that nothing is worn";
     EXPECT_TRUE(shown(forge + "/nextRing/imgIcon"));
     EXPECT_FALSE(shown(forge + "/nextRing/txtEnd"));
     EXPECT_THAT(text(forge + "/nextRing/txtAttr"), HasSubstr("生命"));
@@ -99,6 +100,7 @@ TEST_F(RingWindow, TheStarsAndTheButtonFollowTheWornRing) {
         EXPECT_EQ(litStars(), each.lit) << each.ring;
         EXPECT_EQ(text(forge + "/upSteps"), each.button) << each.ring;
         EXPECT_TRUE(shown(forge + "/nowRing/imgIcon")) << each.ring;
+        EXPECT_FALSE(shown(forge + "/nowRing/txtNone")) << each.ring;
     }
     EXPECT_TRUE(shown(forge + "/nextRing/txtEnd")) << "the last ring";
     EXPECT_FALSE(shown(forge + "/nextRing/imgIcon"));

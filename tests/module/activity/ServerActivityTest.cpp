@@ -159,6 +159,31 @@ TEST_F(ServerActivities, RaceTiersGoInTheirGroupsAndUnreachedOnesAreMarkedOnACop
     EXPECT_EQ(text(targets + "/#1/btnGet/Text"), "领取");
 }
 
+TEST_F(ServerActivities, EachColumnNameStandsOverItsColumnOnEveryWidth) {
+    open();
+    select(3);
+    receiveLevelRace({{.index = 1, .taken = 0, .leftNum = 9}});
+    const std::pair<const char*, const char*> columns[] = {
+        {"target", "icon"}, {"left", "txtLeft"}, {"rewards", "rewards"}, {"action", "btnGet"}};
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        for (const auto& [name, column] : columns) {
+            // What a column shows, which for the rewards is the run of their slots.
+            Rect below = node(targets + "/#1/" + column).worldRect();
+            if (std::string_view(column) == "rewards") {
+                const auto slots = node(targets + "/#1/rewards").children();
+                ASSERT_FALSE(slots.empty());
+                below = {slots.front()->worldRect().min, slots.back()->worldRect().max};
+            }
+            const float over = node(athletics + "/header/" + name).worldRect().center().x;
+            EXPECT_TRUE(over >= below.min.x && over <= below.max.x)
+                << name << " at " << over << " over " << below.min.x << "-" << below.max.x << ", " << width;
+        }
+    }
+    EXPECT_EQ(text(athletics + "/header/target"), "目标等级");
+}
+
 TEST_F(ServerActivities, ATierThatNoRowNamesIsLoggedAndTheRestDrawn) {
     open();
     select(3);

@@ -75,6 +75,7 @@ TEST_F(BossTabs, AtTheBottomOnlyTheFirstLevelMayBeBought) {
     EXPECT_EQ(text(score + "ladder/nextScore"), "16000");
     EXPECT_EQ(text(score + "ladder/score"), "<color=#FFF3CDFF>20000</color>");
     EXPECT_THAT(texts(score + "attrs/lines"), IsEmpty());
+    EXPECT_TRUE(shown(score + "attrs/none")) << "the empty panel says so";
 
     ladder(0, 999999);
     EXPECT_THAT(promotable(), ElementsAre(std::pair(1, 1))) << "score for several levels still offers one";
@@ -88,6 +89,7 @@ TEST_F(BossTabs, AtTheBottomOnlyTheFirstLevelMayBeBought) {
     EXPECT_FALSE(shown(dot(1, 4) + "enable"));
     EXPECT_FALSE(texts(score + "attrs/lines").empty());
     EXPECT_LE(texts(score + "attrs/lines").size(), 6u);
+    EXPECT_FALSE(shown(score + "attrs/none"));
 }
 
 TEST_F(BossTabs, AFullPageTurnsToTheNextAndTheArrowsStopWhereTheLadderDoes) {

@@ -53,6 +53,7 @@ TEST_F(GodFurnace, OpensOnTheGemTabAndADeepLinkPicksAnother) {
     EXPECT_EQ(colourOf("commonView/txt9"), Color::rgb(0xff0000)) << "none held";
     EXPECT_FALSE(isShown("Buy"));
     EXPECT_FALSE(isShown("nowPropertyList"));
+    EXPECT_TRUE(isShown("txtNoProperty")) << "the empty block says why";
     EXPECT_TRUE(isShown("commStarView/tenStarView")) << "the next piece's row, unlit";
 
     click(furnace + "/Upgrade");
@@ -65,6 +66,7 @@ TEST_F(GodFurnace, ThePreviewListsTheWornTierThenThoseAheadThenThosePassed) {
     EXPECT_THAT(previewed(), ElementsAre("厚土宝石", "两仪宝石", "四象宝石", "七星宝石", "八卦宝石",
                                          "青木宝石", "赤火宝石", "玄水宝石"));
     EXPECT_THAT(at("nowPropertyList/prtxt1"), testing::StartsWith("物理攻击:"));
+    EXPECT_FALSE(isShown("txtNoProperty"));
 }
 
 TEST_F(GodFurnace, AtAChainsEndNothingIsOfferedAndTheCostIsNone) {

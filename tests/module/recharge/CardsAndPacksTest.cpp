@@ -82,6 +82,22 @@ TEST_F(CardsAndPacks, EachTierShowsWhatItOffersAndItsButtonFollowsTheCard) {
     EXPECT_FALSE(MonthCardPanel::isHave(1));
 }
 
+TEST_F(CardsAndPacks, OnlyTheCloseButtonGivesTheRewardSlotsBack) {
+    openCards({});
+    ASSERT_EQ(node(tier(1) + "/Award").childCount(), 1);
+
+    // A scene change hides the window without its close button: the reopened window keeps its rewards until
+    // the answer to its query redraws them.
+    enterMap(2);
+    EXPECT_FALSE(shown(monthCards));
+    click(paths::activityBar + "/yueka");
+    EXPECT_THAT(sent(), Contains(request::monthCardQuery{}));
+    EXPECT_EQ(node(tier(1) + "/Award").childCount(), 1) << "before the answer";
+
+    click(monthCards + "/Close");
+    for (int number = 1; number <= 3; ++number) EXPECT_EQ(node(tier(number) + "/Award").childCount(), 0);
+}
+
 TEST_F(CardsAndPacks, ATapActsOnThePackChosenEvenBeforeItsContentsCome) {
     click(paths::activityBar + "/open");
     receive(server::specialchargeShowInfo{.show = 1, .remainSec = 3600});

@@ -65,12 +65,12 @@ TEST_F(StoneMaze, TheRewardLinesComeInKeyOrderInTheItemsColours) {
     ASSERT_EQ(node(list).childCount(), 5);
     std::vector<std::string> lines;
     for (int n = 1; n <= 5; ++n) lines.push_back(text(list + fmt::format("#{}/rewardText", n)));
-    EXPECT_EQ(lines[0], "第<color=#00ff00>1</color>名：<color=#0000ffff>绑定元宝x12000</color>+"
-                        "<color=#0000ffff>金砖（中）x2</color>");
-    EXPECT_EQ(lines[3], "第<color=#00ff00>4~10</color>名：<color=#0000ffff>绑定元宝x5000</color>+"
-                        "<color=#00ff00ff>金砖（小）x2</color>");
+    EXPECT_EQ(lines[0], "第<color=#00ff00>1</color>名：<color=#0088ffff>绑定元宝x12000</color>+"
+                        "<color=#0088ffff>金砖（中）x2</color>");
+    EXPECT_EQ(lines[3], "第<color=#00ff00>4~10</color>名：<color=#0088ffff>绑定元宝x5000</color>+"
+                        "<color=#00f338ff>金砖（小）x2</color>");
     EXPECT_EQ(lines[4].substr(0, lines[4].find('+')),
-              "第<color=#00ff00>11</color>名以后：<color=#0000ffff>绑定元宝x3000</color>");
+              "第<color=#00ff00>11</color>名以后：<color=#0088ffff>绑定元宝x3000</color>");
 }
 
 } // namespace
