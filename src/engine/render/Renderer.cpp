@@ -2,6 +2,7 @@
 
 #include "engine/core/Failure.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/render/Blend.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -309,9 +310,17 @@ public:
 
     void draw(const DrawList& list) {
         ++frame_;
-        std::erase_if(uploads_, [this](const auto& entry) {
-            return entry.second.source.expired() || frame_ - entry.second.lastUsed > framesKeptUnused;
+        bool isBigOneGone = false;
+        std::erase_if(uploads_, [&](const auto& entry) {
+            const Upload& upload = entry.second;
+            const bool isGone =
+                upload.source.expired() ||
+                frame_ - upload.lastUsed > (upload.isBig ? bigFramesKeptUnused : framesKeptUnused);
+            isBigOneGone |= isGone && upload.isBig;
+            return isGone;
         });
+        // Its pixels would otherwise stay with the process, between smaller blocks still in use.
+        if (isBigOneGone) Device::trimHeap();
         for (auto& [key, upload] : uploads_)
             std::erase_if(upload.copies, [this](const auto& copy) {
                 return frame_ - copy.second.lastUsed > copiesKeptUnused;
@@ -343,6 +352,10 @@ public:
 
 private:
     static constexpr std::int64_t framesKeptUnused = 60 * 60;
+    /// A picture of a screen's size or more goes sooner. The login's and the role's are tens of megabytes in
+    /// all, and the world shows none of them.
+    static constexpr std::int64_t bigFramesKeptUnused = 2 * 60;
+    static constexpr std::int64_t bigPixels = 1024 * 1024;
     /// A copy is as big as it looks on the screen, and one that grows or shrinks is new in each frame, so
     /// copies go soon after they were last drawn. An animation's frame is drawn in several in a row.
     static constexpr std::int64_t copiesKeptUnused = 3;
@@ -363,6 +376,7 @@ private:
         SdlTexture texture; ///< Null when it could not be made.
         int revision = -1;
         bool opaque = false;
+        bool isBig = false;
         std::int64_t lastUsed = 0;
         std::map<CopyKey, Copy> copies;
     };
@@ -403,6 +417,7 @@ private:
         const Bitmap& bitmap = grey ? changed : pixels;
         upload.opaque =
             std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+        upload.isBig = std::int64_t{bitmap.width} * bitmap.height >= bigPixels;
         int width = 0, height = 0;
         if (upload.texture) SDL_QueryTexture(upload.texture.get(), nullptr, nullptr, &width, &height);
         if (!upload.texture || width != bitmap.width || height != bitmap.height) {
