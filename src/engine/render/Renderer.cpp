@@ -267,7 +267,8 @@ std::string reasonForSoftware(const PickedRenderer& picked) {
     // Mesa's rasterisers on the processor; the oldest of them calls itself by what it is.
     for (const std::string_view rasterizer : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
         if (openGl.find(rasterizer) != std::string::npos)
-            return fmt::format("{}'s OpenGL, {}, rasterises on the processor", picked.name, picked.openGl);
+            return fmt::format("SDL's {} renderer would draw on {}, which rasterises on the processor",
+                               picked.name, picked.openGl);
     return "";
 }
 
