@@ -1,6 +1,7 @@
 // Runs the client headless, one command a line. See docs/drive.md.
 
 #include "engine/core/Log.h"
+#include "engine/platform/Display.h"
 #include "harness/Commands.h"
 #include "harness/HeadlessClient.h"
 #include "harness/InProcessServer.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::vector<std::string> settings;
         practice::Options options;
         Launch launch;
+        bool showsWindow = false;
         CLI::App app("Runs the client without a screen: a command a line in, a JSON line out.", "drive");
         app.add_option("--data-dir", dataFolder, "Keep the player's files here, not in a temporary folder")
             ->type_name("DIR");
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
             ->type_name("DIR");
         app.add_option("--maps", launch.maps, "Lay the maps in this folder over the shipped ones")
             ->type_name("DIR");
+        app.add_flag("--window", showsWindow,
+                     "Show each frame in a real window too, which holds the frames to 60 a second");
         options.addTo(app);
         try {
             app.parse(argc, argv);
@@ -43,6 +47,15 @@ int main(int argc, char** argv) {
         prepare(client, launch);
         std::optional<InProcessServer> practice;
         if (server == "practice") practice.emplace(client, options);
+        std::optional<Display> window;
+        if (showsWindow) {
+            client.context();
+            window.emplace("Jadegate");
+            client.afterFrame = [&window] {
+                window->present();
+                window->pollEvents();
+            };
+        }
         client.start();
         for (std::string line; std::getline(std::cin, line);) {
             if (line.ends_with('\r')) line.pop_back();

@@ -62,15 +62,19 @@ Display::Display(const std::string& title) : handles_(std::make_unique<Handles>(
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"); // Until the game asks to keep the screen awake.
-    if (!mayHaveScreen() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealScreen())
+    const auto noScreen = [] {
         fail("there is no display to open a window on; build/release/bin/drive runs the client without one");
+    };
+    if (!mayHaveScreen()) noScreen();
+    const RendererChoice choice = chooseRenderer();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasRealScreen()) noScreen();
 
     const glm::ivec2 size(Stage::designSize);
     handles_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                         size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!handles_->window) fail("cannot open a window: {}", SDL_GetError());
     SDL_SetWindowMinimumSize(handles_->window, size.x / 2, size.y / 2);
-    renderer_ = std::make_unique<Renderer>(handles_->window);
+    renderer_ = std::make_unique<Renderer>(handles_->window, choice);
     Stage::instance().setScreenPixels(renderer_->width(), renderer_->height());
     SDL_StopTextInput();
 

@@ -1,14 +1,26 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Failure.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/render/Blend.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
+#include <cctype>
 #include <cmath>
 #include <map>
+
+#ifdef __linux__
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace jade {
 namespace {
@@ -164,7 +176,110 @@ private:
     Pixels pixels_;
 };
 
+constexpr Uint32 rendererFlags = SDL_RENDERER_PRESENTVSYNC;
+
+/// What OpenGL calls itself on a hidden window of its own; empty when there is none.
+std::string openGlName() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return "";
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const GLubyte*(APIENTRY*)(GLenum);
+        if (const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            if (const GLubyte* renderer = getString(GL_RENDERER))
+                name = reinterpret_cast<const char*>(renderer);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+/// The same, asked by a child process that starts SDL's video for itself. Empty too when it fails or takes
+/// more than a few seconds.
+std::string openGlNameApart() {
+#ifdef __linux__
+    int ends[2];
+    if (SDL_WasInit(SDL_INIT_VIDEO) || pipe2(ends, O_CLOEXEC) != 0) return "";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const std::string name = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? openGlName() : "";
+        [[maybe_unused]] const auto written = write(ends[1], name.data(), name.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string name;
+    constexpr int patienceMs = 5000;
+    for (pollfd wanted{.fd = ends[0], .events = POLLIN}; child > 0 && poll(&wanted, 1, patienceMs) > 0;) {
+        char part[256];
+        const ssize_t count = read(ends[0], part, sizeof part);
+        if (count <= 0) break;
+        name.append(part, static_cast<std::size_t>(count));
+    }
+    close(ends[0]);
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    return name;
+#else
+    return "";
+#endif
+}
+
+/// The renderer that SDL tries first for a window, which is the one that it picks wherever that works.
+PickedRenderer sdlsPick() {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) != 0 || std::string_view(info.name) == "software") continue;
+        PickedRenderer picked{.name = info.name,
+                              .isAccelerated = bool(info.flags & SDL_RENDERER_ACCELERATED)};
+        if (picked.name.starts_with("opengl")) picked.openGl = openGlNameApart();
+        return picked;
+    }
+    return {.name = "software"};
+}
+
+int driverNamed(std::string_view name) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index)
+        if (SDL_RendererInfo info{}; SDL_GetRenderDriverInfo(index, &info) == 0 && info.name == name)
+            return index;
+    return -1;
+}
+
+SDL_Renderer* createFor(SDL_Window* window, const RendererChoice& choice) {
+    if (choice.isSoftware) {
+        // Else SDL would bring the window's own pixels to the screen through the same OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* software = SDL_CreateRenderer(window, driverNamed("software"), rendererFlags))
+            return software;
+    }
+    return SDL_CreateRenderer(window, -1, rendererFlags);
+}
+
 } // namespace
+
+std::string reasonForSoftware(const PickedRenderer& picked) {
+    if (picked.name == "software") return "";
+    if (!picked.isAccelerated) return fmt::format("SDL's {} renderer is not accelerated", picked.name);
+    std::string openGl = picked.openGl;
+    std::ranges::transform(openGl, openGl.begin(), [](unsigned char c) { return std::tolower(c); });
+    // Mesa's rasterisers on the processor; the oldest of them calls itself by what it is.
+    for (const std::string_view rasterizer : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (openGl.find(rasterizer) != std::string::npos)
+            return fmt::format("SDL's {} renderer would draw on {}, which rasterises on the processor",
+                               picked.name, picked.openGl);
+    return "";
+}
+
+RendererChoice chooseRenderer() {
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked)
+        return {.why = fmt::format("as {} asks", SDL_HINT_RENDER_DRIVER)};
+    const PickedRenderer picked = sdlsPick();
+    if (std::string reason = reasonForSoftware(picked); !reason.empty())
+        return {.isSoftware = true, .why = "since " + reason};
+    return {.why = picked.openGl.empty() ? "as SDL picks" : "on " + picked.openGl};
+}
 
 class Renderer::Impl {
 public:
@@ -174,12 +289,19 @@ public:
         setUp();
     }
 
-    explicit Impl(SDL_Window* window)
-        : window_(window), sdl_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+    Impl(SDL_Window* window, const RendererChoice& choice)
+        : window_(window), sdl_(createFor(window, choice)) {
         setUp();
+        Log::info("drawing with {}, {}", name(), choice.why);
     }
 
     SDL_Renderer* sdl() const { return sdl_.get(); }
+
+    std::string name() const {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl(), &info);
+        return info.name ? info.name : "";
+    }
 
     SDL_Point size() const {
         SDL_Point size{};
@@ -189,9 +311,17 @@ public:
 
     void draw(const DrawList& list) {
         ++frame_;
-        std::erase_if(uploads_, [this](const auto& entry) {
-            return entry.second.source.expired() || frame_ - entry.second.lastUsed > framesKeptUnused;
+        bool isBigOneGone = false;
+        std::erase_if(uploads_, [&](const auto& entry) {
+            const Upload& upload = entry.second;
+            const bool isGone =
+                upload.source.expired() ||
+                frame_ - upload.lastUsed > (upload.isBig ? bigFramesKeptUnused : framesKeptUnused);
+            isBigOneGone |= isGone && upload.isBig;
+            return isGone;
         });
+        // Its pixels would otherwise stay with the process, between smaller blocks still in use.
+        if (isBigOneGone) Device::trimHeap();
         for (auto& [key, upload] : uploads_)
             std::erase_if(upload.copies, [this](const auto& copy) {
                 return frame_ - copy.second.lastUsed > copiesKeptUnused;
@@ -223,6 +353,10 @@ public:
 
 private:
     static constexpr std::int64_t framesKeptUnused = 60 * 60;
+    /// A picture of a screen's size or more goes sooner. The login's and the role's are tens of megabytes in
+    /// all, and the world shows none of them.
+    static constexpr std::int64_t bigFramesKeptUnused = 2 * 60;
+    static constexpr std::int64_t bigPixels = 1024 * 1024;
     /// A copy is as big as it looks on the screen, and one that grows or shrinks is new in each frame, so
     /// copies go soon after they were last drawn. An animation's frame is drawn in several in a row.
     static constexpr std::int64_t copiesKeptUnused = 3;
@@ -243,6 +377,7 @@ private:
         SdlTexture texture; ///< Null when it could not be made.
         int revision = -1;
         bool opaque = false;
+        bool isBig = false;
         std::int64_t lastUsed = 0;
         std::map<CopyKey, Copy> copies;
     };
@@ -283,6 +418,7 @@ private:
         const Bitmap& bitmap = grey ? changed : pixels;
         upload.opaque =
             std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+        upload.isBig = std::int64_t{bitmap.width} * bitmap.height >= bigPixels;
         int width = 0, height = 0;
         if (upload.texture) SDL_QueryTexture(upload.texture.get(), nullptr, nullptr, &width, &height);
         if (!upload.texture || width != bitmap.width || height != bitmap.height) {
@@ -441,7 +577,8 @@ private:
 
 Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
 
-Renderer::Renderer(SDL_Window* window) : impl_(std::make_unique<Impl>(window)) {}
+Renderer::Renderer(SDL_Window* window, const RendererChoice& choice)
+    : impl_(std::make_unique<Impl>(window, choice)) {}
 
 Renderer::~Renderer() = default;
 

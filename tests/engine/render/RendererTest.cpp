@@ -3,7 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace jade {
 namespace {
@@ -56,6 +56,29 @@ TEST(Blend, FillsByTheColoursAlpha) {
                 EXPECT_EQ(screen[i], expected) << std::hex << colour << " at " << i;
             EXPECT_EQ(screen[count], black) << "past the end";
         }
+}
+
+TEST(RendererChoice, DrawsInSoftwareWhereOpenGlRasterisesOnTheProcessor) {
+    struct Case {
+        PickedRenderer picked;
+        bool isSoftwareBetter;
+    };
+    const Case cases[] = {
+        {{"opengl", true, "llvmpipe (LLVM 15.0.6, 256 bits)"}, true},
+        {{"opengles2", true, "softpipe"}, true},
+        {{"opengl", true, "Mesa DRI SWRAST"}, true},
+        {{"opengl", true, "Software Rasterizer"}, true},
+        {{"opengl", true, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)"}, false},
+        {{"opengl", true, "AMD Radeon RX 580 (radeonsi, polaris10, LLVM 15.0.6)"}, false},
+        {{"direct3d11", true, ""}, false},
+        {{"opengl", false, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)"}, true}, // SDL does not count it so
+        {{"software", false, ""}, false},                                      // it is so already
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!reasonForSoftware(c.picked).empty(), c.isSoftwareBetter)
+            << c.picked.name << ", " << c.picked.openGl;
+    EXPECT_THAT(reasonForSoftware({"opengl", true, "llvmpipe (LLVM 15.0.6, 256 bits)"}),
+                testing::HasSubstr("llvmpipe (LLVM 15.0.6, 256 bits)"));
 }
 
 class Drawing : public testing::Test {

@@ -1,6 +1,10 @@
+#include "common/MapModule.h"
+#include "common/SceneTables.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
+#include "module/captureTheFlag/FlagBattleTables.h"
 #include "module/mission/BossTables.h"
+#include "store/ItemTables.h"
 #include "store/TaskManager.h"
 #include "support/InWorld.h"
 #include "utils/TableLiteral.h"
@@ -96,6 +100,41 @@ TEST_F(CaptureTheFlag, AFloorWithoutASecondRewardShowsOne) {
     TaskManager::openNpcPanel("npc_83");
     frame();
     EXPECT_EQ(node("uiLayer/CommonMissionNpc(Clone)/Content").childCount(), 1);
+}
+
+TEST(FlagBattleTables, PayEachRankItsBandAndPutEveryBoostOnOpenGround) {
+    Context context;
+    EXPECT_EQ(excel::wzzc::awardCamp.at("lose")->cnt2, 5);
+    EXPECT_EQ(excel::wzzc::awardPerson.at(0)->itemId1, "item_S_bars");
+    struct Band {
+        int rank;
+        std::int64_t shards, honour;
+    };
+    for (const auto& [rank, shards, honour] :
+         {Band{1, 25, 50}, Band{5, 15, 28}, Band{6, 13, 25}, Band{10, 13, 25}, Band{11, 12, 20},
+          Band{50, 12, 20}, Band{51, 10, 10}, Band{100, 10, 10}}) {
+        const auto row = excel::wzzc::awardPerson.at(rank);
+        EXPECT_EQ(std::tuple(row->itemId1, row->cnt1, row->itemId3, row->cnt2, row->cnt3),
+                  std::tuple("item_xhzsp", shards, "item_xhonor", honour, honour))
+            << rank;
+    }
+    EXPECT_FALSE(excel::wzzc::awardPerson.find(101));
+    const auto expectItems = [](const auto& table) {
+        for (const auto& row : table.rows())
+            for (const std::string& id : {row->itemId1, row->itemId2, row->itemId3})
+                EXPECT_TRUE(excel::Item.contains(id)) << id;
+    };
+    expectItems(excel::wzzc::awardCamp);
+    expectItems(excel::wzzc::awardPerson);
+
+    const auto map = excel::Scene.at(excel::Boss.at("wzzc")->mapId.at(0));
+    const MapModule& field = MapModule::load(map->mapFile);
+    EXPECT_EQ(excel::wzzc::bufPos.at(12)->x, -1376);
+    EXPECT_EQ(excel::wzzc::bufPos.size(), 12);
+    for (const auto& [key, point] : excel::wzzc::bufPos)
+        EXPECT_TRUE(std::abs(point->x) * 2 < field.width() && std::abs(point->z) * 2 < field.height() &&
+                    !field.grounds.isWall(point->x, point->z))
+            << key;
 }
 
 } // namespace

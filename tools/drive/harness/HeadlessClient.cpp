@@ -103,6 +103,7 @@ void HeadlessClient::frame(int count) {
         if (beforeFrame) beforeFrame();
         context().get<Http>().wait(webPatience);
         Main::frame();
+        if (afterFrame) afterFrame();
         ++frames_;
     }
 }

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
     /// Runs before each frame, after the clock has moved: where a server in this process takes its turn.
     std::function<void()> beforeFrame;
+    /// Runs after each frame: where a real window shows it.
+    std::function<void()> afterFrame;
 
     Node* find(std::string_view path);
     Node& node(std::string_view path);
