@@ -3,6 +3,7 @@
 #include "practice/features/Wings.h"
 
 #include "module/shop/ShopTables.h"
+#include "module/systemOpen/SystemOpenTables.h"
 #include "module/wing/WingTables.h"
 #include "practice/features/Attributes.h"
 #include "practice/features/Bag.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr auto featherId = "item_ym";
 constexpr int newcomersWing = 1; // The trial wing, which grants nothing.
+constexpr auto wingFeature = "godWing";
 constexpr int madeUpPlayersWing = 6;
 
 struct Wing {
@@ -73,7 +75,7 @@ Wings::Wings() {
     on<request::wingWingInfo>(sendInfo);
     on<request::wingUpgradeWing>(train);
     listen<AddingAttributes>(addWing);
-    listen<LoggingIn>([](const LoggingIn& login) { login.reply.wingId = of(login.role).level; });
+    listen<LoggingIn>([](const LoggingIn& login) { login.reply.wingId = levelOf(login.role); });
     listen<Dressing>([](const Dressing& dressing) {
         if (const auto row = excel::Wing.find(levelOf(dressing.role))) dressing.look.wing = row->modeId;
     });
@@ -85,7 +87,10 @@ Wings::Wings() {
 }
 
 int Wings::levelOf(Role& role) {
-    return People::isRegular(role) ? madeUpPlayersWing : of(role).level;
+    if (People::isRegular(role)) return madeUpPlayersWing;
+    // The trial wing is held from the start, but worn only once the feature opens.
+    const auto feature = excel::systemOpen.find(wingFeature);
+    return feature && role.level < feature->openLv ? 0 : of(role).level;
 }
 
 PRACTICE_FEATURE(Wings)
