@@ -120,7 +120,7 @@ TEST_F(PracticeWorld, ANewRoleOfAnyClassGetsOnByHuntingAlone) {
     }
 }
 
-TEST_F(PracticeWorld, ANewcomerLooksLikeItsClassAndWearsAWingOnlyOnceWingsOpen) {
+TEST_F(PracticeWorld, ANewcomerLooksLikeItsClassAndWearsAWingOnceItHasOpenedTheWingWindow) {
     std::set<std::string> bodies, weapons;
     for (const int job : {JOB_WARRIOR, JOB_MASTER, JOB_TAOIST}) {
         const Look& look = join(job).player().look();
@@ -129,8 +129,14 @@ TEST_F(PracticeWorld, ANewcomerLooksLikeItsClassAndWearsAWingOnlyOnceWingsOpen) 
         EXPECT_EQ(look.wing, "") << "class " << job;
     }
     Visitor& grown = visitors.back();
+    grown.ask(request::wingWingInfo{});
+    EXPECT_THAT(grown.heard, Contains(server::wingWingInfo{.wingId = 0}));
     grown.role->level = excel::systemOpen.at("godWing")->openLv;
     run(0.1);
+    EXPECT_EQ(grown.player().look().wing, "") << "the feature is open, but the wing not yet given";
+    grown.ask(request::wingWingInfo{});
+    run(0.1);
+    EXPECT_THAT(grown.heard, Contains(server::wingWingInfo{.wingId = 1}));
     EXPECT_EQ(grown.player().look().wing, excel::Wing.at(1)->modeId);
 }
 

@@ -16,21 +16,31 @@ namespace jade::practice {
 namespace {
 
 constexpr auto featherId = "item_ym";
-constexpr int newcomersWing = 1; // The trial wing, which grants nothing.
+constexpr int trialWing = 1; // Grants nothing.
 constexpr auto wingFeature = "godWing";
 constexpr int madeUpPlayersWing = 6;
 
 struct Wing {
-    int level = newcomersWing;
+    int level = 0;
     std::int64_t blessing = 0;
+    bool isGiven = false; ///< The trial wing has been given, or a level set by hand.
 };
 
 Wing& of(Role& role) {
     return role.state<Wing>();
 }
 
+/// The trial wing comes with the first look at the wing window, which opens with the feature. The client
+/// learns of a wing only from the window's messages, so a wing given any sooner would show on the map but not
+/// on the role.
 void sendInfo(Role& role) {
-    role.send(server::wingWingInfo{.wingId = of(role).level, .progress = of(role).blessing});
+    Wing& wing = of(role);
+    const auto feature = excel::systemOpen.find(wingFeature);
+    if (!wing.isGiven && (!feature || role.level >= feature->openLv)) {
+        wing = {.level = trialWing, .isGiven = true};
+        Attributes::refresh(role);
+    }
+    role.send(server::wingWingInfo{.wingId = wing.level, .progress = wing.blessing});
 }
 
 /// What the feathers that the bag lacks cost in the shop.
@@ -81,16 +91,13 @@ Wings::Wings() {
     });
     listen<Scoring>([](const Scoring& scoring) { scoring.wingStage = of(scoring.role).level; });
     command("wing N", [](Role& role, Arguments& line) {
-        of(role) = {.level = static_cast<int>(line.number(0, 16))};
+        of(role) = {.level = static_cast<int>(line.number(0, 16)), .isGiven = true};
         Attributes::refresh(role);
     });
 }
 
 int Wings::levelOf(Role& role) {
-    if (People::isRegular(role)) return madeUpPlayersWing;
-    // The trial wing is held from the start, but worn only once the feature opens.
-    const auto feature = excel::systemOpen.find(wingFeature);
-    return feature && role.level < feature->openLv ? 0 : of(role).level;
+    return People::isRegular(role) ? madeUpPlayersWing : of(role).level;
 }
 
 PRACTICE_FEATURE(Wings)
