@@ -4,6 +4,7 @@
 #include "common/SceneTables.h"
 #include "common/SkillTables.h"
 #include "engine/io/Resources.h"
+#include "module/BossIllustrated/IllustratedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,24 @@ TEST_F(WorldContent, CreaturesAndSkillsHaveTheirArt) {
     for (const auto& [id, buff] : excel::Buff) {
         expectFile("UI/Icon/buffIcon/", std::to_string(buff->iconPath), ".png");
         EXPECT_TRUE(excel::BuffCmd.contains(buff->cmd)) << id;
+    }
+}
+
+TEST_F(WorldContent, AMonsterHasOneFaceWhereverItsNameIsShown) {
+    // The portrait (boss frame, handbook) and the body (world, boss hub) are one model seen two ways.
+    std::map<int, std::string> bodyOfHead;
+    std::map<std::string, int> headOfBody;
+    std::map<std::string, std::string> bodyOfName;
+    for (const auto& [id, monster] : excel::Monster) {
+        EXPECT_EQ(bodyOfHead.try_emplace(monster->head, monster->body).first->second, monster->body) << id;
+        EXPECT_EQ(headOfBody.try_emplace(monster->body, monster->head).first->second, monster->head) << id;
+        EXPECT_EQ(bodyOfName.try_emplace(monster->name, monster->body).first->second, monster->body)
+            << id << " " << monster->name;
+    }
+    for (const auto& [key, entry] : excel::handbook) {
+        const auto boss = excel::Monster.find(entry->bossid);
+        EXPECT_TRUE(boss && boss->name == entry->name)
+            << key << " " << entry->name << " is " << entry->bossid;
     }
 }
 

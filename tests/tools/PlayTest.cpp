@@ -136,7 +136,8 @@ TEST_F(Play, TwoPlayersSeeEachOtherAndFightOnlyWhereAndWhenAllowed) {
     Msg::sceneMove(200, -64);
     wait(2);
     const Ref<ObjHuman> seen = scene().find<ObjHuman>(otherId);
-    EXPECT_EQ(std::tie(seen->name, seen->x, seen->bodyId), std::tuple("乙", 200., "10002"));
+    EXPECT_EQ(std::tie(seen->name, seen->x, seen->bodyId), std::tuple("乙", 200., "10004"))
+        << "the mage's own robe, for a woman";
 
     const auto otherIsHurtByAnAttack = [&] {
         tapObject(otherId);

@@ -2,6 +2,8 @@
 
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
+#include "module/systemOpen/SystemOpenTables.h"
+#include "module/wing/WingTables.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Travel.h"
 #include "practice/features/World.h"
@@ -116,6 +118,26 @@ TEST_F(PracticeWorld, ANewRoleOfAnyClassGetsOnByHuntingAlone) {
         EXPECT_THAT(visitor.heard, Contains(testing::Property(&wire::Message::name, "rolePick")));
         visitor.ask(request::skillHunt{.type = 0});
     }
+}
+
+TEST_F(PracticeWorld, ANewcomerLooksLikeItsClassAndWearsAWingOnceItHasOpenedTheWingWindow) {
+    std::set<std::string> bodies, weapons;
+    for (const int job : {JOB_WARRIOR, JOB_MASTER, JOB_TAOIST}) {
+        const Look& look = join(job).player().look();
+        EXPECT_TRUE(bodies.insert(look.body).second) << "class " << job << " in " << look.body;
+        EXPECT_TRUE(weapons.insert(look.weapon).second) << "class " << job << " with " << look.weapon;
+        EXPECT_EQ(look.wing, "") << "class " << job;
+    }
+    Visitor& grown = visitors.back();
+    grown.ask(request::wingWingInfo{});
+    EXPECT_THAT(grown.heard, Contains(server::wingWingInfo{.wingId = 0}));
+    grown.role->level = excel::systemOpen.at("godWing")->openLv;
+    run(0.1);
+    EXPECT_EQ(grown.player().look().wing, "") << "the feature is open, but the wing not yet given";
+    grown.ask(request::wingWingInfo{});
+    run(0.1);
+    EXPECT_THAT(grown.heard, Contains(server::wingWingInfo{.wingId = 1}));
+    EXPECT_EQ(grown.player().look().wing, excel::Wing.at(1)->modeId);
 }
 
 TEST_F(PracticeWorld, ABossFightBringsEveryKindOfRecordAndTheBossReturns) {

@@ -166,7 +166,7 @@ TEST_F(Handbook, KeysAndStatesThatDoNotFitAreLoggedAndLeftOut) {
     EXPECT_THAT(lines, Contains(HasSubstr("nobody_1_0")));
     EXPECT_THAT(lines, Contains(HasSubstr("unknown state 7")));
     EXPECT_EQ(text(cell(1) + "/txtName"), "触龙神");
-    EXPECT_EQ(text(cell(2) + "/txtName"), "白骨将军") << "the missing state is 0";
+    EXPECT_EQ(text(cell(2) + "/txtName"), "黑风大王") << "the missing state is 0";
     EXPECT_EQ(text(cell(2) + "/btnAction"), "挑 战");
     EXPECT_FALSE(find(cell(3)) && shown(cell(3)));
 }

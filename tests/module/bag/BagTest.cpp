@@ -220,14 +220,14 @@ TEST_F(BagOnServer, AWeaponIsStoredFetchedAndWornAndTheOldOneRecycled) {
               std::to_string(BagManager::getItemDataById("equip_1_1_60")->modelId));
     click(bag + "/Trim");
     settle();
-    EXPECT_EQ(BagManager::getItemDataByIndex(1)->id, "equip_0_1_1");
+    EXPECT_EQ(BagManager::getItemDataByIndex(1)->id, "equip_1_1_1");
 
     const std::int64_t exp = PlayerManager::player().exp;
     BagPanel::openWithRecycling();
     settle();
     click(recycling + "/container1/REquipment");
     settle();
-    EXPECT_EQ(held("equip_0_1_1"), 0);
+    EXPECT_EQ(held("equip_1_1_1"), 0);
     EXPECT_EQ(PlayerManager::player().exp, exp + 1000);
 }
 

@@ -88,7 +88,9 @@ TEST_F(PracticeGrowth, TheActionMenuShowsASecondPlayersEquipmentUnderTheNameAsTy
     const std::string view = "uiLayer/OtherPlayerPanel(Clone)";
     EXPECT_THAT(texts(view + "/txtUserName"), ElementsAre(name));
     EXPECT_TRUE(find(view + "/gridWeapon/Grid(Clone)")) << "the starter weapon";
-    EXPECT_EQ(image(view + "/roleModelContainer/RoleModel(Clone)/wing/Image"), "UI/roleModel/30001");
+    const std::string figure = view + "/roleModelContainer/RoleModel(Clone)";
+    EXPECT_EQ(image(figure + "/role"), "UI/roleModel/10004") << "the mage's own robe, for a woman";
+    EXPECT_FALSE(shown(figure + "/wing")) << "no wing before wings open";
 }
 
 } // namespace

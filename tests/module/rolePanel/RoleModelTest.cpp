@@ -29,12 +29,12 @@ TEST_F(RoleModelDressing, TheDefaultBodyFollowsTheSexAndAPieceWithoutAModelChang
     figure->onInit(&nothing, SEX_MAN, JOB_TAOIST);
     EXPECT_EQ(part("role"), "UI/roleModel/10005");
 
-    ItemRow robe = *excel::equipItem.at("equip_0_6_1");
+    ItemRow robe = *excel::equipItem.at("equip_2_6_1");
     figure->updateClothesMode(&robe, SEX_WOMAN, JOB_MASTER);
-    EXPECT_EQ(part("role"), "UI/roleModel/10002");
+    EXPECT_EQ(part("role"), "UI/roleModel/10004");
     robe.femodelId = 0;
     figure->updateClothesMode(&robe, SEX_WOMAN, JOB_MASTER);
-    EXPECT_EQ(part("role"), "UI/roleModel/10002") << "the body on screen stays";
+    EXPECT_EQ(part("role"), "UI/roleModel/10004") << "the body on screen stays";
 
     ItemRow sword = *excel::equipItem.at("equip_0_1_1");
     figure->updteWeaponMode(&sword, SEX_MAN, JOB_WARRIOR);
@@ -42,6 +42,19 @@ TEST_F(RoleModelDressing, TheDefaultBodyFollowsTheSexAndAPieceWithoutAModelChang
     sword.modelId = 0;
     figure->updteWeaponMode(&sword, SEX_MAN, JOB_WARRIOR);
     EXPECT_FALSE(wears("weapon"));
+}
+
+TEST(ClassLooks, NoModelOfOneClassesClothesOrWeaponsIsWornByAnother) {
+    Context context;
+    std::map<int, Job> wearerOf;
+    for (const auto& [id, row] : excel::equipItem) {
+        if (row->jobId == JOB_ANY || (row->areaOfBody != AREA_CLOTHING && row->areaOfBody != AREA_WEAPON))
+            continue;
+        for (const int model : {row->modelId, row->femodelId})
+            if (model != 0)
+                EXPECT_EQ(wearerOf.try_emplace(model, row->jobId).first->second, row->jobId) << id;
+    }
+    EXPECT_GE(wearerOf.size(), 3 * 5U) << "each class has looks of its own";
 }
 
 } // namespace

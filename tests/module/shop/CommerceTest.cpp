@@ -58,10 +58,10 @@ TEST_F(Commerce, AWeaponIsBoughtWornStoredTradedAwayAndBoughtBack) {
     roads::openBag(*this);
     roads::clickItem(*this, bag, weapon);
     EXPECT_THAT(texts("topLayer"), testing::IsSupersetOf({BagManager::getItemDataById(weapon)->name,
-                                                          BagManager::getItemDataById("equip_0_1_1")->name}));
+                                                          BagManager::getItemDataById("equip_1_1_1")->name}));
     press(*this, tips + "/puton");
     EXPECT_NE(weaponOfHero(), firstLook);
-    act(bag, "equip_0_1_1", "puton");
+    act(bag, "equip_1_1_1", "puton");
     EXPECT_EQ(weaponOfHero(), firstLook);
 
     roads::declineToWear(*this);

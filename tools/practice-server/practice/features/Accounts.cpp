@@ -106,7 +106,8 @@ void Accounts::onCreate(Session& session, const request::pfCreate& request) {
 }
 
 Role& Accounts::create(const request::pfCreate& request) {
-    require(request.job != 0 && (request.sex == 1 || request.sex == 2), "请选择职业和性别");
+    require(request.job >= 1 && request.job <= 3 && (request.sex == 1 || request.sex == 2),
+            "请选择职业和性别");
     require(rolesOf(request.user).size() < rolesPerAccount, "角色数量已达上限");
     checkName(request.name);
     users_.insert(request.user);

@@ -92,9 +92,11 @@ void showWorn(const Dressing& dressing) {
     show(AREA_WEAPON, dressing.look.weapon);
 }
 
+/// The class's own first weapon and clothes, so that a newcomer already looks like its class.
 void wearStarterSet(const RoleCreated& created) {
     for (const Area area : {AREA_WEAPON, AREA_CLOTHING})
-        created.role.state<Worn>()[{area, 1}] = {fmt::format("equip_0_{}_1", area), area, 1, 1};
+        created.role.state<Worn>()[{area, 1}] = {fmt::format("equip_{}_{}_1", created.role.job, area), area,
+                                                 1, 1};
 }
 
 } // namespace

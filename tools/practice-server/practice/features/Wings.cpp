@@ -3,6 +3,7 @@
 #include "practice/features/Wings.h"
 
 #include "module/shop/ShopTables.h"
+#include "module/systemOpen/SystemOpenTables.h"
 #include "module/wing/WingTables.h"
 #include "practice/features/Attributes.h"
 #include "practice/features/Bag.h"
@@ -15,20 +16,31 @@ namespace jade::practice {
 namespace {
 
 constexpr auto featherId = "item_ym";
-constexpr int newcomersWing = 1; // The trial wing, which grants nothing.
+constexpr int trialWing = 1; // Grants nothing.
+constexpr auto wingFeature = "godWing";
 constexpr int madeUpPlayersWing = 6;
 
 struct Wing {
-    int level = newcomersWing;
+    int level = 0;
     std::int64_t blessing = 0;
+    bool isGiven = false; ///< The trial wing has been given, or a level set by hand.
 };
 
 Wing& of(Role& role) {
     return role.state<Wing>();
 }
 
+/// The trial wing comes with the first look at the wing window, which opens with the feature. The client
+/// learns of a wing only from the window's messages, so a wing given any sooner would show on the map but not
+/// on the role.
 void sendInfo(Role& role) {
-    role.send(server::wingWingInfo{.wingId = of(role).level, .progress = of(role).blessing});
+    Wing& wing = of(role);
+    const auto feature = excel::systemOpen.find(wingFeature);
+    if (!wing.isGiven && (!feature || role.level >= feature->openLv)) {
+        wing = {.level = trialWing, .isGiven = true};
+        Attributes::refresh(role);
+    }
+    role.send(server::wingWingInfo{.wingId = wing.level, .progress = wing.blessing});
 }
 
 /// What the feathers that the bag lacks cost in the shop.
@@ -73,13 +85,13 @@ Wings::Wings() {
     on<request::wingWingInfo>(sendInfo);
     on<request::wingUpgradeWing>(train);
     listen<AddingAttributes>(addWing);
-    listen<LoggingIn>([](const LoggingIn& login) { login.reply.wingId = of(login.role).level; });
+    listen<LoggingIn>([](const LoggingIn& login) { login.reply.wingId = levelOf(login.role); });
     listen<Dressing>([](const Dressing& dressing) {
         if (const auto row = excel::Wing.find(levelOf(dressing.role))) dressing.look.wing = row->modeId;
     });
     listen<Scoring>([](const Scoring& scoring) { scoring.wingStage = of(scoring.role).level; });
     command("wing N", [](Role& role, Arguments& line) {
-        of(role) = {.level = static_cast<int>(line.number(0, 16))};
+        of(role) = {.level = static_cast<int>(line.number(0, 16)), .isGiven = true};
         Attributes::refresh(role);
     });
 }

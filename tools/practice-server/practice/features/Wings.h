@@ -8,7 +8,7 @@ namespace jade::practice {
 class Wings : public Feature<Wings> {
 public:
     Wings();
-    /// 0 for none. The made-up players show one of the sixth level.
+    /// 0 for none, as until the wing window is first opened. The made-up players show one of the sixth level.
     static int levelOf(Role& role);
 };
 
