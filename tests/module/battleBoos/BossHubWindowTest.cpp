@@ -1,5 +1,6 @@
 #include "engine/nodes/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "manager/EventManager.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/shop/ShopBuyView.h"
@@ -57,6 +58,16 @@ TEST_F(BossHubWindow, AsksAgainOnEachListTabItEntersAndNotForTheOneShown) {
     clickTab("user");
     EXPECT_THAT(asked(), ElementsAre(request::bossforeshowWorldBoss{}, request::bossQueryKill{},
                                      request::bossforeshowFubenInfo{}));
+}
+
+TEST_F(BossHubWindow, EveryTabButTheChosenOneHasItsCaptionInTheSameColour) {
+    openHub();
+    clickTab("field");
+    const auto colour = [this](std::string_view tab) {
+        return node(fmt::format("{}toggleGroup/{}/txtType", hub, tab)).get<Text>().getColor();
+    };
+    EXPECT_NE(colour("field"), colour("kill"));
+    for (const char* tab : {"user", "score", "elite"}) EXPECT_EQ(colour(tab), colour("kill")) << tab;
 }
 
 TEST_F(BossHubWindow, FillsTenCellsAtOnceWithTheFirstChosenAndTheRestOverLaterFrames) {
