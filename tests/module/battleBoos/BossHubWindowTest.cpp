@@ -1,6 +1,5 @@
 #include "component/UISprite.h"
 #include "engine/nodes/Node.h"
-#include "engine/nodes/Stage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "manager/EventManager.h"
@@ -137,23 +136,11 @@ TEST_F(BossHubWindow, TheSmallestAndTheLargestBossesBothFillTheirBoxWithoutLeavi
     // A wolf is the smallest figure, a demon the largest.
     receive(server::bossforeshowWorldBoss{{{"monster_10006", 3, 12}, {"monster_10009", 0, 0}}});
     frame(4);
-    const Rect area = node(boss + "Bg").worldRect();
-    const Vec2 corner = Stage::instance().toPixels({area.min.x, area.max.y});
-    const Rect box{corner, corner + area.size() * Stage::instance().pixelsPerUnit()};
+    const Rect box = pixelBox(node(boss + "Bg"));
     for (const char* monster : {"monster_10006", "monster_10009"}) {
         click(cells + "/" + monster + "/repulse");
         wait(0.2);
-        // Where the screen changes when the figure is hidden.
-        UISprite& figure = node(boss + "Bg/bodyNode").children().at(0)->get<UISprite>();
-        const Bitmap shown = picture();
-        figure.stop();
-        const Bitmap hidden = picture();
-        figure.play();
-        Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
-        for (int y = 0; y < shown.height; ++y)
-            for (int x = 0; x < shown.width; ++x)
-                if (shown.at(x, y) != hidden.at(x, y))
-                    drawn = {glm::min(drawn.min, Vec2(x, y)), glm::max(drawn.max, Vec2(x + 1, y + 1))};
+        const Rect drawn = drawnBy(*this, node(boss + "Bg/bodyNode").children().at(0)->get<UISprite>());
         EXPECT_GT(drawn.size().y, box.size().y / 3) << monster;
         EXPECT_EQ(box.intersection(drawn), drawn) << monster;
     }

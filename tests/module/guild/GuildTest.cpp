@@ -1,3 +1,4 @@
+#include "component/UISprite.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -209,6 +210,19 @@ TEST_F(Guild, EveryTabButTheChosenOneHasItsCaptionInTheSameColour) {
     for (const char* caption : {"guildStore/txtType", "guildList/txtType", "guildBoos/txtType",
                                 "guildBoos/txtType_2", "guildFire/txtType"})
         EXPECT_EQ(colour(caption), other) << caption;
+}
+
+TEST_F(Guild, TheBossFillsAThirdOfItsBoxWithoutLeavingIt) {
+    joinGuild(GuildOffice::Member);
+    openGuild();
+    click(window + "toggleGroup/guildBoos");
+    receive(server::guildBossQuery{.monsterId = "monster_hhboss_1", .btnState = 1});
+    wait(0.2);
+    const std::string box = window + "GuildBossPanel(Clone)/guideBossBg_1";
+    const Rect area = pixelBox(node(box));
+    const Rect drawn = drawnBy(*this, node(box + "/bodyNode").children().at(0)->get<UISprite>());
+    EXPECT_GT(drawn.size().y, area.size().y / 3);
+    EXPECT_EQ(area.intersection(drawn), drawn);
 }
 
 TEST_F(Guild, MembersShowHowLongAgoTheyLeftAndNamesAsTyped) {
