@@ -11,6 +11,7 @@ struct TabCaptions {
     std::string_view path; ///< Of the text below each toggle. Without one the captions are left alone.
     Color selected = QualityColor::setToggleColor(true);
     Color other = QualityColor::setToggleColor(false);
+    std::string_view alsoPath = {}; ///< Of a second text, which only some of the toggles have.
 };
 
 /// The tabs of a window, each known by a key. A tap and `select` take the same road: the toggles and their
@@ -48,7 +49,10 @@ private:
     void mark(Toggle& toggle, bool isSelected) const {
         toggle.setIsOnWithoutNotify(isSelected);
         if (captions_.path.empty()) return;
-        toggle.find<Text>(captions_.path).setColor(isSelected ? captions_.selected : captions_.other);
+        const Color color = isSelected ? captions_.selected : captions_.other;
+        toggle.find<Text>(captions_.path).setColor(color);
+        if (Node* also = captions_.alsoPath.empty() ? nullptr : toggle.find(captions_.alsoPath))
+            also->get<Text>().setColor(color);
     }
 
     Callback<Key> onSelect_;

@@ -1,6 +1,8 @@
 #include "component/Grid.h"
 
+#include "component/PooledSlot.h"
 #include "component/UISprite.h"
+#include "harness/Flaws.h"
 #include "support/ClientTest.h"
 
 namespace jade {
@@ -91,6 +93,22 @@ TEST_F(ItemSlot, AClickOpensTheTipsUnlessTheSlotIsEmptyOrItsOwnerTakesIt) {
     click("**/slot");
     EXPECT_EQ(taken, 1);
     EXPECT_THAT(tipsFor, ElementsAre("second"));
+}
+
+TEST_F(ItemSlot, ABorrowedSlotShrinksToASmallerPlaceAndKeepsItsSizeInALargerOne) {
+    Node& row = build(R"(<Row size="400 100"><Node name="a" size="64"/><Node name="b" size="64"/>
+                             <Node name="wide" size="96"/></Row>)",
+                      "Places");
+    PooledSlot first, second, third;
+    Grid& left = first.in(row.find<Node>("a"));
+    Grid& right = second.in(row.find<Node>("b"));
+    EXPECT_FALSE(drawsOver(right.node(), left.node())) << "neighbours in places of 64 do not overlap";
+    EXPECT_LE(left.node().worldRect().size().x, row.find<Node>("a").worldRect().size().x + .01f);
+
+    first.release();
+    EXPECT_FLOAT_EQ(third.in(row.find<Node>("wide")).node().worldRect().size().x,
+                    slot->node().worldRect().size().x)
+        << "the same slot from the pool, at its own size again";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "support/ClientTest.h"
 
+#include "component/UISprite.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Resources.h"
+#include "engine/nodes/Stage.h"
 #include "engine/templates/Templates.h"
 #include "manager/EventManager.h"
 #include "manager/UIManager.h"
@@ -11,6 +13,25 @@
 #include "module/systemOpen/SystemOpenEvents.h"
 
 namespace jade {
+
+Rect pixelBox(const Node& node) {
+    const Rect area = node.worldRect();
+    const Vec2 corner = Stage::instance().toPixels({area.min.x, area.max.y});
+    return {corner, corner + area.size() * Stage::instance().pixelsPerUnit()};
+}
+
+Rect drawnBy(HeadlessClient& client, UISprite& figure) {
+    const Bitmap shown = client.picture();
+    figure.stop();
+    const Bitmap hidden = client.picture();
+    figure.play();
+    Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (shown.at(x, y) != hidden.at(x, y))
+                drawn = {glm::min(drawn.min, Vec2(x, y)), glm::max(drawn.max, Vec2(x + 1, y + 1))};
+    return drawn;
+}
 
 ClientTest::ClientTest() {
     Log::instance().toStandardError = std::getenv("JADEGATE_LOG") != nullptr;

@@ -10,6 +10,8 @@
 
 namespace jade {
 
+class UISprite;
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -28,6 +30,11 @@ protected:
     /// Switches gating off for the account that is logged in, so that no button is hidden or locked.
     void openAllFeatures();
 };
+
+/// On the screen, in pixels from its top left: a node's box, and what its figure draws there, found as what
+/// changes when the figure stops.
+Rect pixelBox(const Node& node);
+Rect drawnBy(HeadlessClient& client, UISprite& figure);
 
 /// A client at the end of start-up, with the login window out of the way.
 class Started : public ClientTest {

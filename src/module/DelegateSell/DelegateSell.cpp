@@ -1,6 +1,5 @@
 #include "module/DelegateSell/DelegateSell.h"
 
-#include "component/QualityColor.h"
 #include "component/Widgets.h"
 #include "engine/core/Log.h"
 #include "module/DelegateSell/Market.h"
@@ -82,7 +81,8 @@ void DelegateSell::select(const ItemPtr& stack) {
     const auto item = stack ? BagManager::getItemDataById(stack->id) : nullptr;
     Text& name = find<Text>("rightPart/areaText/itemName");
     name.setText(item ? item->name : "");
-    if (item) QualityColor::setColorInIndex(name, item->quality);
+    // In the catalogue's colours, as in the market's rows: the plain quality blue is unreadable on the panel.
+    if (item) name.setColor(BagManager::getItemColor(stack->id).color);
     find<Node>("rightPart/hint").SetActive(!stack);
 }
 

@@ -12,8 +12,6 @@ namespace jade {
 namespace {
 
 constexpr std::array<const char*, 5> toggles{"kill", "field", "user", "score", "elite"};
-constexpr Color selectedLabel{0.79f, 0.66f, 0.37f, 1};
-constexpr Color otherLabel{0.51f, 0.41f, 0.27f, 1};
 /// A closing-all hides the hub; it is destroyed this long after.
 constexpr double destroyDelay = 0.1;
 
@@ -56,17 +54,10 @@ void BattleBoosPanel::onTabClick(int index) {
             previous->hide();
             previous->SetActive(false);
         }
-        colourLabel(selectIndex_, otherLabel);
     }
     selectIndex_ = index;
     view->recovery(showTypeOf(index));
     view->SetActive(true);
-    colourLabel(index, selectedLabel);
-}
-
-void BattleBoosPanel::colourLabel(int index, Color color) {
-    Node& toggle = find<Node>(fmt::format("toggleGroup/{}", toggles.at(std::size_t(index - 1))));
-    if (Node* text = toggle.find("txtType")) text->get<Text>().setColor(color);
 }
 
 /// The list tabs share the view that the first of them builds.

@@ -27,10 +27,10 @@ private:
     void closeIfHidden();
 
     void onTabClick(int index);
-    void colourLabel(int index, Color color);
     BattleBoosTab* buildTab(int index);
 
-    TabBar<int> tabs_{{this, &BattleBoosPanel::onTabClick}};
+    TabBar<int> tabs_{{this, &BattleBoosPanel::onTabClick},
+                      {"txtType", Color{0.79f, 0.66f, 0.37f, 1}, Color{0.51f, 0.41f, 0.27f, 1}}};
     std::array<Ref<BattleBoosTab>, 5> views_;
     int selectIndex_ = -1;
 };

@@ -14,6 +14,34 @@ constexpr double scrollDelay = 0.1;
 
 } // namespace
 
+void ChatCellList::attached() {
+    node().get<ScrollView>().setValueChanged(this, [this](Vec2) { hideCutLines(); });
+}
+
+void ChatCellList::hideCutLines() {
+    // A line may reach this far past an edge: what rounding leaves.
+    constexpr float slack = 0.5f;
+    const Rect view = node().get<ScrollView>().viewport().worldRect();
+    for (const Ref<ChatItemBase>& cell : itemList_) {
+        const RichTextLines* lines = cell ? cell->lines() : nullptr;
+        if (!lines) continue;
+        const std::vector<Node*> pieces = cell->node().children();
+        const Affine toWorld = cell->node().toWorld();
+        const Rect box = cell->node().rect();
+        std::size_t piece = 0;
+        for (const RichTextLine& line : *lines) {
+            if (line.createData.empty()) continue;
+            const float top = line.createData.front().y;
+            const float upper = toWorld({box.min.x, box.max.y + top}).y;
+            const float lower = toWorld({box.min.x, box.max.y + top - line.maxHeight}).y;
+            const bool isWhole = upper <= view.max.y + slack && lower >= view.min.y - slack;
+            for (std::size_t end = piece + line.createData.size(); piece < end && piece < pieces.size();
+                 ++piece)
+                pieces[piece]->SetActive(isWhole);
+        }
+    }
+}
+
 void ChatCellList::add(const ChatMsgData& data) {
     if (itemList_.size() >= capacity_) dropOldest();
 

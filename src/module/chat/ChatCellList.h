@@ -9,7 +9,8 @@ namespace jade {
 class ChatItemBase;
 struct ChatMsgData;
 
-/// Fills the scroll view on its node with the latest messages, oldest first, and keeps the newest in view.
+/// Fills the scroll view on its node with the latest messages, oldest first, and keeps the newest in view. It
+/// shows whole lines only: one that an edge of the view would cut is hidden.
 class ChatCellList final : public Component {
 public:
     static constexpr bool copiedWithNode = false;
@@ -25,6 +26,8 @@ public:
     void scrollBottomIn(double seconds);
 
 private:
+    void attached() override;
+    void hideCutLines();
     void dropOldest();
     void showWhetherEmpty();
 

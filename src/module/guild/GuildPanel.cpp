@@ -18,9 +18,6 @@ namespace {
 
 constexpr std::array<const char*, 6> toggles{"guildMember", "guildInfo", "guildStore",
                                              "guildList",   "guildBoos", "guildFire"};
-constexpr Color selectedLabel{0.79f, 0.66f, 0.37f, 1};
-constexpr Color otherLabel{0.51f, 0.41f, 0.27f, 1};
-
 void closeWindow() {
     EventManager::Notify(events::closeGuildPanel);
 }
@@ -60,20 +57,12 @@ void GuildPanel::onTabClick(int index) {
             previous->hide();
             previous->SetActive(false);
         }
-        colourLabels(selectIndex_, otherLabel);
     }
     selectIndex_ = index;
     Ref<GuildTab>& view = views_.at(std::size_t(index - 1));
     if (!view) view = buildTab(index);
     view->recovery();
     view->SetActive(true);
-    colourLabels(index, selectedLabel);
-}
-
-void GuildPanel::colourLabels(int index, Color color) {
-    Node& toggle = find<Node>(fmt::format("toggleGroup/{}", toggles.at(std::size_t(index - 1))));
-    for (const char* label : {"txtType", "txtType_2"})
-        if (Node* text = toggle.find(label)) text->get<Text>().setColor(color);
 }
 
 GuildTab& GuildPanel::buildTab(int index) {

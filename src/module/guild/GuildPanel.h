@@ -29,10 +29,10 @@ private:
     void closeIfHidden();
 
     void onTabClick(int index);
-    void colourLabels(int index, Color color);
     GuildTab& buildTab(int index);
 
-    TabBar<int> tabs_{{this, &GuildPanel::onTabClick}};
+    TabBar<int> tabs_{{this, &GuildPanel::onTabClick},
+                      {"txtType", Color{0.79f, 0.66f, 0.37f, 1}, Color{0.51f, 0.41f, 0.27f, 1}, "txtType_2"}};
     std::array<Ref<GuildTab>, 6> views_;
     int selectIndex_ = -1;
 };

@@ -61,7 +61,18 @@ void MainUIBtns::bindEntries() {
         {"socialBranch/on-hook", &MainUIBtns::onhook},
         {"socialBranch/close", &MainUIBtns::onSocialBranchClose},
     };
-    for (const auto& [path, handler] : entries) find<Button>(path).setClick(this, handler);
+    for (const auto& [path, handler] : entries) {
+        Button& button = find<Button>(path);
+        if (!path.starts_with("socialBranch/") || path.ends_with("/close")) {
+            button.setClick(this, handler);
+            continue;
+        }
+        // A choice folds the social menu, which would otherwise stay open beside the window that it opens.
+        button.setClick(this, [this, action = handler] {
+            (this->*action)();
+            onSocialBranchClose();
+        });
+    }
 }
 
 void MainUIBtns::onBtnRole() {

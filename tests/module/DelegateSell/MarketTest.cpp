@@ -1,5 +1,6 @@
 #include "component/Grid.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "harness/Flaws.h"
 #include "module/DelegateSell/DelegateSellPanel.h"
 #include "module/shop/TradePaths.h"
@@ -142,6 +143,16 @@ TEST_F(Market, TheKeypadSetsAPriceAndTheSaleNamesTheBagSlot) {
     click(sale + "/putaway");
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_THAT(texts(saleCells), ElementsAre("9"));
+}
+
+TEST_F(Market, TheChosenItemsNameReadsOnThePanelInTheColourOfItsQuality) {
+    receive(server::bagList{1, {stack(5, "item_ym", 7)}});
+    open("DelegateSell");
+    click(saleCells + "/1/Button(Clone)");
+    ASSERT_EQ(text(sale + "/areaText/itemName"), "羽毛");
+    const Color name = node(sale + "/areaText/itemName").get<Text>().getColor();
+    EXPECT_GT(name.b, name.r);      // still the blue of its quality
+    EXPECT_GT(name.grey().r, .35f); // bright enough for the dark panel behind it
 }
 
 TEST_F(Market, CellsComeOverFramesAndAStoppedBuildingIsTakenUpAgain) {

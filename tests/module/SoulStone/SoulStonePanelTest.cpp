@@ -1,6 +1,7 @@
 #include "module/SoulStone/SoulStonePanel.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
+#include "harness/Flaws.h"
 #include "manager/CommonEvents.h"
 #include "manager/UIManager.h"
 #include "module/SoulStone/SoulStoneEvents.h"
@@ -165,6 +166,17 @@ TEST_F(SoulStoneWindow, ActivatingPlaysItsEffectAndMovesOnToTheNextStone) {
     material(1, "item_hsjj_sm", 5);
     open();
     EXPECT_TRUE(isShown(stone(1) + "/btnActive"));
+    const std::vector<std::string> rows{"imgIcon", "txtLevel", "imgActive", "btnActive"};
+    for (std::size_t one = 0; one < rows.size(); ++one)
+        for (std::size_t other = one + 1; other < rows.size(); ++other) {
+            Node& first = node(window + "/" + stone(1) + "/" + rows[one]);
+            Node& second = node(window + "/" + stone(1) + "/" + rows[other]);
+            EXPECT_FALSE(drawsOver(first, second) || drawsOver(second, first))
+                << rows[one] << ", " << rows[other];
+        }
+    Node& bonus = node(window + "/stoneView/btnAttach");
+    for (int type = 1; type <= 5; ++type)
+        EXPECT_FALSE(drawsOver(bonus, node(window + "/" + stone(type)))) << "stone " << type;
     EXPECT_TRUE(isShown(stone(1) + "/red"));
     EXPECT_TRUE(isShown(stone(2) + "/lock"));
     EXPECT_TRUE(isShown(part(1) + "/red"));

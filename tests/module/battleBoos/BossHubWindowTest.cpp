@@ -1,5 +1,7 @@
+#include "component/UISprite.h"
 #include "engine/nodes/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "manager/EventManager.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/shop/ShopBuyView.h"
@@ -59,6 +61,16 @@ TEST_F(BossHubWindow, AsksAgainOnEachListTabItEntersAndNotForTheOneShown) {
                                      request::bossforeshowFubenInfo{}));
 }
 
+TEST_F(BossHubWindow, EveryTabButTheChosenOneHasItsCaptionInTheSameColour) {
+    openHub();
+    clickTab("field");
+    const auto colour = [this](std::string_view tab) {
+        return node(fmt::format("{}toggleGroup/{}/txtType", hub, tab)).get<Text>().getColor();
+    };
+    EXPECT_NE(colour("field"), colour("kill"));
+    for (const char* tab : {"user", "score", "elite"}) EXPECT_EQ(colour(tab), colour("kill")) << tab;
+}
+
 TEST_F(BossHubWindow, FillsTenCellsAtOnceWithTheFirstChosenAndTheRestOverLaterFrames) {
     openHub();
     std::vector<server::bossQueryKill::ListEntry> list;
@@ -115,6 +127,23 @@ TEST_F(BossHubWindow, FillsTheHigherBossBarAndLeavesItEmptyWhenNoKillsAreNeeded)
     EXPECT_FLOAT_EQ(node(superBoss + "sliderValue/Fill").get<Image>().fillAmount(), 0.0f);
     click(cells + "/monster_10701/repulse");
     EXPECT_FALSE(shown(superBoss));
+}
+
+TEST_F(BossHubWindow, TheSmallestAndTheLargestBossesBothFillTheirBoxWithoutLeavingIt) {
+    openHub();
+    clickTab("field");
+    asked();
+    // A wolf is the smallest figure, a demon the largest.
+    receive(server::bossforeshowWorldBoss{{{"monster_10006", 3, 12}, {"monster_10009", 0, 0}}});
+    frame(4);
+    const Rect box = pixelBox(node(boss + "Bg"));
+    for (const char* monster : {"monster_10006", "monster_10009"}) {
+        click(cells + "/" + monster + "/repulse");
+        wait(0.2);
+        const Rect drawn = drawnBy(*this, node(boss + "Bg/bodyNode").children().at(0)->get<UISprite>());
+        EXPECT_GT(drawn.size().y, box.size().y / 3) << monster;
+        EXPECT_EQ(box.intersection(drawn), drawn) << monster;
+    }
 }
 
 TEST_F(BossHubWindow, EntersAPersonalBossAndOffersTheMonthCardThatIsMissing) {

@@ -97,6 +97,42 @@ TEST_F(ChatText, LinesWrapByCharacterAndPicturesOverlap) {
     EXPECT_THAT(breakIntoLines({text(std::string(60000, 'W'))}, 430, 0), SizeIs(maxRichTextLines));
 }
 
+TEST_F(ChatText, ALatinWordMovesToTheNextLineWholeUnlessNoLineCanHoldIt) {
+    const auto strings = [](const RichTextLines& lines) {
+        std::vector<std::string> all;
+        for (const RichTextLine& line : lines)
+            for (const RichTextPiece& piece : line.createData) all.push_back(piece.str);
+        return all;
+    };
+    const auto width = [](std::u32string_view characters) {
+        float sum = 0;
+        for (const char32_t character : characters) sum += Fonts::instance().body().advance(character, 20);
+        return sum;
+    };
+    const float line = width(U"击杀BOS");
+    ASSERT_GE(line, width(U"OOOOO"));
+    ASSERT_LT(line, width(U"OOOOOO"));
+    struct Case {
+        std::vector<std::string> texts;
+        std::vector<std::string> pieces;
+    };
+    for (const Case& each : std::vector<Case>{
+             {{"击杀BOSS得奖"}, {"击杀", "BOSS得", "奖"}},
+             {{"击杀", "BOSS"}, {"击杀", "BOSS"}},
+             {{"OOOOOOOOO"}, {"OOOOO", "OOOO"}}, // wider than a line: broken where it must be
+         }) {
+        RichTextTemplate nodes;
+        for (const std::string& text : each.texts) nodes.push_back(ChatMediator::textNode(text, "ffffff"));
+        const RichTextLines lines = breakIntoLines(nodes, line, 0);
+        EXPECT_EQ(strings(lines), each.pieces) << each.texts.front();
+        for (const RichTextLine& laid : lines) {
+            float right = 0;
+            for (const RichTextPiece& piece : laid.createData) right = std::max(right, piece.x + piece.w);
+            EXPECT_LE(right, line);
+        }
+    }
+}
+
 TEST_F(ChatText, ReadersSkipWhatWasOverwrittenAndCachesGoWithTheirMessage) {
     EventManager::Notify(events::S_ReceiveBroadcastMsg, "bossAppear", "怪,地", "{map_id = 13}");
     ChatProxy::addEventData(1, "{map_id = 13}");

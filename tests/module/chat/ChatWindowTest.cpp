@@ -151,6 +151,26 @@ TEST_F(ChatWindow, ListsLetMessagesInOneAtATimeAndKeepTheNewest) {
     EXPECT_NEAR(last.min.y, node(window + "/MsgPanelNode").worldRect().min.y, 1);
 }
 
+TEST_F(ChatWindow, TheMiniChatShowsWholeLinesOnly) {
+    for (const char* text : {"a text that is long enough to need a second line of the list", "x", "y"})
+        hear(text);
+    wait(3.5);
+    const Rect view = node(mini + "/ChatMsgPanel/Viewport").worldRect();
+    int hidden = 0;
+    for (const Node* cell : cellsIn(*this, mini))
+        for (const Node* piece : cell->children()) {
+            if (!piece->GetActive()) {
+                ++hidden;
+                continue;
+            }
+            const Rect drawn = piece->worldRect();
+            EXPECT_LE(drawn.max.y, view.max.y + .5f) << piece->path();
+            EXPECT_GE(drawn.min.y, view.min.y - .5f) << piece->path();
+        }
+    EXPECT_GT(hidden, 0) << "four lines do not fit, and the top one is cut";
+    EXPECT_EQ(messages(mini).back(), "【世界】乙说:y");
+}
+
 TEST_F(ChatWindow, GatesEachChannel) {
     const auto refusal = [&](const std::string& channel) {
         tab(channel);

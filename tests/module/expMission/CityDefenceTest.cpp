@@ -1,4 +1,6 @@
 #include "component/Widgets.h"
+#include "engine/input/Input.h"
+#include "harness/Flaws.h"
 #include "support/OnMap.h"
 
 namespace jade {
@@ -45,6 +47,10 @@ TEST_F(CityDefence, TheEntryOffersTheDungeonAndItsThreeSweeps) {
               "副本时间限制:<color=#00ff00>10分钟</color>");
     click(entry + "/Quick");
     ASSERT_TRUE(shown(sweeps));
+    // The sweeps hide the whole entry window below them, its close button too.
+    const Rect below = node(entry).worldRect();
+    EXPECT_EQ(node(sweeps).worldRect().intersection(below), below);
+    EXPECT_THAT(obstacleTo(node(entry + "/Close")), HasSubstr("covered by Canvas/" + sweeps));
     EXPECT_EQ(text(sweeps + "/list/1/name"), "普通击杀");
     EXPECT_EQ(text(sweeps + "/list/3/name"), "完美击杀");
     EXPECT_EQ(text(sweeps + "/list/2/icon_1"), "10000万") << "the experience, as a slot counts it";
@@ -59,9 +65,12 @@ TEST_F(CityDefence, TheEntryOffersTheDungeonAndItsThreeSweeps) {
     EXPECT_THAT(sent(), ElementsAre(request::swlcEnter{}));
 
     click(entry + "/Quick");
-    click(entry + "/Close");
+    click(sweeps + "/Close");
+    EXPECT_TRUE(shown(entry)) << "back to the entry";
+    click(entry + "/Quick");
+    Input::simulateClick(node(entry + "/Close"));
     EXPECT_FALSE(shown(entry));
-    EXPECT_FALSE(shown(sweeps));
+    EXPECT_FALSE(shown(sweeps)) << "the entry's close takes the sweeps with it";
 }
 
 TEST_F(CityDefence, EachClaimStartsFromTheFreeMultiplier) {

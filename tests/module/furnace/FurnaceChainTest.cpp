@@ -1,5 +1,6 @@
 #include "module/furnace/FurnaceChain.h"
 #include "component/Widgets.h"
+#include "harness/Flaws.h"
 #include "module/furnace/FurnaceItem.h"
 #include "store/BagManager.h"
 #include "store/ItemTables.h"
@@ -78,6 +79,8 @@ TEST_F(FurnaceChains, APreviewRowIsCoveredUntilTheWornTierReachesIt) {
         cell.onInit(tier);
         covers.emplace_back(cell.find<Node>("Block").GetActive(), cell.find<Node>("txtGet").GetActive());
         EXPECT_EQ(cell.find<Text>("txtName").text(), BagManager::getItemDataById(tier.id)->name);
+        EXPECT_FALSE(drawsOver(cell.find<Node>("Block"), cell.find<Node>("txtName")))
+            << "the name stays readable";
     }
     EXPECT_THAT(covers, ElementsAre(std::pair(false, true), std::pair(false, true), std::pair(false, true),
                                     std::pair(true, false)))

@@ -1,5 +1,6 @@
 #include "module/furnace/FurnacePanel.h"
 #include "component/Widgets.h"
+#include "engine/nodes/Stage.h"
 #include "engine/ui/Image.h"
 #include "module/shop/ShortcutBuy.h"
 #include "support/InWorld.h"
@@ -110,6 +111,16 @@ TEST_F(GodFurnace, WithNoJadeWornTheLevelIsNoneAndTheListMarksNoRow) {
     const std::size_t rows = node(list).children().size();
     EXPECT_EQ(rows, 40u);
     EXPECT_EQ(text(list + "/#3/txtPercentage"), "1.50%") << "two decimals here";
+    // Nothing of the window below shows through the list.
+    Node& below = node(furnace + "/jadeView/deterLevelBody/levelBtn");
+    const auto pixelOver = [&] {
+        const Vec2 centre = Stage::instance().toPixels(below.worldRect().center());
+        return picture().at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    };
+    const std::uint32_t covered = pixelOver();
+    below.SetActive(false);
+    EXPECT_EQ(pixelOver(), covered);
+    below.SetActive(true);
 
     // Built once: a later showing only marks the worn level again.
     click(furnace + "/jadeView/deterLevelView/Close");

@@ -1,5 +1,7 @@
+#include "component/UISprite.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
@@ -193,6 +195,34 @@ TEST_F(Guild, TheWindowAsksForEachTabOnceAndIsDestroyedSoonAfterACloseAll) {
     EXPECT_EQ(GuildPanel::ifBuilt(), nullptr);
     openGuild();
     EXPECT_TRUE(shown(members));
+}
+
+TEST_F(Guild, EveryTabButTheChosenOneHasItsCaptionInTheSameColour) {
+    joinGuild(GuildOffice::Member);
+    openGuild();
+    click(window + "toggleGroup/guildInfo");
+    click(window + "toggleGroup/guildMember");
+    const auto colour = [](std::string_view caption) {
+        return GuildPanel::instance().find<Text>(fmt::format("toggleGroup/{}", caption)).getColor();
+    };
+    const Color other = colour("guildInfo/txtType");
+    EXPECT_NE(colour("guildMember/txtType"), other);
+    for (const char* caption : {"guildStore/txtType", "guildList/txtType", "guildBoos/txtType",
+                                "guildBoos/txtType_2", "guildFire/txtType"})
+        EXPECT_EQ(colour(caption), other) << caption;
+}
+
+TEST_F(Guild, TheBossFillsAThirdOfItsBoxWithoutLeavingIt) {
+    joinGuild(GuildOffice::Member);
+    openGuild();
+    click(window + "toggleGroup/guildBoos");
+    receive(server::guildBossQuery{.monsterId = "monster_hhboss_1", .btnState = 1});
+    wait(0.2);
+    const std::string box = window + "GuildBossPanel(Clone)/guideBossBg_1";
+    const Rect area = pixelBox(node(box));
+    const Rect drawn = drawnBy(*this, node(box + "/bodyNode").children().at(0)->get<UISprite>());
+    EXPECT_GT(drawn.size().y, area.size().y / 3);
+    EXPECT_EQ(area.intersection(drawn), drawn);
 }
 
 TEST_F(Guild, MembersShowHowLongAgoTheyLeftAndNamesAsTyped) {

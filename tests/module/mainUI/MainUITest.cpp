@@ -156,6 +156,7 @@ TEST_F(MainScreen, TheMenuGoesDownByItselfUnlessItIsUsedOrHeld) {
     click(menu + "right/social/btnSocial");
     click(menu + "socialBranch/on-hook");
     EXPECT_THAT(sent(), Contains(request::offlineQuery{}));
+    EXPECT_FALSE(shown(menu + "socialBranch")) << "a choice folds the social menu";
 
     wait(8);
     EventManager::Notify(events::notAllowShrink);

@@ -1,4 +1,5 @@
 #include "component/Widgets.h"
+#include "engine/nodes/Stage.h"
 #include "module/giftOpen/GiftOpenPanel.h"
 #include "module/monthCard/MonthCardPanel.h"
 #include "module/outofPrint/SpecialPrintPanel.h"
@@ -96,6 +97,25 @@ TEST_F(CardsAndPacks, OnlyTheCloseButtonGivesTheRewardSlotsBack) {
 
     click(monthCards + "/Close");
     for (int number = 1; number <= 3; ++number) EXPECT_EQ(node(tier(number) + "/Award").childCount(), 0);
+}
+
+TEST_F(CardsAndPacks, EachCardsSubtitleIsEdgedDarkerThanItsCard) {
+    openCards({});
+    frame();
+    const Bitmap screen = picture();
+    for (const int number : {1, 2, 3}) {
+        // The line under the card's title, in fractions of the card from its bottom left.
+        const Rect card = node(tier(number) + "/cardImg").worldRect();
+        const Vec2 from = Stage::instance().toPixels(card.at({.3f, .16f}));
+        const Vec2 to = Stage::instance().toPixels(card.at({.6f, .28f}));
+        float darkest = 1;
+        for (int y = static_cast<int>(to.y); y < static_cast<int>(from.y); ++y)
+            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+                const std::uint32_t pixel = screen.at(x, y);
+                darkest = std::min(darkest, Color::rgb(pixel & 0xffffff).grey().r);
+            }
+        EXPECT_LT(darkest, .25f) << "card " << number;
+    }
 }
 
 TEST_F(CardsAndPacks, ATapActsOnThePackChosenEvenBeforeItsContentsCome) {

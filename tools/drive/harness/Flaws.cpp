@@ -56,6 +56,22 @@ std::string obstacleTo(const Node& target) {
     return fmt::format("{} is covered by {}", target.path(), hit->path());
 }
 
+bool drawsOver(const Node& above, const Node& below) {
+    const auto lineage = [](const Node& node) {
+        std::vector<const Node*> line;
+        for (const Node* each = &node; each; each = each->parent()) line.insert(line.begin(), each);
+        return line;
+    };
+    const std::vector<const Node*> upper = lineage(above), lower = lineage(below);
+    const auto [upperBranch, lowerBranch] = std::ranges::mismatch(upper, lower);
+    // A node draws over its parent; otherwise the later of the two branches where they part does.
+    bool isLater = lowerBranch == lower.end() && upperBranch != upper.end();
+    if (upperBranch != upper.end() && lowerBranch != lower.end())
+        isLater = (*upperBranch)->siblingIndex() > (*lowerBranch)->siblingIndex();
+    Canvas::layOutAll();
+    return isLater && above.worldRect().overlaps(below.worldRect());
+}
+
 std::vector<std::string> findFlaws(const Node& top) {
     Canvas::layOutAll();
     std::vector<std::string> flaws;

@@ -14,4 +14,7 @@ std::string obstacleTo(const Node& target);
 /// screen, a picture that never came, a control that cannot be hit. What is scrolled out of view is skipped.
 std::vector<std::string> findFlaws(const Node& top);
 
+/// Whether `above` is drawn after `below` and their boxes overlap, so that it hides part of it.
+bool drawsOver(const Node& above, const Node& below);
+
 } // namespace jade

@@ -34,7 +34,12 @@ float ChatItemBase::createItem(const ChatMsgData& data) {
         parserTemplate(data, built);
         nodes = &ChatProxy::addParseData(data.onlyId, std::move(built));
     }
+    shown_ = data.onlyId;
     return RichTextParser::parserText(*this, ChatProxy::itemMsgSpace, maxWidth_, *nodes, data.onlyId);
+}
+
+const RichTextLines* ChatItemBase::lines() const {
+    return shown_ ? ChatProxy::getTextData(*shown_) : nullptr;
 }
 
 void ChatItemBase::insertSpeaker(const ChatSpeech& speech, RichTextTemplate& nodes) {

@@ -19,6 +19,9 @@ public:
     /// Comes before the cell is recycled.
     virtual void clearData() {}
     virtual void returnToPool() = 0;
+    /// The lines of the message shown, whose pieces are the cell's children in order; nothing before the cell
+    /// is filled.
+    const RichTextLines* lines() const;
 
 protected:
     /// Appends what follows the channel's title. It runs once for a message, however many lists show it.
@@ -33,6 +36,7 @@ protected:
 
 private:
     float maxWidth_ = 0;
+    std::optional<ChatMsgId> shown_;
 };
 
 } // namespace jade
