@@ -9,6 +9,7 @@ const std::string badge = "uiLayer/SystemOpenNoticePanel(Clone)/NoticeOpen";
 const std::string offer = "topLayer/SpeedyEquipPanel(Clone)";
 const std::string oreTracker = "uiLayer/kuangdongtime(Clone)";
 const std::string killBanner = hud + "KillView(Clone)";
+const std::string teleport = "uiLayer/SpeedyMovePanel(Clone)/move/Button";
 
 /// The pieces that come and go over the main screen, all shown at once.
 class MainScreenPlaces : public OnHud {
@@ -17,13 +18,15 @@ protected:
         changeBag({stack(1, "equip_1_2_40")});
         KuangdongtimePanel::instance().show();
         receive(server::cbtxKillBroad{.killNum = 3, .killHuman = "夜雨", .dieHuman = "风清扬"});
+        play(aoi::State{heroId(), aoi::StateBlock::move(0, 0, 30000, 0, ACTION_RUN, scene().currentTick())});
+        receive(server::sceneAutoFind{1});
         frame(2);
     }
 };
 
 TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> mustLeaveInSight{
-        {offer, {badge}},
+        {offer, {badge, teleport}},
         {oreTracker, {badge, hud + "skill/item", hud + "skill/item2", hud + "skill/bag"}},
         {killBanner, {badge}},
     };
