@@ -75,6 +75,7 @@ TEST_F(Tour, WorshipTeleporterAndHunting) {
     visit("worship", "uiLayer/CastellanWorship(Clone)");
     click("uiLayer/CastellanWorship(Clone)/GoldWorship");
     settle();
+    wait(0.2); // Until the worship panel has slid away.
     visit("worship-gold", "uiLayer/HintBox(Clone)");
     click("uiLayer/HintBox(Clone)/Cancel");
 

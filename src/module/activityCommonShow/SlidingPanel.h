@@ -25,21 +25,23 @@ public:
     }
 
 protected:
-    /// From `onInit`: where both slides start or end.
+    /// From `onInit`: where both slides start or end. It is kept as seen from the panel's anchor, so that it
+    /// follows the screen's edge when the screen changes shape after the panel was built.
     void rememberPosition() {
-        const Vec2 old = this->node().getPos();
+        const Vec2 old = this->node().anchoredPosition();
         oldX_ = old.x;
         oldY_ = old.y;
     }
 
 private:
-    // Both slides end at the height 0, wherever the template put the panel.
+    // Both slides end at the height of the anchor, wherever the template put the panel: for the panels at the
+    // left edge, its middle.
     void slideIn(float r) { place(from_, {oldX_, 0}, r); }
     void slideOut(float r) { place({oldX_, oldY_}, {oldX_ - slideDistance, 0}, r); }
-    void place(Vec2 start, Vec2 end, float r) { this->node().setPos(start + (end - start) * r); }
+    void place(Vec2 start, Vec2 end, float r) { this->node().setAnchoredPosition(start + (end - start) * r); }
     void hideAfterSlide() { this->hide(); }
 
-    /// Where the template put the panel.
+    /// Where the template put the panel, from its anchor.
     float oldX_ = 0, oldY_ = 0;
     Vec2 from_{0};
 };

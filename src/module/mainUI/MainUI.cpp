@@ -32,13 +32,6 @@ constexpr double positionReportSeconds = 1;
 /// The argument of `events::btnActivityHideUI` that names the player's head.
 constexpr int foldForPlayerHead = 2;
 
-bool coversMainScreen(std::string_view windowName) {
-    constexpr std::string_view ending = "(Clone)";
-    if (windowName.size() < ending.size()) return false;
-    windowName.remove_suffix(ending.size());
-    return bool(excel::MainUIsh.find(std::string(windowName)));
-}
-
 template <class View>
 View& addView(Node& screen) {
     View& view = View::create();

@@ -15,8 +15,6 @@ namespace jade {
 namespace {
 
 constexpr Vec2 taskEffectPosition{-280, 100};
-/// From the top right corner of the screen.
-constexpr Vec2 killBannerOffset{-178, -210};
 /// From the bottom left corner of the smallest screen, which puts it just over the hero's head.
 constexpr Vec2 lootStart = Vec2(655, 485) - Vec2(640, 360);
 
@@ -42,7 +40,6 @@ void MainUI::playKillView(const server::cbtxKillBroad& kill) {
         addChild(*killView_);
         killView_->SetActive(false);
     }
-    killView_->setPos(getSize() / 2.0f + killBannerOffset);
     killView_->play(kill);
 }
 

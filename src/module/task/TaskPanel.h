@@ -43,6 +43,8 @@ private:
     void onHide() override;
     void bindDailyButtons();
 
+    /// Slides away for a large window that opens.
+    void stepAside(const std::string& windowName);
     void onShowEff();
     void onHideEff();
     void slideIn(float progress);

@@ -71,5 +71,28 @@ TEST_F(EntryPanel, APanelOfItsOwnTemplateSlidesToo) {
     EXPECT_FALSE(shown(worship)) << "its own template is not kept open";
 }
 
+TEST_F(EntryPanel, ItKeepsToTheLeftEdgeOfAScreenThatWidenedAfterItWasBuilt) {
+    TaskManager::openNpcPanel("npc_72");
+    wait(0.25);
+    click(worship + "/Close");
+    wait(0.25);
+    setScreen(1600, 720);
+    frame();
+    const float screenLeft = node("uiLayer").worldRect().min.x;
+
+    TaskManager::openNpcPanel("npc_72");
+    wait(0.25);
+    EXPECT_NEAR(node(worship).worldRect().min.x, screenLeft + 24, 1e-3);
+    click(worship + "/Close");
+    float furthestRight = node(worship).worldRect().min.x, lastRight = 0;
+    while (shown(worship)) {
+        furthestRight = std::max(furthestRight, node(worship).worldRect().min.x);
+        lastRight = node(worship).worldRect().max.x;
+        frame();
+    }
+    EXPECT_LE(furthestRight, screenLeft + 24 + 1e-3) << "it does not first leap to the right";
+    EXPECT_LE(lastRight, screenLeft + 6 + 1e-3) << "it is off the screen by the time it hides";
+}
+
 } // namespace
 } // namespace jade

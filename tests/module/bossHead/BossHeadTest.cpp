@@ -50,6 +50,21 @@ TEST_F(BossFrame, TakesTheActivityBarsPlaceWithTheBossAndItsDrops) {
     EXPECT_FALSE(bossHead::id());
 }
 
+TEST_F(BossFrame, LeavesTheRestOfTheHudsTopRowInSight) {
+    target(boss);
+    const std::string activity = hud + "btnActivity(Clone)/";
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        for (const std::string& other :
+             {activity + "open", activity + "yueka", hud + "heroHead", hud + "rightTop"}) {
+            ASSERT_TRUE(shown(other)) << other;
+            EXPECT_FALSE(node(head).worldRect().overlaps(node(other).worldRect()))
+                << other << " at " << width;
+        }
+    }
+}
+
 TEST_F(BossFrame, TheOwnerIsGreenOnThePlayersSideAndRedOtherwise) {
     target(boss, "路人甲");
     EXPECT_THAT(line(), HasSubstr("<color=#FF1803>（归属：路人甲）</color>"));

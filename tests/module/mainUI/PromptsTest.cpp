@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "harness/Flaws.h"
 #include "manager/UIManager.h"
 #include "module/mainUI/OnHud.h"
 #include "module/promptBox/TreasurePanel.h"
@@ -77,6 +78,23 @@ TEST_F(Prompts, ALongWalkEndsInATeleportUnlessTheHeroStops) {
     waitLong(12);
     EXPECT_FALSE(shown(quickMove + "move"));
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(Prompts, WhatThePlayerOpenedLiesOverTheWalkPromptAndANoticeOverTheOffer) {
+    click(hud + "rightTop/achievement");
+    ASSERT_TRUE(shown("uiLayer/SystemSet(Clone)"));
+    play(aoi::State{heroId(), aoi::StateBlock::move(0, 0, 30000, 0, ACTION_RUN, scene().currentTick())});
+    receive(server::sceneAutoFind{1});
+    frame();
+    ASSERT_TRUE(shown(quickMove + "move/Button"));
+    EXPECT_THAT(obstacleTo(node(quickMove + "move/Button")), HasSubstr("SystemSet(Clone)"));
+
+    receive(server::noticeNotEnoughGold{});
+    frame();
+    ASSERT_TRUE(shown("topLayer/HintPanel(Clone)"));
+    changeBag({stack(1, "equip_1_2_40")});
+    ASSERT_TRUE(shown(offer + "Equip"));
+    EXPECT_THAT(obstacleTo(node(offer + "Equip")), HasSubstr("HintPanel(Clone)"));
 }
 
 TEST_F(Prompts, ATreasureMapIsFollowedDugAndUsedUp) {

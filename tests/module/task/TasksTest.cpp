@@ -5,6 +5,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "manager/UIManager.h"
 #include "module/demonIntrude/LeftPanel.h"
+#include "module/mainUI/MainUI.h"
 #include "module/mirageTemple/InstanceLeft.h"
 #include "module/task/TaskPanel.h"
 #include "module/task/TaskPaths.h"
@@ -239,6 +240,39 @@ TEST_F(Tasks, TheDialogShowsTheRewardsAndPressesItsButtonOnce) {
     const auto isOnScreen = [&] { return node(taskDialog).getPos().x < 5000; };
     EXPECT_FALSE(waitUntil(isOnScreen, 3)) << "it came back in order to leave";
     EXPECT_THAT(asked<request::taskReward>(), ElementsAre(request::taskReward{TTYPE_BRANCH}));
+}
+
+TEST_F(Tasks, AWindowThatTheMainScreenStepsAsideForSendsTheDialogAway) {
+    // The dialog is on the top layer, so such a window would open under it.
+    openAllFeatures();
+    list({{"task_1_11", TASK_ACCEPTABLE}});
+    const std::vector<std::pair<std::string, std::function<void()>>> windows{
+        {"uiLayer/dailyActivity(Clone)",
+         [&] {
+             click("**/btnActivity(Clone)/btns/down/activity");
+             receive(server::activityMgrActInfo{});
+         }},
+        {"uiLayer/Forging(Clone)",
+         [&] {
+             MainUI::instance().openMenu();
+             frame(2);
+             click("**/MainUIFunc(Clone)/left/equip/btnEquip");
+             click("**/MainUIFunc(Clone)/equipBranch/forging");
+         }},
+    };
+    for (const auto& [window, open] : windows) {
+        UIManager::closeAllUI();
+        talkTo("npc_16");
+        ASSERT_TRUE(TaskPanel::instance().isShow());
+        open();
+        wait(0.3);
+        ASSERT_TRUE(shown(window));
+        EXPECT_FALSE(TaskPanel::instance().isShow()) << window;
+        EXPECT_GT(node(taskDialog).getPos().x, 5000) << window;
+    }
+    wait(10);
+    EXPECT_THAT(asked<request::taskReward>(), ElementsAre(request::taskReward{TTYPE_MAIN}))
+        << "its countdown goes on while it is away";
 }
 
 TEST_F(Tasks, LoggingOutPutsTheDialogAwayAndStopsItsCountdown) {

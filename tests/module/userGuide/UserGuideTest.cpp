@@ -1,5 +1,6 @@
 #include "component/Widgets.h"
 #include "engine/io/Preferences.h"
+#include "harness/NodePath.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "module/bag/BagPanel.h"
@@ -102,6 +103,27 @@ TEST_F(UserGuide, ANodeThatIsClosedLeavesNothingOnItsControl) {
     wait(11);
     announceHidden();
     EXPECT_EQ(uiState(), UIState::normal);
+}
+
+TEST_F(UserGuide, AnOfferOverTheFunctionMenuLeavesTheGuidesWordsInSight) {
+    // The guide speaks up and to the left of the button; the offer is on the top layer, over her.
+    const std::string offer = "topLayer/SpeedyEquipPanel(Clone)";
+    openAllFeatures();
+    receive(server::bagUpdate{.bagEnum = 1,
+                              .updateList = {{.grid = "g1", .id = "item_yb100", .index = 1, .cnt = 1}}});
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        for (const int id : {1, 4, 6}) {
+            startGuide(id);
+            wait(0.5);
+            ASSERT_EQ(guide(), id);
+            ASSERT_TRUE(shown(offer));
+            const Node* words = resolvePath(*pointedAt(*this), "**/dec");
+            ASSERT_NE(words, nullptr);
+            EXPECT_FALSE(node(offer).worldRect().overlaps(words->worldRect()))
+                << "node " << id << " at " << width;
+        }
+    }
 }
 
 TEST_F(UserGuide, TheControlsOwnHandlerRunsFirst) {

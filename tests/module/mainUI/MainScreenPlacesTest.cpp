@@ -1,0 +1,54 @@
+#include "module/huodong/KuangdongtimePanel.h"
+#include "module/mainUI/MainUI.h"
+#include "module/mainUI/OnHud.h"
+
+namespace jade {
+namespace {
+
+const std::string badge = "uiLayer/SystemOpenNoticePanel(Clone)/NoticeOpen";
+const std::string offer = "topLayer/SpeedyEquipPanel(Clone)";
+const std::string oreTracker = "uiLayer/kuangdongtime(Clone)";
+const std::string killBanner = hud + "KillView(Clone)";
+const std::string teleport = "uiLayer/SpeedyMovePanel(Clone)/move/Button";
+
+/// The pieces that come and go over the main screen, all shown at once.
+class MainScreenPlaces : public OnHud {
+protected:
+    void showThemAll() {
+        changeBag({stack(1, "equip_1_2_40")});
+        KuangdongtimePanel::instance().show();
+        receive(server::cbtxKillBroad{.killNum = 3, .killHuman = "夜雨", .dieHuman = "风清扬"});
+        play(aoi::State{heroId(), aoi::StateBlock::move(0, 0, 30000, 0, ACTION_RUN, scene().currentTick())});
+        receive(server::sceneAutoFind{1});
+        frame(2);
+    }
+};
+
+TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> mustLeaveInSight{
+        {offer, {badge, teleport}},
+        {oreTracker, {badge, hud + "skill/item", hud + "skill/item2", hud + "skill/bag"}},
+        {killBanner, {badge}},
+    };
+    receive(server::taskList{});
+    reachLevel(75); // Five levels before a feature, which its badge announces.
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        wait(13); // The function menu folds, and the skill bar with it.
+        for (const bool isMenuOpen : {false, true}) {
+            if (isMenuOpen) MainUI::instance().openMenu();
+            showThemAll();
+            for (const auto& [piece, others] : mustLeaveInSight) {
+                ASSERT_TRUE(shown(piece)) << piece;
+                for (const std::string& other : others) {
+                    ASSERT_TRUE(shown(other)) << other;
+                    EXPECT_FALSE(node(piece).worldRect().overlaps(node(other).worldRect()))
+                        << piece << " over " << other << " at " << width << (isMenuOpen ? ", menu open" : "");
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace jade
