@@ -42,7 +42,7 @@ TEST_F(RingsOnServer, ElitePacksBoughtAndUsedPayForTheParalysisRing) {
     click(forge + "/upSteps");
     settle();
     EXPECT_EQ(worn(AREA_TOJUE), "equip_zs_mabi_1_1");
-    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶麻痹戒指");
+    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶1星麻痹戒指");
     EXPECT_EQ(text(forge + "/txtDebris"), "特戒碎片(<color=#00FF00FF>7</color>/0)");
     EXPECT_EQ(text(forge + "/txtElite"), "特戒精华(<color=#00FF00FF>110</color>/60)");
     click(forge + "/upSteps");

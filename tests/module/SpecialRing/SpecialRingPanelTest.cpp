@@ -56,7 +56,7 @@ TEST_F(RingWindow, WithNoRingWornTheWarriorSeesTheFirstParalysisRingAndItsCost) 
     open();
     EXPECT_EQ(text(window + "/Paralysis/Label"), "麻\n痹");
     EXPECT_TRUE(node(window + "/Paralysis").get<Toggle>().isOn());
-    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶麻痹戒指");
+    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶1星麻痹戒指");
     EXPECT_FALSE(shown(forge + "/nowRing/imgIcon"));
     EXPECT_EQ(text(forge + "/nowRing/txtAttr"), "");
     EXPECT_TRUE(shown(forge + "/nowRing/txtNone")) << "the empty part says that nothing is worn";
@@ -161,9 +161,9 @@ TEST_F(RingWindow, TheChainListShowsTheWornRingThenSixAheadThenThoseBelow) {
 TEST_F(RingWindow, TheSecondTabShowsTheRevivalRingAndForgesIt) {
     wear({ring("equip_zs_mabi_2_3"), ring("equip_zs_fuhuo_1_4", AREA_TOJUE2)});
     open();
-    EXPECT_EQ(text(window + "/header/txtRingName"), "2阶麻痹戒指");
+    EXPECT_EQ(text(window + "/header/txtRingName"), "2阶3星麻痹戒指");
     click(window + "/Resurgence");
-    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶复活戒指");
+    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶4星复活戒指");
     EXPECT_EQ(litStars(), 4);
     click(forge + "/upSteps");
     EXPECT_THAT(sent(), ElementsAre(request::ringRingForge{SpecialRingModel::RING_FUHUO}));
@@ -194,7 +194,7 @@ TEST_F(RingWindow, ARingThatItsChainDoesNotKnowIsLoggedAndShownAsNone) {
     wear({ring("equip_fs_huti_3_3")});
     open();
     EXPECT_THAT(errors(), Contains(HasSubstr("equip_fs_huti_3_3")));
-    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶麻痹戒指");
+    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶1星麻痹戒指");
     EXPECT_FALSE(shown(forge + "/nowRing/imgIcon"));
     EXPECT_EQ(text(forge + "/upSteps"), "立即进阶");
 }
@@ -217,7 +217,7 @@ TEST_F(RingWindow, ARoleOfAnotherClassSeesItsOwnClassRing) {
     PlayerManager::editPlayer().job = JOB_TAOIST; // as the next role's login leaves it
     openList();
     EXPECT_EQ(text(window + "/Paralysis/Label"), "护\n体");
-    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶护体戒指");
+    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶1星护体戒指");
     EXPECT_EQ(SpecialRingList::instance().entries().front().cfg->nextId, "equip_ds_huti_1_1");
 }
 
@@ -230,7 +230,7 @@ protected:
 TEST_F(MageRings, SeesTheProtectionRingOnTheFirstTab) {
     open();
     EXPECT_EQ(text(window + "/Paralysis/Label"), "护\n体");
-    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶护体戒指");
+    EXPECT_EQ(text(window + "/header/txtRingName"), "1阶1星护体戒指");
     click(forge + "/upSteps");
     EXPECT_THAT(sent(), ElementsAre(request::ringRingForge{SpecialRingModel::RING_HUTI}));
     click(window + "/Resurgence");

@@ -103,7 +103,7 @@ TEST_F(Calendar, CellsShowTheServersStateAndLeadToTheirPlace) {
 
     openCalendar({state("hcz", open)});
     click(calendar + "/page_2");
-    click(cellNamed("皇城争霸") + "/enter");
+    click(cellNamed("沙城争霸") + "/enter");
     EXPECT_FALSE(shown(calendar));
     EXPECT_TRUE(shown("uiLayer/ShobakPanel(Clone)"));
     EXPECT_EQ(DailyActivityPanel::instance().activityId, "") << "hiding forgets the pick";

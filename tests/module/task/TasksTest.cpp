@@ -402,7 +402,7 @@ TEST_F(Tasks, TheMazeViewCountsDownAndShowsItsStage) {
     receive(server::mizhenQuery{1, "p2", 100}); // Before the view is shown.
     enterMap(321);
     frame();
-    EXPECT_EQ(text(maze + "txtTitle"), "石墓迷阵一层(共4层)");
+    EXPECT_EQ(text(maze + "txtTitle"), "石墓迷宫一层(共4层)");
     EXPECT_THAT(text(maze + "txtTime"), HasSubstr("时间 :00:01:"));
     EXPECT_EQ(image(maze + "zhuangtai1/imgPos"), "UI/shiMuMiZhen/p2");
     receive(server::mizhenQuery{0, "", 100});
