@@ -24,6 +24,13 @@ int heroLevel() {
     return PlayerManager::player().level;
 }
 
+/// Where `points` stand along the bar, from its centre: the bar fills in proportion and is full at
+/// `maxPoint`.
+float barX(std::int64_t points) {
+    const double filled = std::min(1.0, static_cast<double>(points) / DailyActivityPanel::maxPoint);
+    return static_cast<float>(-barHalfWidth + 2 * barHalfWidth * filled);
+}
+
 std::size_t rowsOf(ActivityTab tab) {
     return static_cast<std::size_t>(std::ranges::count_if(
         excel::ActivityMgr, [tab](const auto& entry) { return entry.row->atype == tab; }));
@@ -118,6 +125,7 @@ void DailyActivityPanel::drawList(ActivityTab tab) {
 void DailyActivityPanel::drawChests() {
     for (const auto& [k, chest] : excel::ActiveReward) {
         Node& box = find<Node>(fmt::format("box/box_{}", k));
+        box.setAnchoredPosition({barX(chest->active), box.anchoredPosition().y});
         const bool isReached = activePoint_ >= chest->active;
         const bool isTaken = std::ranges::any_of(
             takenList_, [k](const server::ActiveChest& taken) { return static_cast<int>(taken.index) == k; });
@@ -128,11 +136,10 @@ void DailyActivityPanel::drawChests() {
         box.find<Node>("taken").SetActive(isReached && isTaken);
         box.find<Node>("effect").SetActive(isReached && !isTaken);
     }
-    const double filled = std::min(1.0, static_cast<double>(activePoint_) / maxPoint);
-    find<Image>("box/progress/Fill").setFillAmount(filled);
+    find<Image>("box/progress/Fill")
+        .setFillAmount(std::min(1.0, static_cast<double>(activePoint_) / maxPoint));
     Node& pointer = find<Node>("box/progress/pointer");
-    pointer.setAnchoredPosition(
-        {static_cast<float>(-barHalfWidth + 2 * barHalfWidth * filled), pointer.anchoredPosition().y});
+    pointer.setAnchoredPosition({barX(activePoint_), pointer.anchoredPosition().y});
     pointer.find<Text>("Text").setText(activePoint_);
 }
 

@@ -7,6 +7,8 @@
 #include "module/recharge/RechargePanel.h"
 #include "wire/Msg.h"
 
+#include <fmt/format.h>
+
 namespace jade {
 namespace {
 
@@ -90,6 +92,10 @@ void SpecialPrintPanel::refreshButton() {
     Image& button = find<Image>("Btn");
     button.setUrl(pack.isGet ? "UI/OutofPrint/btnGet" : "UI/OutofPrint/btnCharge", true);
     setGreyed(button.node().get<Button>(), pack.isDisable);
+    const auto row = excel::SpecialCharge.find(selectIndex);
+    Text& price = find<Text>("price");
+    price.node().SetActive(pack.isCharge && row);
+    if (row) price.setText(fmt::format("充值{}元即可购买", row->price));
 }
 
 void SpecialPrintPanel::onButton() const {

@@ -46,8 +46,12 @@ std::optional<int>& SettingSkillPanel::lastSkillSelectIndex() {
 void SettingSkillPanel::onInit() {
     for (int index = 0; index < skillSlots + itemSlots; ++index)
         slot(index).get<Button>().setClick(this, &SettingSkillPanel::selectSlot, index);
-    find<Button>("btnSkill").setClick(this, &SettingSkillPanel::onSkill);
-    find<Button>("btnItem").setClick(this, &SettingSkillPanel::onItem);
+    find<Toggle>("btnSkill").setClick(this, [this](bool isOn) {
+        if (isOn) onSkill();
+    });
+    find<Toggle>("btnItem").setClick(this, [this](bool isOn) {
+        if (isOn) onItem();
+    });
     find<Button>("btnClear").setClick([] { Msg::skillClearSetting(); });
     find<Button>("btnShowList").setClick([] { SkillPanel::instance().show(); });
     find<Text>("txt33").setText(
@@ -96,7 +100,14 @@ void SettingSkillPanel::showSlots(int from, int to) {
         slot(index).SetActive(index >= from && index <= to);
 }
 
+/// The two mode buttons show which list is offered, whoever chose it.
+void SettingSkillPanel::markMode(bool isSkill) {
+    find<Toggle>("btnSkill").setIsOnWithoutNotify(isSkill);
+    find<Toggle>("btnItem").setIsOnWithoutNotify(!isSkill);
+}
+
 void SettingSkillPanel::onSkill() {
+    markMode(true);
     const std::optional<int>& last = lastSkillSelectIndex();
     selectSlot(last ? std::clamp(*last - 1, 0, skillSlots - 1) : 0);
     Node& list = find<Node>("choices/Viewport/Content");
@@ -117,6 +128,7 @@ void SettingSkillPanel::onSkill() {
 }
 
 void SettingSkillPanel::onItem() {
+    markMode(false);
     selectSlot(skillSlots);
     Node& list = find<Node>("choices/Viewport/Content");
     std::vector<std::pair<std::string, RowPtr<ItemRow>>> offered;

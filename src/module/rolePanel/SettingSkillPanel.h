@@ -40,6 +40,7 @@ private:
     void redrawSlots();
     void selectSlot(int index);
     void showSlots(int from, int to);
+    void markMode(bool isSkill);
     void putSkill(std::int64_t skillId);
     void putItem(const std::string& itemId);
     Node& slot(int index) const;

@@ -38,8 +38,9 @@ public:
         find<Text>("level").setText(player.lv);
         find<Text>("job").setText(PlayerLook::jobName(player.job));
         find<Text>("union").setText(literal(player.guild));
-        offerRequest(*this, player.name,
-                     !TeamModel::getTeamList().empty() && !TeamModel::findMember(player.name));
+        const bool isTeammate = TeamModel::findMember(player.name) != nullptr;
+        offerRequest(*this, player.name, !TeamModel::getTeamList().empty() && !isTeammate);
+        find<Node>("teammate").SetActive(isTeammate);
     }
 };
 

@@ -120,6 +120,9 @@ TEST_F(Calendar, ChestsOpenAtTheirPointsAlongTheBar) {
     EXPECT_THAT(texts(box(4)), ElementsAre("4", "160活跃"));
     EXPECT_NEAR(node(calendar + "/box/progress/pointer").anchoredPosition().x, 87.2, 1e-3);
     EXPECT_EQ(text(calendar + "/box/progress/pointer/Text"), "120");
+    const auto middle = [this](const std::string& path) { return node(path).worldRect().center().x; };
+    EXPECT_NEAR(middle(box(3)), middle(calendar + "/box/progress/pointer"), 1) << "120 points reach chest 3";
+    EXPECT_NEAR(node(box(5)).worldRect().center().x, node(calendar + "/box/progress").worldRect().max.x, 1);
 
     click(box(3) + "/item");
     EXPECT_THAT(sent(), ElementsAre(request::activityMgrTakeActiveReward{3}));

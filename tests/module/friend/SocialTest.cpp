@@ -173,6 +173,8 @@ TEST_F(Social, TheTeamWindowFollowsTheHerosPlaceInTheTeam) {
     const std::vector<Node*> rows = rowsOf(team + "NearbyPlayer(Clone)/scrollView/Viewport/Grid");
     ASSERT_THAT(rows, SizeIs(2));
     EXPECT_FALSE(rows[0]->find<Node>("apply").GetActive());
+    EXPECT_TRUE(rows[0]->find<Node>("teammate").GetActive());
+    EXPECT_FALSE(rows[1]->find<Node>("teammate").GetActive());
     click(rows[1]->find<Node>("apply"));
     EXPECT_THAT(asked(), ElementsAre(request::teamNearPlayer{}, request::teamJoinOrInvite{"丁"}));
 

@@ -129,6 +129,7 @@ TEST_F(CardsAndPacks, ATapActsOnThePackChosenEvenBeforeItsContentsCome) {
     receive(server::rewardGiftBagInfo{.itemList = {{"item_ym", 100, 1}}});
     EXPECT_EQ(image(packs + "/Btn"), "UI/OutofPrint/btnCharge");
     EXPECT_EQ(image(packs + "/desImg"), "UI/OutofPrint/titleDes");
+    EXPECT_EQ(text(packs + "/price"), "充值30元即可购买") << "the price is told before it is paid";
     click(packs + "/Btn");
     EXPECT_THAT(sent(), ElementsAre(request::chargeRe{"charge_30"}));
     EXPECT_FALSE(shown(paths::topUp));
@@ -137,6 +138,7 @@ TEST_F(CardsAndPacks, ATapActsOnThePackChosenEvenBeforeItsContentsCome) {
     click(packs + "/tabs/FashionCloth");
     EXPECT_THAT(sent(), ElementsAre(request::rewardGiftBagInfo{"juebanchongzhi_198"}));
     EXPECT_EQ(image(packs + "/Btn"), "UI/OutofPrint/btnGet");
+    EXPECT_FALSE(shown(packs + "/price"));
     click(packs + "/Btn");
     EXPECT_THAT(sent(), IsEmpty());
 

@@ -22,6 +22,9 @@ TEST_F(GrowthTabs, InnerPowerPlaysARiseButNotTheFirstPush) {
 
     receive(server::neigongQuery{.neigongLv = 8, .neigongExp = 0});
     EXPECT_TRUE(effectUnder(inside("InsideProgressBar/effect")));
+    EXPECT_GT(node(inside("InsideProgressBar/txtInsideValue")).siblingIndex(),
+              node(inside("InsideProgressBar/effect")).siblingIndex())
+        << "the figures are drawn over the flash";
     EXPECT_EQ(text(inside("txtDerateHurtVar")), "31%");
     click(inside("InsideLvUp"));
     EXPECT_THAT(requestNames(), ElementsAre("neigongUp"));

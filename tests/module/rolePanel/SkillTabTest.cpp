@@ -90,7 +90,11 @@ TEST_F(SkillTab, AnEmptySlotOfTheMainScreenOpensTheEditorOnThatSlot) {
     click(editor("choices/Viewport/Content/#1"));
     EXPECT_THAT(sent(), ElementsAre(request::skillSetting{strike, 5}));
 
+    const auto isOn = [this](const char* mode) { return node(editor(mode)).get<Toggle>().isOn(); };
+    EXPECT_TRUE(isOn("btnSkill"));
     click(editor("btnItem"));
+    EXPECT_TRUE(isOn("btnItem")) << "the chosen list shows on its button";
+    EXPECT_FALSE(isOn("btnSkill"));
     click(editor("container/item2"));
     click(editor("choices/Viewport/Content/#1"));
     const auto requests = sent();

@@ -60,10 +60,12 @@ public:
 private:
     static Worships fresh() { return {freeWorships, static_cast<int>(excel::goldWorship.size())}; }
 
-    /// Tomorrow at eight in the evening.
+    /// The siege that an application made now joins: today's at eight in the evening, as the application
+    /// is for the same day, or tomorrow's once today's is over.
     static std::int64_t siegeTime() {
-        LocalTime day = LocalTime::of(Calendar::now()).startOfDay();
-        day.day += 1;
+        const LocalTime now = LocalTime::of(Calendar::now());
+        LocalTime day = now.startOfDay();
+        if (now.hour >= siegeEndHour) day.day += 1;
         day.hour = siegeHour;
         return day.toUnix();
     }
