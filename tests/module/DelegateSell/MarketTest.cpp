@@ -91,7 +91,7 @@ TEST_F(Market, RowsCountDownAndAnExpiredOneAsksAgainOnlyOnceASecond) {
     EXPECT_THAT(texts(listing(auction, 1)),
                 ElementsAre("3", "大还丹", "70级", "剩余：25:00:00", "60", "购 买"));
     EXPECT_EQ(text(listing(auction, 2) + "/goldNum"), "18446744065119617025");
-    EXPECT_FALSE(shown(listing(auction, 2) + "/level"));
+    EXPECT_EQ(text(listing(auction, 2) + "/level"), "1级"); // As every item, a feather asks for a level.
     EXPECT_THAT(sent(), IsEmpty());
 
     click(listing(auction, 2) + "/btnBuy");
