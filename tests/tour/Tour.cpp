@@ -1,6 +1,8 @@
 #include "tour/Tour.h"
 
+#include "component/UISprite.h"
 #include "harness/Flaws.h"
+#include "manager/UIManager.h"
 #include "module/misc/TipAttrItem.h"
 
 namespace jade {
@@ -32,6 +34,11 @@ std::vector<Node*> passing(HeadlessClient& client, const Node* visited) {
     if (Node* layer = client.find("topLayer"))
         for (Node* child : layer->children())
             if (child->name() == "FlyTo") add(child);
+    // A sparkle that plays once hides what it covers while it lasts, in the window too.
+    client.context();
+    for (UISprite* sprite : UIManager::canvas().getComponentsInChildren<UISprite>())
+        if (sprite->notLoop && (!visited || !visited->isInside(sprite->node())))
+            found.push_back(&sprite->node());
     return found;
 }
 

@@ -6,7 +6,8 @@ namespace jade {
 
 /// What shows for a moment and goes away by itself: the toasts and attribute lines, the banner that crosses
 /// the top, a new feature's celebration and the icons that fly to their buttons, the experience that floats
-/// up. Those that are `visited`, lie below it or hold it are not counted.
+/// up, a sparkle that plays once. Those that are `visited`, lie below it or hold it are not counted, but for
+/// the sparkles.
 std::vector<Node*> passing(HeadlessClient& client, const Node* visited = nullptr);
 
 /// Runs the clock until nothing is `passing` beside the node at `path` (anywhere, without one), or until it
