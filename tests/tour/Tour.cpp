@@ -43,6 +43,9 @@ std::vector<Node*> passing(HeadlessClient& client, const Node* visited) {
 }
 
 void letPass(HeadlessClient& client, std::string_view path) {
+    // What the last step set going, such as the toast of a hero who has just entered a map, shows from the
+    // next frame on.
+    client.frame();
     const Node* visited = path.empty() ? nullptr : client.find(path);
     // What does not go in that time is left out of the pictures.
     (void)client.waitUntil([&] { return passing(client, visited).empty(); }, passingSeconds);
