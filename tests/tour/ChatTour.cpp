@@ -13,8 +13,8 @@ TEST_F(Tour, Chat) {
     wait(2.5); // The features that have opened are celebrated, which raises the menu.
     click("mainUILayer/MainUI(Clone)/expBar/hpMp");
     wait(1);
+    visitNow("scrolling-notice", "topLayer/NoticeSystemPanel(Clone)");
     visit("mini-chat", mini);
-    visit("scrolling-notice", "topLayer/NoticeSystemPanel(Clone)");
     click(mini + "/switch");
     wait(0.4);
     visit("mini-chat-unfolded", mini);

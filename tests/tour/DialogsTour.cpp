@@ -19,7 +19,7 @@ TEST_F(Tour, SharedDialogs) {
     click(question + "/cancel");
 
     InputPanel::instance().showVeiw({});
-    type(input + "/Input", "七个字的长名字");
+    type(input + "/Input", "玉门关外客");
     visit("text-input", input);
     click(input + "/cancel");
 
@@ -38,7 +38,7 @@ TEST_F(Tour, Toasts) {
     receive(server::pfErr{"背包已满，请先整理背包"});
     receive(server::noticeNotEnoughMoney{});
     receive(server::noticeGain{"获得 回城石 x3"});
-    visit("toasts", "topLayer/Tip(Clone)");
+    visitNow("toasts", "topLayer/Tip(Clone)");
 }
 
 TEST_F(Tour, Console) {

@@ -26,6 +26,8 @@ TEST_F(LoginTour, LoadingScreen) {
 TEST_F(LoginTour, ChannelLogin) {
     set("CHANNEL_NAME=beta");
     set("USE_SDK=true");
+    set("PUBLISHING_NOTICE=著作权人：玉门工作室  出版单位：龙城数字出版社\\n"
+        "批准文号：新出审字[2026]118号  出版物号：ISBN 978-7-900118-26-5  备案号：玉ICP备2026011号");
     start();
     visit("login-channel", login);
 }
@@ -48,7 +50,7 @@ TEST_F(LoginTour, Servers) {
 TEST_F(LoginTour, Roles) {
     start();
     registerAccount(*this, {.watchesGate = false});
-    receive(server::pfReg{.user = "player", .list = {{"七个字的长名字", 1, 1, 120}, {"楼兰月", 2, 2, 35}}});
+    receive(server::pfReg{.user = "player", .list = {{"醉卧沙场君莫笑", 1, 1, 120}, {"楼兰月", 2, 2, 35}}});
     visit("role-selection", roleSelection);
     click(roleSelection + "/jobToggleGuoup/Toggle2/delBtn");
     visit("role-deletion", "msgPanel(Clone)");

@@ -34,6 +34,11 @@ protected:
         if (!shown(functions + "socialBranch")) clickAndSettle(functions + "right/social/btnSocial");
         clickAndSettle(functions + "socialBranch/" + button);
     }
+    /// What a player closes, or the menu folds, once the window that it opened has gone.
+    void closeMenuBranch() {
+        const std::string branch = screen + "MainUIFunc(Clone)/socialBranch";
+        if (shown(branch)) clickAndSettle(branch + "/close");
+    }
 };
 
 TEST_F(SocialTour, TwoPlayersBecomeFriendsFormATeamAndTalk) {
@@ -49,6 +54,7 @@ TEST_F(SocialTour, TwoPlayersBecomeFriendsFormATeamAndTalk) {
     clickAndSettle(menu + "scrollView/5");
     clickAndSettle(other, "uiLayer/msgPanel(Clone)/confirm");
     click(friends + "Close");
+    closeMenuBranch();
     ASSERT_EQ(TeamModel::getTeamList().size(), 2u);
     EXPECT_EQ(TeamModel::getTeamList().back().name, "乙");
 
@@ -104,6 +110,7 @@ TEST_F(SocialTour, Teams) {
     clickAndSettle(team + "MyTeam(Clone)/teamCall");
     EXPECT_FALSE(BagManager::getItemById("item_zjzhl"));
     click(team + "Close");
+    closeMenuBranch();
 
     wait(1);
     clickAndSettle(screen + "**/Toggle2");

@@ -26,6 +26,8 @@ TEST_F(TimedEventsTour, KillRanking) {
     click(entry + "/enter");
     wait(2);
     visit("kill-ranking-tracker", events + "chenbatianxia(Clone)");
+    calm();
+    // The one picture of a name that holds markup: it is drawn as it was typed.
     receive(server::cbtxKillBroad{.killNum = 3,
                                   .killHuman = "<color=#ff0000>夜雨</color>",
                                   .killHumanJob = 2,
@@ -34,7 +36,7 @@ TEST_F(TimedEventsTour, KillRanking) {
                                   .dieHumanJob = 1,
                                   .dieHumanSex = 1});
     wait(0.5);
-    visit("kill-banner", "mainUILayer/MainUI(Clone)/KillView(Clone)");
+    visitNow("kill-banner", "mainUILayer/MainUI(Clone)/KillView(Clone)");
 }
 
 TEST_F(TimedEventsTour, FlagBattle) {

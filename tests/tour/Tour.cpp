@@ -1,30 +1,74 @@
 #include "tour/Tour.h"
 
+#include "component/UISprite.h"
 #include "harness/Flaws.h"
+#include "manager/UIManager.h"
+#include "module/misc/TipAttrItem.h"
 
 namespace jade {
+namespace {
 
-void keepPicture(HeadlessClient& client, const std::string& name) {
-    const char* folder = std::getenv("JADEGATE_SHOTS");
-    if (!folder) return;
-    // The level-ups and pieces of the tours' setting up float their attribute changes over everything for a
-    // few seconds. The picture leaves them out, so that the window shows.
-    std::vector<Node*> toasts;
-    for (const std::string_view path : {"topLayer/Tip(Clone)/attrTip", "topLayer/Tip(Clone)/atkAttrTip"})
-        if (Node* toast = client.find(path); toast && toast->GetActive()) toasts.push_back(toast);
-    for (Node* toast : toasts) toast->SetActive(false);
-    client.shot(std::filesystem::path(folder) / (name + ".png"));
-    for (Node* toast : toasts) toast->SetActive(true);
+/// The banner across the top takes ten seconds a notice, and a few may wait their turn.
+constexpr double passingSeconds = 35;
+
+} // namespace
+
+std::vector<Node*> passing(HeadlessClient& client, const Node* visited) {
+    std::vector<Node*> found;
+    const auto add = [&](Node* node) {
+        if (!node || !node->isShown() || node->getScale().x == 0) return;
+        if (visited && (node->isInside(*visited) || visited->isInside(*node))) return;
+        found.push_back(node);
+    };
+    if (Node* toasts = client.find("topLayer/Tip(Clone)")) {
+        for (const std::string_view column : {"systemTip", "gainTip", "attrTip"})
+            for (Node* line : toasts->find<Node>(column).children()) add(line);
+        // Attribute lines leave their column to rise and fade.
+        for (Node* child : toasts->children())
+            if (child->getComponent<TipAttrItem>()) add(child);
+        for (Node* popup : toasts->find<Node>("atkAttrTip").children()) add(popup);
+    }
+    add(client.find("topLayer/NoticeSystemPanel(Clone)"));
+    add(client.find("uiLayer/SystemOpenPanel(Clone)"));
+    add(client.find("topLayer/ExpEffectView(Clone)/effBody"));
+    if (Node* layer = client.find("topLayer"))
+        for (Node* child : layer->children())
+            if (child->name() == "FlyTo") add(child);
+    // A sparkle that plays once hides what it covers while it lasts, in the window too.
+    client.context();
+    for (UISprite* sprite : UIManager::canvas().getComponentsInChildren<UISprite>())
+        if (sprite->notLoop && (!visited || !visited->isInside(sprite->node())))
+            found.push_back(&sprite->node());
+    return found;
 }
 
-void inspect(HeadlessClient& client, std::string_view name, std::string_view path) {
+void letPass(HeadlessClient& client, std::string_view path) {
+    // What the last step set going, such as the toast of a hero who has just entered a map, shows from the
+    // next frame on.
+    client.frame();
+    const Node* visited = path.empty() ? nullptr : client.find(path);
+    // What does not go in that time is left out of the pictures.
+    (void)client.waitUntil([&] { return passing(client, visited).empty(); }, passingSeconds);
+}
+
+void keepPicture(HeadlessClient& client, const std::string& name, const Node* visited) {
+    const char* folder = std::getenv("JADEGATE_SHOTS");
+    if (!folder) return;
+    const std::vector<Node*> hidden = passing(client, visited);
+    for (Node* node : hidden) node->SetActive(false);
+    client.shot(std::filesystem::path(folder) / (name + ".png"));
+    for (Node* node : hidden) node->SetActive(true);
+}
+
+void inspect(HeadlessClient& client, std::string_view name, std::string_view path, bool settles) {
+    if (settles) letPass(client, path);
     for (const int width : {960, 1600, 1280}) { // The usual size last, for the rest of the test.
         SCOPED_TRACE(fmt::format("{} at {} x 720", name, width));
         client.setScreen(width, 720);
         client.frame();
         EXPECT_TRUE(client.shown(path));
         EXPECT_THAT(findFlaws(client.node(path)), IsEmpty());
-        keepPicture(client, fmt::format("{}-{}", name, width));
+        keepPicture(client, fmt::format("{}-{}", name, width), client.find(path));
     }
 }
 

@@ -4,12 +4,25 @@
 
 namespace jade {
 
-/// Saves the screen as NAME.png, if JADEGATE_SHOTS names a folder for it.
-void keepPicture(HeadlessClient& client, const std::string& name);
+/// What shows for a moment and goes away by itself: the toasts and attribute lines, the banner that crosses
+/// the top, a new feature's celebration and the icons that fly to their buttons, the experience that floats
+/// up, a sparkle that plays once. Those that are `visited`, lie below it or hold it are not counted, but for
+/// the sparkles.
+std::vector<Node*> passing(HeadlessClient& client, const Node* visited = nullptr);
+
+/// Runs the clock until nothing is `passing` beside the node at `path` (anywhere, without one), or until it
+/// is clear that something will not go.
+void letPass(HeadlessClient& client, std::string_view path = {});
+
+/// Saves the screen as NAME.png, if JADEGATE_SHOTS names a folder for it. Whatever is still `passing` beside
+/// `visited` is left out of the picture, and shown again after it.
+void keepPicture(HeadlessClient& client, const std::string& name, const Node* visited = nullptr);
 
 /// Looks a window over at each shape of screen: no text that overflows its box, no picture that is missing,
 /// no control that cannot be hit. With JADEGATE_SHOTS naming a folder, it also saves NAME-WIDTH.png there.
-void inspect(HeadlessClient& client, std::string_view name, std::string_view path);
+/// It first lets what is `passing` go by, unless the window is one that goes by itself (`settles` false):
+/// that one is looked at as it stands.
+void inspect(HeadlessClient& client, std::string_view name, std::string_view path, bool settles = true);
 
 /// The tour reaches every window by its real road, filled with data, and visits it:
 ///
@@ -21,6 +34,10 @@ void inspect(HeadlessClient& client, std::string_view name, std::string_view pat
 class Tour : public OnPracticeServer {
 protected:
     void visit(std::string_view name, std::string_view path) { inspect(*this, name, path); }
+    /// Lets the toasts and banners of the moment go by, before something that must be seen as it comes.
+    void calm() { letPass(*this); }
+    /// For a window that goes away by itself within seconds, such as a banner or a countdown.
+    void visitNow(std::string_view name, std::string_view path) { inspect(*this, name, path, false); }
 };
 
 } // namespace jade

@@ -7,19 +7,20 @@ const std::string shortcuts = "mainUILayer/MainUI(Clone)/rightTop/";
 
 TEST_F(Tour, Unlocking) {
     const std::string notice = "uiLayer/SystemOpenNoticePanel(Clone)";
+    calm();
     console("lv 15");
     wait(0.4);
-    visit("feature-opened", "uiLayer/SystemOpenPanel(Clone)");
+    visitNow("feature-opened", "uiLayer/SystemOpenPanel(Clone)");
     wait(3);
     click(notice + "/NoticeOpen/icon");
     visit("next-feature-large", notice + "/NoticeType2");
     click(notice + "/NoticeType2/Continue");
 
     console("lv 80");
-    wait(3);
+    calm();
     receive(server::skillLearn{24});
     wait(0.4);
-    visit("new-skill", "uiLayer/SystemOpenPanel(Clone)");
+    visitNow("new-skill", "uiLayer/SystemOpenPanel(Clone)");
     visit("next-feature", notice);
     wait(3.5);
     click(notice + "/NoticeOpen/icon");

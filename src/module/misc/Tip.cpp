@@ -43,7 +43,7 @@ void addToEachChild(const Node& parent) {
 
 Tip::Tip() : node_(Templates::instance().instantiate(uiPath)) {
     addToEachChild<TipLine>(node_->find<Node>("systemTip"));
-    for (int i = 0; i < attrLinesMadeAhead; ++i) PoolManager::push(TYPE_TIP_ATTR, TipAttrItem::create());
+    node_->find<Node>("attrTip").addComponent<TipAttrColumn>().makeAhead(attrLinesMadeAhead);
     addToEachChild<TipAttackPopup>(node_->find<Node>("atkAttrTip"));
     addToEachChild<TipLine>(node_->find<Node>("gainTip"));
 }
@@ -59,9 +59,7 @@ void Tip::showGainTip(std::string_view text, Color color) {
 void Tip::showAttr(std::string_view value, std::optional<std::string_view> maxValue, std::optional<bool> up,
                    std::string_view assetId) {
     Tip& self = instance();
-    TipAttrItem& line = PoolManager::take(TYPE_TIP_ATTR);
-    line.onInit(value, maxValue, up, assetId);
-    line.showIn(self.node_->find<Node>("attrTip"));
+    self.node_->find<TipAttrColumn>("attrTip").add(value, maxValue, up, assetId);
     self.bringToTop();
 }
 

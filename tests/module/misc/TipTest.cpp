@@ -3,13 +3,25 @@
 #include "engine/nodes/Stage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "manager/UIManager.h"
 #include "module/misc/TipAttrItem.h"
 #include "support/ClientTest.h"
+
+#include <set>
 
 namespace jade {
 namespace {
 
 using Toasts = Started;
+
+/// Where the attribute lines are drawn that can still be read, with their values.
+std::vector<std::pair<std::string, Rect>> readableAttributeLines() {
+    std::vector<std::pair<std::string, Rect>> lines;
+    for (const TipAttrItem* line : UIManager::canvas().getComponentsInChildren<TipAttrItem>())
+        if (line->node().get<CanvasGroup>().alpha > 0.2f)
+            lines.emplace_back(line->find<Text>("min").text(), line->node().worldRect());
+    return lines;
+}
 
 TEST_F(Toasts, EachLineHidesASecondAfterItsOwnCall) {
     Tip::show("一");
@@ -50,6 +62,28 @@ TEST_F(Toasts, AnAttributeLineStandsThenRisesAndReturnsToItsPool) {
     EXPECT_NEAR(glm::distance(line.worldPosition(), start + Vec2(0, 25)), 0, 5);
     EXPECT_NEAR(line.get<CanvasGroup>().alpha, 0.5, 0.1);
     wait(0.6);
+    EXPECT_EQ(PoolManager::count(TYPE_TIP_ATTR), 10);
+}
+
+TEST_F(Toasts, AttributeLinesOfTwoMomentsNeverCoverEachOtherAndNoneIsLost) {
+    // More than the column holds, and more again while the first rise.
+    for (int value = 1; value <= 8; ++value) Tip::showAttr(std::to_string(value), {}, true, "5");
+    EXPECT_THAT(texts("topLayer/Tip(Clone)/attrTip"), ElementsAre("1", "2", "3", "4", "5", "6"));
+    wait(0.5);
+    for (const char* value : {"9", "10"}) Tip::showAttr(value, {}, true, "5");
+
+    std::set<std::string> seen;
+    for (int step = 0; step < 6 * 60; ++step) {
+        const auto lines = readableAttributeLines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            seen.insert(lines[i].first);
+            for (std::size_t j = i + 1; j < lines.size(); ++j)
+                ASSERT_FALSE(lines[i].second.overlaps(lines[j].second))
+                    << lines[i].first << " and " << lines[j].first << " after " << step << " frames";
+        }
+        frame();
+    }
+    EXPECT_EQ(seen.size(), 10);
     EXPECT_EQ(PoolManager::count(TYPE_TIP_ATTR), 10);
 }
 

@@ -108,7 +108,7 @@ private:
         if (!std::exchange(isSeeded_, true))
             elites_.insert(elites_.begin(), {{"monster_10003", 33, "系统", 0},
                                              {"monster_10008", 153, "醉卧沙场", now + eliteSeconds},
-                                             {"monster_10012", 73, "<color=red>月下独酌", now + 10 * 60}});
+                                             {"monster_10012", 73, "月下独酌", now + 10 * 60}});
         std::erase_if(elites_,
                       [now](const Elite& elite) { return elite.leavesAt != 0 && elite.leavesAt <= now; });
         server::bossQueryVariable reply;

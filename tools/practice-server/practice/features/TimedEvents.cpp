@@ -45,9 +45,8 @@ std::vector<Role*> TimedEvents::on(int mapId) {
 }
 
 std::span<const std::string_view> TimedEvents::standIns() {
-    // One of them writes markup into its name, which rankings must show as it is typed.
-    static constexpr std::string_view names[] = {
-        "傲视群雄", "<color=#ff0000>夜雨</color>", "独孤求败", "风清扬", "龙城霸主", "醉卧沙场", "一剑倾城"};
+    static constexpr std::string_view names[] = {"傲视群雄", "夜雨",     "独孤求败", "风清扬",
+                                                 "龙城霸主", "醉卧沙场", "一剑倾城"};
     return names;
 }
 
