@@ -1,0 +1,64 @@
+#include "engine/io/FileSource.h"
+#include "engine/render/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+namespace jade {
+namespace {
+
+Bitmap shipped(const std::string& path) {
+    const std::optional<std::string> file = FileSource::package()->read(path + ".png");
+    std::optional<Bitmap> bitmap = file ? Bitmap::decode(*file) : std::nullopt;
+    EXPECT_TRUE(bitmap) << path;
+    return bitmap ? std::move(*bitmap) : Bitmap();
+}
+
+bool covered(std::uint32_t pixel) {
+    return (pixel >> 24) > 16;
+}
+
+/// The share of the pixels that one picture covers and the other leaves clear.
+double shapeDifference(const Bitmap& a, const Bitmap& b) {
+    if (a.pixels.empty() || a.pixels.size() != b.pixels.size()) return 1;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) differ += covered(a.pixels[i]) != covered(b.pixels[i]);
+    return static_cast<double>(differ) / static_cast<double>(a.pixels.size());
+}
+
+/// How often the colour changes clearly from one pixel to the next along a row: a flat wall has none.
+int changesAlong(const Bitmap& picture, double row, double from, double to) {
+    const auto channelsApart = [](std::uint32_t a, std::uint32_t b) {
+        int most = 0;
+        for (int shift : {0, 8, 16})
+            most = std::max(most, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+        return most;
+    };
+    const int y = static_cast<int>(row * picture.height);
+    int changes = 0;
+    for (int x = static_cast<int>(from * picture.width) + 1; x < static_cast<int>(to * picture.width); ++x)
+        changes += channelsApart(picture.at(x - 1, y), picture.at(x, y)) > 40;
+    return changes;
+}
+
+TEST(ShippedArt, TheOnlineBoxesShowTheirStateByShapeAndNotOnlyByColour) {
+    const Bitmap shut = shipped("UI/OnlineRewards/Box_Normal");
+    const Bitmap ready = shipped("UI/OnlineRewards/Box_HighLighted");
+    const Bitmap taken = shipped("UI/OnlineRewards/Box_ban");
+    EXPECT_GT(shapeDifference(shut, ready), .05) << "a box ready to open looks shut";
+    EXPECT_GT(shapeDifference(shut, taken), .02) << "a box already taken looks shut";
+    EXPECT_GT(shapeDifference(ready, taken), .05) << "a box already taken looks ready";
+}
+
+TEST(ShippedArt, TheCastlesAreBuiltAndNotPlainWalls) {
+    // A row through the middle of each hall, where columns, doors and lanterns stand.
+    struct Case {
+        const char* path;
+        double row, from, to;
+    } const cases[] = {{"UI/Shobak/castle", .72, .35, .65},
+                       {"UI/NewServerActivityPanel/Shabake/img134", .68, .35, .65},
+                       {"UI/NewServerActivityPanel/Shabake/img135", .68, .35, .65}};
+    for (const Case& c : cases) EXPECT_GE(changesAlong(shipped(c.path), c.row, c.from, c.to), 8) << c.path;
+}
+
+} // namespace
+} // namespace jade
