@@ -1,3 +1,5 @@
+#include "component/Grid.h"
+#include "module/forging/ForgingPaths.h"
 #include "store/BagManager.h"
 #include "store/PlayerManager.h"
 #include "support/OnPracticeServer.h"
@@ -42,6 +44,25 @@ TEST_F(ForgingOnPracticeServer, PaysFromEitherPurseAndRefusesBeyondTheOpenLevels
     settle();
     EXPECT_EQ(PlayerManager::getNimbus(), points + 10'927);
     EXPECT_EQ(inBag("equip_1_4_108")->ghostLv(), 0);
+}
+
+class MageAtTheForge : public OnPracticeServer {
+protected:
+    MageAtTheForge() { newcomer.role.job = 2; }
+};
+
+/// The forge opens before the pieces of the fortieth level can be worn: those of the twentieth can be
+/// strengthened too, or it would open on an empty list.
+TEST_F(MageAtTheForge, OpensOnTheWornPiecesOfTheLevelAtWhichItOpens) {
+    for (const char* line : {"lv 35", "item equip_2_1_20"}) console(line);
+    Msg::equipPutOn(BagManager::getItemById("equip_2_1_20")->index);
+    settle();
+    openAllFeatures();
+    click("**/MainUIFunc(Clone)/left/equip/btnEquip");
+    click("**/MainUIFunc(Clone)/equipBranch/forging");
+    ASSERT_TRUE(shown(paths::pickerCell(1)));
+    EXPECT_EQ(node(paths::pickerCell(1)).get<Grid>().data()->id, "equip_2_1_20");
+    EXPECT_THAT(texts(paths::intensify), Contains("强化成功几率：100%"));
 }
 
 } // namespace
