@@ -157,7 +157,8 @@ public:
                 [](Role& role, Arguments& line) { role.state<LoginDays>().days = line.number(0, 365); });
         listen<LoggedOut>([](const LoggedOut& logout) {
             Online& online = logout.role.state<Online>();
-            if (online.day == Calendar::serverDay()) online.before += Calendar::now() - online.since;
+            startToday(online); // A day may have begun since the login.
+            online.before += Calendar::now() - online.since;
         });
         command("online SECONDS", [](Role& role, Arguments& line) {
             onlineSeconds(role);
