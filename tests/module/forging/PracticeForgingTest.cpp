@@ -51,18 +51,22 @@ protected:
     MageAtTheForge() { newcomer.role.job = 2; }
 };
 
-/// The forge opens before the pieces of the fortieth level can be worn: those of the twentieth can be
-/// strengthened too, or it would open on an empty list.
+/// The forge opens at level 35: on the first pieces, which a player may still wear then, and on those of the
+/// twentieth level, which the story hands out before it.
 TEST_F(MageAtTheForge, OpensOnTheWornPiecesOfTheLevelAtWhichItOpens) {
     for (const char* line : {"lv 35", "item equip_2_1_20"}) console(line);
-    Msg::equipPutOn(BagManager::getItemById("equip_2_1_20")->index);
-    settle();
     openAllFeatures();
     click("**/MainUIFunc(Clone)/left/equip/btnEquip");
     click("**/MainUIFunc(Clone)/equipBranch/forging");
     ASSERT_TRUE(shown(paths::pickerCell(1)));
-    EXPECT_EQ(node(paths::pickerCell(1)).get<Grid>().data()->id, "equip_2_1_20");
+    EXPECT_EQ(node(paths::pickerCell(1)).get<Grid>().data()->id, "equip_2_1_1");
     EXPECT_THAT(texts(paths::intensify), Contains("强化成功几率：100%"));
+
+    Msg::equipPutOn(BagManager::getItemById("equip_2_1_20")->index);
+    settle();
+    EXPECT_EQ(node(paths::pickerCell(1)).get<Grid>().data()->id, "equip_2_1_20");
+    EXPECT_EQ(node(paths::intensify + "/gridContainer").getComponentsInChildren<Grid>().at(0)->data()->id,
+              "equip_2_1_20");
 }
 
 } // namespace
