@@ -7,7 +7,9 @@
 #include "engine/ui/Text.h"
 #include "module/misc/MsgPanel.h"
 #include "store/BagManager.h"
+#include "store/PlayerManager.h"
 #include "support/InWorld.h"
+#include "support/OnPracticeServer.h"
 #include "support/UpdateServer.h"
 
 namespace jade {
@@ -109,6 +111,19 @@ TEST_F(StartUp, ALossAtTheServerListAsksAndOneAtTheRolesLeadsToTheLogin) {
     drop();
     EXPECT_FALSE(shown(overlay)) << "it would cover the next role's world";
     click(paths::login + "/loginBox/btnLogin");
+}
+
+using LostConnectionOfANewRole = OnPracticeServer;
+
+TEST_F(LostConnectionOfANewRole, ItResumesInPlaceAsAPickedOneWould) {
+    console("lv 30");
+    drop();
+    EXPECT_FALSE(shown(paths::login));
+    settle();
+    EXPECT_FALSE(shown(overlay));
+    EXPECT_FALSE(shown(paths::login));
+    EXPECT_EQ(Global::instance().playerName, "甲");
+    EXPECT_EQ(PlayerManager::player().level, 30);
 }
 
 } // namespace

@@ -128,6 +128,10 @@ void pfLogin(const server::pfLogin& message) {
     LoadingPanel::show("请求进入场景");
 
     fillRecord(message);
+    // A role that comes from creation resumes after a lost connection as one picked from the list does.
+    if (CreateNewRolePanel::ifShown())
+        SelectRolePanel::instance().pickCreated(
+            {.name = message.name, .sex = message.sex, .job = message.job, .lv = message.lv});
     CreateNewRolePanel::hideIfShown();
     SelectRolePanel::hideIfShown();
     startFeatures(message);

@@ -143,10 +143,9 @@ TEST_F(Drive, ShowsWhatThePlayerSees) {
 
     // Back in through the role selection, a loss of the connection sets about getting the same role back. The
     // attempt that is held keeps the overlay up, which brings out its cancel button after a while.
-    ask("drop");
-    ask("click topLayer/NewLogin(Clone)/loginBox/btnLogin");
-    ask("wait 0.5");
-    ask("click " + serverMenu + "/enterGame");
+    ask("click mainUILayer/MainUI(Clone)/rightTop/achievement");
+    ask("click uiLayer/SystemSet(Clone)/toggle4");
+    ask("click uiLayer/SystemSet(Clone)/setUpView/selectRole");
     ask("wait 1");
     ask("click topLayer/SelectRoleView(Clone)/btnEnterGame");
     ask("wait 3");

@@ -111,15 +111,16 @@ TEST_F(Tour, Forging) {
     click(backSpirit + "/backSpirit");
     settle();
 
-    // The weapon is taken off while it is picked: the strengthen tab is left empty.
+    // The weapon is taken off while it is picked: the strengthen tab goes on to the first clothes.
     click(forging + "/btnToggle/btnIntensify");
     click(picker + "/bodyEquip");
     ASSERT_EQ(node(pickerCell(1)).get<Grid>().data()->id, "equip_1_1_40");
     ASSERT_TRUE(shown(intensify + "/gridContainer"));
     Msg::equipPutOff(AREA_WEAPON, 1);
     settle();
-    EXPECT_FALSE(shown(intensify + "/gridContainer"));
-    EXPECT_FALSE(shown(intensify + "/tips1"));
+    EXPECT_EQ(node(pickerCell(1)).get<Grid>().data()->id, "equip_1_6_1");
+    EXPECT_EQ(node(intensify + "/gridContainer").getComponentsInChildren<Grid>().at(0)->data()->id,
+              "equip_1_6_1");
     click(forging + "/commonModule/Close");
 
     StrengthenManager::gotoFun(StrengthenManager::TYPE_OPEN, {.openKey = "forging", .tab = 3});

@@ -15,6 +15,8 @@ public:
     void setLest(std::vector<server::RoleListEntry> lest);
     /// The picked role. It stays while that role is in the game, which is what lets a reconnect resume.
     const std::optional<server::RoleListEntry>& selectPlayerData() const { return selectPlayerData_; }
+    /// Counts a role that has just been created, and has entered the game, as the picked one.
+    void pickCreated(server::RoleListEntry role) { selectPlayerData_ = std::move(role); }
 
 private:
     void onInit() override;

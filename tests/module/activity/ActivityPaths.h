@@ -2,6 +2,7 @@
 
 #include "harness/HeadlessClient.h"
 #include "harness/LoginRoad.h"
+#include "store/SdkManager.h"
 
 #include <fmt/format.h>
 
@@ -23,10 +24,10 @@ inline std::string activityView(std::string_view view) {
 
 namespace jade::roads {
 
-/// Loses the connection, and comes back with a new role of the same account, which the next login reply
-/// describes afresh.
+/// Logs out, and comes back with a new role of the same account, which the next login reply describes afresh.
 inline void enterAsAnotherRole(HeadlessClient& client, Newcomer who, const std::string& name) {
-    client.drop();
+    client.context();
+    SdkManager::loginOut();
     client.wait(1);
     who.role.name = name;
     enterWorld(client, who);

@@ -59,7 +59,7 @@ TEST_F(ForgingWindow, EachTabNarrowsThePickerAndKeepsThePieceThatPasses) {
 
 TEST_F(ForgingWindow, OpeningRefusesNoPiece) {
     // Before its first tab is chosen the picker has no filter, and lists a piece that cannot be strengthened.
-    wear({worn("equip_0_3_1", AREA_NECKLACE), worn(weapon, AREA_WEAPON)});
+    wear({worn("equip_zs_mabi_1_1", AREA_TOJUE), worn(weapon, AREA_WEAPON)});
     openForging();
     EXPECT_THAT(listed(), ElementsAre(weapon));
     EXPECT_EQ(marked(), 1);

@@ -1,3 +1,5 @@
+#include "component/Grid.h"
+#include "module/forging/ForgingPaths.h"
 #include "store/BagManager.h"
 #include "store/PlayerManager.h"
 #include "support/OnPracticeServer.h"
@@ -42,6 +44,29 @@ TEST_F(ForgingOnPracticeServer, PaysFromEitherPurseAndRefusesBeyondTheOpenLevels
     settle();
     EXPECT_EQ(PlayerManager::getNimbus(), points + 10'927);
     EXPECT_EQ(inBag("equip_1_4_108")->ghostLv(), 0);
+}
+
+class MageAtTheForge : public OnPracticeServer {
+protected:
+    MageAtTheForge() { newcomer.role.job = 2; }
+};
+
+/// The forge opens at level 35: on the first pieces, which a player may still wear then, and on those of the
+/// twentieth level, which the story hands out before it.
+TEST_F(MageAtTheForge, OpensOnTheWornPiecesOfTheLevelAtWhichItOpens) {
+    for (const char* line : {"lv 35", "item equip_2_1_20"}) console(line);
+    openAllFeatures();
+    click("**/MainUIFunc(Clone)/left/equip/btnEquip");
+    click("**/MainUIFunc(Clone)/equipBranch/forging");
+    ASSERT_TRUE(shown(paths::pickerCell(1)));
+    EXPECT_EQ(node(paths::pickerCell(1)).get<Grid>().data()->id, "equip_2_1_1");
+    EXPECT_THAT(texts(paths::intensify), Contains("强化成功几率：100%"));
+
+    Msg::equipPutOn(BagManager::getItemById("equip_2_1_20")->index);
+    settle();
+    EXPECT_EQ(node(paths::pickerCell(1)).get<Grid>().data()->id, "equip_2_1_20");
+    EXPECT_EQ(node(paths::intensify + "/gridContainer").getComponentsInChildren<Grid>().at(0)->data()->id,
+              "equip_2_1_20");
 }
 
 } // namespace

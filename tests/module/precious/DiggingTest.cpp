@@ -329,5 +329,30 @@ TEST_F(DiggingOnTheServer, TheDaysFirstDigIsFreeThenKeysThenGoldIntoTheTreasureW
     EXPECT_EQ(text(warehouse + "/num"), "0/110");
 }
 
+TEST_F(DiggingOnTheServer, EachDigShowsItsWinsAndTheRecordThatFollowsIt) {
+    console("gold 5000");
+    click(hudButton);
+    settle();
+    click(digPage + "/Seek1");
+    settle();
+    const auto shownResults = [this] {
+        return std::ranges::count_if(node("topLayer").children(), [](const Node* child) {
+            return child->GetActive() && child->getComponent<Grid>() != nullptr;
+        });
+    };
+    EXPECT_EQ(shownResults(), 1);
+    EXPECT_EQ(text(digPage + "/txtExpend1"), "花费200元宝");
+    EXPECT_EQ(text(digPage + "/txtNumber2"), "1");
+    EXPECT_EQ(texts(digPage + "/MyRecord/Content").size(), 2U);
+    EXPECT_EQ(texts(digPage + "/AllRecord/Content").size(), 2U);
+
+    // The free dig of the day has been used: the next single dig is paid for.
+    wait(0.2);
+    click(digPage + "/Seek1");
+    settle();
+    EXPECT_EQ(text(digPage + "/txtNumber1"), "4800");
+    EXPECT_EQ(texts(digPage + "/MyRecord/Content").size(), 4U);
+}
+
 } // namespace
 } // namespace jade

@@ -3,6 +3,7 @@
 #include "engine/ui/Toggle.h"
 #include "module/rewardHall/RewardHallPanel.h"
 #include "support/InWorld.h"
+#include "support/OnPracticeServer.h"
 
 #include <fmt/format.h>
 
@@ -175,6 +176,18 @@ TEST_F(RewardHall, LoginDaysListTheClaimableFirstAndTheTakenLast) {
     frame(40);
     click(hall + "/Reward/Viewport/Grid/RewardHallToggle3");
     EXPECT_EQ(node(loginDays).childCount(), 0);
+}
+
+class RewardHallOnTheServer : public OnPracticeServer {};
+
+TEST_F(RewardHallOnTheServer, TheOnlineTimeCountsFromTheLoginNotFromTheFirstLook) {
+    wait(65);
+    openAllFeatures();
+    click("mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/up/rewardHall");
+    settle();
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle2");
+    settle();
+    EXPECT_THAT(text(online + "/OnlineTime"), HasSubstr("您今天已经在线：1分钟"));
 }
 
 } // namespace

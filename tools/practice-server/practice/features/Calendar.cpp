@@ -34,6 +34,7 @@ void Calendar::onTick() {
 
 void Calendar::beginDay(int serverDay) {
     serverDay_ = serverDay;
+    dayBegan_ = now();
     Accounts::instance().broadcast(
         server::pfCrossDay{.serverDay = serverDay, .mergeDay = ServerActivities::mergeDay()});
     tell(DayBegan{serverDay});

@@ -12,12 +12,15 @@ public:
     /// Unix seconds.
     static std::int64_t now();
     static int serverDay() { return instance().serverDay_; }
+    /// When the server day began; 0 for the first, which began before anyone came.
+    static std::int64_t dayBegan() { return instance().dayBegan_; }
 
 private:
     void onTick();
     void beginDay(int serverDay);
 
     int serverDay_ = 1;
+    std::int64_t dayBegan_ = 0;
     std::int64_t localDay_;
 };
 

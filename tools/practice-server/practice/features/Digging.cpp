@@ -151,6 +151,8 @@ private:
         tell(Dug{role, count});
         role.send(reply);
         role.send(server::digsUpscore{digger.score});
+        // The window changes its lists, its score and its prices only by this.
+        sendRecord(role);
     }
 
     /// A row of the pool by weight, among those for the role's class.

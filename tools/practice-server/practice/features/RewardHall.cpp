@@ -18,20 +18,24 @@ constexpr std::int64_t giftCodeGold = 888;
 constexpr std::int64_t goldPerMinute = 1, lastWeeksGold = 120;
 
 struct Online {
-    std::int64_t since = 0;  ///< When the role logged in today, in the calendar's seconds.
+    std::int64_t since = 0;  ///< Since when the role is online today, in the calendar's seconds.
     std::int64_t before = 0; ///< Seconds online today before this login.
     int day = -1;
     std::vector<int> boxesTaken;
     bool hasTakenLastWeek = false;
 };
 
+/// A new day counts afresh: from the login when it comes later, or else from the day's beginning.
+void startToday(Online& online) {
+    if (online.day == Calendar::serverDay()) return;
+    online = {.since = std::max(online.since, Calendar::dayBegan()),
+              .day = Calendar::serverDay(),
+              .hasTakenLastWeek = online.hasTakenLastWeek};
+}
+
 std::int64_t onlineSeconds(Role& role) {
     Online& online = role.state<Online>();
-    if (online.day != Calendar::serverDay()) {
-        online = {.since = Calendar::now(),
-                  .day = Calendar::serverDay(),
-                  .hasTakenLastWeek = online.hasTakenLastWeek};
-    }
+    startToday(online);
     return online.before + Calendar::now() - online.since;
 }
 
@@ -142,7 +146,10 @@ public:
         on<request::onlinerewardSevenDayInfo>(sendLoginDays);
         on<request::onlinerewardSevenDayReward>(takeLoginDay);
         listen<LoggedIn>([](const LoggedIn& login) {
-            login.role.state<Online>().since = Calendar::now();
+            // The count of the day runs from the login, not from the first look at it.
+            Online& online = login.role.state<Online>();
+            online.since = Calendar::now();
+            startToday(online);
             LoginDays& days = login.role.state<LoginDays>();
             if (std::exchange(days.lastDay, Calendar::serverDay()) != Calendar::serverDay()) ++days.days;
         });
@@ -150,7 +157,8 @@ public:
                 [](Role& role, Arguments& line) { role.state<LoginDays>().days = line.number(0, 365); });
         listen<LoggedOut>([](const LoggedOut& logout) {
             Online& online = logout.role.state<Online>();
-            if (online.day == Calendar::serverDay()) online.before += Calendar::now() - online.since;
+            startToday(online); // A day may have begun since the login.
+            online.before += Calendar::now() - online.since;
         });
         command("online SECONDS", [](Role& role, Arguments& line) {
             onlineSeconds(role);
