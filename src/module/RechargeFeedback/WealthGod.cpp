@@ -123,6 +123,7 @@ void WealthGod::refreshScrollRecord() {
             "元宝,赚翻了！",
             literal(record.name), record.cost, record.got));
     }
+    find<Node>("noRecord").SetActive(turnRecord_.empty());
     Timer::once({this, &WealthGod::placeRecords}, 0.1);
 }
 

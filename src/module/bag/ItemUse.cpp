@@ -12,6 +12,8 @@
 #include "utils/DefineTables.h"
 #include "wire/Msg.h"
 
+#include <fmt/format.h>
+
 namespace jade::ItemUse {
 namespace {
 
@@ -28,6 +30,7 @@ void askForName(const ItemRecord& card) {
     InputPanel& input = InputPanel::instance();
     input.showVeiw([card](const std::string& name) { Msg::roleRename(name, card.grid, card.id); });
     input.setLimit(static_cast<std::size_t>(Define::nameCharacters()));
+    input.setPrompt("角色改名", fmt::format("请输入新的角色名，最多{}个字", Define::nameCharacters()));
 }
 
 void openFeature(const std::vector<Literal>& action) {

@@ -96,6 +96,7 @@ void EquipSmartBaptize::drawBaseLines() {
 
 void EquipSmartBaptize::drawResultLines(const BaptizeLines& lines) {
     const auto shown = EquipAttr::inOrder(lines);
+    find<Node>("equipAttrNode/noResult").SetActive(shown.empty());
     for (int n = 1; n <= EquipAttr::lineCount; ++n) {
         Node& row = find<Node>(fmt::format("equipAttrNode/changeAttrGroup/changeAtt_{}", n));
         const bool used = static_cast<std::size_t>(n) <= shown.size();

@@ -7,6 +7,7 @@ namespace jade {
 namespace {
 
 constexpr std::size_t defaultLimit = 999;
+constexpr std::string_view defaultTitle = "请输入", defaultHint = "点击输入";
 
 } // namespace
 
@@ -22,10 +23,16 @@ void InputPanel::showVeiw(Callback<const std::string&> onConfirm, Callback<> onC
     onConfirm_ = std::move(onConfirm);
     onCancel_ = std::move(onCancel);
     setLimit(defaultLimit);
+    setPrompt(defaultTitle, defaultHint);
 }
 
 void InputPanel::setLimit(std::size_t limit) {
     find<InputField>("Input").setCharacterLimit(limit);
+}
+
+void InputPanel::setPrompt(std::string_view title, std::string_view hint) {
+    find<Text>("title").setText(title);
+    find<Text>("Input/Placeholder").setText(hint);
 }
 
 void InputPanel::confirm() {

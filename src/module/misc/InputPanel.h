@@ -13,6 +13,9 @@ public:
     void showVeiw(Callback<const std::string&> onConfirm, Callback<> onCancel = {});
     /// In characters. It holds until the next showing, so set it after `showVeiw`.
     void setLimit(std::size_t limit);
+    /// Says what is asked for: the dialog's title, and the hint in the empty field. Like the limit, it holds
+    /// until the next showing.
+    void setPrompt(std::string_view title, std::string_view hint);
 
 private:
     void onInit() override;

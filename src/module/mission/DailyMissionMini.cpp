@@ -14,6 +14,8 @@ namespace jade {
 namespace {
 
 constexpr double doubleEffectSeconds = 1;
+/// How far the glow reaches past each edge of its button: less than half the gap to the next one.
+constexpr float glowReach = 3;
 
 /// None, and a line in the log, on a map of dungeons that the table does not name.
 RowPtr<FubenRow> rowOfThisMap() {
@@ -36,6 +38,12 @@ void DailyMissionMini::onInit() {
     UISprite& effect = UISprite::create();
     find<Node>("GetGiftDouble").addChild(effect);
     effect.load("UI/Effect/10050", doubleEffectSeconds);
+    // The glow is drawn for a wider button than this row has room for: fitted to this one, it frames it
+    // without covering the captions beside it.
+    const Vec2 button = find<Node>("GetGiftDouble").getSize();
+    if (effect.sourceWidth > 0 && effect.sourceHeight > 0)
+        effect.setScale((button.x + 2 * glowReach) / effect.sourceWidth,
+                        (button.y + 2 * glowReach) / effect.sourceHeight);
 }
 
 void DailyMissionMini::onShow() {

@@ -68,6 +68,21 @@ TEST_F(CollectionRaces, TheLeaderHoldsTheFirstTierWhileItsTimeRunsDown) {
     EXPECT_EQ(text(row(1) + "/surplusTxt"), "暂无\n领先") << "a place is still open";
 }
 
+TEST_F(CollectionRaces, EveryRewardOfTheFirstTierIsSeenWhole) {
+    receive(race("collectYM", {{1, 1, 0}, {2, 2, 2}}));
+    frame(2);
+    const Node& rewards = node(row(1) + "/profitBody/Viewport/Content");
+    ASSERT_GE(rewards.childCount(), 5u);
+    const Rect strip = pixelBox(node(row(1) + "/profitBody/Viewport"));
+    int place = 0;
+    for (const Node* reward : rewards.children()) {
+        const Rect box = pixelBox(*reward);
+        EXPECT_TRUE(strip.intersection(box) == box) << "reward " << ++place;
+    }
+    for (const char* beside : {"/stateTxt", "/Receive", "/surplusTxt"})
+        EXPECT_FALSE(strip.overlaps(pixelBox(node(row(1) + beside)))) << beside;
+}
+
 TEST_F(CollectionRaces, TheOtherTiersOfferWhatTheirPlacesAndClaimsAllow) {
     receive(race("collectYM", {{1, 1, 0}, {2, 2, 2}, {3, 0, 2}, {4, 3, 1}, {5, 0, 0}}));
     EXPECT_EQ(offer(2), "claim");

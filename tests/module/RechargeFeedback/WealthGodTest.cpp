@@ -85,6 +85,7 @@ TEST_F(GodOfWealth, EachTierIsDrawnInOrderOnceTheTopUpAndTheGoldAllowIt) {
 
 TEST_F(GodOfWealth, AWinRollsOnTheCounterAndStopsDigitByDigit) {
     receive(info(5000, 4));
+    EXPECT_TRUE(shown(page + "/noRecord")) << "an empty list says so";
     EXPECT_FALSE(shown(page + "/rollNumber"));
     receive(server::godWealthTakeReward{.getGold = 1088});
     EXPECT_TRUE(shown(page + "/rollNumber"));
@@ -102,6 +103,7 @@ TEST_F(GodOfWealth, AWinRollsOnTheCounterAndStopsDigitByDigit) {
     EXPECT_EQ(node(page + "/effect").childCount(), 0u);
     EXPECT_EQ(text(page + "/txtChargeCondition"), "已达上限") << "the end of the roll redraws";
     EXPECT_THAT(text(page + "/Record/Viewport/Content/1/element"), HasSubstr(literal("<b>财</b>")));
+    EXPECT_FALSE(shown(page + "/noRecord"));
     EXPECT_THAT(text(page + "/Record/Viewport/Content/1/element"),
                 HasSubstr("花了<color=#3AF805FF>500</color>元宝抽到了<color=#3AF805FF>766</color>"));
 }

@@ -174,6 +174,8 @@ TEST_F(ItemTips, ARenameCardAsksForAShortName) {
     openBag({stack(1, "item_rename")});
     clickSlot(1);
     click(tips + "/use");
+    EXPECT_THAT(texts("uiLayer/inputPanel(Clone)"), IsSupersetOf({"角色改名", "请输入新的角色名，最多7个字"}))
+        << "the dialog says what it asks for";
     type("uiLayer/inputPanel(Clone)/Input", "一二三四五六七八");
     click("uiLayer/inputPanel(Clone)/confirm");
     EXPECT_THAT(sent(), ElementsAre(request::roleRename{"一二三四五六七", "g1", "item_rename"}));

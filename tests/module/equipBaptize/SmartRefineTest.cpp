@@ -54,10 +54,13 @@ TEST_F(SmartRefining, StarOreSwitchesBuyingOffAndItStaysOff) {
 }
 
 TEST_F(SmartRefining, ARunGoesOnTwoSecondsAfterEachAnswerUntilTheLineReachesItsCap) {
+    const std::string noResult = popup + "/equipAttrNode/noResult";
+    EXPECT_TRUE(shown(noResult)) << "the empty column of results says what will fill it";
     click(lineToggle(2));
     click(popup + "/BeginBaptize");
     sent();
     receive(server::equipBaptizeBaptize{1, {.mofangMin = -1}});
+    EXPECT_FALSE(shown(noResult));
     wait(1.9);
     EXPECT_THAT(sent(), IsEmpty());
     wait(0.2);
@@ -70,6 +73,7 @@ TEST_F(SmartRefining, ARunGoesOnTwoSecondsAfterEachAnswerUntilTheLineReachesItsC
     receive(server::equipBaptizeBaptize{1, {.mofangMax = 1}});
     EXPECT_THAT(toasts(), ElementsAre("洗炼已达最大值"));
     EXPECT_EQ(label(), "开始洗炼");
+    EXPECT_TRUE(shown(noResult)) << "the results are cleared at the cap";
     EXPECT_EQ(text(refineAttr + "/baseAttrGroup/baseAtt_2/attValue"), "30-65")
         << "the tab shows what was kept";
     wait(3);

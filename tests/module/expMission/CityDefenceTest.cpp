@@ -154,6 +154,15 @@ TEST_F(CityDefence, PressingATokenShowsTheGroundThatItsGuardCovers) {
     release(centerOf(toolbar + "icon_1"));
 }
 
+TEST_F(CityDefence, TheExperienceEarnedStandsOnTheLineOfItsLabel) {
+    moveToMap(defenceMap);
+    receive(progress(4, 3));
+    frame();
+    const Rect label = pixelBox(node(panel + "/expLabel")), bar = pixelBox(node(panel + "/expProgressBar"));
+    EXPECT_TRUE(label.contains({label.center().x, bar.center().y})) << "the bar sits beside its label";
+    EXPECT_GE(bar.min.x, label.max.x);
+}
+
 TEST_F(CityDefence, TheSidePanelCountsTheRunAndAsksBeforeAnEarlyExit) {
     moveToMap(defenceMap);
     ASSERT_TRUE(shown(panel));

@@ -197,6 +197,16 @@ TEST_F(Guild, TheWindowAsksForEachTabOnceAndIsDestroyedSoonAfterACloseAll) {
     EXPECT_TRUE(shown(members));
 }
 
+TEST_F(Guild, TheBonfireTabShowsTheWinesThatMayBeDrunkThere) {
+    joinGuild(GuildOffice::Member);
+    openGuild();
+    click(window + "toggleGroup/guildFire");
+    const std::string wines = window + "GuildFirePanel(Clone)/wines/Viewport/Content";
+    ASSERT_EQ(node(wines).childCount(), 3u);
+    click(wines + "/#3");
+    EXPECT_TRUE(shown("**/ItemTipsPanel(Clone)")) << "each opens its tips";
+}
+
 TEST_F(Guild, EveryTabButTheChosenOneHasItsCaptionInTheSameColour) {
     joinGuild(GuildOffice::Member);
     openGuild();

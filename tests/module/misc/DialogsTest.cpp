@@ -45,9 +45,11 @@ TEST_F(Dialogs, TheInputDialogStartsAfreshAtEachShowing) {
     };
     ask();
     InputPanel::instance().setLimit(3);
+    InputPanel::instance().setPrompt("改名", "新名字");
     type("uiLayer/inputPanel(Clone)/Input", "一二三四五");
     click("uiLayer/inputPanel(Clone)/confirm");
     ask();
+    EXPECT_EQ(text("uiLayer/inputPanel(Clone)/title"), "请输入") << "another caller's prompt is not kept";
     click("uiLayer/inputPanel(Clone)/confirm");
     ask();
     type("uiLayer/inputPanel(Clone)/Input", "一二三四五");

@@ -1,3 +1,4 @@
+#include "component/UISprite.h"
 #include "module/mission/DailyMission.h"
 #include "store/TaskManager.h"
 #include "support/InWorld.h"
@@ -84,6 +85,17 @@ TEST_F(DailyDungeon, TheTrackerCountsKillsAndTimeAndOffersTheRightClaims) {
 
     enterMap(370);
     EXPECT_THAT(texts(tracker), IsEmpty()) << "a map that no dungeon names shows nothing";
+}
+
+TEST_F(DailyDungeon, TheGlowOfTheDoubleClaimFramesItWithoutCoveringItsNeighbours) {
+    enterMap(252);
+    receive(server::fubenKill{.hasKillCnt = 25, .secLeft = 125});
+    frame(2);
+    const Rect button = pixelBox(node(tracker + "/GetGiftDouble"));
+    const Rect glow = drawnBy(*this, node(tracker + "/GetGiftDouble").children().back()->get<UISprite>());
+    EXPECT_GT(glow.size().x, button.size().x) << "it still shows round the button";
+    for (const char* neighbour : {"GetGift", "Exit"})
+        EXPECT_FALSE(glow.overlaps(pixelBox(node(tracker + "/" + neighbour)))) << neighbour;
 }
 
 TEST_F(DailyDungeon, TheLastMinuteIsCountedInLargeFigures) {

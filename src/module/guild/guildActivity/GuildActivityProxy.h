@@ -3,8 +3,10 @@
 #include "engine/core/Context.h"
 #include "engine/core/Geometry.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jade {
@@ -37,6 +39,9 @@ public:
     static Vec2 getMonsterOffsetPos(std::string_view monsterId);
     /// The price of calling the boss at the player's guild level; none for a level without a row.
     static std::optional<std::int64_t> getBossNeedMoney();
+
+    /// The wines that the bonfire's brewer makes, the weakest first.
+    static constexpr std::array<std::string_view, 3> wines{"item_jiu1", "item_jiu2", "item_jiu3"};
 
     static void setGuildFireTotal(int cntLeft, int cntAll);
     static int getGuildFireTotal() { return instance().guildFireTotal_; }

@@ -73,6 +73,9 @@ void GuildBossPanel::updateBossData() {
 void GuildFirePanel::onInit() {
     find<Button>("addFire").setClick(&GuildMsg::C_GuildAddFire);
     find<Button>("goToFire").setClick(&GuildMsg::C_GuildGoToFire);
+    Node& wines = find<Node>("wines/Viewport/Content");
+    for (const std::string_view wine : GuildActivityProxy::wines)
+        wines_.add(wines).onInit(GridSlotData{.id = std::string(wine), .cnt = 0});
     GuildProxy::addModelView(*this);
 }
 

@@ -27,7 +27,7 @@ private:
     CellList<Grid> drops_{TYPE_GRID};
 };
 
-/// The bonfire's tab: add fire, or go to it.
+/// The bonfire's tab: add fire, or go to it, with the wines that may be drunk there.
 class GuildFirePanel : public GuildTabOf<GuildFirePanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/Guild/GuildFirePanel";
@@ -36,6 +36,9 @@ public:
     void recovery() override;
     void hide() override {}
     void clearData() override {}
+
+private:
+    CellList<Grid> wines_{TYPE_GRID};
 };
 
 } // namespace jade

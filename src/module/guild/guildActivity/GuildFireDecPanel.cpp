@@ -18,8 +18,9 @@ void GuildFireDecPanel::onShow() {
         .setText(fmt::format("{}/{}", GuildActivityProxy::getGuildFireTotal(),
                              GuildActivityProxy::getPropMaxCap()));
     Node& list = find<Node>("propList/Viewport/Content");
-    for (const char* wine : {"item_jiu1", "item_jiu2", "item_jiu3"})
-        wines_.add(list).onInit(GridSlotData{.id = wine, .cnt = BagManager::getPropExistTotal(wine)});
+    for (const std::string_view wine : GuildActivityProxy::wines)
+        wines_.add(list).onInit(
+            GridSlotData{.id = std::string(wine), .cnt = BagManager::getPropExistTotal(wine)});
 }
 
 void GuildFireDecPanel::onHide() {
