@@ -28,6 +28,12 @@ TEST_F(Tour, CityDefence) {
     visit("city-defence-rules", "uiLayer/ExpMissionTip(Clone)");
     click("uiLayer/ExpMissionTip(Clone)");
 
+    // A few of the first wave fall to the hunt, so that the reward has something to multiply.
+    click("**/MainUI(Clone)/**/autoOnHook");
+    wait(20);
+    // What they dropped is offered to wear; the player turns it down.
+    for (int offers = 0; offers < 10 && shown("topLayer/SpeedyEquipPanel(Clone)"); ++offers)
+        click("topLayer/SpeedyEquipPanel(Clone)/Close");
     // Leaving early ends the run with what was earned, and offers it at a multiplier.
     click(panel + "/Exit");
     click("uiLayer/msgPanel(Clone)/**/confirm");
