@@ -9,6 +9,7 @@
 #include "store/ItemTables.h"
 #include "store/PlayerManager.h"
 #include "store/StoreEvents.h"
+#include "utils/Text.h"
 #include "wire/Msg.h"
 
 namespace jade {
@@ -29,6 +30,14 @@ std::string haveText(std::int64_t count, int needed) {
     return fmt::format("件（现有：<color={}>{}件</color>）", count < needed ? "#ff0000" : "#00ff00", count);
 }
 
+/// What a recipe makes, in the colour of its quality, with the level or the rebirths that wearing it takes.
+std::string productName(const std::string& equipId) {
+    const auto row = BagManager::getItemDataById(equipId);
+    if (!row) return "";
+    const std::string need = row->rebirth != 0 ? fmt::format("{}转", row->rebirth) : fmt::format("{}级", row->equipLevel);
+    return fmt::format("{}  {}", colored(row->name, BagManager::getItemColor(equipId).hex), need);
+}
+
 } // namespace
 
 void CombinationItem::onInit(const RowPtr<EquipCompundRow>& data, const std::string& equipId) {
@@ -36,6 +45,7 @@ void CombinationItem::onInit(const RowPtr<EquipCompundRow>& data, const std::str
     equipId_ = equipId;
     find<Button>("BuildUp").setClick(this, &CombinationItem::onEquipCompoundClick);
     result_.in(find<Node>("resultGrid")).onInit({.id = equipId, .cnt = 0});
+    find<Text>("txtName").setText(productName(equipId));
     find<Text>("txt3").setText(data->equipNum);
     updateHaveNum();
     Node& place = find<Node>("materialGrid");

@@ -1,5 +1,6 @@
 #include "component/Widgets.h"
 #include "module/combination/CombinationPanel.h"
+#include "store/BagManager.h"
 #include "store/PlayerManager.h"
 #include "support/InWorld.h"
 
@@ -108,6 +109,28 @@ TEST_F(Synthesis, ANamedMaterialRecipeCountsItsItemAndShowsTheTreasureScore) {
     make(1);
     EXPECT_THAT(sent(), ElementsAre(request::equipCompound{"equip_1_9_1106"}))
         << "the server judges the score";
+}
+
+TEST_F(Synthesis, EachRecipeReadsFromItsMaterialToItsNamedProduct) {
+    struct Case {
+        std::string tab;
+        int section;
+        std::string product;
+    };
+    open();
+    for (const auto& [tab, section, product] : {Case{"BuildUp", 1, "equip_1_9_64"}, Case{"BuildUp", 2, "equip_1_9_74"},
+                                               Case{"God", 1, "equip_1_9_1106"}, Case{"Dragon", 1, "equip_0_1_3100"}}) {
+        SCOPED_TRACE(product);
+        click(window + "/" + tab);
+        click(fmt::format("{}/#{}", sections, section));
+        const std::string cell = recipes + "/#1";
+        ASSERT_TRUE(shown(cell + "/materialGrid")) << "every recipe shows what it takes";
+        const Rect material = pixelBox(node(cell + "/materialGrid")), arrow = pixelBox(node(cell + "/arrow")),
+                   made = pixelBox(node(cell + "/resultGrid"));
+        EXPECT_LE(material.max.x, arrow.min.x);
+        EXPECT_LE(arrow.max.x, made.min.x) << "the arrow points at what is made";
+        EXPECT_THAT(text(cell + "/txtName"), HasSubstr(BagManager::getItemDataById(product)->name));
+    }
 }
 
 TEST_F(Synthesis, RecipeCellsGoBackToTheirPoolWhenTheWindowHides) {

@@ -111,8 +111,16 @@ TEST_F(GodFurnace, WithNoJadeWornTheLevelIsNoneAndTheListMarksNoRow) {
     const std::size_t rows = node(list).children().size();
     EXPECT_EQ(rows, 40u);
     EXPECT_EQ(text(list + "/#3/txtPercentage"), "1.50%") << "two decimals here";
+    // It lies over the tiers' list, and cuts no control of the window in two.
+    const Rect over = pixelBox(node(furnace + "/jadeView/deterLevelView"));
+    for (const char* control : {"txtPreview", "jadeView/switchBtn", "jadeView/deterLevelBody/txtDeterLevel",
+                                "jadeView/deterLevelBody/levelBtn", "jadeView/deterLevelBody/txtDescribe",
+                                "Upgrade"}) {
+        const Rect box = pixelBox(node(furnace + "/" + control));
+        EXPECT_TRUE(!over.overlaps(box) || over.intersection(box) == box) << control;
+    }
     // Nothing of the window below shows through the list.
-    Node& below = node(furnace + "/jadeView/deterLevelBody/levelBtn");
+    Node& below = node(furnace + "/PreviewScroll/Viewport/Content/#1/txtName");
     const auto pixelOver = [&] {
         const Vec2 centre = Stage::instance().toPixels(below.worldRect().center());
         return picture().at(static_cast<int>(centre.x), static_cast<int>(centre.y));

@@ -32,6 +32,20 @@ const std::string info = window + "GuildInfoPanel(Clone)/";
 const std::string invites = "uiLayer/GuildInvitePanel(Clone)/";
 const std::string trickName = "<color=red>丙";
 
+/// Each of the three wines has its name right under its slot.
+void expectWinesNamed(ClientTest& test, const std::string& slots, const std::string& names) {
+    const std::vector<Node*> shownSlots = test.node(slots).children();
+    ASSERT_EQ(shownSlots.size(), 3u);
+    const char* wines[] = {"高粱酒", "竹叶青", "女儿红"};
+    for (int index = 0; index < 3; ++index) {
+        const std::string name = fmt::format("{}/wineName{}", names, index + 1);
+        EXPECT_THAT(test.text(name), HasSubstr(wines[index]));
+        const Rect slot = pixelBox(*shownSlots[index]), label = pixelBox(test.node(name));
+        EXPECT_TRUE(slot.min.x <= label.center().x && label.center().x <= slot.max.x) << name;
+        EXPECT_GE(label.min.y, slot.max.y) << name << " under its slot";
+    }
+}
+
 class Guild : public InWorld {
 protected:
     /// The requests since the last call, but for the clock's own.
@@ -203,6 +217,7 @@ TEST_F(Guild, TheBonfireTabShowsTheWinesThatMayBeDrunkThere) {
     click(window + "toggleGroup/guildFire");
     const std::string wines = window + "GuildFirePanel(Clone)/wines/Viewport/Content";
     ASSERT_EQ(node(wines).childCount(), 3u);
+    expectWinesNamed(*this, wines, window + "GuildFirePanel(Clone)/wineNames");
     click(wines + "/#3");
     EXPECT_TRUE(shown("**/ItemTipsPanel(Clone)")) << "each opens its tips";
 }
@@ -233,6 +248,10 @@ TEST_F(Guild, TheBossFillsAThirdOfItsBoxWithoutLeavingIt) {
     const Rect drawn = drawnBy(*this, node(box + "/bodyNode").children().at(0)->get<UISprite>());
     EXPECT_GT(drawn.size().y, area.size().y / 3);
     EXPECT_EQ(area.intersection(drawn), drawn);
+    EXPECT_EQ(text(box + "/needMoney"), "500000");
+    const Rect coin = pixelBox(node(box + "/moneyIcon")), price = pixelBox(node(box + "/needMoney"));
+    EXPECT_TRUE(price.contains({price.center().x, coin.center().y})) << "the price names its coin on its line";
+    EXPECT_LE(coin.max.x, price.min.x);
 }
 
 TEST_F(Guild, MembersShowHowLongAgoTheyLeftAndNamesAsTyped) {
@@ -397,6 +416,9 @@ TEST_F(Guild, OnlyTheLeaderEditsTheNoticeAndAnotherPlayersNoticeIsDrawnAsTyped) 
     PlayerManager::setGuildOffice(GuildOffice::Leader);
     receive(guild);
     EXPECT_EQ(text(info + "EditorInfo/txtCount"), "(12/250)");
+    const Rect notice = pixelBox(node(info + "noticeInput"));
+    for (const char* below : {"EditorInfo", "EditorInfo/txtCount"})
+        EXPECT_FALSE(notice.overlaps(pixelBox(node(info + below)))) << below << " stands under the notice";
     asked();
     type(info + "noticeInput", trickName);
     EXPECT_EQ(text(info + "EditorInfo/Text"), "编   辑");
@@ -587,6 +609,9 @@ TEST_F(GuildTrackers, TheBonfireShowsItsWinesAndTheWineWindowItsCounts) {
     frame();
     EXPECT_EQ(text("uiLayer/GuildFireDecPanel(Clone)/txtUseTotal"), "2/3");
     EXPECT_THAT(rowsOf("uiLayer/GuildFireDecPanel(Clone)/propList/Viewport/Content"), SizeIs(3));
+    expectWinesNamed(*this, "uiLayer/GuildFireDecPanel(Clone)/propList/Viewport/Content",
+                     "uiLayer/GuildFireDecPanel(Clone)/wineNames");
+    EXPECT_THAT(text("uiLayer/GuildFireDecPanel(Clone)/wineNames/wineName1"), HasSubstr("拥有：0"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "module/guild/GuildMsg.h"
 #include "module/guild/GuildProxy.h"
 #include "module/guild/guildActivity/GuildActivityProxy.h"
+#include "module/guild/guildActivity/GuildFireDecPanel.h"
 #include "store/BagManager.h"
 
 namespace jade {
@@ -76,6 +77,7 @@ void GuildFirePanel::onInit() {
     Node& wines = find<Node>("wines/Viewport/Content");
     for (const std::string_view wine : GuildActivityProxy::wines)
         wines_.add(wines).onInit(GridSlotData{.id = std::string(wine), .cnt = 0});
+    nameWines(find<Node>("wineNames"), false);
     GuildProxy::addModelView(*this);
 }
 
