@@ -34,7 +34,8 @@ std::string haveText(std::int64_t count, int needed) {
 std::string productName(const std::string& equipId) {
     const auto row = BagManager::getItemDataById(equipId);
     if (!row) return "";
-    const std::string need = row->rebirth != 0 ? fmt::format("{}转", row->rebirth) : fmt::format("{}级", row->equipLevel);
+    const std::string need =
+        row->rebirth != 0 ? fmt::format("{}转", row->rebirth) : fmt::format("{}级", row->equipLevel);
     return fmt::format("{}  {}", colored(row->name, BagManager::getItemColor(equipId).hex), need);
 }
 

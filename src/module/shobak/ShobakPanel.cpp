@@ -128,7 +128,7 @@ void ShobakPanel::applyDetail(std::int64_t timeStampCur,
             text += fmt::format("\t\t\t       <color=#00FF00FF>{}</color>\n", literal(guild));
     }
     TipDecPanel& bubble = TipDecPanel::instance();
-    bubble.viewDec(attackersWidth, text, find<Node>("attkGuild"));
+    bubble.viewDec(attackersWidth, text, find<Node>("attkGuild/tipAnchor"));
     bubble.compelSetPivot({0, 0});
 }
 

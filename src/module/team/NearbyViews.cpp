@@ -37,7 +37,7 @@ public:
         find<Text>("playerName").setText(literal(player.name));
         find<Text>("level").setText(player.lv);
         find<Text>("job").setText(PlayerLook::jobName(player.job));
-        find<Text>("union").setText(literal(player.guild));
+        find<Text>("union").setText(player.guild.empty() ? "无行会" : literal(player.guild));
         const bool isTeammate = TeamModel::findMember(player.name) != nullptr;
         offerRequest(*this, player.name, !TeamModel::getTeamList().empty() && !isTeammate);
         find<Node>("teammate").SetActive(isTeammate);

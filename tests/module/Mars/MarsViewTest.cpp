@@ -46,6 +46,32 @@ TEST_F(WarGods, AReplyGreysTheLockedTabsAndChoosesTheHighestOpenOne) {
     EXPECT_FALSE(shown(mars + "/RoleModel(Clone)/wing"));
 }
 
+TEST_F(WarGods, EachFigureStandsWholeBesideTheTips) {
+    open();
+    reply(3, 0, {1, 1, 1, 1, 1});
+    Node& figure = node(mars + "/RoleModel(Clone)");
+    Node& tips = node(mars + "/imgTips");
+    const Rect tipsBox = pixelBox(tips);
+    for (int number = 1; number <= 5; ++number) {
+        click(tab(number) + "/tabBackground");
+        wait(0.2);
+        // What the whole figure draws, the tips put away: what changes when it goes.
+        tips.SetActive(false);
+        const Bitmap dressed = picture();
+        figure.SetActive(false);
+        const Bitmap bare = picture();
+        figure.SetActive(true);
+        tips.SetActive(true);
+        Rect drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (int y = 0; y < dressed.height; ++y)
+            for (int x = 0; x < dressed.width; ++x)
+                if (dressed.at(x, y) != bare.at(x, y))
+                    drawn = {glm::min(drawn.min, Vec2(x, y)), glm::max(drawn.max, Vec2(x + 1, y + 1))};
+        ASSERT_FALSE(drawn.empty()) << number;
+        EXPECT_FALSE(drawn.overlaps(tipsBox)) << "war god " << number;
+    }
+}
+
 TEST_F(WarGods, TheCountdownStartsASecondLaterAndAsksAgainAfterItsLastTick) {
     open();
     reply(3, 3, {1, 0, 0, 0, 0});

@@ -118,8 +118,9 @@ TEST_F(Synthesis, EachRecipeReadsFromItsMaterialToItsNamedProduct) {
         std::string product;
     };
     open();
-    for (const auto& [tab, section, product] : {Case{"BuildUp", 1, "equip_1_9_64"}, Case{"BuildUp", 2, "equip_1_9_74"},
-                                               Case{"God", 1, "equip_1_9_1106"}, Case{"Dragon", 1, "equip_0_1_3100"}}) {
+    for (const auto& [tab, section, product] :
+         {Case{"BuildUp", 1, "equip_1_9_64"}, Case{"BuildUp", 2, "equip_1_9_74"},
+          Case{"God", 1, "equip_1_9_1106"}, Case{"Dragon", 1, "equip_0_1_3100"}}) {
         SCOPED_TRACE(product);
         click(window + "/" + tab);
         click(fmt::format("{}/#{}", sections, section));

@@ -61,6 +61,10 @@ TEST_F(Strengthening, TheStarsThePricesAndTheOffersFollowTheLevels) {
         EXPECT_EQ(text(intensify + "/guarantee/guaranteeText"), each.guarantee);
         EXPECT_EQ(text(intensify + "/buyTime/ingotNumText"), each.buyPrice);
         EXPECT_FALSE(shown(intensify + "/Attribute/maxLevel"));
+        if (each.buyBox)
+            EXPECT_GE(pixelBox(node(intensify + "/buyTime")).min.x,
+                      pixelBox(node(intensify + "/guarantee/guaranteeText")).max.x + 12)
+                << "the guarantee and the price stand apart";
     }
 
     receive(server::equipUpdate{.updatelist = {worn(weapon, AREA_WEAPON, 1, levels(12, 12))}});

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "module/chat/ChatProxy.h"
@@ -175,6 +176,7 @@ TEST_F(Social, TheTeamWindowFollowsTheHerosPlaceInTheTeam) {
     EXPECT_FALSE(rows[0]->find<Node>("apply").GetActive());
     EXPECT_TRUE(rows[0]->find<Node>("teammate").GetActive());
     EXPECT_FALSE(rows[1]->find<Node>("teammate").GetActive());
+    EXPECT_EQ(rows[1]->find<Text>("union").text(), "无行会") << "as the other lists say it";
     click(rows[1]->find<Node>("apply"));
     EXPECT_THAT(asked(), ElementsAre(request::teamNearPlayer{}, request::teamJoinOrInvite{"丁"}));
 

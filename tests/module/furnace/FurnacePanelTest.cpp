@@ -113,9 +113,9 @@ TEST_F(GodFurnace, WithNoJadeWornTheLevelIsNoneAndTheListMarksNoRow) {
     EXPECT_EQ(text(list + "/#3/txtPercentage"), "1.50%") << "two decimals here";
     // It lies over the tiers' list, and cuts no control of the window in two.
     const Rect over = pixelBox(node(furnace + "/jadeView/deterLevelView"));
-    for (const char* control : {"txtPreview", "jadeView/switchBtn", "jadeView/deterLevelBody/txtDeterLevel",
-                                "jadeView/deterLevelBody/levelBtn", "jadeView/deterLevelBody/txtDescribe",
-                                "Upgrade"}) {
+    for (const char* control :
+         {"txtPreview", "jadeView/switchBtn", "jadeView/deterLevelBody/txtDeterLevel",
+          "jadeView/deterLevelBody/levelBtn", "jadeView/deterLevelBody/txtDescribe", "Upgrade"}) {
         const Rect box = pixelBox(node(furnace + "/" + control));
         EXPECT_TRUE(!over.overlaps(box) || over.intersection(box) == box) << control;
     }

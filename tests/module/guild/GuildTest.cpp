@@ -250,7 +250,8 @@ TEST_F(Guild, TheBossFillsAThirdOfItsBoxWithoutLeavingIt) {
     EXPECT_EQ(area.intersection(drawn), drawn);
     EXPECT_EQ(text(box + "/needMoney"), "500000");
     const Rect coin = pixelBox(node(box + "/moneyIcon")), price = pixelBox(node(box + "/needMoney"));
-    EXPECT_TRUE(price.contains({price.center().x, coin.center().y})) << "the price names its coin on its line";
+    EXPECT_TRUE(price.contains({price.center().x, coin.center().y}))
+        << "the price names its coin on its line";
     EXPECT_LE(coin.max.x, price.min.x);
 }
 

@@ -87,6 +87,7 @@ TEST_F(GrowthTabs, SamsaraLooksBackAtCompletedRealms) {
     EXPECT_EQ(text(samsara("rightPanel/attr1")), "内功值   ：0");
     EXPECT_EQ(text(samsara("rightPanel/attr2")), "物理攻击：0-0");
     EXPECT_EQ(text(samsara("rightPanel/attr4")), "12-77");
+    EXPECT_EQ(text(samsara("rightPanel/attr4Name")), "物理攻击：") << "the next stage names its attack alike";
     EXPECT_EQ(text(samsara("rightPanel/promptText")), "111级以上才能使用");
     EXPECT_EQ(text(samsara("rightPanel/newLevel")), "94");
     EXPECT_FALSE(node(samsara("leftPanel/leftArrow")).get<Button>().interactable);

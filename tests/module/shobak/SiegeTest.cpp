@@ -101,6 +101,9 @@ TEST_F(Siege, TheAttackersBubbleTellsTheHourAndNamesEachGuildAsWritten) {
     EXPECT_THAT(texts(bubble), Contains(HasSubstr("<color=#FF0000>假</color>")));
     EXPECT_THAT(text(bubble + "/Text"), HasSubstr("\t\t\t       <color=#00FF00FF>玉门镖局</color>\n"));
     EXPECT_EQ(node(bubble).pivot(), Vec2(0, 0));
+    const Rect over = pixelBox(node(bubble));
+    for (const char* button : {"getAward", "applyAttack", "attkGuild", "goShabaks"})
+        EXPECT_FALSE(over.overlaps(pixelBox(node(siege + "/" + button)))) << button << " stays whole";
 }
 
 TEST_F(Siege, TheDialogCountsTokensAndClosesItsDoorOnceApplied) {

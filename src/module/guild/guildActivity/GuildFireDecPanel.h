@@ -6,8 +6,8 @@
 
 namespace jade {
 
-/// Writes under each wine's slot its name in the colour of its quality (the texts "wineName1" to "wineName3" of
-/// `names`), and with `held` the count that the bag holds.
+/// Writes under each wine's slot its name in the colour of its quality (the texts "wineName1" to "wineName3"
+/// of `names`), and with `held` the count that the bag holds.
 void nameWines(const Node& names, bool held);
 
 /// The bonfire's wines, which the NPC beside it offers: how many the guild may still drink, and the three

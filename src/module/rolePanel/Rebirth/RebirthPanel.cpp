@@ -97,6 +97,8 @@ void RebirthPanel::updateAttr() {
         .setText(fmt::format("{}：{}-{}", attack.name, bonus ? (*bonus).*attack.low : 0,
                              bonus ? (*bonus).*attack.high : 0));
     const auto coming = excel::LunhuiAttr.find(lunhuiKey(job, stage + 1));
+    // The next stage's attack under the same name as the current one's.
+    find<Text>("goldBody/rightPanel/attr4Name").setText(fmt::format("{}：", attack.name));
     find<Text>("goldBody/rightPanel/attr3").setText(coming ? coming->maxNeigong : 0);
     find<Text>("goldBody/rightPanel/attr4")
         .setText(
