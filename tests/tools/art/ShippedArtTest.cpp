@@ -60,5 +60,21 @@ TEST(ShippedArt, TheCastlesAreBuiltAndNotPlainWalls) {
     for (const Case& c : cases) EXPECT_GE(changesAlong(shipped(c.path), c.row, c.from, c.to), 8) << c.path;
 }
 
+TEST(ShippedArt, ABadgesLetteringStaysInsideTheBadge) {
+    // The letters are white; no white pixel may stand on the badge's top or bottom rows, where the letters
+    // would be cut by the edge.
+    const auto white = [](std::uint32_t pixel) {
+        return (pixel >> 24) > 128 && ((pixel >> 16) & 255) > 225 && ((pixel >> 8) & 255) > 225 &&
+               (pixel & 255) > 225;
+    };
+    for (const char* path : {"UI/SoulStone/canActivate"}) {
+        const Bitmap badge = shipped(path);
+        int onEdges = 0;
+        for (const int y : {0, 1, badge.height - 2, badge.height - 1})
+            for (int x = 0; x < badge.width; ++x) onEdges += white(badge.at(x, y));
+        EXPECT_EQ(onEdges, 0) << path;
+    }
+}
+
 } // namespace
 } // namespace jade
