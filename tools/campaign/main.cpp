@@ -4,6 +4,7 @@
 #include "engine/core/Census.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/io/Files.h"
 #include "engine/nodes/Stage.h"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +26,10 @@ int main(int argc, char** argv) try {
 
     // First, because a crash or a hang leaves no chance to say it.
     fmt::print(stderr, "To repeat this run: {} {} --seed {} --steps {} --log\n", argv[0], name, seed, steps);
+    // What the clicks write into the current folder, such as the profiler's lists, goes to one of the run's
+    // own.
+    const files::TemporaryFolder folder;
+    std::filesystem::current_path(folder.path());
     Campaign campaign(seed, steps);
     Log::instance().toStandardError = verbose;
     try {

@@ -29,63 +29,25 @@ private:
 
     void addText(const RichTextNode& node) {
         Font& font = Fonts::instance().body();
-        const auto widthOf = [&](char32_t character) {
-            // A line break would let a piece spill over the messages below it.
-            return font.advance(character < U' ' ? U' ' : character, node.fontSize);
-        };
         const float height = node.fontSize * Font::lineHeight;
         RichTextPiece piece = startPiece(height);
-        // The Latin word that the piece ends with: where it starts in `str`, and how wide it is so far.
-        std::size_t wordStart = 0;
-        float wordWidth = 0;
+        // Every character may end a line, a letter or digit in the middle of a word too.
         for (std::string_view rest = node.text; !rest.empty() && !isFull();) {
             const std::string_view from = rest;
             const char32_t character = unicode::takeCharacter(rest);
-            const float width = widthOf(character);
-            const bool inWord = isLatin(character);
-            if (!inWord) wordWidth = 0;
+            // A line break would let a piece spill over the messages below it.
+            const bool isControl = character < U' ';
+            const float width = font.advance(isControl ? U' ' : character, node.fontSize);
             if (!fits(width) && pen_ > 0) {
-                // Chinese may break anywhere, but a Latin word moves to the next line whole, unless even a
-                // line of its own is too narrow for it.
-                std::string carried;
-                if (inWord && wordWidth > 0 && wordWidth + width + restOfWord(rest, widthOf) <= maxWidth_) {
-                    carried = piece.str.substr(wordStart);
-                    piece.str.resize(wordStart);
-                    piece.w -= wordWidth;
-                } else {
-                    wordWidth = 0;
-                }
                 closeText(std::move(piece));
                 newLine();
                 piece = startPiece(height);
-                piece.str = std::move(carried);
-                piece.w = pen_ = wordWidth;
-                wordStart = 0;
             }
-            if (inWord && wordWidth == 0) wordStart = piece.str.size();
-            if (inWord) wordWidth += width;
-            piece.str += character < U' ' ? " " : from.substr(0, from.size() - rest.size());
+            piece.str += isControl ? " " : from.substr(0, from.size() - rest.size());
             piece.w += width;
             pen_ += width;
         }
         closeText(std::move(piece));
-    }
-
-    static bool isLatin(char32_t character) {
-        return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
-               (character >= U'0' && character <= U'9');
-    }
-
-    /// The width of the Latin letters that `rest` begins with.
-    template <class WidthOf>
-    static float restOfWord(std::string_view rest, const WidthOf& widthOf) {
-        float width = 0;
-        while (!rest.empty()) {
-            const char32_t character = unicode::takeCharacter(rest);
-            if (!isLatin(character)) break;
-            width += widthOf(character);
-        }
-        return width;
     }
 
     void closeText(RichTextPiece piece) {

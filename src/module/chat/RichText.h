@@ -49,8 +49,8 @@ using RichTextLines = std::vector<RichTextLine>;
 /// No text that a player can send needs more lines. What a server sends beyond them is not shown.
 inline constexpr std::size_t maxRichTextLines = 64;
 
-/// Measures the nodes and wraps them, character by character, but for a Latin word that fits on a line of its
-/// own, which is not broken. There is always at least one line.
+/// Measures the nodes and wraps them, character by character, words of letters and digits alike. There is
+/// always at least one line.
 RichTextLines breakIntoLines(const RichTextTemplate& nodes, float maxWidth, float lineSpace);
 
 } // namespace jade

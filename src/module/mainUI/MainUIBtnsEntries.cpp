@@ -61,18 +61,9 @@ void MainUIBtns::bindEntries() {
         {"socialBranch/on-hook", &MainUIBtns::onhook},
         {"socialBranch/close", &MainUIBtns::onSocialBranchClose},
     };
-    for (const auto& [path, handler] : entries) {
-        Button& button = find<Button>(path);
-        if (!path.starts_with("socialBranch/") || path.ends_with("/close")) {
-            button.setClick(this, handler);
-            continue;
-        }
-        // A choice folds the social menu, which would otherwise stay open beside the window that it opens.
-        button.setClick(this, [this, action = handler] {
-            (this->*action)();
-            onSocialBranchClose();
-        });
-    }
+    // A choice leaves its menu open: it folds by its close or toggle, with the others or by the menu's own
+    // timer.
+    for (const auto& [path, handler] : entries) find<Button>(path).setClick(this, handler);
 }
 
 void MainUIBtns::onBtnRole() {

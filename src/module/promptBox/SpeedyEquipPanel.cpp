@@ -67,8 +67,6 @@ void SpeedyEquipPanel::onInit() {
 }
 
 void SpeedyEquipPanel::onShow() {
-    // An offer that waits is not to hide a notice that asks for an answer, nor a tip: it goes under them.
-    node().setSiblingIndex(0);
     slot_.in(find<Node>("gridNode"));
 }
 

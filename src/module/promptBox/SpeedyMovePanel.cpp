@@ -27,9 +27,6 @@ void SpeedyMovePanel::onInit() {
 }
 
 void SpeedyMovePanel::onShow() {
-    // It belongs to the main screen, so every window covers it, those that were open before the walk began
-    // too.
-    node().setSiblingIndex(0);
     repeatWhileShown({this, &SpeedyMovePanel::checkRunning}, runningCheckSeconds);
 }
 

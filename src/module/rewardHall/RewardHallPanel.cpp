@@ -69,14 +69,13 @@ void RewardHallPanel::onClose() {
     hide();
 }
 
-void SigningItem::onInit(int day) {
+void SigningItem::onInit(int day, const SignInRow& row) {
     dayNum_ = day;
-    const auto row = excel::SignIn.at(day);
-    slot_.in(find<Node>("gridParent")).onInit(GridSlotData{.id = row->itemId, .cnt = row->num});
-    find<Node>("VipBg").SetActive(row->vip > 0);
-    if (row->vip > 0)
-        find<Image>("VipBg/Vip").setUrl(fmt::format("UI/Signing/vip{}_{}", row->vip, row->multi), true);
-    find<Image>("imgBg").setUrl(row->special ? "UI/Signing/specialBg" : "UI/Signing/normalBg");
+    slot_.in(find<Node>("gridParent")).onInit(GridSlotData{.id = row.itemId, .cnt = row.num});
+    find<Node>("VipBg").SetActive(row.vip > 0);
+    if (row.vip > 0)
+        find<Image>("VipBg/Vip").setUrl(fmt::format("UI/Signing/vip{}_{}", row.vip, row.multi), true);
+    find<Image>("imgBg").setUrl(row.special ? "UI/Signing/specialBg" : "UI/Signing/normalBg");
     find<Text>("txtDay").setText(fmt::format("第{}天", day));
 }
 
@@ -90,7 +89,8 @@ void SigningItem::mark(bool isSigned, bool isToday) {
 
 void Signing::onInit() {
     Node& grid = find<Node>("ScrollView/Viewport/Grid");
-    for (const auto& [day, row] : excel::SignIn) {
+    // The days from 1, up to the first that the table lacks: a server's table may leave a gap.
+    for (int day = 1; excel::SignIn.find(day); ++day) {
         SigningItem& cell = SigningItem::create();
         grid.addChild(cell.node());
         cell.find<Button>("Get").setClick([] { Msg::dailysignSignIn(); });
@@ -102,9 +102,16 @@ void Signing::onInit() {
 
 void Signing::onShow() {
     find<ScrollView>("ScrollView").scrollToTop();
+    // The table may have changed since the cells were made; the days end where its rows first do.
+    bool isPastTheEnd = false;
     int day = 0;
-    for (const Ref<SigningItem>& cell : cells_)
-        if (cell) cell->onInit(++day);
+    for (const Ref<SigningItem>& cell : cells_) {
+        const auto row = isPastTheEnd ? nullptr : excel::SignIn.find(++day);
+        isPastTheEnd = !row;
+        if (!cell) continue;
+        cell->node().SetActive(!isPastTheEnd);
+        if (row) cell->onInit(day, *row);
+    }
 }
 
 void Signing::onHide() {
@@ -182,10 +189,10 @@ void OnlineRewards::tick() {
         .setText(fmt::format("<color=#00ff00>您今天已经在线：{}</color>",
                              StringUtil::formatSecondsToStringCN(static_cast<double>(onlineTime_))));
     ++onlineTime_;
-    int key = 0;
     for (const Ref<OnlineRewardsItem>& box : boxList_) {
-        ++key;
         if (!box) continue;
+        // A box goes by its own number, which a gap in the table keeps from being its place.
+        const int key = box->index();
         const auto row = excel::OnlineReward.find(key);
         const bool isTaken = std::ranges::find(takenInfo_, key) != takenInfo_.end();
         box->draw(isTaken, std::max<std::int64_t>(0, (row ? row->sec : 0) - onlineTime_));

@@ -14,6 +14,8 @@
 
 namespace jade {
 
+struct SignInRow;
+
 /// A tab of the reward hall.
 class RewardHallToggle : public Cell<RewardHallToggle> {
 public:
@@ -51,7 +53,7 @@ class SigningItem : public Cell<SigningItem> {
 public:
     static constexpr auto uiPath = "UI/Prefab/RewardHall/SigningItem";
 
-    void onInit(int day);
+    void onInit(int day, const SignInRow& row);
     /// Plain, signed, or today's to sign.
     void mark(bool isSigned, bool isToday);
     void clearData() { slot_.release(); }
@@ -84,6 +86,8 @@ public:
     static constexpr auto uiPath = "UI/Prefab/RewardHall/OnlineRewardsItem";
 
     void onInit(int index);
+    /// Its number in the table.
+    int index() const { return index_; }
     /// Taken, ready, or the seconds still to wait.
     void draw(bool isTaken, std::int64_t remaining);
 

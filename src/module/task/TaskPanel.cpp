@@ -6,7 +6,6 @@
 #include "manager/AudioManager.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
-#include "module/mainUI/MainUITables.h"
 #include "store/PlayerManager.h"
 #include "utils/Text.h"
 #include "utils/Tweener.h"
@@ -40,13 +39,6 @@ void TaskPanel::onInit() {
     restPosition_ = node().anchoredPosition();
     buyFormat_ = find<Text>("AcceptTask/Button/Text").text();
     EventManager::AddListener(events::gameClearData, {this, &TaskPanel::putAway});
-    EventManager::AddListener(events::hideUI, {this, &TaskPanel::stepAside});
-}
-
-void TaskPanel::stepAside(const std::string& windowName) {
-    // The dialog lies on the top layer, over every window: one for which the main screen steps aside would
-    // open under it. So the talk ends as it opens, as talking to an NPC closes the windows.
-    if (isShow_ && coversMainScreen(windowName)) onHideEff();
 }
 
 void TaskPanel::bindDailyButtons() {

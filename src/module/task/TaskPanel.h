@@ -43,8 +43,6 @@ private:
     void onHide() override;
     void bindDailyButtons();
 
-    /// Slides away for a large window that opens.
-    void stepAside(const std::string& windowName);
     void onShowEff();
     void onHideEff();
     void slideIn(float progress);

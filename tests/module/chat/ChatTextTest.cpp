@@ -97,7 +97,7 @@ TEST_F(ChatText, LinesWrapByCharacterAndPicturesOverlap) {
     EXPECT_THAT(breakIntoLines({text(std::string(60000, 'W'))}, 430, 0), SizeIs(maxRichTextLines));
 }
 
-TEST_F(ChatText, ALatinWordMovesToTheNextLineWholeUnlessNoLineCanHoldIt) {
+TEST_F(ChatText, AWordOfLettersBreaksWhereTheLineIsFullAsChineseDoes) {
     const auto strings = [](const RichTextLines& lines) {
         std::vector<std::string> all;
         for (const RichTextLine& line : lines)
@@ -117,9 +117,9 @@ TEST_F(ChatText, ALatinWordMovesToTheNextLineWholeUnlessNoLineCanHoldIt) {
         std::vector<std::string> pieces;
     };
     for (const Case& each : std::vector<Case>{
-             {{"击杀BOSS得奖"}, {"击杀", "BOSS得", "奖"}},
-             {{"击杀", "BOSS"}, {"击杀", "BOSS"}},
-             {{"OOOOOOOOO"}, {"OOOOO", "OOOO"}}, // wider than a line: broken where it must be
+             {{"击杀BOSS得奖"}, {"击杀BOS", "S得奖"}},
+             {{"击杀", "BOSS"}, {"击杀", "BOS", "S"}},
+             {{"OOOOOOOOO"}, {"OOOOO", "OOOO"}},
          }) {
         RichTextTemplate nodes;
         for (const std::string& text : each.texts) nodes.push_back(ChatMediator::textNode(text, "ffffff"));

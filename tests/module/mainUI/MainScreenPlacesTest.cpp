@@ -38,6 +38,11 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
         for (const bool isMenuOpen : {false, true}) {
             if (isMenuOpen) MainUI::instance().openMenu();
             showThemAll();
+            // The banner's own place, by the middle of the main screen, whichever parts lie near it.
+            const Rect screen = node(hud).worldRect();
+            EXPECT_EQ(node(killBanner).worldRect().center(),
+                      screen.center() + screen.size() / 2.f - Vec2(178, 210))
+                << width;
             for (const auto& [piece, others] : mustLeaveInSight) {
                 ASSERT_TRUE(shown(piece)) << piece;
                 for (const std::string& other : others) {

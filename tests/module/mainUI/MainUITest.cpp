@@ -156,7 +156,11 @@ TEST_F(MainScreen, TheMenuGoesDownByItselfUnlessItIsUsedOrHeld) {
     click(menu + "right/social/btnSocial");
     click(menu + "socialBranch/on-hook");
     EXPECT_THAT(sent(), Contains(request::offlineQuery{}));
-    EXPECT_FALSE(shown(menu + "socialBranch")) << "a choice folds the social menu";
+    click(menu + "left/equip/btnEquip");
+    click(menu + "equipBranch/chenghao");
+    EXPECT_THAT(sent(), Contains(request::titleTitleInfo{}));
+    EXPECT_TRUE(shown(menu + "socialBranch")) << "a choice leaves its menu open, beside the other";
+    EXPECT_TRUE(shown(menu + "equipBranch"));
 
     wait(8);
     EventManager::Notify(events::notAllowShrink);
@@ -167,6 +171,7 @@ TEST_F(MainScreen, TheMenuGoesDownByItselfUnlessItIsUsedOrHeld) {
     EXPECT_FLOAT_EQ(buttons.getPos().y, rest);
     EXPECT_FLOAT_EQ(node(hud + "skill").getPos().y, 0);
     EXPECT_FALSE(shown(menu + "socialBranch"));
+    EXPECT_FALSE(shown(menu + "equipBranch"));
 }
 
 TEST_F(MainScreen, TheChannelShieldKeepsTheMenuUp) {

@@ -80,21 +80,23 @@ TEST_F(Prompts, ALongWalkEndsInATeleportUnlessTheHeroStops) {
     EXPECT_THAT(sent(), IsEmpty());
 }
 
-TEST_F(Prompts, WhatThePlayerOpenedLiesOverTheWalkPromptAndANoticeOverTheOffer) {
+TEST_F(Prompts, TheWalkPromptAndTheOfferComeToTheFrontOfTheirLayers) {
     click(hud + "rightTop/achievement");
     ASSERT_TRUE(shown("uiLayer/SystemSet(Clone)"));
     play(aoi::State{heroId(), aoi::StateBlock::move(0, 0, 30000, 0, ACTION_RUN, scene().currentTick())});
     receive(server::sceneAutoFind{1});
     frame();
     ASSERT_TRUE(shown(quickMove + "move/Button"));
-    EXPECT_THAT(obstacleTo(node(quickMove + "move/Button")), HasSubstr("SystemSet(Clone)"));
+    EXPECT_EQ(obstacleTo(node(quickMove + "move/Button")), "");
+    EXPECT_EQ(node(quickMove).siblingIndex(), UIManager::layer(UILayer::uiLayer).childCount() - 1);
 
     receive(server::noticeNotEnoughGold{});
     frame();
     ASSERT_TRUE(shown("topLayer/HintPanel(Clone)"));
     changeBag({stack(1, "equip_1_2_40")});
     ASSERT_TRUE(shown(offer + "Equip"));
-    EXPECT_THAT(obstacleTo(node(offer + "Equip")), HasSubstr("HintPanel(Clone)"));
+    EXPECT_EQ(obstacleTo(node(offer + "Equip")), "");
+    EXPECT_EQ(node(offer).siblingIndex(), UIManager::layer(UILayer::topLayer).childCount() - 1);
 }
 
 TEST_F(Prompts, ATreasureMapIsFollowedDugAndUsedUp) {

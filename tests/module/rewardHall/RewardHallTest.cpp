@@ -1,4 +1,6 @@
 #include "component/Grid.h"
+#include "engine/io/FileSource.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "module/rewardHall/RewardHallPanel.h"
@@ -21,6 +23,18 @@ protected:
         EXPECT_THAT(sent(), ElementsAre(request::dailysignSignInfo{}));
     }
     std::string day(int number) { return fmt::format("{}/#{}", days, number); }
+    /// Leaves a row out of a table's file, as a table that an update brings may.
+    static void removeRow(std::string_view table, int key) {
+        Resources& resources = Resources::instance();
+        const std::string file = fmt::format("excel/{}.table", table);
+        std::string rows = resources.source()->read(file).value();
+        const std::size_t row = rows.find(fmt::format("\n[{}] = ", key)) + 1;
+        ASSERT_GT(row, 0U) << file;
+        rows.erase(row, rows.find('\n', row) + 1 - row);
+        const auto laid = std::make_shared<MemorySource>(resources.source());
+        laid->files[file] = rows;
+        resources.setSource(laid);
+    }
     /// Signed, today's, or plain.
     std::string stateOf(int number) {
         if (shown(day(number) + "/already")) return "signed";
@@ -89,11 +103,20 @@ TEST_F(RewardHall, TheCellsBorrowTheirSlotsOnlyWhileThePageIsShown) {
     EXPECT_EQ(node(day(3)).getComponentsInChildren<Grid>().at(0)->data()->id, "item_ym");
 }
 
+TEST_F(RewardHall, ADayMissingFromTheTableEndsTheCard) {
+    removeRow("SignIn", 15);
+    open();
+    EXPECT_EQ(node(days).childCount(), 14);
+    EXPECT_EQ(text(day(14) + "/txtDay"), "第14天");
+    receive(server::dailysignSignInfo{0, 13});
+    EXPECT_EQ(stateOf(14), "today");
+}
+
 const std::string online = hall + "/Page/OnlineRewards(Clone)";
 
-std::vector<std::string> boxes(RewardHall& test) {
+std::vector<std::string> boxes(RewardHall& test, int count = 4) {
     std::vector<std::string> states;
-    for (int box = 1; box <= 4; ++box) {
+    for (int box = 1; box <= count; ++box) {
         const std::string path = fmt::format("{}/BoxList/#{}", online, box);
         if (test.shown(path + "/countDown")) {
             states.push_back(test.text(path + "/countDown"));
@@ -135,6 +158,16 @@ TEST_F(RewardHall, TheOnlineBoxesCountTheDaysSecondsOnLocally) {
     open();
     click(hall + "/Reward/Viewport/Grid/RewardHallToggle2");
     EXPECT_EQ(text(online + "/OnlineTime"), "<color=#00ff00>您今天已经在线：13秒</color>");
+}
+
+TEST_F(RewardHall, EachOnlineBoxCountsByItsOwnNumberThoughTheTableHasAGap) {
+    removeRow("OnlineReward", 2);
+    open();
+    click(hall + "/Reward/Viewport/Grid/RewardHallToggle2");
+    receive(server::onlinerewardOnlineInfo{.onlinesec = 1000, .takenInfo = {{3}}});
+    // Boxes 1, 3 and 4: the first ready, the second taken, the last an hour's wait.
+    EXPECT_THAT(boxes(*this, 3), ElementsAre("UI/OnlineRewards/Box_HighLighted live",
+                                             "UI/OnlineRewards/Box_ban dead", "00:43:19"));
 }
 
 const std::string loginDays = hall + "/Page/SevenDayRewards(Clone)/ScrollView/Viewport/Grid";

@@ -3,6 +3,7 @@
 #include "component/UISprite.h"
 #include "component/Widgets.h"
 #include "engine/audio/AudioOutput.h"
+#include "harness/Flaws.h"
 #include "manager/UIManager.h"
 #include "module/demonIntrude/LeftPanel.h"
 #include "module/mainUI/MainUI.h"
@@ -242,8 +243,8 @@ TEST_F(Tasks, TheDialogShowsTheRewardsAndPressesItsButtonOnce) {
     EXPECT_THAT(asked<request::taskReward>(), ElementsAre(request::taskReward{TTYPE_BRANCH}));
 }
 
-TEST_F(Tasks, AWindowThatTheMainScreenStepsAsideForSendsTheDialogAway) {
-    // The dialog is on the top layer, so such a window would open under it.
+TEST_F(Tasks, AWindowOpenedDuringATalkLeavesTheDialogInFrontAndCountingDown) {
+    // Only its own buttons send it away, even for a window for which the main screen steps aside.
     openAllFeatures();
     list({{"task_1_11", TASK_ACCEPTABLE}});
     const std::vector<std::pair<std::string, std::function<void()>>> windows{
@@ -267,12 +268,13 @@ TEST_F(Tasks, AWindowThatTheMainScreenStepsAsideForSendsTheDialogAway) {
         open();
         wait(0.3);
         ASSERT_TRUE(shown(window));
-        EXPECT_FALSE(TaskPanel::instance().isShow()) << window;
-        EXPECT_GT(node(taskDialog).getPos().x, 5000) << window;
+        EXPECT_TRUE(TaskPanel::instance().isShow()) << window;
+        EXPECT_LT(node(taskDialog).getPos().x, 5000) << window;
+        EXPECT_TRUE(drawsOver(node(taskDialog), node(window))) << window;
     }
+    EXPECT_THAT(asked<request::taskReward>(), IsEmpty());
     wait(10);
-    EXPECT_THAT(asked<request::taskReward>(), ElementsAre(request::taskReward{TTYPE_MAIN}))
-        << "its countdown goes on while it is away";
+    EXPECT_THAT(asked<request::taskReward>(), ElementsAre(request::taskReward{TTYPE_MAIN}));
 }
 
 TEST_F(Tasks, LoggingOutPutsTheDialogAwayAndStopsItsCountdown) {

@@ -15,7 +15,7 @@ constexpr std::int64_t broadcastPeriod = 140 * Server::ticksPerSecond;
 constexpr std::size_t mostOfflineMessages = 31;
 
 constexpr std::string_view remarks[] = {
-    "有没有人一起去青竹林打BOSS<001>",
+    "青竹林的BOSS有人一起去打吗<001>",
     "收一把战士武器，价格好商量",
     "又没爆东西<018>今天的手气真是没谁了",
     "新人报到，请多关照<006>",
