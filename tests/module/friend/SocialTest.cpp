@@ -277,6 +277,7 @@ TEST_F(Social, ALeaderboardRecyclesItsRowsAndDropsLateReplies) {
     const Rect panel = pixelBox(node("uiLayer/RankPanel(Clone)")),
                actions = pixelBox(node(ranks + "menuBody"));
     EXPECT_EQ(panel.intersection(actions), actions) << "the menu's 查看装备 lies inside the window";
+    EXPECT_GE(actions.min.x, pixelBox(node(rows + "/#1/txttranking")).max.x) << "beside the row's value";
     click(ranks + "menuBody");
     EXPECT_FALSE(shown(ranks + "menuBody"));
 
