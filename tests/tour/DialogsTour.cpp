@@ -1,7 +1,8 @@
 #include "module/common/CommonTip.h"
 #include "module/common/TipDecPanel.h"
 #include "module/gm/GmPanel.h"
-#include "module/misc/InputPanel.h"
+#include "module/shop/TradePaths.h"
+#include "module/shop/TradeRoads.h"
 #include "tour/Tour.h"
 
 namespace jade {
@@ -18,10 +19,17 @@ TEST_F(Tour, SharedDialogs) {
     visit("question", question);
     click(question + "/cancel");
 
-    InputPanel::instance().showVeiw({});
+    // The rename card is the road to the text dialog.
+    console("item item_rename");
+    openAllFeatures();
+    settle();
+    roads::openBag(*this);
+    roads::clickItem(*this, paths::bag, "item_rename");
+    click(paths::tips + "/use");
     type(input + "/Input", "玉门关外客");
     visit("text-input", input);
     click(input + "/cancel");
+    click(paths::bag + "/Close");
 
     CommonTip::instance().setText(
         "每天零点重置次数。\\n等级越高，奖励越丰厚；未领取的奖励不会保留到第二天。");

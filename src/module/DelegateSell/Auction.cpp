@@ -108,7 +108,7 @@ void Auction::turnPage(int step) {
 }
 
 void Auction::showHelp() {
-    TipDecPanel::instance().viewDec(helpWidth, help, find<Node>("Help"));
+    TipDecPanel::instance().viewDec(helpWidth, help, find<Node>("Help/bubbleAt"));
 }
 
 void Auction::setList(const std::vector<MarketListing>& list, std::int64_t maxPage) {

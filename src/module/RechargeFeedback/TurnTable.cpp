@@ -121,6 +121,7 @@ void TurnTable::refreshReawrdScorll() {
     original.SetActive(false);
     for (Node* row : content.children())
         if (row != &original) row->destroy();
+    find<Node>("noRecord").SetActive(!info_ || info_->turnRecord.empty());
     if (!info_) return;
     int position = 0;
     for (const server::WheelWin& record : info_->turnRecord) {

@@ -79,6 +79,11 @@ void ServerListPanel::onInit() {
     box.find<Button>("enterGame").setClick(this, &ServerListPanel::onEnterGame);
     box.find<Button>("switchServer").setClick(this, &ServerListPanel::showListView);
     find<Button>("protocolView/onBtn").setClick(this, [this] { find<Node>(textView).SetActive(false); });
+    // Leaving the list keeps the server that was current, as choosing it again would.
+    find<Button>("serverListView/Close").setClick(this, [this] {
+        find<Node>(currentServerBox).SetActive(true);
+        closeViews();
+    });
 
     listView_ = find<Node>("serverListView").addComponent<ServerListView>();
     listView_->setServers(builtInServers());

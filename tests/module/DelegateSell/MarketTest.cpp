@@ -80,6 +80,14 @@ TEST_F(Market, TheFiltersFollowEachOtherAndOnlyThePageSurvivesClosing) {
     EXPECT_THAT(texts(auction + "/pullMenu"), ElementsAre("全部", "全部品质"));
 }
 
+TEST_F(Market, TheHelpOpensUnderTheClassesAndLeavesThemClear) {
+    open();
+    click(auction + "/Help");
+    const Rect bubble = pixelBox(node("topLayer/TipDecPanel(Clone)"));
+    for (const char* control : {"/selectJob/job1", "/selectJob/job2", "/selectJob/job3", "/Help"})
+        EXPECT_FALSE(bubble.overlaps(pixelBox(node(auction + control)))) << control;
+}
+
 TEST_F(Market, RowsCountDownAndAnExpiredOneAsksAgainOnlyOnceASecond) {
     open();
     sent();

@@ -59,6 +59,7 @@ TEST_F(Wheels, ASpinSendsItsRequestAfterOnePointNineSecondsAndStopsOnTheLastSect
     EXPECT_EQ(text(page + "/describe3"), "每次抽奖需要“幸”1个+“运”1个");
     EXPECT_THAT(text(page + "/Record/Viewport/Content/1/dataText"), HasSubstr(literal(name)))
         << "a player's name is shown as typed, not as markup";
+    EXPECT_FALSE(shown(page + "/noRecord"));
     EXPECT_TRUE(startTakesTouches());
 
     click(page + "/StartLottery");
@@ -116,6 +117,7 @@ TEST_F(Wheels, TheMysteryWheelCountsPointsAndItsCountdownStopsAtZero) {
     EXPECT_FALSE(shown(page));
     EXPECT_EQ(text(mystery + "/describe1"), "我的元宝积分：2999");
     EXPECT_EQ(text(mystery + "/describe3"), "3000积分可抽奖一次");
+    EXPECT_TRUE(shown(mystery + "/noRecord")) << "an empty list says so";
     EXPECT_FALSE(node(mystery + "/StartLottery").get<Image>().takesHits);
     wait(3.5);
     EXPECT_EQ(text(mystery + "/ClearCountDown"), "0秒后清零");

@@ -129,19 +129,29 @@ TEST_F(BossHubWindow, FillsTheHigherBossBarAndLeavesItEmptyWhenNoKillsAreNeeded)
     EXPECT_FALSE(shown(superBoss));
 }
 
-TEST_F(BossHubWindow, TheSmallestAndTheLargestBossesBothFillTheirBoxWithoutLeavingIt) {
+TEST_F(BossHubWindow, EveryKindOfBossFillsItsBoxWithoutLeavingIt) {
     openHub();
     clickTab("field");
     asked();
-    // A wolf is the smallest figure, a demon the largest.
-    receive(server::bossforeshowWorldBoss{{{"monster_10006", 3, 12}, {"monster_10009", 0, 0}}});
-    frame(4);
+    // One lord of each look: the serpent, the skeleton, the ox, the scorpion, the toad, the wolf, the
+    // guardian, the demon, the boar and the bat.
+    const std::vector<std::string> lords = {
+        "monster_10001", "monster_10002", "monster_10003", "monster_10004", "monster_10005",
+        "monster_10006", "monster_10007", "monster_10009", "monster_10011", "monster_10016"};
     const Rect box = pixelBox(node(boss + "Bg"));
-    for (const char* monster : {"monster_10006", "monster_10009"}) {
+    for (std::size_t i = 0; i < lords.size(); ++i) {
+        const std::string& monster = lords[i];
+        if (i % 5 == 0) { // as many as the list shows at once
+            server::bossforeshowWorldBoss reply;
+            for (std::size_t j = i; j < std::min(i + 5, lords.size()); ++j)
+                reply.bossList.push_back({lords[j], 0, 0});
+            receive(reply);
+            frame(4);
+        }
         click(cells + "/" + monster + "/repulse");
         wait(0.2);
         const Rect drawn = drawnBy(*this, node(boss + "Bg/bodyNode").children().at(0)->get<UISprite>());
-        EXPECT_GT(drawn.size().y, box.size().y / 3) << monster;
+        EXPECT_GT(drawn.size().y, box.size().y / 2) << monster;
         EXPECT_EQ(box.intersection(drawn), drawn) << monster;
     }
 }

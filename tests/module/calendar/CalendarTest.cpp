@@ -98,6 +98,11 @@ TEST_F(Calendar, CellsShowTheServersStateAndLeadToTheirPlace) {
 
     click(calendar + "/page_4");
     EXPECT_EQ(image(calendar + "/page_4"), "UI/Common/equipShiftMask_toggle");
+    frame();
+    const Vec2 card = pixelBox(node(cellNamed("在线挂机（高级）", "listArea/list2"))).center(),
+               panel = pixelBox(node(calendar + "/listArea/list2")).center();
+    EXPECT_NEAR(card.x, panel.x, 1) << "a tab of one card holds it in the middle";
+    EXPECT_NEAR(card.y, panel.y, 1);
     click(cellNamed("在线挂机（高级）", "listArea/list2") + "/enter");
     EXPECT_THAT(sent(), ElementsAre(request::bossEnterMap{362}));
 

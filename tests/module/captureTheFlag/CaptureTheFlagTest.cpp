@@ -51,6 +51,20 @@ TEST_F(CaptureTheFlag, TheScoreShowsEachCampOnItsOwnCounterAndTheRankingInCampCo
     EXPECT_EQ(text(tracker + "/time"), "4:4");
 }
 
+TEST_F(CaptureTheFlag, TheRankingShowsWholeRowsOnly) {
+    enterMap(battleMap);
+    server::wzzcInfo crowded = report(0, 1);
+    for (int place = 3; place <= 8; ++place)
+        crowded.list.push_back({place % 2, "侠客" + std::to_string(place), 10});
+    receive(crowded);
+    frame();
+    const Rect view = pixelBox(node(tracker + "/rankList"));
+    for (int place = 1; place <= 8; ++place) {
+        const Rect row = pixelBox(node(tracker + "/rankList/rows/" + std::to_string(place)));
+        if (view.overlaps(row)) EXPECT_EQ(view.intersection(row), row) << "row " << place << " is cut";
+    }
+}
+
 TEST_F(CaptureTheFlag, TheWayBackIsOnlyAskedForWhileAllowed) {
     enterMap(battleMap);
     sent();

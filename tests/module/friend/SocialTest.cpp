@@ -276,6 +276,10 @@ TEST_F(Social, ALeaderboardRecyclesItsRowsAndDropsLateReplies) {
     EXPECT_THAT(texts(rows), Contains("127"));
     EXPECT_LE(node(rows).childCount(), 9);
     tap(centerOf(ranks + "rankingSz") - Vec2(0, 180));
+    const Rect panel = pixelBox(node("uiLayer/RankPanel(Clone)")),
+               actions = pixelBox(node(ranks + "menuBody"));
+    EXPECT_EQ(panel.intersection(actions), actions) << "the menu's 查看装备 lies inside the window";
+    EXPECT_GE(actions.min.x, pixelBox(node(rows + "/#1/txttranking")).max.x) << "beside the row's value";
     click(ranks + "menuBody");
     EXPECT_FALSE(shown(ranks + "menuBody"));
 

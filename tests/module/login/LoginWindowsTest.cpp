@@ -92,6 +92,12 @@ TEST_F(LoginWindows, TheLastAccountAndServerAreOfferedAgain) {
     click(currentServer + "/switchServer");
     EXPECT_THAT(texts(listView + "/lastContent"), ElementsAre("s2"));
     EXPECT_THAT(texts(listView + "/recommendContent"), ElementsAre("best"));
+
+    click(listView + "/Close");
+    EXPECT_FALSE(shown(listView)) << "the list can be left without choosing";
+    EXPECT_EQ(text(currentServer + "/txtNowServer"), "s2");
+    click(currentServer + "/enterGame");
+    EXPECT_EQ(transport().host(), "host2");
 }
 
 TEST_F(LoginWindows, ThePublishingNoticeIsAddedOnceOnItsChannels) {

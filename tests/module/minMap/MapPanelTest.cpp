@@ -53,6 +53,8 @@ TEST_F(MapWindow, EachMapIsRenderedOnceAndMarkedWithItsOwnFixtures) {
     EXPECT_EQ(markers(*this, "npc"), npc::getMapNpcs(241).size());
     EXPECT_EQ(markers(*this, "portal"), MapManager::instance().portals.size());
     EXPECT_TRUE(shown(window + "lightMask/imgLight"));
+    EXPECT_GT(node(window + "textContent").siblingIndex(), node(window + "lightMask").siblingIndex())
+        << "the names are not darkened with the unlit part of the map";
 }
 
 TEST_F(MapWindow, MarksWhatIsNearAndBossesAndOreAnywhere) {

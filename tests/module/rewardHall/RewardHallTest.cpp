@@ -76,6 +76,20 @@ TEST_F(RewardHall, TheCardMarksSignedDaysAndTodaysButton) {
     EXPECT_THAT(sent(), ElementsAre(request::dailysignSignIn{}));
 }
 
+TEST_F(RewardHall, TheVipBadgesLeaveTheRewardsIconsClear) {
+    open();
+    frame();
+    int badges = 0;
+    for (int number = 1; number <= 30; ++number) {
+        if (!shown(day(number) + "/VipBg")) continue;
+        ++badges;
+        const Node& icon = *node(day(number) + "/gridParent").children().at(0)->find("icon");
+        EXPECT_FALSE(pixelBox(node(day(number) + "/VipBg")).overlaps(pixelBox(icon)))
+            << "day " << number << ": the badge covers the mark in the icon's corner";
+    }
+    EXPECT_EQ(badges, 15);
+}
+
 TEST_F(RewardHall, EveryShowingBeginsOnTheSignInTabAndAsksForTheCard) {
     open();
     click(hall + "/Reward/Viewport/Grid/RewardHallToggle4");

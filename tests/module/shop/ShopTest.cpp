@@ -53,6 +53,11 @@ TEST_F(Shopping, ATabFillsOverFramesAndAnotherStopsIt) {
     EXPECT_THAT(texts(goods + "/#2"),
                 ElementsAre("特戒碎片", "3", "原价:", "90000", "现价:", "15000", "购买"));
     EXPECT_FALSE(shown(goods + "/#3/mark"));
+    for (const char* cell : {"/#1", "/#2"}) {
+        const Node& icon = *node(goods + cell + "/slot").children().at(0)->find("icon");
+        EXPECT_FALSE(pixelBox(node(goods + cell + "/mark")).overlaps(pixelBox(icon)))
+            << cell << ": the sash covers the mark in the icon's corner";
+    }
 
     click(shop + "/leftBtn/limitGift");
     wait(1);
