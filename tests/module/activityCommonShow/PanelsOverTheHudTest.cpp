@@ -48,7 +48,7 @@ class PanelsOverTheHud : public OnHud {
 protected:
     PanelsOverTheHud() { newcomer.role.lv = 90; }
 
-    /// The pieces of the main screen that the window's frame covers only in part, as "name at width".
+    /// The names of the main screen's pieces that the window's frame covers only in part.
     std::vector<std::string> cut(const std::string& window) {
         std::vector<std::string> found;
         const Rect frame = frameOf(node(window));
@@ -65,13 +65,13 @@ TEST_F(PanelsOverTheHud, ACoveredPieceIsCoveredWhole) {
         std::string window;
     };
     const std::vector<Case> cases{
-        {"npc_11", "uiLayer/CommonMissionNpc(Clone)"},     // an event's entry, which slides
-        {"npc_80", "uiLayer/CommonMissionNpc(Clone)"},     // a boss floor's entry, which does not
-        {"npc_72", "uiLayer/CastellanWorship(Clone)"},     // a panel of its own template, which slides
-        {"npc_74", "uiLayer/TempleEnter(Clone)"},          //
-        {"npc_50", "uiLayer/UnknownMission(Clone)"},       //
-        {"npc_54", "uiLayer/ReincarnationMission(Clone)"}, //
-        {"npc_9", "topLayer/Task(Clone)"},                 // the NPC's own dialog
+        {"npc_11", "uiLayer/CommonMissionNpc(Clone)"}, // an event's entry, which slides
+        {"npc_80", "uiLayer/CommonMissionNpc(Clone)"}, // a boss floor's entry, which does not
+        {"npc_72", "uiLayer/CastellanWorship(Clone)"}, // a panel of its own template, which slides
+        {"npc_74", "uiLayer/TempleEnter(Clone)"},
+        {"npc_50", "uiLayer/UnknownMission(Clone)"},
+        {"npc_54", "uiLayer/ReincarnationMission(Clone)"},
+        {"npc_9", "topLayer/Task(Clone)"}, // the NPC's own dialog
         {"", "uiLayer/dailyActivityMini(Clone)"},
     };
     for (const int width : {960, 1280, 1600}) {
