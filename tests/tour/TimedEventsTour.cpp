@@ -11,17 +11,17 @@ const std::string events = "mainUILayer/MainUI(Clone)/Task(Clone)/taskBg/huodong
 
 class TimedEventsTour : public Tour {
 protected:
-    /// Opens the event, and talks to its NPC.
-    void talkTo(const std::string& key, const std::string& npcId) {
+    /// Opens the event, and goes to its NPC by the popup that its opening brings.
+    void goTo(const std::string& key) {
         for (const std::string& line : {std::string("lv 80"), "activity " + key + " 0"}) console(line);
         wait(1);
-        ASSERT_TRUE(TaskManager::openNpcPanel(npcId));
-        wait(0.3); // Most of them slide in.
+        click("uiLayer/dailyActivityMini(Clone)/enter");
+        wait(3); // The flight, and the slide.
     }
 };
 
 TEST_F(TimedEventsTour, KillRanking) {
-    talkTo("cbtx", "npc_92");
+    goTo("cbtx");
     visit("kill-ranking-entry", entry);
     click(entry + "/enter");
     wait(2);
@@ -40,7 +40,7 @@ TEST_F(TimedEventsTour, KillRanking) {
 }
 
 TEST_F(TimedEventsTour, FlagBattle) {
-    talkTo("wzzc", "npc_83");
+    goTo("wzzc");
     visit("flag-entry", entry);
     click(entry + "/enter");
     wait(6);
@@ -67,7 +67,7 @@ TEST_F(TimedEventsTour, MirageTemple) {
 }
 
 TEST_F(TimedEventsTour, DemonInvasion) {
-    talkTo("mzrq", "npc_11");
+    goTo("mzrq");
     visit("demon-invasion-entry", entry);
     click(entry + "/enter");
     wait(3);
@@ -78,7 +78,7 @@ TEST_F(TimedEventsTour, DemonInvasion) {
 }
 
 TEST_F(TimedEventsTour, GoldCarnival) {
-    talkTo("tjyb_1", "npc_75");
+    goTo("tjyb_1");
     visit("gold-carnival-entry", entry);
     click(entry + "/enter");
     wait(2);
@@ -86,7 +86,7 @@ TEST_F(TimedEventsTour, GoldCarnival) {
 }
 
 TEST_F(TimedEventsTour, Tyrant) {
-    talkTo("bjjl_1", "npc_76");
+    goTo("bjjl_1");
     visit("tyrant-entry", entry);
     click(entry + "/enter");
     wait(3);
@@ -94,7 +94,7 @@ TEST_F(TimedEventsTour, Tyrant) {
 }
 
 TEST_F(TimedEventsTour, TreasureSnatch) {
-    talkTo("mjdb", "npc_78");
+    goTo("mjdb");
     visit("snatch-entry", entry);
     click(entry + "/enter");
     wait(2);
@@ -102,14 +102,10 @@ TEST_F(TimedEventsTour, TreasureSnatch) {
 }
 
 TEST_F(TimedEventsTour, StoneMaze) {
-    std::string describer, judge;
-    for (const auto& [id, row] : excel::Npc) {
-        if (row->job == NpcJob::MazeDescription) describer = id;
+    std::string judge;
+    for (const auto& [id, row] : excel::Npc)
         if (row->job == NpcJob::MazeRanking) judge = id;
-    }
-    for (const char* line : {"lv 80", "activity smmz 0"}) console(line);
-    TaskManager::taskOpenNpcPanel(describer);
-    wait(0.3);
+    goTo("smmz");
     visit("maze-entry", entry);
     click(entry + "/enter");
     wait(7);
@@ -123,7 +119,7 @@ TEST_F(TimedEventsTour, StoneMaze) {
 
 TEST_F(TimedEventsTour, DiamondMine) {
     for (const char* line : {"item item_iron 9", "item item_p_gold 2"}) console(line);
-    talkTo("zskd", excel::ActivityMgr.at("zskd")->npcId);
+    goTo("zskd");
     visit("mine-overseer", "topLayer/kuangdong(Clone)");
     click("topLayer/kuangdong(Clone)/kuangdong/into/Button");
     wait(2);

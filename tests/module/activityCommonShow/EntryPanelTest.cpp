@@ -82,7 +82,7 @@ TEST_F(EntryPanel, ItKeepsToTheLeftEdgeOfAScreenThatWidenedAfterItWasBuilt) {
 
     TaskManager::openNpcPanel("npc_72");
     wait(0.25);
-    EXPECT_NEAR(node(worship).worldRect().min.x, screenLeft + 24, 1e-3);
+    EXPECT_NEAR(node(worship).worldRect().min.x, screenLeft, 1e-3);
     click(worship + "/Close");
     float furthestRight = node(worship).worldRect().min.x, lastRight = 0;
     while (shown(worship)) {
@@ -90,7 +90,7 @@ TEST_F(EntryPanel, ItKeepsToTheLeftEdgeOfAScreenThatWidenedAfterItWasBuilt) {
         lastRight = node(worship).worldRect().max.x;
         frame();
     }
-    EXPECT_LE(furthestRight, screenLeft + 24 + 1e-3) << "it does not first leap to the right";
+    EXPECT_LE(furthestRight, screenLeft + 1e-3) << "it does not first leap to the right";
     EXPECT_LE(lastRight, screenLeft + 6 + 1e-3) << "it is off the screen by the time it hides";
 }
 

@@ -54,6 +54,7 @@ TEST_F(StoneMaze, TheJudgeRegistersThePlayerAndThenLetsItIntoTheChamber) {
     click(judge + "/rankView/Dengji");
     EXPECT_THAT(sent(), ElementsAre(request::mizhenRank{}, request::mizhenCheckIn{}));
 
+    wait(0.25); // The second talk slid it in again.
     click(judge + "/closeBtn");
     wait(0.25);
     EXPECT_FALSE(shown(judge));
