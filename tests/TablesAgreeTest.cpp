@@ -10,6 +10,7 @@
 #include "module/BossIllustrated/IllustratedTables.h"
 #include "module/RechargeFeedback/MarketActTables.h"
 #include "module/SpecialRing/SpecialRingTables.h"
+#include "module/activity/ServerActivityTables.h"
 #include "module/dailyActivity/ActivityTables.h"
 #include "module/furnace/FurnaceTables.h"
 #include "module/mission/FubenTables.h"
@@ -212,6 +213,10 @@ TEST_F(TablesAgree, OnePictureShowsOneThing) {
     for (const auto& [id, step] : excel::Furnace)
         namesByIcon[{step->bodyId, step->jobId}][excel::equipItem.at(id)->icon].insert(
             excel::equipItem.at(id)->name);
+    // So do the gem and soul-bead races of a new server, with the picture that each tier shows of its piece.
+    for (const auto* race : {&excel::openServer::Diamond, &excel::openServer::SoulBall})
+        for (const auto& [tier, row] : *race)
+            namesByIcon[{-1, 0}][row->icon].insert(excel::equipItem.at(row->level)->name);
     for (const auto& [chain, icons] : namesByIcon)
         for (const auto& [icon, names] : icons)
             if (names.size() > 1)
