@@ -4,16 +4,21 @@
 #include "common/CreatureTables.h"
 #include "common/RewardTables.h"
 #include "common/SceneTables.h"
+#include "common/SkillTables.h"
 #include "engine/core/Context.h"
 #include "engine/core/Utf8.h"
 #include "module/BossIllustrated/IllustratedTables.h"
 #include "module/RechargeFeedback/MarketActTables.h"
 #include "module/SpecialRing/SpecialRingTables.h"
+#include "module/activity/ServerActivityTables.h"
 #include "module/dailyActivity/ActivityTables.h"
+#include "module/furnace/FurnaceTables.h"
+#include "module/mission/FubenTables.h"
 #include "module/monthCard/MonthCardTables.h"
 #include "module/rolePanel/RoleTables.h"
 #include "module/shop/ShopTables.h"
 #include "module/title/TitleTables.h"
+#include "module/tyrantCame/TyrantTables.h"
 #include "store/ItemTables.h"
 #include "store/LevelTables.h"
 #include "store/SuitTables.h"
@@ -161,6 +166,76 @@ TEST_F(TablesAgree, WhatIsRequiredIsAboveZero) {
     for (const auto& [id, tier] : excel::equipShenSuit)
         if (tier->totalNum <= 0)
             problems.push_back(fmt::format("equip/equipShenSuit[{}] needs no piece", id));
+    // The boss hub writes what a personal boss's dungeon takes as the count asked and the count held.
+    constexpr int personalBoss = 2;
+    for (const auto& [id, dungeon] : excel::Fuben)
+        if (dungeon->fubenType == personalBoss && (dungeon->needItemId.empty() || dungeon->needCnt <= 0))
+            problems.push_back(
+                fmt::format("Fuben[{}] takes {} of \"{}\"", id, dungeon->needCnt, dungeon->needItemId));
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+bool isBoss(const MonsterRow& row) {
+    return row.quality == MonsterQuality::Boss || row.quality == MonsterQuality::BossWithSureDrop ||
+           row.quality == MonsterQuality::PurpleBoss;
+}
+
+TEST_F(TablesAgree, EachBossShowsDropsOfItsOwn) {
+    // The hub, the boss frame and the guild's tab show a boss's drops side by side with the next boss's: two
+    // bosses of different names drop different things, and every drop is an item that the world holds.
+    std::map<std::vector<std::string>, std::set<std::string>> namesByDrops;
+    for (const auto& [id, row] : excel::Monster) {
+        if (!isBoss(*row)) continue;
+        if (row->drop.empty()) problems.push_back(fmt::format("Monster[{}] drops nothing", id));
+        namesByDrops[row->drop].insert(row->name);
+        for (const std::string& item : row->drop)
+            if (!excel::Item.find(item) && !excel::equipItem.find(item))
+                problems.push_back(fmt::format("Monster[{}] drops {}, which is no item", id, item));
+    }
+    for (const auto& [drops, names] : namesByDrops)
+        if (names.size() > 1)
+            problems.push_back(fmt::format("{} all drop {}", fmt::join(names, ", "), fmt::join(drops, " ")));
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(TablesAgree, OnePictureShowsOneThing) {
+    // The boss of an event of its own wears a body and a face that no boss of another name wears.
+    for (const auto& [key, event] : excel::huodong::BaoJun) {
+        const auto boss = excel::Monster.at(event->BOSS);
+        for (const auto& [id, other] : excel::Monster)
+            if (other->name != boss->name && (other->body == boss->body || other->head == boss->head))
+                problems.push_back(fmt::format("huodong/BaoJun[{}]'s {} looks like Monster[{}], {}", key,
+                                               boss->name, id, other->name));
+    }
+    // The race views and the furnace list the tiers of a chain side by side: each tier has a picture of its
+    // own.
+    std::map<std::pair<int, int>, std::map<std::string, std::set<std::string>>> namesByIcon;
+    for (const auto& [id, step] : excel::Furnace)
+        namesByIcon[{step->bodyId, step->jobId}][excel::equipItem.at(id)->icon].insert(
+            excel::equipItem.at(id)->name);
+    // So do the gem and soul-bead races of a new server, with the picture that each tier shows of its piece.
+    for (const auto* race : {&excel::openServer::Diamond, &excel::openServer::SoulBall})
+        for (const auto& [tier, row] : *race)
+            namesByIcon[{-1, 0}][row->icon].insert(excel::equipItem.at(row->level)->name);
+    for (const auto& [chain, icons] : namesByIcon)
+        for (const auto& [icon, names] : icons)
+            if (names.size() > 1)
+                problems.push_back(fmt::format("{} share the icon {}", fmt::join(names, ", "), icon));
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(TablesAgree, APassiveSkillSaysWhatEachLevelGives) {
+    // The skill window shows one description for this level and the next, so it names the gain of each.
+    for (const auto& [id, skill] : excel::skill::Skill) {
+        if (!skill->isPassive()) continue;
+        int level = 0;
+        for (const auto& [position, gain] : skill->attr.entries()) {
+            const std::string stated = fmt::format("{}级{}点", ++level, gain[2].integer());
+            if (skill->desc.find(stated) == std::string::npos)
+                problems.push_back(
+                    fmt::format("skill/Skill[{}] does not say \"{}\": {}", id, stated, skill->desc));
+        }
+    }
     EXPECT_THAT(problems, IsEmpty());
 }
 

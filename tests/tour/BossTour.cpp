@@ -29,11 +29,19 @@ TEST_F(Tour, BossHub) {
 TEST_F(Tour, BossScore) {
     const std::string hub = "uiLayer/BattleBossPanel(Clone)";
     openAllFeatures();
-    for (const char* line : {"lv 101", "bindmoney 2000000"}) console(line);
+    // A level above the least that may trade, so that the trade is still offered after one; the score that it
+    // brings then buys the first eleven levels of the ladder.
+    for (const char* line : {"lv 102", "bindmoney 2000000"}) console(line);
     click("mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/fightingBoss");
     click(hub + "/toggleGroup/score");
     settle();
-    click(hub + "/BattleBossScorePanel(Clone)/convert/exchange");
+    const std::string score = hub + "/BattleBossScorePanel(Clone)";
+    click(score + "/convert/exchange");
+    settle();
+    for (int dot = 1; dot <= 11; ++dot) {
+        click(fmt::format("{}/ladder/pages/page1/{}/promote", score, dot));
+        settle();
+    }
     wait(1);
     visit("boss-hub-score", hub);
 }

@@ -88,6 +88,9 @@ void SpecialRingPanel::updateInfo() {
     const std::optional<std::string> worn = SpecialRingModel::getWornRing(kind);
     shownId_ = worn ? *worn : SpecialRingModel::getInitialId();
     SpecialRingModel::setRingId(worn);
+    // Without a ring the header previews the first of the chain, which the forge view beside it calls none
+    // worn.
+    find<Text>("header/txtTitle").setText(worn ? "当前特戒" : "待激活特戒");
 
     const auto ring = SpecialRingModel::getEquip(shownId_);
     auto& icon = find<Image>("header/imgRing");

@@ -109,6 +109,7 @@ void OfflinePanel::redraw() {
         slot.SetActive(index < giftList_.size());
         if (index < giftList_.size()) slot.get<Grid>().onInit(giftList_[index]);
     }
+    find<Node>("Root/noGain").SetActive(giftList_.empty());
     find<Text>("Root/Start/Text")
         .setText(!giftList_.empty() ? "领取奖励"
                  : isStartOffline   ? "暂停挂机"

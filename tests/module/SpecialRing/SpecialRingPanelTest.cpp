@@ -57,6 +57,8 @@ TEST_F(RingWindow, WithNoRingWornTheWarriorSeesTheFirstParalysisRingAndItsCost) 
     EXPECT_EQ(text(window + "/Paralysis/Label"), "麻\n痹");
     EXPECT_TRUE(node(window + "/Paralysis").get<Toggle>().isOn());
     EXPECT_EQ(text(window + "/header/txtRingName"), "1阶1星麻痹戒指");
+    EXPECT_EQ(text(window + "/header/txtTitle"), "待激活特戒")
+        << "the header offers the ring, it is not worn";
     EXPECT_FALSE(shown(forge + "/nowRing/imgIcon"));
     EXPECT_EQ(text(forge + "/nowRing/txtAttr"), "");
     EXPECT_TRUE(shown(forge + "/nowRing/txtNone")) << "the empty part says that nothing is worn";
@@ -97,6 +99,7 @@ TEST_F(RingWindow, TheStarsAndTheButtonFollowTheWornRing) {
           Case{"equip_zs_mabi_10_10", 10, "立即升级"}}) {
         wear({ring(each.ring)});
         open();
+        EXPECT_EQ(text(window + "/header/txtTitle"), "当前特戒") << each.ring;
         EXPECT_EQ(litStars(), each.lit) << each.ring;
         EXPECT_EQ(text(forge + "/upSteps"), each.button) << each.ring;
         EXPECT_TRUE(shown(forge + "/nowRing/imgIcon")) << each.ring;
@@ -195,6 +198,8 @@ TEST_F(RingWindow, ARingThatItsChainDoesNotKnowIsLoggedAndShownAsNone) {
     open();
     EXPECT_THAT(errors(), Contains(HasSubstr("equip_fs_huti_3_3")));
     EXPECT_EQ(text(window + "/header/txtRingName"), "1阶1星麻痹戒指");
+    EXPECT_EQ(text(window + "/header/txtTitle"), "待激活特戒")
+        << "the header offers the ring, it is not worn";
     EXPECT_FALSE(shown(forge + "/nowRing/imgIcon"));
     EXPECT_EQ(text(forge + "/upSteps"), "立即进阶");
 }

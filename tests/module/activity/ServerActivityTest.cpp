@@ -1,3 +1,4 @@
+#include "component/Grid.h"
 #include "component/Widgets.h"
 #include "manager/EventManager.h"
 #include "module/activity/ActivityModel.h"
@@ -5,12 +6,14 @@
 #include "module/activity/ActivityPaths.h"
 #include "module/activity/ActivityRank.h"
 #include "module/activity/NewServerActivityPanel.h"
+#include "module/activity/ServerActivityTables.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/recharge/ChargeModel.h"
 #include "practice/Feature.h"
 #include "store/PlayerManager.h"
 #include "support/InWorld.h"
 #include "support/OnPracticeServer.h"
+#include "utils/DefineTables.h"
 #include "wire/Msg.h"
 
 namespace jade {
@@ -83,6 +86,12 @@ TEST_F(ServerActivities, EveryShowingSelectsTabOneAndHidingReturnsThePooledCells
     receive(server::cjlcQuery{.canBuyCnt = 199, .hasGet = {0, 0, 0}});
     const std::string rows = activityView("CzlcView") + "/list/Viewport/Content";
     EXPECT_EQ(node(rows).childCount(), 3);
+    // The fund names its price, and each payout's count once, below its slot.
+    constexpr Constant<int> price{"cjlcBuyYuanbao"};
+    EXPECT_EQ(text(activityView("CzlcView") + "/txtPrice"), fmt::format("{}元宝", price()));
+    const std::string payout = rows + "/#1/profits/#1";
+    EXPECT_EQ(text(payout + "/txtCont"), "X1500");
+    EXPECT_EQ(node(payout + "/gridBg/Grid(Clone)").get<Grid>().data()->cnt, 0);
     select(3);
     click(athletics + "/tabs/tab2");
     receive(server::serveractLevelRankList{
@@ -419,6 +428,43 @@ TEST_F(ServerActivitiesInPlay, TheFourKillsOfAGroupEarnItsReward) {
     click(view + "/goto");
     settle();
     EXPECT_FALSE(isClickable(*this, view + "/goto"));
+}
+
+TEST_F(ServerActivitiesInPlay, EveryRankedPlayerReachesWhatTheRulesAskOfTheirPlace) {
+    // The level race's rule asks for seven rebirths.
+    open();
+    select(3);
+    click(athletics + "/tabs/tab2");
+    settle();
+    const std::string ranks = athletics + "/rankPage/goodGift(Clone)/list/Viewport/Content/";
+    int ranked = 0;
+    for (int place = 1; place <= 3; ++place) {
+        for (const std::string& line : texts(ranks + "#" + std::to_string(place))) {
+            if (const auto mark = line.find("转");
+                mark != std::string::npos && line.find("级") != std::string::npos) {
+                EXPECT_GE(std::stoi(line.substr(0, mark)), 7) << line;
+                ++ranked;
+            }
+        }
+    }
+    EXPECT_GT(ranked, 0) << "some of the players have been reborn often enough";
+
+    // A merged server's rankings ask 300000 for the first place and 200000 for the others.
+    click(activities + "/Close");
+    console("merge 1");
+    roads::enterAsAnotherRole(*this, newcomer, "乙");
+    open();
+    for (const auto& [tab, kind, places] : {std::tuple{4, "chargeTop", &excel::mergeServer::ChargeTop},
+                                            std::tuple{5, "consumeTop", &excel::mergeServer::ConsumeTop}}) {
+        select(tab);
+        for (const auto& [place, row] : *places) {
+            const std::string cost =
+                text(fmt::format("{}/{}/ScrollRank/Content/{}/cost", activities, kind, place));
+            ASSERT_FALSE(cost.empty()) << kind << " " << place;
+            const auto digits = cost.find_first_of("0123456789");
+            EXPECT_GE(std::stoll(cost.substr(digits)), row->base_num) << kind << " " << cost;
+        }
+    }
 }
 
 TEST_F(ServerActivitiesInPlay, ANewDayLaysTheTabsOutAndAMergeShowsAtTheNextLogin) {

@@ -56,12 +56,14 @@ TEST_F(OfflineHunting, AStartLogsOutAMinuteLaterUnlessTheHuntingEndsFirst) {
     click(window + "/Start");
     EXPECT_THAT(sent(), ElementsAre(request::offlineOfflineUp{2}));
     EXPECT_EQ(text(window + "/Start/Text"), "暂停挂机");
+    EXPECT_TRUE(shown(window + "/noGain")) << "the empty earnings say that nothing waits yet";
 
     // A reply clears the start, and with it the logout; so does closing with rewards waiting.
     receive(server::offlineQuery{.list = {{.id = "item_exp", .bind = 1, .cnt = 6400}}});
     EXPECT_EQ(text(window + "/Start/Text"), "领取奖励");
     EXPECT_TRUE(shown(window + "/grid_1"));
     EXPECT_FALSE(shown(window + "/grid_2"));
+    EXPECT_FALSE(shown(window + "/noGain"));
     click(window + "/Close");
     EXPECT_THAT(sent(), ElementsAre(request::offlineReward{}, request::offlineCancel{}));
     wait(61);

@@ -90,7 +90,12 @@ const Race& raceOf(std::string_view key) {
              const auto row = tables().Level.find(tier);
              return row && role.level >= row->level && role.zhuan >= row->zhuan;
          },
-         [](Role& role) { return std::pair<std::int64_t, std::int64_t>(role.zhuan, role.level); },
+         [](Role& role) {
+             // The made-up players have been reborn as often as a real one of their level would be.
+             const std::int64_t rebirths =
+                 People::isRegular(role) ? (role.level >= 80 ? (role.level - 62) / 3 : 0) : role.zhuan;
+             return std::pair<std::int64_t, std::int64_t>(rebirths, role.level);
+         },
          [](int tier) { return tables().Level.at(tier)->reward; }},
         {"wing_rank",
          [](Role& role, int tier) {
@@ -135,8 +140,13 @@ std::vector<server::RewardTier> tiersOf(Role& role, const Table& table, std::str
 }
 
 std::vector<ServerActRankEntry> rankList(std::string_view race) {
+    // The level race ranks only the rebirths that its rule asks for.
+    const auto rule = tables().Rank.find(std::string(race));
+    const std::int64_t least = race == "level_rank" && rule ? rule->baseNum : 0;
     std::vector<std::pair<std::pair<std::int64_t, std::int64_t>, Role*>> scored;
-    for (Role* role : People::all()) scored.push_back({raceOf(race).score(*role), role});
+    for (Role* role : People::all())
+        if (const auto score = raceOf(race).score(*role); score.first >= least)
+            scored.push_back({score, role});
     std::ranges::stable_sort(scored, std::greater{}, [](const auto& each) { return each.first; });
     std::vector<ServerActRankEntry> list;
     for (const auto& [score, role] : scored) {
@@ -150,13 +160,22 @@ std::vector<ServerActRankEntry> rankList(std::string_view race) {
     return list;
 }
 
-/// The made-up players' top-ups and spending, from their levels.
+/// The made-up players' top-ups and spending, from their levels: the highest of them above what a place asks.
 std::int64_t madeUpAmount(const Role& regular, int ranking) {
-    return (regular.level * 2311 + ranking * 977) % 90000 + 1000;
+    return (regular.level * 23110 + ranking * 9770) % 400000 + 30000;
 }
 
+/// The board: a place goes to the highest amount that reaches what the place asks, so that a place that
+/// nobody reaches stays empty and the places below it go on.
 std::vector<RankEntry> topList(std::string_view ranking, Role& self, std::int64_t& selfRank) {
     const bool isCharge = ranking == "chargeTop";
+    const auto& places = isCharge ? tables().ChargeTop : tables().ConsumeTop;
+    const auto asked = [&places](int place) {
+        std::int64_t least = 0;
+        for (const auto& [key, row] : places)
+            if (key <= place) least = row->base_num;
+        return least;
+    };
     std::vector<std::pair<std::int64_t, Role*>> scored;
     for (Role* role : People::all()) {
         const std::int64_t amount = People::isRegular(*role) ? madeUpAmount(*role, isCharge ? 1 : 2)
@@ -167,11 +186,13 @@ std::vector<RankEntry> topList(std::string_view ranking, Role& self, std::int64_
     std::ranges::stable_sort(scored, std::greater{}, [](const auto& each) { return each.first; });
     std::vector<RankEntry> list;
     selfRank = 0;
+    int place = 1;
     for (const auto& [amount, role] : scored) {
-        if (list.size() == rankPlaces) break;
-        list.push_back(
-            {.index = static_cast<int>(list.size()) + 1, .name = role->name, .uid = role->id, .num = amount});
-        if (role == &self) selfRank = static_cast<std::int64_t>(list.size());
+        while (place <= static_cast<int>(rankPlaces) && amount < asked(place)) ++place;
+        if (place > static_cast<int>(rankPlaces)) break;
+        list.push_back({.index = place, .name = role->name, .uid = role->id, .num = amount});
+        if (role == &self) selfRank = place;
+        ++place;
     }
     return list;
 }
