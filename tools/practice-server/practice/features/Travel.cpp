@@ -67,10 +67,10 @@ public:
     bool outlastsMap() const override { return true; }
 
     /// Teleports to the goal, where the journey then ends as usual. It lands beside the goal, at the left
-    /// edge of its reach: before an NPC, the names over the two heads then stand apart.
+    /// edge of its reach and a step behind: before an NPC, the names over the two heads then stand apart.
     void skipAhead(Player& player) {
         const OrderPtr self = player.order();
-        World::teleport(player.role(), {goal_.mapId, goal_.point + Point{-reach_ * 0.95, 0}});
+        World::teleport(player.role(), {goal_.mapId, goal_.point + Point{-0.95, 0.25} * reach_});
         mapId_ = goal_.mapId;
         portal_ = nullptr;
         player.setOrder(self);
