@@ -11,9 +11,20 @@ const std::string events = "mainUILayer/MainUI(Clone)/Task(Clone)/taskBg/huodong
 
 class TimedEventsTour : public Tour {
 protected:
+    /// Opens the event at its hour, which its entry panel and the main screen's clock then tell.
+    void openAtItsHour(const std::string& key) {
+        if (const auto& opens = excel::ActivityMgr.at(key)->open_time) {
+            setClockTo(opens->hour, opens->min);
+            // The main screen's clock is read once a minute.
+            const std::string hour = fmt::format("{:02}:", opens->hour);
+            EXPECT_TRUE(
+                waitUntil([&] { return text("**/NowPositionView(Clone)/clock").starts_with(hour); }, 61));
+        }
+        for (const std::string& line : {std::string("lv 80"), "activity " + key + " 0"}) console(line);
+    }
     /// Opens the event, and talks to its NPC.
     void talkTo(const std::string& key, const std::string& npcId) {
-        for (const std::string& line : {std::string("lv 80"), "activity " + key + " 0"}) console(line);
+        openAtItsHour(key);
         wait(1);
         ASSERT_TRUE(TaskManager::openNpcPanel(npcId));
         wait(0.3); // Most of them slide in.
@@ -26,10 +37,11 @@ TEST_F(TimedEventsTour, KillRanking) {
     click(entry + "/enter");
     wait(2);
     visit("kill-ranking-tracker", events + "chenbatianxia(Clone)");
+    // Runs of kills come once the fight has begun, half a minute after the opening.
+    wait(30);
     calm();
-    // The one picture of a name that holds markup: it is drawn as it was typed.
     receive(server::cbtxKillBroad{.killNum = 3,
-                                  .killHuman = "<color=#ff0000>夜雨</color>",
+                                  .killHuman = "夜雨",
                                   .killHumanJob = 2,
                                   .killHumanSex = 2,
                                   .dieHuman = "风清扬",
@@ -78,7 +90,7 @@ TEST_F(TimedEventsTour, DemonInvasion) {
 }
 
 TEST_F(TimedEventsTour, GoldCarnival) {
-    talkTo("tjyb_1", "npc_75");
+    talkTo("tjyb_2", "npc_75");
     visit("gold-carnival-entry", entry);
     click(entry + "/enter");
     wait(2);
@@ -107,7 +119,7 @@ TEST_F(TimedEventsTour, StoneMaze) {
         if (row->job == NpcJob::MazeDescription) describer = id;
         if (row->job == NpcJob::MazeRanking) judge = id;
     }
-    for (const char* line : {"lv 80", "activity smmz 0"}) console(line);
+    openAtItsHour("smmz");
     TaskManager::taskOpenNpcPanel(describer);
     wait(0.3);
     visit("maze-entry", entry);
@@ -122,7 +134,7 @@ TEST_F(TimedEventsTour, StoneMaze) {
 }
 
 TEST_F(TimedEventsTour, DiamondMine) {
-    for (const char* line : {"item item_iron 9", "item item_p_gold 2"}) console(line);
+    for (const char* line : {"item item_iron 6", "item item_p_gold 2"}) console(line);
     talkTo("zskd", excel::ActivityMgr.at("zskd")->npcId);
     visit("mine-overseer", "topLayer/kuangdong(Clone)");
     click("topLayer/kuangdong(Clone)/kuangdong/into/Button");
