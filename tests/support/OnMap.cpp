@@ -17,7 +17,7 @@ void OnMap::moveToMap(int mapId, int x, int z) {
 
 void OnMap::placeHero(int x, int z) {
     ticks.start();
-    play(humanAt(heroId(), x, z, "主角"));
+    play(humanAt(heroId(), x, z, newcomer.role.name.empty() ? "主角" : newcomer.role.name));
     sent();
 }
 

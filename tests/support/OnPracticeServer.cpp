@@ -1,5 +1,7 @@
 #include "support/OnPracticeServer.h"
 
+#include "engine/core/Clock.h"
+
 namespace jade {
 
 void OnPracticeServer::SetUp() {
@@ -25,6 +27,13 @@ HeadlessClient& OnPracticeServer::addPlayer(const std::string& name, int job, in
     other.sent();
     context();
     return other;
+}
+
+void OnPracticeServer::setClockTo(int hour, int minute) {
+    constexpr std::int64_t day = 24 * 3600;
+    const auto local = static_cast<std::int64_t>(clock().unixTime()) + clock().zoneOffset;
+    const std::int64_t forward = hour * 3600 + minute * 60 - local % day;
+    if (forward > 0) practiceServer.setForward(static_cast<double>(forward));
 }
 
 void OnPracticeServer::console(HeadlessClient& client, std::string_view line) {

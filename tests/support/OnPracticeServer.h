@@ -21,6 +21,9 @@ protected:
     /// Runs a console line, such as "lv 60" or "item item_Back 3", and lets its messages arrive.
     void console(std::string_view line) { console(*this, line); }
     void console(HeadlessClient& client, std::string_view line);
+    /// Sets every clock forward to that hour of the day, as if the player had come then, unless it has
+    /// passed.
+    void setClockTo(int hour, int minute);
     /// Lets the requests that have gone out be answered, and those that the answers give rise to.
     void settle() { frame(6); }
 

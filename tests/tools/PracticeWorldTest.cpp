@@ -1,5 +1,6 @@
 // The world's rules, met by a bare peer: minutes of play take moments without a client to draw them.
 
+#include "common/CreatureTables.h"
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
 #include "module/systemOpen/SystemOpenTables.h"
@@ -19,6 +20,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int village = 1, town = 2, field = 11;
 
@@ -35,6 +37,13 @@ struct Visitor : Session {
     void ask(const wire::Message& request) { Server::instance().receive(*this, request.bytes()); }
     void say(std::string line) { ask(request::chatChannel{.channel = 1, .content = std::move(line)}); }
     Player& player() const { return World::playerOf(*role); }
+    /// The last message of that kind; one must have come.
+    template <class Message>
+    Message last() const {
+        const auto found = std::ranges::find_if(heard.rbegin(), heard.rend(), &wire::Message::is<Message>);
+        ensure(found != heard.rend(), "no {} has come", typeid(Message).name());
+        return found->template as<Message>();
+    }
 
     std::vector<wire::Message> heard;
     std::vector<std::int64_t> ticks;
@@ -257,6 +266,113 @@ TEST_F(PracticeWorld, LagDelaysButKeepsTheOrder) {
     EXPECT_EQ(visitor.role->level, 5);
     EXPECT_TRUE(std::ranges::is_sorted(visitor.ticks));
     EXPECT_THAT(now() - visitor.ticks.back(), testing::AllOf(testing::Ge(4), testing::Le(11)));
+}
+
+TEST_F(PracticeWorld, EventsAndDungeonsTakeThePlayerInAtTheDoorAndNotOntoWhatStandsThere) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 80", "activity smmz 0", "activity zskd 0", "item item_fb 1"})
+        visitor.say(line);
+    run(0.1);
+    const std::pair<std::string_view, wire::Message> entries[] = {
+        {"temple", request::templeJoinIn{}},
+        {"maze", request::mizhenEnter{}},
+        {"mine", request::kuangdongInto{}},
+        {"daily dungeon", request::fubenEnter{.pos = 1}}};
+    for (const auto& [where, entry] : entries) {
+        visitor.ask(entry);
+        run(1);
+        const Zone& zone = visitor.player().zone();
+        const MapArrival& door = *zone.map.findArrival("1");
+        const Point at = visitor.player().position();
+        EXPECT_LE(distance(at, {door.x, door.y}), std::max(door.rangeWidth, door.rangeHeight) + 32.0)
+            << where;
+        for (const Entity* thing : zone.all<Entity>())
+            if (dynamic_cast<const Monster*>(thing) || dynamic_cast<const Gatherable*>(thing))
+                EXPECT_GT(distance(thing->position(), at), 60)
+                    << "something stands on the hero in the " << where;
+    }
+}
+
+TEST_F(PracticeWorld, AFlightToAnNpcLandsBesideItWithinTalkingReach) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 70");
+    visitor.ask(request::sceneFlyToNpc{.mapId = town, .npcId = "npc_49"});
+    run(1);
+    const auto& npc = npc::getMapNpcs(town).at("npc_49");
+    const Point at = visitor.player().position();
+    EXPECT_LE(distance(at, {npc.standingX(), npc.standingZ()}), 90);
+    EXPECT_GE(std::abs(at.x - npc.standingX()), 80) << "the names over their heads stand apart";
+    EXPECT_THAT(visitor.heard, Contains(server::taskOpenNpcPanel{.npcId = "npc_49"}));
+}
+
+TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    EXPECT_EQ(visitor.last<server::neigongQuery>(), (server::neigongQuery{.neigongLv = 1, .neigongExp = 0}));
+    const std::string monster = "monster_60";
+    tell(MonsterKilled{*visitor.role, monster});
+    EXPECT_EQ(visitor.last<server::neigongQuery>().neigongExp, 0) << "not open before level 30";
+    visitor.say("lv 30");
+    tell(MonsterKilled{*visitor.role, monster});
+    EXPECT_EQ(visitor.last<server::neigongQuery>().neigongExp, excel::Monster.at(monster)->level);
+}
+
+TEST_F(PracticeWorld, TheNearbyTeamsAreThoseThatThePlayerMightJoin) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto leaders = [&visitor] {
+        visitor.ask(request::teamNearTeam{});
+        std::vector<std::string> names;
+        for (const TeamListEntry& entry : visitor.last<server::teamNearTeam>().list)
+            names.push_back(entry.name);
+        return names;
+    };
+    EXPECT_THAT(leaders(), Contains("楼兰小妖"));
+    visitor.ask(request::teamJoinOrInvite{.name = "楼兰小妖"});
+    run(0.1);
+    ASSERT_EQ(visitor.last<server::teamMe>().list.size(), 4U);
+    EXPECT_THAT(leaders(), Not(Contains("楼兰小妖"))) << "the hero's own team";
+}
+
+TEST_F(PracticeWorld, TheRegularsHaveGivenRedPacketsAndHoldSomeOfTheRanks) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.ask(request::redpacketReqInfo{});
+    const auto state = visitor.last<server::redpacketReqInfo>();
+    ASSERT_FALSE(state.donateRank.empty());
+    EXPECT_EQ(state.donateRank.front().name, "大漠孤烟");
+    EXPECT_GT(state.totalGold, 0);
+    EXPECT_FALSE(state.snatchList.empty());
+}
+
+TEST_F(PracticeWorld, TheGoldCarnivalsNextWaveComesAtItsTimeThoughTheLastStillStands) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 80", "activity tjyb_1 0"}) visitor.say(line);
+    run(0.1);
+    visitor.ask(request::bossEnter{.id = "ybjnh", .pos = 1});
+    run(2);
+    const auto first = visitor.last<server::ybjnhInfo>();
+    EXPECT_EQ(first.round, 1);
+    EXPECT_GT(first.secLeftNextRound, 0) << "a countdown to the next wave";
+    run(static_cast<double>(first.secLeftNextRound) + 1.5);
+    const auto second = visitor.last<server::ybjnhInfo>();
+    EXPECT_EQ(second.round, 2);
+    EXPECT_GT(second.monsterCntLeft, first.monsterCntCap) << "the first wave stands with the second";
+}
+
+TEST_F(PracticeWorld, TheCityGuardsFollowTheHeroEachAtAPlaceOfItsOwn) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 70");
+    visitor.ask(request::swlcEnter{});
+    run(1);
+    visitor.ask(request::swlcFlush{});
+    for (const double seconds : {0.1, 8.0}) {
+        run(seconds);
+        std::vector<Point> guards;
+        for (Monster* monster : visitor.player().zone().all<Monster>())
+            if (monster->master() == &visitor.player()) guards.push_back(monster->position());
+        ASSERT_EQ(guards.size(), 4U);
+        for (std::size_t one = 0; one < guards.size(); ++one)
+            for (std::size_t other = one + 1; other < guards.size(); ++other)
+                EXPECT_GT(distance(guards[one], guards[other]), 100) << "after " << seconds << " s";
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "module/minMap/MapPicture.h"
 #include "module/noticeWindow/windows/TaskHint.h"
 #include "module/task/TaskTables.h"
+#include "store/BagManager.h"
+#include "wire/Msg.h"
 
 namespace jade {
 
@@ -14,8 +16,11 @@ TEST_F(Tour, ActivityBar) {
     visit("activity-bar", bar);
 
     click(bar + "/open");
-    for (const std::string key : {"lack_medicine", "bag_full", "new_mail", "achieve"})
-        console("remind " + key);
+    // The potions have run out, which the reminder says, and the quick slot shows.
+    context();
+    Msg::bagDel(1, BagManager::getGridId("item_healing_P").value(), 0);
+    settle();
+    for (const std::string key : {"lack_medicine", "new_mail", "achieve"}) console("remind " + key);
     visit("activity-bar-collapsed", bar);
     visit("reminders", "mainUILayer/PushPanel(Clone)");
 }

@@ -1,4 +1,5 @@
 #include "module/dailyActivity/DailyActivityPanel.h"
+#include "module/mission/FubenTables.h"
 #include "module/offline/OfflinePanel.h"
 #include "store/TaskManager.h"
 #include "tour/Tour.h"
@@ -43,7 +44,13 @@ TEST_F(Tour, DailyDungeons) {
     visit("daily-dungeon", "uiLayer/DailyMission(Clone)");
     click("uiLayer/DailyMission(Clone)/Enter");
     wait(1.5);
-    receive(server::fubenKill{.hasKillCnt = 20, .secLeft = 45});
+    // The last minute and a half of the run: the hero fells a few of the guards, and stops.
+    practiceServer.setForward(excel::Fuben.at(2)->minute * 60 - 90);
+    const std::string hunt = "**/MainUI(Clone)/**/autoOnHook";
+    click(hunt);
+    wait(12);
+    click(hunt);
+    wait(33);
     visit("daily-dungeon-tracker",
           "mainUILayer/MainUI(Clone)/Task(Clone)/taskBg/fubenBody/DailyMissionMini(Clone)");
     visit("daily-dungeon-countdown", "uiLayer/DailyMissionCountDown(Clone)");

@@ -13,7 +13,7 @@ std::string at(std::string_view below) {
 }
 
 TEST_F(Tour, Character) {
-    for (const char* line : {"lv 115", "bindmoney 5000000", "neigong 3000", "yehuo 400000"}) console(line);
+    for (const char* line : {"lv 115", "bindmoney 5000000", "neigong 4000", "yehuo 400000"}) console(line);
     wait(2);
     roads::declineToWear(*this);
     click("**/MainUIFunc(Clone)/left/role");
@@ -28,8 +28,11 @@ TEST_F(Tour, Character) {
     visit("character-quick-bar", window);
 
     click(at("Inside"));
-    click(at("RoleInside(Clone)/InsideLvUp"));
-    settle();
+    // Four levels, and the experience that is left towards the fifth.
+    for (int level = 1; level < 5; ++level) {
+        click(at("RoleInside(Clone)/InsideLvUp"));
+        settle();
+    }
     visit("character-inner-power", window);
 
     click(at("Recycle"));

@@ -23,24 +23,27 @@ TEST_F(Tour, TreasureDigging) {
     visit("treasure-digging", digging);
 }
 
-/// Two VIP players share one red-packet pool: one donates, the other takes its first snatch and then one from
-/// the pool, and the first looks at a glory title.
+/// Two VIP players share one red-packet pool with the regulars: one donates enough for a rank, the other
+/// takes its first snatch and then one from the pool, and the first does the same and looks at a glory title
+/// while he waits for his next snatch.
 TEST_F(Tour, RedPackets) {
     const std::string pool = "uiLayer/RedWar(Clone)", glory = "uiLayer/Glory(Clone)";
     const std::string button = "mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/down/redEnvelope";
-    HeadlessClient& other = addPlayer("乙", 2, 2);
+    HeadlessClient& other = addPlayer("柳如烟", 2, 2);
     for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &other}) console(*each, "vip 1");
-    console("gold 5000");
+    console("gold 25000");
     click(button);
     settle();
-    type(glory + "/InputBox", "1000");
+    const std::string left = text(pool + "/GlodNum");
+    type(glory + "/InputBox", "20000");
     click(glory + "/Redenvelope");
     settle();
-    EXPECT_EQ(text(pool + "/GlodNum"), "1000");
+    EXPECT_EQ(std::stoll(text(pool + "/GlodNum")), std::stoll(left) + 20000);
+    EXPECT_EQ(text(glory + "/txtRank"), "您的排行：4") << "behind the regulars of ranks 1 and 3";
 
     other.click(button);
     settle();
-    EXPECT_EQ(other.text(pool + "/GlodNum"), "1000");
+    EXPECT_EQ(other.text(pool + "/GlodNum"), text(pool + "/GlodNum"));
     other.click(pool + "/Grab");
     settle();
     EXPECT_TRUE(other.shown(pool + "/showNotice"));
@@ -48,9 +51,15 @@ TEST_F(Tour, RedPackets) {
     other.click(pool + "/Grab");
     settle();
     other.wait(3.5); // The records are redrawn once the notice has rolled, shown and closed.
-    EXPECT_EQ(other.texts(pool + "/Record/Viewport/Content").size(), 2U);
+    EXPECT_THAT(other.texts(pool + "/Record/Viewport/Content"), Contains(HasSubstr("柳如烟")));
     inspect(other, "red-packets", pool);
 
+    for (const int snatch : {1, 2}) {
+        click(pool + "/Grab");
+        settle();
+        wait(snatch == 1 ? 4 : 3.5);
+    }
+    EXPECT_NE(text(pool + "/CountDown"), "倒计时：00:00:00") << "the wait for the next snatch";
     visit("glory", glory);
     click(glory + "/Crunchies/Viewport/Content/#1/Details");
     visit("glory-title", "topLayer/CommonTipsBox(Clone)");

@@ -15,19 +15,34 @@ TEST_F(Tour, Buffs) {
 class FightTour : public OnHud {
 protected:
     static constexpr ObjId lord = 8, boss = 9, beast = 10;
+    /// Where the hero stands, and the others around him.
+    static constexpr int x = 288, z = -160;
+
+    FightTour() { newcomer.role.name = "云中鹤"; }
 
     void stage(int mapId) {
-        moveToMap(mapId);
+        moveToMap(mapId, x, z);
+        // What a warrior of level 60 has, with the pieces he wears.
+        receive(server::roleAttr{.attr = {.maxHp = 21400,
+                                          .maxMp = 5900,
+                                          .maxNeigong = 210,
+                                          .wufangMin = 190,
+                                          .wufangMax = 236,
+                                          .mofangMin = 14,
+                                          .mofangMax = 19,
+                                          .wugongMin = 112,
+                                          .wugongMax = 146}});
         fillQuickBar();
-        aoi::AddHuman player = humanAt(lord, -190, 30, "云中君");
+        changeBag({stack(1, "item_dhd", 12)}); // What the quick slot offers.
+        aoi::AddHuman player = humanAt(lord, x - 190, z + 30, "云中君");
         player.attr.title = "title_7";
         player.attr.guildName = "[皇族]玉门关";
         player.attr.taozhuangId = "ZS_3";
         player.attr.maxNeigong = player.attr.neigong = 40;
-        play(player, monsterAt(boss, 210, 20, "monster_gj2_1"), monsterAt(beast, 60, -110),
-             aoi::AddDrop{.id = 11, .itemId = "item_Back", .x = -90, .z = -110},
-             aoi::AddCollect{12, "collect_2", aoi::StateBlock::at(330, -40)},
-             aoi::AddTomb{13, "monster_gj2_2", 0, -20, 210, 65});
+        play(player, monsterAt(boss, x + 210, z + 20, "monster_gj2_1"), monsterAt(beast, x + 60, z - 110),
+             aoi::AddDrop{.id = 11, .itemId = "item_Back", .x = x - 90, .z = z - 110},
+             aoi::AddCollect{12, "collect_2", aoi::StateBlock::at(x + 330, z - 40)},
+             aoi::AddTomb{13, "monster_gj2_2", 0, x - 20, z + 210, 65});
         receive(server::skillSelectedTarget{.id = beast});
         wait(2);
     }

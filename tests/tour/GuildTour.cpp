@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(GuildTour, TwoPlayersRunAGuildFromItsFoundingToTheBoss) {
-    HeadlessClient& other = addPlayer("乙", 2, 2);
+    HeadlessClient& other = addPlayer("柳如烟", 2, 2);
     for (const char* line : {"lv 60", "gold 5000", "money 9000000"}) console(line);
     for (const char* line : {"lv 60", "money 900000", "gold 9000", "item item_tjsp 1"}) console(other, line);
     openAllFeatures();
@@ -94,7 +94,7 @@ TEST_F(GuildTour, TwoPlayersRunAGuildFromItsFoundingToTheBoss) {
     tab(*this, "guildInfo");
     tab(*this, "guildMember");
     visit("guild-members", members);
-    clickAndSettle(rowOf(*this, members + "memberList/Viewport/Content", "txtName", "乙") + "/bg");
+    clickAndSettle(rowOf(*this, members + "memberList/Viewport/Content", "txtName", "柳如烟") + "/bg");
     clickAndSettle(menu + "scrollView/13");
     EXPECT_FALSE(other.shown(window + "GuildInfoPanel(Clone)/EditorInfo"));
 

@@ -36,7 +36,7 @@ TEST_F(Tour, ServerActivities) {
 
     console("merge 2");
     console("gold 90000");
-    roads::enterAsAnotherRole(*this, newcomer, "乙");
+    roads::enterAsAnotherRole(*this, newcomer, "风吟");
     Msg::chargeRe("charge_328");
     click("**/serviceActivities");
     settle();

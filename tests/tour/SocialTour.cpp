@@ -42,9 +42,9 @@ protected:
 };
 
 TEST_F(SocialTour, TwoPlayersBecomeFriendsFormATeamAndTalk) {
-    HeadlessClient& other = addPlayer("乙", 2, 2);
+    HeadlessClient& other = addPlayer("柳如烟", 2, 2);
     openFromMenu("friend");
-    type(friends + "inputText", "乙");
+    type(friends + "inputText", "柳如烟");
     clickAndSettle(friends + "addBut");
     clickAndSettle(other, screen + "**/friend/friend");
     clickAndSettle(other, "uiLayer/FriendApplyPanel(Clone)/**/okBut");
@@ -56,7 +56,7 @@ TEST_F(SocialTour, TwoPlayersBecomeFriendsFormATeamAndTalk) {
     click(friends + "Close");
     closeMenuBranch();
     ASSERT_EQ(TeamModel::getTeamList().size(), 2u);
-    EXPECT_EQ(TeamModel::getTeamList().back().name, "乙");
+    EXPECT_EQ(TeamModel::getTeamList().back().name, "柳如烟");
 
     const std::string chat = "uiLayer/ChatPanel(Clone)/";
     console("lv 72");

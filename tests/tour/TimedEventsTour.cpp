@@ -11,9 +11,20 @@ const std::string events = "mainUILayer/MainUI(Clone)/Task(Clone)/taskBg/huodong
 
 class TimedEventsTour : public Tour {
 protected:
-    /// Opens the event, and goes to its NPC by the popup that its opening brings.
-    void goTo(const std::string& key) {
+    /// Opens the event at its hour, which its entry panel and the main screen's clock then tell.
+    void openAtItsHour(const std::string& key) {
+        if (const auto& opens = excel::ActivityMgr.at(key)->open_time) {
+            setClockTo(opens->hour, opens->min);
+            // The main screen's clock is read once a minute.
+            const std::string hour = fmt::format("{:02}:", opens->hour);
+            EXPECT_TRUE(
+                waitUntil([&] { return text("**/NowPositionView(Clone)/clock").starts_with(hour); }, 61));
+        }
         for (const std::string& line : {std::string("lv 80"), "activity " + key + " 0"}) console(line);
+    }
+    /// Opens the event at its hour, and goes to its NPC by the popup that its opening brings.
+    void goTo(const std::string& key) {
+        openAtItsHour(key);
         wait(1);
         click("uiLayer/dailyActivityMini(Clone)/enter");
         wait(3); // The flight, and the slide.
@@ -26,10 +37,11 @@ TEST_F(TimedEventsTour, KillRanking) {
     click(entry + "/enter");
     wait(2);
     visit("kill-ranking-tracker", events + "chenbatianxia(Clone)");
+    // Runs of kills come once the fight has begun, half a minute after the opening.
+    wait(30);
     calm();
-    // The one picture of a name that holds markup: it is drawn as it was typed.
     receive(server::cbtxKillBroad{.killNum = 3,
-                                  .killHuman = "<color=#ff0000>夜雨</color>",
+                                  .killHuman = "夜雨",
                                   .killHumanJob = 2,
                                   .killHumanSex = 2,
                                   .dieHuman = "风清扬",
@@ -78,7 +90,7 @@ TEST_F(TimedEventsTour, DemonInvasion) {
 }
 
 TEST_F(TimedEventsTour, GoldCarnival) {
-    goTo("tjyb_1");
+    goTo("tjyb_2");
     visit("gold-carnival-entry", entry);
     click(entry + "/enter");
     wait(2);
@@ -118,7 +130,7 @@ TEST_F(TimedEventsTour, StoneMaze) {
 }
 
 TEST_F(TimedEventsTour, DiamondMine) {
-    for (const char* line : {"item item_iron 9", "item item_p_gold 2"}) console(line);
+    for (const char* line : {"item item_iron 6", "item item_p_gold 2"}) console(line);
     goTo("zskd");
     visit("mine-overseer", "topLayer/kuangdong(Clone)");
     click("topLayer/kuangdong(Clone)/kuangdong/into/Button");

@@ -33,6 +33,9 @@ void inspect(HeadlessClient& client, std::string_view name, std::string_view pat
 ///     }
 class Tour : public OnPracticeServer {
 protected:
+    /// A name such as a player would choose, which the pictures show in lists, chats and banners.
+    Tour() { newcomer.role.name = "云中鹤"; }
+
     void visit(std::string_view name, std::string_view path) { inspect(*this, name, path); }
     /// Lets the toasts and banners of the moment go by, before something that must be seen as it comes.
     void calm() { letPass(*this); }

@@ -53,7 +53,7 @@ TEST_F(PracticeGrowth, ARebirthFromEightyAndAnExchangeFromEightyOne) {
 }
 
 TEST_F(PracticeGrowth, InnerPowerAndSamsaraRiseOnTheServersWord) {
-    console("lv 95");
+    for (const char* line : {"lv 95", "neigong 160"}) console(line);
     settle();
     roads::declineToWear(*this);
     openTab("Inside");

@@ -414,7 +414,7 @@ TEST_F(Tasks, TheMazeViewCountsDownAndShowsItsStage) {
     enterMap(329);
     receive(server::mizhenBossQuery{0, 2});
     wait(2.1);
-    EXPECT_THAT(texts(maze), ElementsAre("石墓密室", "已经结束", "BOSS状态：已击杀", "离开迷阵"));
+    EXPECT_THAT(texts(maze), ElementsAre("石墓密室", "已经结束", "BOSS状态：已击杀", "离开迷宫"));
 }
 
 } // namespace

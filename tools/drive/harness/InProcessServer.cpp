@@ -62,6 +62,11 @@ void InProcessServer::step(const HeadlessClient& leader) {
     isStepping_ = false;
 }
 
+void InProcessServer::setForward(double seconds) {
+    clock_->startsAt += seconds;
+    for (const auto& link : links_) link->client.clock().startsAt += seconds;
+}
+
 void InProcessServer::console(HeadlessClient& client, std::string_view line) {
     ensure(server_->runCommand(roleOf(client), line), "the server has no command for \"{}\"", line);
 }

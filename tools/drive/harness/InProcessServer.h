@@ -26,6 +26,9 @@ public:
 
     /// Serves one more client, which must not have started yet and must outlive the server.
     void serve(HeadlessClient& client);
+    /// Moves the hour of the server and of every client on by as much, as a clock that is set forward: no
+    /// time passes for the timers.
+    void setForward(double seconds);
     /// Runs a console line for the client's role. Throws when the server does not know it, or refuses it.
     void console(HeadlessClient& client, std::string_view line);
 

@@ -85,8 +85,7 @@ void enter(Role& role, const request::bossEnter& request) {
     const int mapId = row->mapId[static_cast<std::size_t>(floor - 1)];
     World::requireEntry(role, mapId);
     admit(role, request.id, *row, floor);
-    Zone& zone = World::zoneOf(mapId);
-    World::teleport(role, zone, zone.arrivalPoint());
+    World::teleport(role, World::zoneOf(mapId));
 }
 
 } // namespace
@@ -148,7 +147,7 @@ void BossFloors::enterTreasureDungeon(Role& role) {
     int& left = role.state<TreasureRuns>().left;
     require(left > 0, "今日进入次数已用完");
     --left;
-    World::teleport(role, World::openInstance(row->mapId), {});
+    World::teleport(role, World::openInstance(row->mapId));
 }
 
 PRACTICE_FEATURE(BossFloors)

@@ -16,6 +16,9 @@
 #include "practice/world/WorldNotices.h"
 #include "utils/DefineTables.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace jade::practice {
 namespace {
 
@@ -36,6 +39,7 @@ struct Defence {
     std::optional<int> left; ///< Entries left today; none until the first is counted.
     bool isIn = false;       ///< On the defence map, in a run.
     int calls = 0, wave = 0;
+    int placed = 0; ///< Archers and mages.
     std::int64_t exp = 0;
     std::int64_t endsAt = 0, nextWaveAt = 0; ///< Unix seconds.
     bool isInspired = false, hasGuards = false;
@@ -90,7 +94,7 @@ void enter(Role& role) {
     require(!role.state<Defence>().isIn, "已在守卫龙城中");
     count(role);
     Zone& zone = World::openInstance(excel::Fuben.at(dungeonId)->mapId);
-    World::teleport(role, zone, zone.arrivalPoint());
+    World::teleport(role, zone);
     Defence& run = role.state<Defence>();
     run = {
         .left = run.left, .isIn = true, .endsAt = Calendar::now() + excel::Fuben.at(dungeonId)->minute * 60};
@@ -117,7 +121,18 @@ void begin(Role& role) {
     sendWave(role);
 }
 
-/// Guards stand on the places of the wall, in their order, and follow the role into the fight.
+/// The n-th guard's place beside the role: four to a ring, each ring wider and turned from the last, so that
+/// no two stand together.
+Point guardPlace(int n) {
+    constexpr double quarter = std::numbers::pi / 2;
+    const int ring = n / guardsPerCall;
+    const double angle = quarter * (n % guardsPerCall + 0.5) + quarter / 2 * ring;
+    const double radius = 140 + 70.0 * ring;
+    return Point{std::cos(angle), std::sin(angle)} * radius;
+}
+
+/// Guards stand on the places of the wall, in their order, and follow the role into the fight, each at its
+/// own place beside it.
 void callGuards(Role& role) {
     Defence& run = runOf(role);
     require(run.calls < mostGuards, "守卫已召唤满");
@@ -126,7 +141,7 @@ void callGuards(Role& role) {
     for (int n = 0; n < guardsPerCall && run.calls < mostGuards; ++n) {
         const auto place = excel::swlc::flush.at(run.calls % static_cast<int>(excel::swlc::flush.size()) + 1);
         const Point post = player.zone().terrain.nearestFree(Point::of(place->x, place->z));
-        player.zone().add<Monster>(guard, post, &player);
+        player.zone().add<Monster>(guard, post, &player).beside = guardPlace(run.calls);
         ++run.calls;
     }
     run.hasGuards = true;
@@ -147,8 +162,10 @@ void placeGuard(Role& role, const Usables::Use& use) {
     const std::vector<std::string> guards = middleGuards();
     const bool isMage = use.row.clickClosure.size() > 1 && use.row.clickClosure[1].text() == "mage";
     Player& player = World::playerOf(role);
-    player.zone().add<Monster>(guards.at(isMage ? 1 : 0),
-                               player.zone().terrain.randomPoint(player.position(), {160, 120}), &player);
+    player.zone()
+        .add<Monster>(guards.at(isMage ? 1 : 0),
+                      player.zone().terrain.randomPoint(player.position(), {160, 120}), &player)
+        .beside = guardPlace(mostGuards + role.state<Defence>().placed++);
     role.state<Defence>().hasGuards = true;
     report(role);
 }

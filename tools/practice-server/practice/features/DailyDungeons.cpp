@@ -160,7 +160,7 @@ DailyDungeons::DailyDungeons() {
 
 void DailyDungeons::start(Role& role, int dungeonId) {
     const auto row = excel::Fuben.at(dungeonId);
-    World::teleport(role, World::openInstance(row->mapId), {});
+    World::teleport(role, World::openInstance(row->mapId));
     role.state<DungeonRuns>() = {.left = role.state<DungeonRuns>().left,
                                  .current = dungeonId,
                                  .endsAt = Calendar::now() + std::int64_t{row->minute} * 60};

@@ -12,7 +12,8 @@ namespace {
 constexpr int carnivalMap = 303;
 constexpr int waves = 3;
 constexpr int monstersAWave = 4;
-constexpr std::int64_t secondsBetweenWaves = 10;
+constexpr std::int64_t secondsBetweenWaves = 10; ///< After a wave has fallen.
+constexpr std::int64_t secondsAWave = 60;        ///< The most that a wave is given before the next comes.
 constexpr auto waveMonster = "monster_60", boss = "monster_10009";
 
 std::string session() {
@@ -21,8 +22,8 @@ std::string session() {
 
 } // namespace
 
-/// The gold carnival: waves of monsters on its map, the last one led by a boss, each wave a short while
-/// after the last one falls. `activity tjyb_1 0` opens it.
+/// The gold carnival: waves of monsters on its map, the last one led by a boss, each wave at its time, or a
+/// short while after the last one falls if that is sooner. `activity tjyb_1 0` opens it.
 class GoldCarnival : public Feature<GoldCarnival> {
 public:
     GoldCarnival() {
@@ -34,7 +35,7 @@ public:
         listen<MonsterKilled>([this](const MonsterKilled& kill) {
             if (World::placeOf(kill.killer).mapId != carnivalMap || left_ == 0) return;
             if (kill.monsterId == boss) isBossDead_ = true;
-            if (--left_ == 0 && round_ < waves) nextAt_ = secondsBetweenWaves;
+            if (--left_ == 0 && round_ < waves) nextAt_ = std::min(nextAt_, secondsBetweenWaves);
             reportAll();
         });
         listen<EventSecond>([this](const EventSecond&) { onSecond(); });
@@ -46,7 +47,7 @@ public:
 private:
     void onSecond() {
         if (!TimedEvents::isOpen(session())) {
-            round_ = 0;
+            round_ = left_ = 0;
             return;
         }
         if (nextAt_ < 0 || TimedEvents::on(carnivalMap).empty()) return;
@@ -58,13 +59,14 @@ private:
     void spawnWave() {
         Zone& zone = World::zoneOf(carnivalMap);
         ++round_;
-        left_ = monstersAWave;
+        left_ += monstersAWave; // Those of the last wave still standing count with this one.
         for (int n = 0; n < monstersAWave; ++n) zone.add<Monster>(waveMonster, Point{-200.0 + 130 * n, 120});
         if (round_ == waves) {
             zone.add<Monster>(boss, Point{0, -100});
             ++left_;
         }
         cap_ = left_;
+        nextAt_ = round_ < waves ? secondsAWave : -1;
         reportAll();
     }
 

@@ -1,6 +1,8 @@
 // Inner power, rebirth and samsara, and the look at another player's equipment.
 
+#include "common/CreatureTables.h"
 #include "module/rolePanel/RoleTables.h"
+#include "module/systemOpen/SystemOpenTables.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/Attributes.h"
 #include "practice/features/Equipment.h"
@@ -18,8 +20,8 @@ constexpr std::int64_t cultivationPrice = 500000;
 
 struct Progress {
     int neigongLv = 1;
-    std::int64_t neigongExp = 500; ///< Enough for the first two levels.
-    std::int64_t xiuwei = 60000;   ///< Enough for the first rebirth.
+    std::int64_t neigongExp = 0; ///< Gathered from the kills since the inner power opened.
+    std::int64_t xiuwei = 60000; ///< Enough for the first rebirth.
     int cultivationExchanges = exchangesADay;
     std::int64_t stage = 0;
     std::int64_t yehuo = 90000; ///< Enough for the first stage.
@@ -42,6 +44,15 @@ void sendRebirth(Role& role) {
 void sendSamsara(Role& role) {
     role.send(server::lunhuiQuery{
         .jinshen = of(role).stage, .yehuo = of(role).yehuo, .exchangeCntLeft = of(role).karmaExchanges});
+}
+
+/// Once the inner power has opened, each kill brings as much of its experience as the monster has levels.
+void gainInnerPower(const MonsterKilled& kill) {
+    const auto opening = excel::systemOpen.find("neigong");
+    const auto monster = excel::Monster.find(kill.monsterId);
+    if (!monster || !opening || kill.killer.level < opening->openLv) return;
+    of(kill.killer).neigongExp += monster->level;
+    sendInnerPower(kill.killer);
 }
 
 void raiseInnerPower(Role& role) {
@@ -156,6 +167,7 @@ public:
         on<request::lunhuiBuy>(exchangeForKarma);
         on<request::roleExamine>(examine);
         listen<AddingAttributes>(addBonuses);
+        listen<MonsterKilled>(gainInnerPower);
         listen<LoggedIn>([](const LoggedIn& login) {
             sendInnerPower(login.role);
             sendRebirth(login.role);

@@ -32,7 +32,7 @@ class MirageTemple : public Feature<MirageTemple> {
 public:
     MirageTemple() {
         on<request::templeJoinIn>([this](Role& role) {
-            World::teleport(role, World::zoneOf(templeMap), {});
+            World::teleport(role, World::zoneOf(templeMap));
             if (opensAt_ == 0 || Calendar::now() >= opensAt_ + templeSeconds) start();
             role.send(server::templeJoinIn{.cntDown = opensAt_ + templeSeconds - Calendar::now()});
             report(role);

@@ -5,6 +5,7 @@
 #include "module/vip/VipTables.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/Calendar.h"
+#include "practice/features/People.h"
 #include "practice/features/Wallet.h"
 
 #include <deque>
@@ -32,6 +33,11 @@ Snatcher& today(Role& role) {
     return snatcher;
 }
 
+/// What the regulars have given before anyone came: enough to hold some of the ranks, so that a donor
+/// measures himself against others.
+constexpr std::pair<std::string_view, std::int64_t> standingGifts[] = {
+    {"大漠孤烟", 52000}, {"一剑霜寒", 36000}, {"羌笛杨柳", 12000}, {"楼兰小妖", 8800}, {"醉卧沙场", 5200}};
+
 } // namespace
 
 class RedPackets : public Feature<RedPackets> {
@@ -40,6 +46,12 @@ public:
         on<request::redpacketReqInfo>(&RedPackets::sendState);
         on<request::redpacketDonate>(&RedPackets::donate);
         on<request::redpacketSnatch>(&RedPackets::snatch);
+        for (const auto& [name, gift] : standingGifts) {
+            People::named(name).state<Snatcher>().donated = gift;
+            remember(std::string(name), gift);
+        }
+        // What is left of their gifts after the snatches of the days before.
+        pool_ = 2400;
     }
 
 private:
@@ -53,8 +65,8 @@ private:
                                        .firstSnatch = snatcher.firstSnatch};
         for (const auto& [name, num] : records_) state.snatchList.push_back({name, num});
         std::vector<Role*> donors;
-        for (Role* each : Accounts::instance().online())
-            if (each->state<Snatcher>().donated > 0) donors.push_back(each);
+        for (Role* each : People::all())
+            if (People::isPresent(*each) && each->state<Snatcher>().donated > 0) donors.push_back(each);
         std::ranges::stable_sort(donors, std::greater{},
                                  [](Role* each) { return each->state<Snatcher>().donated; });
         for (Role* donor : donors)

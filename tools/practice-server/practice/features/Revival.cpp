@@ -22,7 +22,7 @@ void onReviveInTown(Role& role) {
     if (player.isAlive()) return;
     raise(player);
     if (player.zone().scene->revive.isKillRanking())
-        World::teleport(role, player.zone(), player.zone().arrivalPoint());
+        World::teleport(role, player.zone());
     else
         Travel::flyToTown(role);
 }

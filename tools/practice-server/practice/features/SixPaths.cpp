@@ -64,7 +64,7 @@ void moveTo(Role& role, const std::string& floor) {
     const int mapId = excel::Boss.at(floor)->mapId.at(0);
     World::requireEntry(role, mapId);
     Zone& zone = World::openInstance(mapId);
-    World::teleport(role, zone, zone.arrivalPoint());
+    World::teleport(role, zone);
 }
 
 void arrive(Role& role, int mapId) {

@@ -42,7 +42,7 @@ public:
         on<request::mizhenBossEnter>([](Role& role) {
             require(role.state<MazeRun>().rank > 0, "请先登记排名");
             require(TimedEvents::isOpen(key), "活动尚未开启");
-            World::teleport(role, World::zoneOf(chamber), {});
+            World::teleport(role, World::zoneOf(chamber));
         });
         listen<EnteredMap>([](const EnteredMap& entry) {
             entry.role.state<MazeRun>().onFloorFor = 0;

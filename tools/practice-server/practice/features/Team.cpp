@@ -127,10 +127,12 @@ void summon(Role& role) {
                                       .posZ = static_cast<int>(point.z)});
 }
 
+/// The nearby teams are the others': the role's own is not one to join.
 std::vector<TeamListEntry> nearby(Role& role, bool onlyLeaders) {
     std::vector<TeamListEntry> entries;
     for (Role* other : People::near(role))
-        if (!onlyLeaders || leads(*other)) entries.push_back(entryOf(*other));
+        if (!onlyLeaders || (leads(*other) && partyOf(*other) != partyOf(role)))
+            entries.push_back(entryOf(*other));
     return entries;
 }
 

@@ -67,7 +67,7 @@ void TimedEvents::enter(Role& role, const std::string& key) {
     require(bool(row), "没有这个活动");
     require(role.level >= row->level, fmt::format("需要{}级才能进入", row->level));
     require(row->atype != ActivityTab::Limited || isOpen(key), "活动尚未开启");
-    World::teleport(role, World::zoneOf(row->mapId), {});
+    World::teleport(role, World::zoneOf(row->mapId));
 }
 
 PRACTICE_FEATURE(TimedEvents)

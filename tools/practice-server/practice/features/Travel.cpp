@@ -66,10 +66,11 @@ public:
     bool takesPortalTo(int mapId) const override { return portal_ && portal_->targetMapId() == mapId; }
     bool outlastsMap() const override { return true; }
 
-    /// Teleports to the goal, where the journey then ends as usual.
+    /// Teleports to the goal, where the journey then ends as usual. It lands beside the goal, at the left
+    /// edge of its reach and a step behind: before an NPC, the names over the two heads then stand apart.
     void skipAhead(Player& player) {
         const OrderPtr self = player.order();
-        World::teleport(player.role(), {goal_.mapId, goal_.point + Point{-reach_, -reach_} * 0.6});
+        World::teleport(player.role(), {goal_.mapId, goal_.point + Point{-0.95, 0.25} * reach_});
         mapId_ = goal_.mapId;
         portal_ = nullptr;
         player.setOrder(self);
@@ -223,7 +224,7 @@ void Travel::flyToNpc(Role& role, const std::string& npcId, std::optional<int> m
 void Travel::flyToTown(Role& role) {
     const bool isVillager = role.level < beginnersLevel || World::placeOf(role).mapId == village();
     Zone& town = World::zoneOf(isVillager ? village() : mainTown());
-    World::teleport(role, town, town.arrivalPoint());
+    World::teleport(role, town);
 }
 
 PRACTICE_FEATURE(Travel)

@@ -27,6 +27,8 @@ public:
 
     /// Puts the role on the free ground nearest to the point, and ends whatever it was doing.
     static void teleport(Role& role, Zone& zone, Point point);
+    /// To the map's arrival, where its players come in: never onto what stands at its centre.
+    static void teleport(Role& role, Zone& zone) { teleport(role, zone, zone.arrivalPoint()); }
     static void teleport(Role& role, Location place) { teleport(role, zoneOf(place.mapId), place.point); }
     /// Back to where it last was outside any instance.
     static void leaveInstance(Role& role);

@@ -14,8 +14,8 @@ namespace {
 
 /// It gives up a foe who is this far from its home, or from its owner.
 constexpr double leash = 750;
-/// How closely a summoned creature follows.
-constexpr double heel = 110;
+/// How closely a summoned creature follows, and one that has a place of its own beside its owner.
+constexpr double heel = 110, inPlace = 24;
 /// A monster has no picture of its death: it goes in a puff, just after the last hit has been shown.
 constexpr Ticks corpseTime = 3;
 constexpr Ticks shortestPause = ticksOf(2), longestPause = ticksOf(9);
@@ -57,7 +57,7 @@ void Monster::upkeep() {
 
 void Monster::decide() {
     if (owner_) {
-        home_ = owner_->position();
+        home_ = owner_->position() + beside.value_or(Point{});
         if (distance(position_, home_) > leash) placeAt(zone().terrain.randomPoint(home_, {heel, heel}));
     }
     if (foe_ && !keepsFighting(*foe_)) giveUp();
@@ -67,7 +67,7 @@ void Monster::decide() {
         fight(*foe_);
     else if (!owner_)
         wander();
-    else if (approach(home_, heel))
+    else if (approach(home_, beside ? inPlace : heel))
         halt();
 }
 

@@ -20,6 +20,8 @@ public:
     std::string claimantName() const;
     /// A made-up player who struck first, when no real one has.
     std::string madeUpClaimant;
+    /// Where one with an owner keeps, from the owner; those at the owner's heel (the default) crowd together.
+    std::optional<Point> beside;
     bool isFighting(const Figure& figure) const { return foe_ == &figure; }
 
     std::int64_t maxHp() const override { return row->maxHp; }
