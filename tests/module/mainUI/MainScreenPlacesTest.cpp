@@ -1,6 +1,7 @@
 #include "module/huodong/KuangdongtimePanel.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/OnHud.h"
+#include "module/mainUI/btnActivity.h"
 
 namespace jade {
 namespace {
@@ -47,6 +48,19 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
                 }
             }
         }
+    }
+}
+
+TEST_F(MainScreenPlaces, TheExperienceMeterLeavesTheActivityButtonsWhole) {
+    const std::string meter = "mainUILayer/ExpPerMin(Clone)";
+    enterMap(360);
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        ASSERT_TRUE(shown(meter));
+        for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
+            EXPECT_FALSE(button->isShown() && button->worldRect().overlaps(node(meter).worldRect()))
+                << id << " at " << width;
     }
 }
 
