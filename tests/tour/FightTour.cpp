@@ -26,8 +26,8 @@ protected:
         player.attr.maxNeigong = player.attr.neigong = 40;
         play(player, monsterAt(boss, 210, 20, "monster_gj2_1"), monsterAt(beast, 60, -110),
              aoi::AddDrop{.id = 11, .itemId = "item_Back", .x = -90, .z = -110},
-             aoi::AddCollect{12, "collect_2", aoi::StateBlock::at(330, -40)},
-             aoi::AddTomb{13, "monster_gj2_2", 0, -20, 210, 65});
+             aoi::AddCollect{12, "collect_2", aoi::StateBlock::at(250, -120)},
+             aoi::AddTomb{13, "monster_gj2_2", 0, 60, 100, 65});
         receive(server::skillSelectedTarget{.id = beast});
         wait(2);
     }
