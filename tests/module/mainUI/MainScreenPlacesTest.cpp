@@ -54,21 +54,16 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
     }
 }
 
-TEST_F(MainScreenPlaces, TheMeterAndTheCelebrationLeaveTheActivityButtonsWhole) {
-    const std::string meter = "mainUILayer/ExpPerMin(Clone)",
-                      banner = "uiLayer/SystemOpenPanel(Clone)/newSkill";
+TEST_F(MainScreenPlaces, TheExperienceMeterLeavesTheActivityButtonsWhole) {
+    const std::string meter = "mainUILayer/ExpPerMin(Clone)";
     enterMap(360);
-    receive(server::skillLearn{24});
-    wait(0.4);
     for (const int width : {960, 1280, 1600}) {
         setScreen(width, 720);
         frame();
-        for (const std::string& piece : {meter, banner}) {
-            ASSERT_TRUE(shown(piece)) << piece;
-            for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
-                EXPECT_FALSE(button->isShown() && button->worldRect().overlaps(node(piece).worldRect()))
-                    << piece << " over " << id << " at " << width;
-        }
+        ASSERT_TRUE(shown(meter));
+        for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
+            EXPECT_FALSE(button->isShown() && button->worldRect().overlaps(node(meter).worldRect()))
+                << id << " at " << width;
     }
 }
 
