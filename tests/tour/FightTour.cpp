@@ -41,8 +41,8 @@ protected:
         player.attr.maxNeigong = player.attr.neigong = 40;
         play(player, monsterAt(boss, x + 210, z + 20, "monster_gj2_1"), monsterAt(beast, x + 60, z - 110),
              aoi::AddDrop{.id = 11, .itemId = "item_Back", .x = x - 90, .z = z - 110},
-             aoi::AddCollect{12, "collect_2", aoi::StateBlock::at(x + 330, z - 40)},
-             aoi::AddTomb{13, "monster_gj2_2", 0, x - 20, z + 210, 65});
+             aoi::AddCollect{12, "collect_2", aoi::StateBlock::at(x + 250, z - 120)},
+             aoi::AddTomb{13, "monster_gj2_2", 0, x + 60, z + 100, 65});
         receive(server::skillSelectedTarget{.id = beast});
         wait(2);
     }

@@ -1,6 +1,8 @@
 #include "OnHud.h"
 
+#include "component/UISprite.h"
 #include "engine/ui/Text.h"
+#include "manager/AtlasInfo.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
 #include "manager/ModuleRemindManager.h"
@@ -106,6 +108,62 @@ TEST_F(ActivityBar, GivesItsPlaceToAPlayersHeadWhileThatPlayerIsNear) {
     EventManager::Notify(events::btnActivityHideUI, 1);
     moveToMap(2);
     EXPECT_EQ(buttons(), expanded);
+}
+
+/// Where a frame of the sprite is drawn now.
+Rect drawnRect(const UISprite& sprite) {
+    if (!sprite.frameInfo) return {};
+    const FrameQuad& quad = sprite.frameInfo->quad;
+    return sprite.node().toWorld().bounds({quad.center - quad.size / 2.f, quad.center + quad.size / 2.f});
+}
+
+bool isWithinColumn(const Rect& inner, const Rect& column) {
+    constexpr float rounding = 0.5f;
+    return inner.min.x >= column.min.x - rounding && inner.max.x <= column.max.x + rounding;
+}
+
+TEST_F(ActivityBar, EachLabelAndGlowStaysInItsOwnButtonsColumn) {
+    reachLevel(80);
+    for (const char* button : {"firstCharge", "expRefining", "wonderfulActivities", "jueban"})
+        EventManager::Notify(events::serverControlBtn, std::string(button), 1);
+    receive(server::activityMgrForeshow{.actId = "zskd", .cntDown = 300});
+    receive(server::specialchargeShowInfo{.show = 1, .remainSec = 9000});
+    wait(1.1); // Both countdowns have written their labels.
+    for (const bool isCollapsed : {false, true}) {
+        if (isCollapsed) click(bar + "open");
+        for (const int width : {960, 1280, 1600}) {
+            setScreen(width, 720);
+            frame();
+            std::vector<const Node*> shownButtons;
+            for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
+                if (button->isShown()) shownButtons.push_back(button);
+            if (shown(bar + "yueka")) shownButtons.push_back(&node(bar + "yueka"));
+            ASSERT_GE(shownButtons.size(), isCollapsed ? 3u : 13u);
+
+            const std::string where = fmt::format(" at {}{}", width, isCollapsed ? ", collapsed" : "");
+            for (const Node* button : shownButtons) {
+                const Rect column = button->worldRect();
+                for (const Node* other : shownButtons)
+                    EXPECT_TRUE(other == button || !column.overlaps(other->worldRect()))
+                        << button->name() << " and " << other->name() << where;
+                for (const Text* label : button->getComponentsInChildren<Text>())
+                    if (label->node().isShown() && !label->text().empty())
+                        EXPECT_TRUE(isWithinColumn(label->node().worldRect(), column))
+                            << button->name() << "'s " << label->text() << where;
+                std::vector<UISprite*> glows = button->getComponentsInChildren<UISprite>();
+                std::string mirror = button->path();
+                mirror.replace(mirror.find("btnActivity(Clone)"), std::strlen("btnActivity(Clone)"),
+                               "effect(Clone)");
+                mirror.erase(0, std::strlen("Canvas/"));
+                std::ranges::copy(node(mirror).getComponentsInChildren<UISprite>(),
+                                  std::back_inserter(glows));
+                for (const UISprite* glow : glows)
+                    if (glow->node().isShown())
+                        EXPECT_TRUE(isWithinColumn(drawnRect(*glow), column))
+                            << button->name() << "'s " << glow->res << where;
+            }
+        }
+    }
 }
 
 TEST_F(ActivityBar, ButtonsSendTheirRequests) {

@@ -1,6 +1,10 @@
+#include "engine/ui/Text.h"
+#include "manager/UIManager.h"
 #include "module/huodong/KuangdongtimePanel.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/OnHud.h"
+#include "module/mainUI/btnActivity.h"
+#include "module/nameBar/MonsterNameBar.h"
 
 namespace jade {
 namespace {
@@ -52,6 +56,49 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
                 }
             }
         }
+    }
+}
+
+TEST_F(MainScreenPlaces, TheExperienceMeterLeavesTheActivityButtonsWhole) {
+    const std::string meter = "mainUILayer/ExpPerMin(Clone)";
+    enterMap(360);
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        ASSERT_TRUE(shown(meter));
+        for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
+            EXPECT_FALSE(button->isShown() && button->worldRect().overlaps(node(meter).worldRect()))
+                << id << " at " << width;
+    }
+}
+
+TEST_F(MainScreenPlaces, TheNextFeatureLeavesTheNamesRoundTheHeroInSight) {
+    receive(server::taskList{});
+    reachLevel(75);
+    ObjId id = 100;
+    for (int x = -300; x <= 300; x += 100)
+        for (const int z : {0, 80, 160}) play(monsterAt(id++, x, z, "monster_gj2_1"));
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame(2);
+        ASSERT_TRUE(shown(badge));
+        int names = 0;
+        for (const MonsterNameBar* bar :
+             UIManager::layer(UILayer::barLayer).getComponentsInChildren<MonsterNameBar>()) {
+            const Node& name = bar->find<Node>("Text");
+            if (!name.isShown()) continue;
+            ++names;
+            // The name is centred on the bar and sits on its bottom edge.
+            const Text& text = name.get<Text>();
+            const Rect box = name.worldRect();
+            const float halfWidth = text.preferredWidth() / 2;
+            const Rect drawn{{box.center().x - halfWidth, box.min.y},
+                             {box.center().x + halfWidth, box.min.y + text.preferredHeight()}};
+            EXPECT_FALSE(node(badge).worldRect().overlaps(drawn))
+                << "the name at " << name.worldPosition().x << ", " << name.worldPosition().y << " at "
+                << width;
+        }
+        EXPECT_EQ(names, 21) << width;
     }
 }
 
