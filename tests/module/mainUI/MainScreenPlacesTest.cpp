@@ -32,7 +32,9 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> mustLeaveInSight{
         {offer, {badge, teleport}},
         {oreTracker, {badge, hud + "skill/item", hud + "skill/item2", hud + "skill/bag"}},
-        {killBanner, {badge}},
+        {badge,
+         {hud + "skill/item", hud + "skill/item2", hud + "skill/sRing", hud + "skill/bag",
+          hud + "skill/autoOnHook"}},
     };
     receive(server::taskList{});
     reachLevel(75); // Five levels before a feature, which its badge announces.
