@@ -42,7 +42,7 @@ protected:
         play(player, monsterAt(boss, x + 210, z + 20, "monster_gj2_1"), monsterAt(beast, x + 60, z - 110),
              aoi::AddDrop{.id = 11, .itemId = "item_Back", .x = x - 90, .z = z - 110},
              aoi::AddCollect{12, "collect_2", aoi::StateBlock::at(x + 250, z - 120)},
-             aoi::AddTomb{13, "monster_gj2_2", 0, x + 60, z + 100, 65});
+             aoi::AddTomb{13, "monster_10003", 0, x + 60, z + 100, 65});
         receive(server::skillSelectedTarget{.id = beast});
         wait(2);
     }

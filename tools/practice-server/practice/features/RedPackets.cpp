@@ -33,10 +33,11 @@ Snatcher& today(Role& role) {
     return snatcher;
 }
 
-/// What the regulars have given before anyone came: enough to hold some of the ranks, so that a donor
-/// measures himself against others.
+/// What the regulars have given before anyone came: one reaches each rank but the fourth, which a donor of
+/// 20000 takes, so that he measures himself against others on a ladder without gaps.
 constexpr std::pair<std::string_view, std::int64_t> standingGifts[] = {
-    {"大漠孤烟", 52000}, {"一剑霜寒", 36000}, {"羌笛杨柳", 12000}, {"楼兰小妖", 8800}, {"醉卧沙场", 5200}};
+    {"大漠孤烟", 52000}, {"羌笛杨柳", 43000}, {"一剑霜寒", 36000}, {"楼兰小妖", 12000}, {"飞天舞袖", 9500},
+    {"醉卧沙场", 8800},  {"青衫磊落", 7200},  {"长河落日", 6400},  {"铁马冰河", 5200}};
 
 } // namespace
 
