@@ -1,3 +1,4 @@
+#include "engine/render/ImageTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -89,6 +90,48 @@ TEST_F(PanelsOverTheHud, ACoveredPieceIsCoveredWhole) {
             wait(0.3);
             ASSERT_TRUE(this->shown(shown.window)) << shown.window;
             EXPECT_THAT(cut(shown.window), IsEmpty()) << shown.window << " at " << width;
+        }
+    }
+}
+
+TEST_F(PanelsOverTheHud, AVeiledWindowsCloseButtonAndTitleHideNoWordsOfTheMainScreen) {
+    // Under the veil the main screen is only darkened and may still be read; what the close button and the
+    // title's plate lie over, beyond the frame, is hidden.
+    receive(server::taskList{});
+    struct Case {
+        std::string npcId;
+        std::string window;
+        std::string close;
+    };
+    const std::vector<Case> cases{
+        {"npc_8", "topLayer/TransferNPC(Clone)", "Close"},
+        {"npc_73", "topLayer/kuangdong(Clone)", "close"},
+    };
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        for (const Case& shown : cases) {
+            UIManager::closeAllUI();
+            UIManager::closeTopAllUI();
+            receive(server::taskOpenNpcPanel{shown.npcId});
+            wait(0.3);
+            ASSERT_TRUE(this->shown(shown.window)) << shown.window;
+            const Node& window = node(shown.window);
+            std::vector<Rect> lying{node(shown.window + "/" + shown.close).worldRect()};
+            Rect frame;
+            for (const Image* image : window.getComponentsInChildren<Image>()) {
+                const auto* target = dynamic_cast<const ImageTarget*>(image);
+                if (target && target->url() == "UI/Skin/window_title")
+                    lying.push_back(image->node().worldRect());
+                if (target && target->url() == "UI/Skin/window") frame = image->node().worldRect();
+            }
+            ASSERT_EQ(lying.size(), 2u) << shown.window;
+            std::vector<std::string> hidden;
+            for (const auto& [piece, seen] : drawnPieces(node("mainUILayer")))
+                for (const Rect& over : lying)
+                    if (piece->getComponent<Text>() && seen.overlaps(over) && !holds(frame, seen))
+                        hidden.push_back(piece->name() + " " + piece->get<Text>().text());
+            EXPECT_THAT(hidden, IsEmpty()) << shown.window << " at " << width;
         }
     }
 }

@@ -99,10 +99,16 @@ TEST_F(Calendar, CellsShowTheServersStateAndLeadToTheirPlace) {
     click(calendar + "/page_4");
     EXPECT_EQ(image(calendar + "/page_4"), "UI/Common/equipShiftMask_toggle");
     frame();
-    const Vec2 card = pixelBox(node(cellNamed("在线挂机（高级）", "listArea/list2"))).center(),
-               panel = pixelBox(node(calendar + "/listArea/list2")).center();
-    EXPECT_NEAR(card.x, panel.x, 1) << "a tab of one card holds it in the middle";
-    EXPECT_NEAR(card.y, panel.y, 1);
+    // One map for each step, in order, the cards together in the middle of the panel.
+    Rect cards = pixelBox(node(cellNamed("在线挂机（初级）", "listArea/list2")));
+    for (const char* step : {"在线挂机（中级）", "在线挂机（高级）"}) {
+        const Rect card = pixelBox(node(cellNamed(step, "listArea/list2")));
+        cards = {{std::min(cards.min.x, card.min.x), std::min(cards.min.y, card.min.y)},
+                 {std::max(cards.max.x, card.max.x), std::max(cards.max.y, card.max.y)}};
+    }
+    const Vec2 panel = pixelBox(node(calendar + "/listArea/list2")).center();
+    EXPECT_NEAR(cards.center().x, panel.x, 1);
+    EXPECT_NEAR(cards.center().y, panel.y, 1);
     click(cellNamed("在线挂机（高级）", "listArea/list2") + "/enter");
     EXPECT_THAT(sent(), ElementsAre(request::bossEnterMap{362}));
 
@@ -169,7 +175,7 @@ TEST_F(Calendar, ShippedActivitiesNameRealItemsAndEveryTabHasSome) {
         if (row->showGift.empty()) continue;
         for (const std::string& id : split(row->showGift, ",")) EXPECT_TRUE(excel::Item.contains(id)) << key;
     }
-    EXPECT_EQ(excel::ActivityMgr.size(), 29u);
+    EXPECT_EQ(excel::ActivityMgr.size(), 31u);
     EXPECT_EQ(tabs.size(), 4u);
     for (const auto& [key, tip] : excel::ActivityTip) {
         EXPECT_TRUE(excel::ActivityMgr.contains(key)) << key;

@@ -1,5 +1,6 @@
 #include "engine/text/Markup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "module/chenbatianxia/chenbatianxiaView.h"
 #include "store/TaskManager.h"
 #include "support/InWorld.h"
@@ -29,6 +30,31 @@ TEST_F(KillRanking, TheNpcShowsTheBattleAndSendsThePlayerIn) {
     EXPECT_THAT(sent(), ElementsAre(request::bossEnter{.id = "cbtx", .pos = 1}));
     EXPECT_FALSE(shown(entry));
     EXPECT_EQ(node(entry + "/Content").childCount(), 0) << "the cells went back to the pool";
+}
+
+TEST_F(KillRanking, TheTrackersRewardsCoverNoneOfItsLinesInEitherStage) {
+    enterMap(battleMap);
+    ASSERT_TRUE(shown(tracker));
+    for (const int stage : {1, 2}) {
+        receive(server::cbtxInfo{.secLeft = 30,
+                                 .totalNum = 50,
+                                 .nowNum = 38,
+                                 .killNum = 12,
+                                 .scoreNum = 1200,
+                                 .stage = stage,
+                                 .reviveNum = 3,
+                                 .totalReviveNum = 5});
+        frame();
+        const Node& panel = node(tracker);
+        for (const Node* reward : node(tracker + "/awards").children()) {
+            const Rect cell = pixelBox(*reward);
+            for (const Text* line : panel.getComponentsInChildren<Text>()) {
+                if (!line->node().isShown() || line->text().empty() || line->node().isInside(*reward))
+                    continue;
+                EXPECT_FALSE(cell.overlaps(pixelBox(line->node()))) << line->text() << " in stage " << stage;
+            }
+        }
+    }
 }
 
 TEST_F(KillRanking, TheTrackerCountsTheStageDownOnTheServersClock) {

@@ -51,6 +51,19 @@ TEST_F(Synthesis, OpensOnTheFirstSectionOfTheFirstTabWithTheHerosRecipes) {
     EXPECT_FALSE(shown(recipes + "/#1/txtScoreNum"));
 }
 
+TEST_F(Synthesis, OneSectionAloneReadsAsChosen) {
+    open();
+    for (const int chosen : {2, 1, 1}) { // the last a second tap on the chosen one
+        click(fmt::format("{}/#{}", sections, chosen));
+        frame();
+        for (const int section : {1, 2}) {
+            const std::string path = fmt::format("{}/#{}", sections, section);
+            EXPECT_EQ(node(path).get<Toggle>().isOn(), section == chosen) << section << " of " << chosen;
+            EXPECT_EQ(shown(path + "/Checkmark"), section == chosen) << section << " of " << chosen;
+        }
+    }
+}
+
 TEST_F(Synthesis, OnlyPlainBagPiecesOfTheRangeCountAndExactlyEnoughIsEnough) {
     auto bag = plain("equip_1_1_50", 4);
     bag.push_back({"equip_2_6_50", {}});              // of another class: counts

@@ -1,5 +1,9 @@
 #include "component/UISprite.h"
+#include "engine/ui/Text.h"
+#include "module/mainUI/OnHud.h"
+#include "module/mainUI/btnActivity.h"
 #include "module/mission/DailyMission.h"
+#include "module/nameBar/NameBarBase.h"
 #include "store/TaskManager.h"
 #include "support/InWorld.h"
 
@@ -110,6 +114,38 @@ TEST_F(DailyDungeon, TheLastMinuteIsCountedInLargeFigures) {
     EXPECT_EQ(text(countdown + "/Text"), "2");
     wait(3.1);
     EXPECT_EQ(text(countdown + "/Text"), "0");
+}
+
+/// The hero at the middle of the screen, its name over its head, and the main screen round it.
+class DungeonsLastMinute : public OnHud {
+protected:
+    DungeonsLastMinute() { newcomer.role.lv = 70; }
+};
+
+TEST_F(DungeonsLastMinute, LeavesTheHerosNameAndTheActivityButtonsInSight) {
+    receive(server::fubenKill{.hasKillCnt = 3, .secLeft = 45});
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame(2);
+        ASSERT_TRUE(shown(countdown));
+        const Rect drawn = node(countdown).worldRect();
+        ASSERT_TRUE(hero().nameBar);
+        const Node& bar = hero().nameBar->node();
+        ASSERT_TRUE(bar.isShown());
+        for (const Node* part : bar.children()) {
+            if (!part->isShown()) continue;
+            Rect box = part->worldRect();
+            if (const Text* text = part->getComponent<Text>()) {
+                // A name is centred on its box and sits on its bottom edge.
+                const float halfWidth = text->preferredWidth() / 2;
+                box = {{box.center().x - halfWidth, box.min.y},
+                       {box.center().x + halfWidth, box.min.y + text->preferredHeight()}};
+            }
+            EXPECT_FALSE(drawn.overlaps(box)) << part->name() << " at " << width;
+        }
+        for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
+            EXPECT_FALSE(button->isShown() && button->worldRect().overlaps(drawn)) << id << " at " << width;
+    }
 }
 
 } // namespace

@@ -106,6 +106,23 @@ TEST_F(Siege, TheAttackersBubbleTellsTheHourAndNamesEachGuildAsWritten) {
         EXPECT_FALSE(over.overlaps(pixelBox(node(siege + "/" + button)))) << button << " stays whole";
 }
 
+TEST_F(Siege, TheAttackersBubbleLeavesTheStatuesNamesAndButtonsWhole) {
+    openSiege();
+    receive(
+        server::sbkQueryLord{.timeBegin = 0,
+                             .guildName = "月牙泉",
+                             .list = {leader("一剑霜寒", 10001, 40004, ""), leader("楼兰小妖", 20003, 0, ""),
+                                      leader("羌笛杨柳", 30015, 0, "")}});
+    receive(server::sbkQueryApplyDetail{.timeStampCur = at(12, 0),
+                                        .list = {{.guildNameList = {"玉门镖局", "听雨楼", "烈火堂"}}}});
+    ASSERT_TRUE(shown(bubble));
+    const Rect over = pixelBox(node(bubble));
+    for (int number = 1; number <= 3; ++number)
+        for (const char* part : {"name", "btn1", "btn2"})
+            EXPECT_FALSE(over.overlaps(pixelBox(node(statue(number) + "/" + part))))
+                << "statue " << number << ": " << part;
+}
+
 TEST_F(Siege, TheDialogCountsTokensAndClosesItsDoorOnceApplied) {
     openSiege();
     click(siege + "/applyAttack");
