@@ -293,6 +293,22 @@ TEST_F(PracticeWorld, EventsAndDungeonsTakeThePlayerInAtTheDoorAndNotOntoWhatSta
     }
 }
 
+TEST_F(PracticeWorld, TheMapsThatWindowsLeadToAreEnteredAndAPersonalBossTakesItsScroll) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 80", "item item_fb 1"}) visitor.say(line);
+    run(0.1);
+    // The calendar's online tab, then the boss hub's personal boss.
+    for (const int mapId : {360, 401}) {
+        visitor.ask(request::bossEnterMap{.mapId = mapId});
+        run(1);
+        EXPECT_EQ(visitor.player().zone().mapId, mapId);
+    }
+    EXPECT_EQ(Bag::count(*visitor.role, "item_fb"), 0) << "the scroll that the dungeon took";
+    visitor.ask(request::bossEnterMap{.mapId = 402});
+    run(1);
+    EXPECT_EQ(visitor.player().zone().mapId, 401) << "no scroll left for another";
+}
+
 TEST_F(PracticeWorld, AFlightToAnNpcLandsBesideItWithinTalkingReach) {
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 70");

@@ -6,7 +6,9 @@
 #include "module/battleBoos/BattleBoosTables.h"
 #include "module/mission/FubenTables.h"
 #include "practice/Server.h"
+#include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
+#include "practice/features/DailyDungeons.h"
 #include "practice/features/Levels.h"
 #include "practice/features/People.h"
 #include "practice/features/Travel.h"
@@ -46,6 +48,7 @@ public:
         on<request::bossQueryKill>(&BossHub::killList);
         on<request::bossforeshowWorldBoss>(&BossHub::fieldList);
         on<request::bossforeshowFubenInfo>(&BossHub::personalList);
+        on<request::bossEnterMap>(&BossHub::enterMap);
         on<request::bossQueryVariable>([this](Role& role) { eliteList(role); });
         on<request::bossforeshowSuzerainInfo>(&BossHub::score);
         on<request::bossforeshowUpgradeSuzerain>(&BossHub::promote);
@@ -100,6 +103,21 @@ private:
         for (const auto& [id, row] : excel::Fuben)
             if (row->fubenType == personalBoss) reply.infoList.push_back({id, row->enterCap});
         role.send(reply);
+    }
+
+    /// A personal boss's dungeon, for its scrolls, or a map that a window leads to, such as the calendar's
+    /// online hunting maps.
+    static void enterMap(Role& role, const request::bossEnterMap& request) {
+        const int mapId = static_cast<int>(request.mapId);
+        for (const auto& [id, row] : excel::Fuben) {
+            if (row->fubenType != personalBoss || row->mapId != mapId) continue;
+            require(role.level >= row->lvCap, fmt::format("需要{}级才能挑战", row->lvCap));
+            require(Bag::count(role, row->needItemId) >= row->needCnt, "道具不足");
+            Bag::take(role, row->needItemId, row->needCnt);
+            return DailyDungeons::start(role, id);
+        }
+        World::requireEntry(role, mapId);
+        World::teleport(role, World::zoneOf(mapId));
     }
 
     /// The elites that still live, with the seconds they have left.
