@@ -3,8 +3,42 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "manager/UIManager.h"
+#include "module/DelegateSell/DelegateSellPanel.h"
+#include "module/Mars/MarsView.h"
+#include "module/RechargeFeedback/RechargeFeedback.h"
+#include "module/achievement/AchievementPanel.h"
+#include "module/activity/NewServerActivityPanel.h"
+#include "module/bag/BagPanel.h"
+#include "module/bag/QuickBuy.h"
+#include "module/bag/WarehousePanel.h"
+#include "module/battleBoos/BattleBoosPanel.h"
+#include "module/combination/CombinationPanel.h"
 #include "module/dailyActivity/DailyActivityMiniPanel.h"
+#include "module/dailyActivity/DailyActivityPanel.h"
+#include "module/equipBaptize/EquipBaptizePanel.h"
+#include "module/firstCharge/FirstChargePanel.h"
+#include "module/forging/ForgingPanel.h"
+#include "module/friend/FriendPanel.h"
+#include "module/furnace/FurnacePanel.h"
+#include "module/guild/guildApply/GuildApplyPanel.h"
+#include "module/mail/MailPanel.h"
+#include "module/mainUI/MainUITables.h"
 #include "module/mainUI/OnHud.h"
+#include "module/minMap/MapPanel.h"
+#include "module/offline/OfflinePanel.h"
+#include "module/precious/PreciousPanel.h"
+#include "module/rank/RankPanel.h"
+#include "module/recharge/RechargePanel.h"
+#include "module/rewardHall/RewardHallPanel.h"
+#include "module/rolePanel/RolePanel.h"
+#include "module/shobak/ShobakPanel.h"
+#include "module/shop/ShopPanel.h"
+#include "module/strengthen/StrengthenPanel.h"
+#include "module/systemSet/SystemSetPanel.h"
+#include "module/team/TeamPanel.h"
+#include "module/title/TitlePanel.h"
+#include "module/vip/VipPanel.h"
+#include "module/wing/WingPanel.h"
 #include "store/TaskManager.h"
 
 namespace jade {
@@ -27,10 +61,11 @@ std::vector<std::pair<const Node*, Rect>> drawnPieces(const Node& hudLayer) {
     return pieces;
 }
 
-/// The window's frame: the largest picture it shows.
+/// The window's frame: the largest picture it shows (not the veil of a modal window, which is a plain shade).
 Rect frameOf(const Node& window) {
     Rect frame;
     for (const Image* image : window.getComponentsInChildren<Image>()) {
+        if (!image->sprite()) continue;
         const Rect rect = image->node().worldRect();
         if (rect.size().x * rect.size().y > frame.size().x * frame.size().y) frame = rect;
     }
@@ -51,9 +86,12 @@ protected:
 
     /// The names of the main screen's pieces that the window's frame covers only in part.
     std::vector<std::string> cut(const std::string& window) {
+        return cut(frameOf(node(window)), "mainUILayer");
+    }
+    /// The names of the pieces under `under` (a layer or a piece on it) that `frame` covers only in part.
+    std::vector<std::string> cut(const Rect& frame, const std::string& under) {
         std::vector<std::string> found;
-        const Rect frame = frameOf(node(window));
-        for (const auto& [piece, seen] : drawnPieces(node("mainUILayer")))
+        for (const auto& [piece, seen] : drawnPieces(node(under)))
             if (seen.overlaps(frame) && !holds(frame, seen)) found.push_back(piece->name());
         return found;
     }
@@ -132,6 +170,82 @@ TEST_F(PanelsOverTheHud, AVeiledWindowsCloseButtonAndTitleHideNoWordsOfTheMainSc
                     if (piece->getComponent<Text>() && seen.overlaps(over) && !holds(frame, seen))
                         hidden.push_back(piece->name() + " " + piece->get<Text>().text());
             EXPECT_THAT(hidden, IsEmpty()) << shown.window << " at " << width;
+        }
+    }
+}
+
+/// The mini chat stays where it is when the main screen steps aside, so a window that reaches into its box
+/// covers it whole or stands clear of it: no edge of the chat line or its voice buttons peeks out under the
+/// window.
+TEST_F(PanelsOverTheHud, AWindowThatTheMainScreenStepsAsideForCoversTheMiniChatWholeOrNotAtAll) {
+    struct Opening {
+        std::function<void()> open;
+        bool besideTheBag = false; ///< Shown at the bag's side, which together they cover as one.
+    };
+    const std::map<std::string, Opening> windows{
+        {"RolePanle", {[] { RolePanel::openOnHero(); }}},
+        {"BackpackPanel1", {[] { BagPanel::instance().show(); }}},
+        {"BackpackPanel3", {[] { BagPanel::openWithQuickBuy(); }, true}},
+        {"BackpackPanel4", {[] { BagPanel::openWithWarehouse(); }, true}},
+        {"Forging", {[] { ForgingPanel::instance().show(); }}},
+        {"combination", {[] { CombinationPanel::instance().show(); }}},
+        {"EquipBaptizePanel", {[] { EquipBaptizePanel::instance().show(); }}},
+        {"Wing", {[] { WingPanel::instance().show(); }}},
+        {"MarsView", {[] { MarsView::instance().show(); }}},
+        {"TeamPanel", {[] { TeamPanel::instance().show(); }}},
+        {"FriendPanel", {[] { FriendPanel::instance().show(); }}},
+        {"ApplyGuildPanel", {[] { GuildApplyPanel::instance().show(); }}},
+        {"mail", {[] { MailPanel::instance().show(); }}},
+        {"DelegateSellPanel", {[] { DelegateSellPanel::instance().show(); }}},
+        {"RankPanel", {[] { RankPanel::instance().show(); }}},
+        {"AchievementPanel", {[] { AchievementPanel::instance().show(); }}},
+        {"NewServerActivityPanel", {[] { NewServerActivityPanel::instance().show(); }}},
+        {"FirstCharge", {[] { FirstChargePanel::instance().show(); }}},
+        {"RewardHall", {[] { RewardHallPanel::instance().show(); }}},
+        {"ShopPanel", {[] { ShopPanel::open(); }}},
+        {"BattleBossPanel", {[] { BattleBoosPanel::instance().show(); }}},
+        {"FurnacePanel", {[] { FurnacePanel::instance().show(); }}},
+        {"Offline", {[] { OfflinePanel::instance().show(); }}},
+        {"Precious", {[this] {
+             receive(server::digsRecord{.groupIndex = 1});
+             PreciousPanel::instance().show();
+         }}},
+        {"dailyActivity", {[] { DailyActivityPanel::instance().show(); }}},
+        {"ShobakPanel", {[] { ShobakPanel::instance().show(); }}},
+        {"TitlePanel", {[] { TitlePanel::instance().show(); }}},
+        {"StrengthenPanel", {[] { StrengthenPanel::instance().show(); }}},
+        {"SystemSet", {[] { SystemSetPanel::instance().show(); }}},
+        {"NewVIPPanel", {[] { VipPanel::instance().show(); }}},
+        {"rechargePanel", {[] { RechargePanel::open(); }}},
+        {"RechargeFeedback", {[] { RechargeFeedback::instance().show(); }}},
+        {"Map", {[] { MapPanel::instance().show(); }}},
+    };
+    // Two rows of the table name windows that the client does not have.
+    for (const auto& [key, row] : excel::MainUIsh)
+        if (key != "BackpackPanel2" && key != "VipPanel") EXPECT_TRUE(windows.contains(key)) << key;
+
+    const std::string miniChat = "mainUILayer/miniChatPanel(Clone)";
+    // Each window at every width before the next, for the bag keeps the place that its side panels gave it.
+    for (const auto& [name, opening] : windows) {
+        for (const int width : {960, 1280, 1600}) {
+            setScreen(width, 720);
+            frame();
+            UIManager::closeAllUI();
+            opening.open();
+            wait(0.3);
+            std::string window = "uiLayer/" + name + "(Clone)";
+            if (!shown(window)) window = "topLayer/" + name + "(Clone)"; // a window in front of the others
+            ASSERT_TRUE(shown(window)) << name;
+            ASSERT_TRUE(shown(miniChat));
+            Rect frame = frameOf(node(window));
+            // Edge to edge and as low as the bag, the two cover as one; else the chat line shows between
+            // them.
+            if (opening.besideTheBag) {
+                const Rect bag = frameOf(node("uiLayer/BackpackPanel1(Clone)"));
+                if (bag.max.x + 0.5f >= frame.min.x && std::abs(bag.min.y - frame.min.y) < 0.5f)
+                    frame = {glm::min(frame.min, bag.min), glm::max(frame.max, bag.max)};
+            }
+            EXPECT_THAT(cut(frame, miniChat), IsEmpty()) << name << " at " << width;
         }
     }
 }
