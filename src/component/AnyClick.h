@@ -11,10 +11,11 @@ public:
     static constexpr auto uiPath = "UI/Prefab/Common/AnyClick";
 
     void setClickCallback(Callback<> callback) { anyClickCallback_ = std::move(callback); }
+    /// Calls back as a click would, and steps aside.
+    void onAnyClick();
 
 private:
     void Awake() override;
-    void onAnyClick();
 
     Callback<> anyClickCallback_;
 };

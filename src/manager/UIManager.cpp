@@ -86,6 +86,10 @@ void UIManager::closeAnyClick() {
     catcher.setClickCallback({});
 }
 
+void UIManager::releaseAnyClick() {
+    if (AnyClick& catcher = *instance().anyClick_; catcher.GetActive()) catcher.onAnyClick();
+}
+
 void UIManager::showLightByValue(int light) {
     if (light < 0 || light > 2) return;
     Node& circle = *instance().lightNode_;
@@ -104,8 +108,9 @@ void UIManager::bossDeath() {
 }
 
 void UIManager::closeAllUI() {
-    // A catcher that waits to close a popup of a window goes with the window.
-    closeAnyClick();
+    // A catcher that waits to close a popup of a window goes with the window, and so does that popup: a help
+    // bubble on the top layer would stay on the bare main screen, with nothing left to close it.
+    releaseAnyClick();
     AudioManager::setAllowPlayUI(false);
     closeChildrenOf(layer(UILayer::mainUILayer));
     closeChildrenOf(layer(UILayer::uiLayer));
@@ -113,7 +118,7 @@ void UIManager::closeAllUI() {
 }
 
 void UIManager::closeTopAllUI() {
-    closeAnyClick();
+    releaseAnyClick();
     closeChildrenOf(layer(UILayer::topLayer));
 }
 

@@ -38,7 +38,8 @@ public:
     static void bossDeath();
 
     /// Closes what is on the HUD and window layers, in silence, and the screen-wide click catcher that a
-    /// popup of theirs may be waiting on.
+    /// popup of theirs may be waiting on, which the catcher's callback closes as if the screen had been
+    /// tapped.
     static void closeAllUI();
     /// The same for the top layer.
     static void closeTopAllUI();
@@ -52,6 +53,8 @@ private:
     std::array<Ref<Node>, 8> layers_;
     Ref<Node> lightNode_;
     Ref<AnyClick> anyClick_;
+
+    static void releaseAnyClick();
 };
 
 } // namespace jade

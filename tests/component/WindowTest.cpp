@@ -135,15 +135,17 @@ TEST_F(Windows, TheClickCatcherTakesOneClickForItsLatestCaller) {
     EXPECT_EQ(heard, "b");
 }
 
+// The catcher's caller closes its popup then, as at a click.
 TEST_F(Windows, TheClickCatcherGoesWhenTheWindowsAreClosed) {
     for (const auto close : {&UIManager::closeAllUI, &UIManager::closeTopAllUI}) {
         First::instance().show();
-        bool heard = false;
-        UIManager::startAnyClick([&] { heard = true; });
+        int heard = 0;
+        UIManager::startAnyClick([&] { ++heard; });
         close();
+        EXPECT_EQ(heard, 1);
         First::instance().show();
         click("**/First(Clone)");
-        EXPECT_FALSE(heard);
+        EXPECT_EQ(heard, 1);
     }
 }
 

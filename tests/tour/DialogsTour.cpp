@@ -1,8 +1,8 @@
 #include "module/common/CommonTip.h"
-#include "module/common/TipDecPanel.h"
 #include "module/gm/GmPanel.h"
 #include "module/shop/TradePaths.h"
 #include "module/shop/TradeRoads.h"
+#include "store/PlayerManager.h"
 #include "tour/Tour.h"
 
 namespace jade {
@@ -29,6 +29,13 @@ TEST_F(Tour, SharedDialogs) {
     type(input + "/Input", "玉门关外客");
     visit("text-input", input);
     click(input + "/cancel");
+    PlayerManager::setVipLv(3); // Recycling from the bag is a VIP's.
+    click(paths::bag + "/recovery");
+    settle();
+    click(paths::recycling + "/help");
+    visit("help-bubble", "topLayer/TipDecPanel(Clone)");
+    tap(centerOf(paths::recycling + "/container1/Close")); // It only closes the bubble.
+    click(paths::recycling + "/container1/Close");
     click(paths::bag + "/Close");
 
     CommonTip::instance().setText(
@@ -36,9 +43,6 @@ TEST_F(Tour, SharedDialogs) {
     CommonTip::instance().show();
     visit("text-popup", popup);
     click(popup);
-
-    TipDecPanel::instance().viewConfigDec("ReceiveEquip", node("**/MainUI(Clone)/rightTop/strengthen"));
-    visit("help-bubble", "topLayer/TipDecPanel(Clone)");
 }
 
 TEST_F(Tour, Toasts) {

@@ -58,6 +58,11 @@ TEST_F(Popups, TheHelpBubbleClosesAtTheNextClickOrInAClosePass) {
     click("**/corner");
     EXPECT_FALSE(shown("topLayer/TipDecPanel(Clone)"));
     EXPECT_EQ(clicks, 1);
+
+    // A scene entry or a talk to an NPC closes the window that opened it, and the bubble goes with it.
+    TipDecPanel::instance().viewConfigDec("guildBoss", node("**/middle"));
+    UIManager::closeAllUI();
+    EXPECT_FALSE(shown("topLayer/TipDecPanel(Clone)"));
 }
 
 TEST_F(Popups, AnAppendedListenerHearsClicksAndTogglesGoingOn) {
