@@ -1,3 +1,5 @@
+#include "engine/nodes/Stage.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ImageTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,6 +14,7 @@
 #include "module/bag/QuickBuy.h"
 #include "module/bag/WarehousePanel.h"
 #include "module/battleBoos/BattleBoosPanel.h"
+#include "module/blacksmith/BlacksmithPanel.h"
 #include "module/combination/CombinationPanel.h"
 #include "module/dailyActivity/DailyActivityMiniPanel.h"
 #include "module/dailyActivity/DailyActivityPanel.h"
@@ -247,6 +250,54 @@ TEST_F(PanelsOverTheHud, AWindowThatTheMainScreenStepsAsideForCoversTheMiniChatW
             }
             EXPECT_THAT(cut(frame, miniChat), IsEmpty()) << name << " at " << width;
         }
+    }
+}
+
+int brightness(std::uint32_t pixel) {
+    return int(pixel >> 16 & 0xff) + int(pixel >> 8 & 0xff) + int(pixel & 0xff);
+}
+
+/// The shade of a window that fills the screen: a plain picture that darkens nearly all of what is behind.
+Node& deepShadeOf(Node& window) {
+    for (Image* image : window.getComponentsInChildren<Image>())
+        if (!image->sprite() && image->getColor().a > 0.85f && image->node().parent() == &window)
+            return image->node();
+    throw std::runtime_error("no deep shade in " + window.name());
+}
+
+TEST_F(PanelsOverTheHud, AWindowThatFillsTheScreenShadesTheMainScreenDeeplyButNotItsCompanion) {
+    // What the window's edges cut of the main screen would otherwise read as part of the window.
+    struct Case {
+        std::function<void()> open;
+        std::string window;
+        std::string companion; ///< Shown beside it, in front of the shade; empty for none.
+    };
+    const std::vector<Case> cases{
+        {[] { BlacksmithPanel::instance().show(); }, "uiLayer/BlacksmithPanel(Clone)", ""},
+        {[] { BagPanel::openWithWarehouse(); }, "uiLayer/BackpackPanel1(Clone)",
+         "uiLayer/BackpackPanel4(Clone)"},
+        {[] { BagPanel::openWithQuickBuy(); }, "uiLayer/BackpackPanel1(Clone)",
+         "uiLayer/BackpackPanel3(Clone)"},
+    };
+    setScreen(1280, 720);
+    for (const Case& shown : cases) {
+        UIManager::closeAllUI();
+        shown.open();
+        wait(0.3);
+        ASSERT_TRUE(this->shown(shown.window)) << shown.window;
+        Node& shade = deepShadeOf(node(shown.window));
+        const Bitmap shaded = picture();
+        shade.SetActive(false);
+        const Bitmap bare = picture();
+        shade.SetActive(true);
+
+        constexpr int x = 20, y = 700; // the joystick's corner of the main screen, beside every window
+        EXPECT_LE(brightness(shaded.at(x, y)) * 100, brightness(bare.at(x, y)) * 15) << shown.window;
+        if (shown.companion.empty()) continue;
+        const Rect place = node(shown.companion).worldRect();
+        const Vec2 centre = Stage::instance().toPixels(place.center());
+        const auto [cx, cy] = std::pair(int(centre.x), int(centre.y));
+        EXPECT_EQ(shaded.at(cx, cy), bare.at(cx, cy)) << shown.companion << " lies under the shade";
     }
 }
 
