@@ -15,6 +15,7 @@
 #include "module/bag/WarehousePanel.h"
 #include "module/battleBoos/BattleBoosPanel.h"
 #include "module/blacksmith/BlacksmithPanel.h"
+#include "module/buff/BuffTip.h"
 #include "module/combination/CombinationPanel.h"
 #include "module/dailyActivity/DailyActivityMiniPanel.h"
 #include "module/dailyActivity/DailyActivityPanel.h"
@@ -250,6 +251,21 @@ TEST_F(PanelsOverTheHud, AWindowThatTheMainScreenStepsAsideForCoversTheMiniChatW
             }
             EXPECT_THAT(cut(frame, miniChat), IsEmpty()) << name << " at " << width;
         }
+    }
+}
+
+TEST_F(PanelsOverTheHud, TheBuffListCoversTheTrackerWholeAndLeavesTheBuffIconsAndTheNoticesWhole) {
+    receive(server::taskList{});
+    receive(server::buffQuery{.list = {{302, 28}, {304, 29}, {305, 4000}}});
+    wait(1);
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        click(hud + "heroHead/icons/icon");
+        ASSERT_TRUE(shown("topLayer/BuffTip(Clone)/background"));
+        EXPECT_THAT(cut(frameOf(node("topLayer/BuffTip(Clone)/background")), "mainUILayer"), IsEmpty())
+            << "at " << width;
+        BuffTip::hide();
     }
 }
 
