@@ -139,12 +139,22 @@ TEST_F(TablesAgree, AnItemCostsTheSameWhereverItIsSold) {
                 problems.push_back(fmt::format("Shop[{}] sells {} for {}, the month cards ask {}", key, id,
                                                row->price(), card->gold));
     }
-    // The mystery shop's offer is a saving, also where it is paid in bound gold, which is worth no more.
+    // The mystery shop's offer is a saving, also where it is paid in bound gold, which is worth no more; and
+    // the price that it strikes is the shop's for as many.
+    std::map<std::string, std::pair<std::int64_t, int>> shopsGoldPrice; // the first lot: its price and count
+    for (const auto& [key, row] : excel::Shop)
+        if (row->moneyType == "gold") shopsGoldPrice.try_emplace(row->itemId, row->original, row->num);
     for (const auto& [key, row] : excel::marketAct::MysteryShop) {
         const bool isGoldOrLess = row->newcurrency == "item_gold" || row->newcurrency == "item_bindgold";
         if (row->currency == "item_gold" && isGoldOrLess && row->price > row->oldPrice)
             problems.push_back(fmt::format("marketAct/MysteryShop[{}] strikes {} for {} {}", key,
                                            row->oldPrice, row->price, row->newcurrency));
+        const auto inShop = shopsGoldPrice.find(row->itemId);
+        if (row->currency == "item_gold" && inShop != shopsGoldPrice.end() &&
+            row->oldPrice * inShop->second.second != inShop->second.first * row->cnt)
+            problems.push_back(fmt::format(
+                "marketAct/MysteryShop[{}] strikes {} x{} at {}, the shop sells {} for {}", key, row->itemId,
+                row->cnt, row->oldPrice, inShop->second.second, inShop->second.first));
     }
     EXPECT_THAT(problems, IsEmpty());
 }

@@ -7,6 +7,8 @@
 #include "support/OnPracticeServer.h"
 #include "wire/Msg.h"
 
+#include <fmt/format.h>
+
 namespace jade {
 namespace {
 
@@ -97,6 +99,28 @@ TEST_F(HostedPagesInPlay, TheMysteryShopSellsAndRefreshes) {
     settle();
     EXPECT_EQ(PlayerManager::player().gold, before - 200);
     EXPECT_EQ(MysteriousShop::instance().cells(), 6u);
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(HostedPagesInPlay, EveryRankedPlayerReachesWhatTheRulesAskOfTheirPlace) {
+    topUp30(); // far below what any place asks
+    const std::pair<std::string, const Table<int, TopRankRow>*> rankings[] = {
+        {"chargeRank", &excel::marketAct::ChargeRank},
+        {"consumeRank", &excel::marketAct::ConsumeRank},
+        {"digsRank", &excel::marketAct::DigsRank}};
+    for (const auto& [id, places] : rankings) {
+        openPage(id);
+        int ranked = 0;
+        for (const auto& [place, row] : *places) {
+            const std::string cost = text(fmt::format("{}/ranks/Content/{}/cost", window, place));
+            if (cost.empty()) continue;
+            ++ranked;
+            EXPECT_GE(std::stoll(cost.substr(cost.find_first_of("0123456789"))), row->base_num)
+                << id << " " << place << ": " << cost;
+        }
+        EXPECT_GT(ranked, 0) << id << ": some regulars have reached a place";
+        EXPECT_EQ(text(window + "/myRank/rank"), "我的排名：<color=#00ff00>未上榜</color>") << id;
+    }
     EXPECT_THAT(errors(), IsEmpty());
 }
 

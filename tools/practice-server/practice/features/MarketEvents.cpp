@@ -1,6 +1,7 @@
 #include "common/Drop.h"
 #include "engine/core/Random.h"
 #include "module/RechargeFeedback/MarketActTables.h"
+#include "practice/Boards.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/People.h"
@@ -644,41 +645,48 @@ private:
         });
     }
 
+    /// What the rankings count of a role; a regular's are made up.
+    static std::int64_t toppedUp(Role& role) {
+        return People::isRegular(role) ? Boards::madeUpAmount(role, 3) : deedsOf(role).toppedUp;
+    }
+    static std::int64_t spent(Role& role) {
+        return People::isRegular(role) ? Boards::madeUpAmount(role, 4) : deedsOf(role).spent;
+    }
+    static std::int64_t digs(Role& role) {
+        constexpr std::int64_t goldADig = 200;
+        return People::isRegular(role) ? Boards::madeUpAmount(role, 5) / goldADig : deedsOf(role).digs;
+    }
+
     void rankings() {
-        const auto board = [](Role& role, auto amount, std::int64_t& selfRank) {
-            std::vector<Role*> roles = People::all();
-            std::ranges::stable_sort(roles, std::greater{}, [&](Role* each) { return amount(*each); });
-            std::vector<RankEntry> list;
-            for (Role* each : roles) {
-                if (list.size() == excel::marketAct::ChargeRank.size() || amount(*each) == 0) break;
-                list.push_back({.index = static_cast<int>(list.size() + 1),
-                                .name = each->name,
-                                .uid = each->id,
-                                .num = amount(*each)});
-                if (each == &role) selfRank = std::ssize(list);
-            }
-            return list;
+        // The regulars race too, each with made-up amounts, and a place goes only to who reaches what it
+        // asks.
+        const auto board = [](Role& role, const Table<int, TopRankRow>& places, auto amount,
+                              std::int64_t& selfRank) {
+            const auto asked = [&places](int place) {
+                const auto row = places.find(place);
+                return row ? row->base_num : 0;
+            };
+            std::vector<std::pair<std::int64_t, Role*>> scored;
+            for (Role* each : People::all()) scored.push_back({amount(*each), each});
+            return Boards::place(std::move(scored), static_cast<int>(places.size()), asked, role, selfRank);
         };
         on<request::chargeRankActInfo>([this, board](Role& role) {
             server::chargeRankActInfo info{.charge_num = deedsOf(role).toppedUp, .remainSec = secondsLeft()};
-            info.list = board(
-                role, [](Role& each) { return deedsOf(each).toppedUp; }, info.selfRank);
+            info.list = board(role, excel::marketAct::ChargeRank, toppedUp, info.selfRank);
             info.taken = deedsOf(role).placesTaken.contains("chargeRank");
             info.calculated = secondsLeft() < daySeconds;
             role.send(info);
         });
         on<request::consumeRankActInfo>([this, board](Role& role) {
             server::consumeRankActInfo info{.consume_num = deedsOf(role).spent, .remainSec = secondsLeft()};
-            info.list = board(
-                role, [](Role& each) { return deedsOf(each).spent; }, info.selfRank);
+            info.list = board(role, excel::marketAct::ConsumeRank, spent, info.selfRank);
             info.taken = deedsOf(role).placesTaken.contains("consumeRank");
             info.calculated = secondsLeft() < daySeconds;
             role.send(info);
         });
         on<request::digsRankActInfo>([this, board](Role& role) {
             server::digsRankActInfo info{.digsNum = deedsOf(role).digs, .remainSec = secondsLeft()};
-            info.list = board(
-                role, [](Role& each) { return deedsOf(each).digs; }, info.selfRank);
+            info.list = board(role, excel::marketAct::DigsRank, digs, info.selfRank);
             info.taken = deedsOf(role).placesTaken.contains("digsRank");
             info.calculated = secondsLeft() < daySeconds;
             role.send(info);
@@ -689,26 +697,20 @@ private:
                                              std::int64_t (*amount)(Role&), std::int64_t index) {
             require(open_.contains(event) && secondsLeft() < daySeconds, "活动尚未结算");
             std::int64_t selfRank = 0;
-            board(role, amount, selfRank);
+            board(role, places, amount, selfRank);
             require(selfRank > 0 && selfRank == index, "未上榜");
             require(deedsOf(role).placesTaken.insert(std::string(event)).second, "已领取");
             give(role, places.at(static_cast<int>(index))->gift_bag);
         };
         on<request::chargeRankTakeReward>([takePlace](Role& role, const request::chargeRankTakeReward& get) {
-            takePlace(
-                role, "chargeRank", excel::marketAct::ChargeRank,
-                [](Role& each) { return deedsOf(each).toppedUp; }, get.index);
+            takePlace(role, "chargeRank", excel::marketAct::ChargeRank, toppedUp, get.index);
         });
         on<request::consumeRankTakeReward>(
             [takePlace](Role& role, const request::consumeRankTakeReward& get) {
-                takePlace(
-                    role, "consumeRank", excel::marketAct::ConsumeRank,
-                    [](Role& each) { return deedsOf(each).spent; }, get.index);
+                takePlace(role, "consumeRank", excel::marketAct::ConsumeRank, spent, get.index);
             });
         on<request::digsRankTakeReward>([takePlace](Role& role, const request::digsRankTakeReward& get) {
-            takePlace(
-                role, "digsRank", excel::marketAct::DigsRank, [](Role& each) { return deedsOf(each).digs; },
-                get.index);
+            takePlace(role, "digsRank", excel::marketAct::DigsRank, digs, get.index);
         });
     }
 

@@ -1,4 +1,5 @@
 #include "practice/features/ServerActivities.h"
+#include "practice/Boards.h"
 
 #include "common/Drop.h"
 
@@ -160,13 +161,7 @@ std::vector<ServerActRankEntry> rankList(std::string_view race) {
     return list;
 }
 
-/// The made-up players' top-ups and spending, from their levels: the highest of them above what a place asks.
-std::int64_t madeUpAmount(const Role& regular, int ranking) {
-    return (regular.level * 23110 + ranking * 9770) % 400000 + 30000;
-}
-
-/// The board: a place goes to the highest amount that reaches what the place asks, so that a place that
-/// nobody reaches stays empty and the places below it go on.
+/// The board of a merged server's top-up or spending.
 std::vector<RankEntry> topList(std::string_view ranking, Role& self, std::int64_t& selfRank) {
     const bool isCharge = ranking == "chargeTop";
     const auto& places = isCharge ? tables().ChargeTop : tables().ConsumeTop;
@@ -177,24 +172,12 @@ std::vector<RankEntry> topList(std::string_view ranking, Role& self, std::int64_
         return least;
     };
     std::vector<std::pair<std::int64_t, Role*>> scored;
-    for (Role* role : People::all()) {
-        const std::int64_t amount = People::isRegular(*role) ? madeUpAmount(*role, isCharge ? 1 : 2)
-                                    : isCharge               ? deedsOf(*role).toppedUp
-                                                             : deedsOf(*role).spent;
-        if (amount > 0) scored.push_back({amount, role});
-    }
-    std::ranges::stable_sort(scored, std::greater{}, [](const auto& each) { return each.first; });
-    std::vector<RankEntry> list;
-    selfRank = 0;
-    int place = 1;
-    for (const auto& [amount, role] : scored) {
-        while (place <= static_cast<int>(rankPlaces) && amount < asked(place)) ++place;
-        if (place > static_cast<int>(rankPlaces)) break;
-        list.push_back({.index = place, .name = role->name, .uid = role->id, .num = amount});
-        if (role == &self) selfRank = place;
-        ++place;
-    }
-    return list;
+    for (Role* role : People::all())
+        scored.push_back({People::isRegular(*role) ? Boards::madeUpAmount(*role, isCharge ? 1 : 2)
+                          : isCharge               ? deedsOf(*role).toppedUp
+                                                   : deedsOf(*role).spent,
+                          role});
+    return Boards::place(std::move(scored), static_cast<int>(rankPlaces), asked, self, selfRank);
 }
 
 bool isSettled(std::string_view keyEnum) {
