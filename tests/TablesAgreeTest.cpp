@@ -2,6 +2,7 @@
 // appears in the shop and in the window that sells the same thing, a text names a place, an item or a boss.
 // These tests hold the tables to each other, so that a window never shows two answers to one question.
 #include "common/CreatureTables.h"
+#include "common/MapModule.h"
 #include "common/RewardTables.h"
 #include "common/SceneTables.h"
 #include "common/SkillTables.h"
@@ -409,6 +410,18 @@ TEST_F(TablesAgree, TextsNameOnlyWhatTheWorldHolds) {
             problems.insert(problems.end(), found.begin(), found.end());
         }
     });
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(TablesAgree, TheHeroArrivesOnOpenGroundWhereItFightsOnItsOwn) {
+    // An event's or a dungeon's map is there to fight on: the position line says so from the first step.
+    for (const auto& [id, scene] : excel::Scene) {
+        if (!scene->isAutoBattle || !scene->canPK) continue;
+        const MapModule& map = MapModule::load(scene->mapFile);
+        if (const MapArrival* arrival = map.findArrival("1");
+            arrival && map.mark().isSafe(arrival->x, arrival->y))
+            problems.push_back(fmt::format("Scene[{}] {} starts in a safe zone", id, scene->name));
+    }
     EXPECT_THAT(problems, IsEmpty());
 }
 

@@ -27,13 +27,15 @@ TEST_F(Tour, ActivityBar) {
 
 TEST_F(Tour, Map) {
     const std::string map = "uiLayer/Map(Clone)";
-    for (const std::string id : {"2", "11", "21"}) {
-        console("map " + id);
+    // Each tap lands where its pin and label hide none of the map's own.
+    const std::tuple<const char*, int, int> taps[]{{"2", 960, -960}, {"11", -600, 400}, {"21", -600, 400}};
+    for (const auto& [id, x, z] : taps) {
+        console(fmt::format("map {}", id));
         wait(2);
         click("**/openMapBtn");
-        tap(node(map + "/mask/minMap").worldPosition() + MapPicture::instance().pointOf(-600, 400));
+        tap(node(map + "/mask/minMap").worldPosition() + MapPicture::instance().pointOf(x, z));
         wait(0.5);
-        visit("map-" + id, map);
+        visit(fmt::format("map-{}", id), map);
     }
 }
 

@@ -44,26 +44,10 @@
 #include "module/vip/VipPanel.h"
 #include "module/wing/WingPanel.h"
 #include "store/TaskManager.h"
+#include "support/DrawnPieces.h"
 
 namespace jade {
 namespace {
-
-/// What of the main screen is drawn where it may be seen: pictures, texts and figures, cut by the masks above
-/// them.
-std::vector<std::pair<const Node*, Rect>> drawnPieces(const Node& hudLayer) {
-    std::vector<std::pair<const Node*, Rect>> pieces;
-    for (const Graphic* graphic : hudLayer.getComponentsInChildren<Graphic>()) {
-        const Node& node = graphic->node();
-        if (graphic->getColor().a == 0) continue;
-        if (const auto* image = dynamic_cast<const Image*>(graphic); image && !image->sprite()) continue;
-        if (const auto* text = dynamic_cast<const Text*>(graphic); text && text->text().empty()) continue;
-        Rect seen = node.worldRect();
-        for (const Node* above = node.parent(); above; above = above->parent())
-            if (above->getComponent<Mask>()) seen = seen.intersection(above->worldRect());
-        if (!seen.empty()) pieces.emplace_back(&node, seen);
-    }
-    return pieces;
-}
 
 /// The window's frame: the largest picture it shows (not the veil of a modal window, which is a plain shade).
 Rect frameOf(const Node& window) {
