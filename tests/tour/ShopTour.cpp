@@ -10,7 +10,8 @@ namespace {
 using namespace paths;
 
 TEST_F(Tour, Shop) {
-    for (const char* line : {"gold 23800", "bindmoney 4000000000"}) console(line);
+    // Enough gold for the 250 siege tokens that the buy dialog totals below.
+    for (const char* line : {"gold 150000", "bindmoney 4000000000"}) console(line);
     roads::openShop(*this);
     for (const std::string tab : {"bindGold", "limitGift", "props"}) {
         click(shop + "/leftBtn/" + tab);
