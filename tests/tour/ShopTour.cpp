@@ -60,6 +60,12 @@ TEST_F(Tour, Market) {
     visit("market-filter", auction + "/pullMenu/leftMenu");
     click(auction + "/pullMenu/close");
 
+    // The sword goes up first, at the price that the market asks for one, so that the player's own listings
+    // show a piece with its level beside the feathers.
+    roads::priceForSale(*this, "equip_1_1_60", {3, 0, 0});
+    click(sale + "/keyboard/confirm");
+    click(sale + "/putaway");
+    settle();
     roads::priceForSale(*this, "item_ym", {1, 8});
     visit("market-keypad", sale + "/keyboard");
     click(sale + "/keyboard/confirm");
@@ -69,9 +75,11 @@ TEST_F(Tour, Market) {
     settle();
     visit("market-own", market);
 
-    click(listing(ownListings, 1) + "/getBack");
-    click(question + "/confirm");
-    settle();
+    for (int listed = 2; listed > 0; --listed) {
+        click(listing(ownListings, 1) + "/getBack");
+        click(question + "/confirm");
+        settle();
+    }
     EXPECT_TRUE(shown(ownListings + "/empty"));
 }
 
