@@ -1,5 +1,3 @@
-#include "module/shop/ShopModel.h"
-#include "module/shop/ShortcutBuy.h"
 #include "module/shop/TradePaths.h"
 #include "module/shop/TradeRoads.h"
 #include "tour/Tour.h"
@@ -28,7 +26,14 @@ TEST_F(Tour, Shop) {
     click(bag + "/Store");
     visit("quick-buy", quickBuy);
     click(bag + "/Close");
-    ShortcutBuy::toggle(ShopModel::SHOP_SOUL_BEAD, {337, -14}, build("<Node/>"));
+
+    // The furnace's buy button opens the popup beside it, for the soul beads' page.
+    const std::string furnace = "uiLayer/FurnacePanel(Clone)";
+    console("lv 80");
+    wait(1);
+    click("**/MainUIFunc(Clone)/left/godFurnace/btnGodFurnace");
+    click(furnace + "/SoulBead");
+    click(furnace + "/Buy");
     visit("quick-buy-popup", popup);
 }
 
