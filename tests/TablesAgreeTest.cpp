@@ -282,6 +282,29 @@ TEST_F(TablesAgree, EveryForgeOfASpecialRingShowsInItsNameAndItsPower) {
     EXPECT_THAT(problems, IsEmpty());
 }
 
+TEST_F(TablesAgree, ARingsMaterialsAreNotOfTheColourOfLack) {
+    // The ring list writes each cost in the colour of its material, beside counts that the forge writes in
+    // red when they fall short: a red material would read as lacking, even where it costs nothing.
+    std::set<std::string> red;
+    for (const auto* table : {&excel::Mabi, &excel::Huti, &excel::Fuhuo})
+        for (const auto& [id, step] : *table)
+            for (const std::string& material : {step->consume_id1, step->consume_id2})
+                if (const auto item = excel::Item.find(material); item && item->quality == QUALITY_RED)
+                    red.insert(material);
+    EXPECT_THAT(red, IsEmpty());
+}
+
+TEST_F(TablesAgree, AMonthCardItemLastsAsLongAsItsCard) {
+    for (const auto& [id, item] : excel::Item) {
+        if (item->clickClosure.size() < 2 || item->clickClosure[0] != Literal("monthCard")) continue;
+        const auto card = excel::monthCard.at(static_cast<int>(item->clickClosure[1].integer()));
+        if (item->description.find(fmt::format("{}天", card->validTime)) == std::string::npos)
+            problems.push_back(fmt::format("Item[{}] says {}, its card lasts {} days", id, item->description,
+                                           card->validTime));
+    }
+    EXPECT_THAT(problems, IsEmpty());
+}
+
 TEST_F(TablesAgree, AHandbookBossBearsItsMonstersName) {
     for (const auto& [id, entry] : excel::handbook) {
         const auto monster = excel::Monster.find(entry->bossid);
@@ -340,8 +363,8 @@ TEST_F(TablesAgree, AGiftPackSaysWhatItHolds) {
 }
 
 TEST_F(TablesAgree, TextsNameOnlyWhatTheWorldHolds) {
-    // The world's proper names: its places, people, monsters, activities and items. A text that writes one of
-    // the longer ones with a character changed names something that is not there.
+    // The world's proper names: its places, people, monsters, what can be gathered, activities and items. A
+    // text that writes one of the longer ones with a character changed names something that is not there.
     std::unordered_set<std::u32string> known;
     const auto add = [&known](const std::string& name) {
         known.insert(unicode::decode(withoutMarkup(name)));
@@ -349,6 +372,7 @@ TEST_F(TablesAgree, TextsNameOnlyWhatTheWorldHolds) {
     for (const auto& [id, row] : excel::Scene) add(row->name);
     for (const auto& [id, row] : excel::Npc) add(row->name);
     for (const auto& [id, row] : excel::Monster) add(row->name);
+    for (const auto& [id, row] : excel::Collect) add(row->name);
     for (const auto& [id, row] : excel::ActivityMgr) add(row->name);
     for (const auto& [id, row] : excel::Item) add(row->name);
     for (const auto& [id, row] : excel::equipItem) add(row->name);

@@ -47,6 +47,9 @@ TEST_F(Tour, Bag) {
 
 // The character window is the road to these two.
 TEST_F(Tour, WornSuit) {
+    // The helm asks for six rebirths, so the hero who wears it has them.
+    console("lv 85");
+    receive(server::zhuanshengQuery{.zhuan = 6});
     wait(2);
     const EquipSlot helmet{"equip_1_2_1106", AREA_HELMET, 1, 1, {.strengLv = 7, .ghostLv = 3}};
     receive(server::equipList{{helmet}});

@@ -1,5 +1,3 @@
-#include "module/shop/ShopModel.h"
-#include "module/shop/ShortcutBuy.h"
 #include "module/shop/TradePaths.h"
 #include "module/shop/TradeRoads.h"
 #include "tour/Tour.h"
@@ -10,7 +8,8 @@ namespace {
 using namespace paths;
 
 TEST_F(Tour, Shop) {
-    for (const char* line : {"gold 23800", "bindmoney 4000000000"}) console(line);
+    // Enough gold for the 250 siege tokens that the buy dialog totals below.
+    for (const char* line : {"gold 150000", "bindmoney 4000000000"}) console(line);
     roads::openShop(*this);
     for (const std::string tab : {"bindGold", "limitGift", "props"}) {
         click(shop + "/leftBtn/" + tab);
@@ -27,7 +26,14 @@ TEST_F(Tour, Shop) {
     click(bag + "/Store");
     visit("quick-buy", quickBuy);
     click(bag + "/Close");
-    ShortcutBuy::toggle(ShopModel::SHOP_SOUL_BEAD, {337, -14}, build("<Node/>"));
+
+    // The furnace's buy button opens the popup beside it, for the soul beads' page.
+    const std::string furnace = "uiLayer/FurnacePanel(Clone)";
+    console("lv 80");
+    wait(1);
+    click("**/MainUIFunc(Clone)/left/godFurnace/btnGodFurnace");
+    click(furnace + "/SoulBead");
+    click(furnace + "/Buy");
     visit("quick-buy-popup", popup);
 }
 
@@ -59,6 +65,12 @@ TEST_F(Tour, Market) {
     visit("market-filter", auction + "/pullMenu/leftMenu");
     click(auction + "/pullMenu/close");
 
+    // The sword goes up first, at the price that the market asks for one, so that the player's own listings
+    // show a piece with its level beside the feathers.
+    roads::priceForSale(*this, "equip_1_1_60", {3, 0, 0});
+    click(sale + "/keyboard/confirm");
+    click(sale + "/putaway");
+    settle();
     roads::priceForSale(*this, "item_ym", {1, 8});
     visit("market-keypad", sale + "/keyboard");
     click(sale + "/keyboard/confirm");
@@ -68,9 +80,11 @@ TEST_F(Tour, Market) {
     settle();
     visit("market-own", market);
 
-    click(listing(ownListings, 1) + "/getBack");
-    click(question + "/confirm");
-    settle();
+    for (int listed = 2; listed > 0; --listed) {
+        click(listing(ownListings, 1) + "/getBack");
+        click(question + "/confirm");
+        settle();
+    }
     EXPECT_TRUE(shown(ownListings + "/empty"));
 }
 

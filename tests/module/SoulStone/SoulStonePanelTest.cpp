@@ -272,6 +272,24 @@ TEST_F(SoulStoneWindow, TheBonusTiersAreColouredByTheTotal) {
     EXPECT_FALSE(isShown("attachView")) << "the next click anywhere hides it";
 }
 
+TEST_F(SoulStoneWindow, TheBonusTiersStandInsideTheFrameForEveryClass) {
+    // The warrior's tiers carry two lines each, the longest popup of the three.
+    constexpr float frame = 20;
+    stones({{1, full}});
+    for (const Job job : {JOB_WARRIOR, JOB_MASTER, JOB_TAOIST}) {
+        PlayerManager::editPlayer().job = job;
+        open();
+        click(window + "/stoneView/btnAttach");
+        ASSERT_TRUE(isShown("attachView"));
+        const Rect popup = node(window + "/attachView").worldRect();
+        const Rect inside = node(window).worldRect();
+        EXPECT_GE(popup.min.y, inside.min.y + frame) << "class " << static_cast<int>(job);
+        EXPECT_LE(popup.max.y, inside.max.y - frame) << "class " << static_cast<int>(job);
+        tap({0, 0});
+        close();
+    }
+}
+
 TEST_F(SoulStoneWindow, TheQuickBuyListsTheShownStonesMaterialAndBuysOneAtOnce) {
     receive(server::roleGold{.gold = 1234});
     stones({{1, {1, 1, 1, 1, 0}}});

@@ -74,7 +74,7 @@ TEST_F(Digging, TheRecordReplyShowsCountersPricesPrizesAndBothListsNewestFirst) 
     const auto mine = records("MyRecord");
     ASSERT_EQ(mine.size(), 3U);
     EXPECT_EQ(mine[0], me + "<color=#0089FFff>羽毛</color>");
-    EXPECT_EQ(mine[2], me + "<color=#FF1803ff>特戒碎片</color>");
+    EXPECT_EQ(mine[2], me + "<color=#FF8811ff>特戒碎片</color>");
     // Another player's name is shown as typed, never read as markup.
     EXPECT_THAT(records("AllRecord"), ElementsAre(HasSubstr(literal("<color=#ff0000>乙</color>"))));
 
