@@ -23,6 +23,7 @@
 #include "module/forging/ForgingPanel.h"
 #include "module/friend/FriendPanel.h"
 #include "module/furnace/FurnacePanel.h"
+#include "module/guild/guildActivity/GuildFireDecPanel.h"
 #include "module/guild/guildApply/GuildApplyPanel.h"
 #include "module/mail/MailPanel.h"
 #include "module/mainUI/MainUITables.h"
@@ -152,8 +153,9 @@ protected:
 TEST_F(PanelsOverTheHud, ACoveredPieceIsCoveredWhole) {
     receive(server::taskList{});
     struct Case {
-        std::string npcId; ///< Empty for the activity popup.
+        std::string npcId; ///< Empty for the activity popup and for a window that `open` shows.
         std::string window;
+        std::function<void()> open = {};
     };
     const std::vector<Case> cases{
         {"npc_11", "uiLayer/CommonMissionNpc(Clone)"}, // an event's entry, which slides
@@ -164,13 +166,17 @@ TEST_F(PanelsOverTheHud, ACoveredPieceIsCoveredWhole) {
         {"npc_54", "uiLayer/ReincarnationMission(Clone)"},
         {"npc_9", "topLayer/Task(Clone)"}, // the NPC's own dialog
         {"", "uiLayer/dailyActivityMini(Clone)"},
+        {"", "uiLayer/GuildFireDecPanel(Clone)",
+         [] { GuildFireDecPanel::instance().show(); }}, // the bonfire's
     };
     for (const int width : {960, 1280, 1600}) {
         setScreen(width, 720);
         frame();
         for (const Case& shown : cases) {
             UIManager::closeAllUI();
-            if (shown.npcId.empty()) {
+            if (shown.open) {
+                shown.open();
+            } else if (shown.npcId.empty()) {
                 DailyActivityMiniPanel::instance().activityId = "mzrq";
                 DailyActivityMiniPanel::instance().cntDown = 60;
                 DailyActivityMiniPanel::instance().show();
