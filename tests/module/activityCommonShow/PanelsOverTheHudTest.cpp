@@ -25,6 +25,7 @@
 #include "module/furnace/FurnacePanel.h"
 #include "module/guild/guildActivity/GuildFireDecPanel.h"
 #include "module/guild/guildApply/GuildApplyPanel.h"
+#include "module/guild/guildInvite/GuildInvitePanel.h"
 #include "module/mail/MailPanel.h"
 #include "module/mainUI/MainUITables.h"
 #include "module/mainUI/OnHud.h"
