@@ -169,6 +169,7 @@ TEST_F(PanelsOverTheHud, ACoveredPieceIsCoveredWhole) {
         {"", "uiLayer/dailyActivityMini(Clone)"},
         {"", "uiLayer/GuildFireDecPanel(Clone)",
          [] { GuildFireDecPanel::instance().show(); }}, // the bonfire's
+        {"", "uiLayer/GuildInvitePanel(Clone)", [] { GuildInvitePanel::instance().show(); }},
     };
     for (const int width : {960, 1280, 1600}) {
         setScreen(width, 720);
