@@ -92,9 +92,9 @@ TEST(ShippedArt, AnActivityButtonsCaptionLeavesAGapToItsNeighbours) {
             const Bitmap button = shipped(path);
             if (button.width < 100 || button.width != button.height) continue; // a marker, not a button
             ++buttons;
-            // The caption's line, across the lowest third of the picture, and a twentieth of the width on
+            // The caption's line, across the lowest third of the picture, and a fourteenth of the width on
             // either side of it.
-            const int margin = button.width / 20;
+            const int margin = button.width / 14;
             int onSides = 0;
             for (int y = button.height * 72 / 100; y < button.height * 92 / 100; ++y)
                 for (int x = 0; x < margin; ++x)
