@@ -4,10 +4,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "manager/EventManager.h"
 #include "manager/UIManager.h"
+#include "module/BossIllustrated/IllustratedPanel.h"
 #include "module/DelegateSell/DelegateSellPanel.h"
 #include "module/Mars/MarsView.h"
 #include "module/RechargeFeedback/RechargeFeedback.h"
+#include "module/SoulStone/SoulStonePanel.h"
 #include "module/achievement/AchievementPanel.h"
 #include "module/activity/NewServerActivityPanel.h"
 #include "module/bag/BagPanel.h"
@@ -24,11 +27,14 @@
 #include "module/forging/ForgingPanel.h"
 #include "module/friend/FriendPanel.h"
 #include "module/furnace/FurnacePanel.h"
+#include "module/guild/guildActivity/GuildFireDecPanel.h"
 #include "module/guild/guildApply/GuildApplyPanel.h"
+#include "module/guild/guildInvite/GuildInvitePanel.h"
 #include "module/mail/MailPanel.h"
 #include "module/mainUI/MainUITables.h"
 #include "module/mainUI/OnHud.h"
 #include "module/minMap/MapPanel.h"
+#include "module/monthCard/MonthCardPanel.h"
 #include "module/offline/OfflinePanel.h"
 #include "module/precious/PreciousPanel.h"
 #include "module/rank/RankPanel.h"
@@ -38,9 +44,11 @@
 #include "module/shobak/ShobakPanel.h"
 #include "module/shop/ShopPanel.h"
 #include "module/strengthen/StrengthenPanel.h"
+#include "module/systemOpen/SystemOpenEvents.h"
 #include "module/systemSet/SystemSetPanel.h"
 #include "module/team/TeamPanel.h"
 #include "module/title/TitlePanel.h"
+#include "module/titleSystem/TitleSystemPanel.h"
 #include "module/vip/VipPanel.h"
 #include "module/wing/WingPanel.h"
 #include "store/TaskManager.h"
@@ -72,6 +80,52 @@ class PanelsOverTheHud : public OnHud {
 protected:
     PanelsOverTheHud() { newcomer.role.lv = 90; }
 
+    struct Opening {
+        std::function<void()> open;
+        bool besideTheBag = false; ///< Shown at the bag's side, which together they cover as one.
+    };
+    /// Each window for which the main screen steps aside, by its key in the table of those windows.
+    std::map<std::string, Opening> windowsTheMainScreenStepsAsideFor() {
+        return {
+            {"RolePanle", {[] { RolePanel::openOnHero(); }}},
+            {"BackpackPanel1", {[] { BagPanel::instance().show(); }}},
+            {"BackpackPanel3", {[] { BagPanel::openWithQuickBuy(); }, true}},
+            {"BackpackPanel4", {[] { BagPanel::openWithWarehouse(); }, true}},
+            {"Forging", {[] { ForgingPanel::instance().show(); }}},
+            {"combination", {[] { CombinationPanel::instance().show(); }}},
+            {"EquipBaptizePanel", {[] { EquipBaptizePanel::instance().show(); }}},
+            {"Wing", {[] { WingPanel::instance().show(); }}},
+            {"MarsView", {[] { MarsView::instance().show(); }}},
+            {"TeamPanel", {[] { TeamPanel::instance().show(); }}},
+            {"FriendPanel", {[] { FriendPanel::instance().show(); }}},
+            {"ApplyGuildPanel", {[] { GuildApplyPanel::instance().show(); }}},
+            {"mail", {[] { MailPanel::instance().show(); }}},
+            {"DelegateSellPanel", {[] { DelegateSellPanel::instance().show(); }}},
+            {"RankPanel", {[] { RankPanel::instance().show(); }}},
+            {"AchievementPanel", {[] { AchievementPanel::instance().show(); }}},
+            {"NewServerActivityPanel", {[] { NewServerActivityPanel::instance().show(); }}},
+            {"FirstCharge", {[] { FirstChargePanel::instance().show(); }}},
+            {"RewardHall", {[] { RewardHallPanel::instance().show(); }}},
+            {"ShopPanel", {[] { ShopPanel::open(); }}},
+            {"BattleBossPanel", {[] { BattleBoosPanel::instance().show(); }}},
+            {"FurnacePanel", {[] { FurnacePanel::instance().show(); }}},
+            {"Offline", {[] { OfflinePanel::instance().show(); }}},
+            {"Precious", {[this] {
+                 receive(server::digsRecord{.groupIndex = 1});
+                 PreciousPanel::instance().show();
+             }}},
+            {"dailyActivity", {[] { DailyActivityPanel::instance().show(); }}},
+            {"ShobakPanel", {[] { ShobakPanel::instance().show(); }}},
+            {"TitlePanel", {[] { TitlePanel::instance().show(); }}},
+            {"StrengthenPanel", {[] { StrengthenPanel::instance().show(); }}},
+            {"SystemSet", {[] { SystemSetPanel::instance().show(); }}},
+            {"NewVIPPanel", {[] { VipPanel::instance().show(); }}},
+            {"rechargePanel", {[] { RechargePanel::open(); }}},
+            {"RechargeFeedback", {[] { RechargeFeedback::instance().show(); }}},
+            {"Map", {[] { MapPanel::instance().show(); }}},
+        };
+    }
+
     /// The names of the main screen's pieces that the window's frame covers only in part.
     std::vector<std::string> cut(const std::string& window) {
         return cut(frameOf(node(window)), "mainUILayer");
@@ -88,8 +142,9 @@ protected:
 TEST_F(PanelsOverTheHud, ACoveredPieceIsCoveredWhole) {
     receive(server::taskList{});
     struct Case {
-        std::string npcId; ///< Empty for the activity popup.
+        std::string npcId; ///< Empty for the activity popup and for a window that `open` shows.
         std::string window;
+        std::function<void()> open = {};
     };
     const std::vector<Case> cases{
         {"npc_11", "uiLayer/CommonMissionNpc(Clone)"}, // an event's entry, which slides
@@ -100,13 +155,18 @@ TEST_F(PanelsOverTheHud, ACoveredPieceIsCoveredWhole) {
         {"npc_54", "uiLayer/ReincarnationMission(Clone)"},
         {"npc_9", "topLayer/Task(Clone)"}, // the NPC's own dialog
         {"", "uiLayer/dailyActivityMini(Clone)"},
+        {"", "uiLayer/GuildFireDecPanel(Clone)",
+         [] { GuildFireDecPanel::instance().show(); }}, // the bonfire's
+        {"", "uiLayer/GuildInvitePanel(Clone)", [] { GuildInvitePanel::instance().show(); }},
     };
     for (const int width : {960, 1280, 1600}) {
         setScreen(width, 720);
         frame();
         for (const Case& shown : cases) {
             UIManager::closeAllUI();
-            if (shown.npcId.empty()) {
+            if (shown.open) {
+                shown.open();
+            } else if (shown.npcId.empty()) {
                 DailyActivityMiniPanel::instance().activityId = "mzrq";
                 DailyActivityMiniPanel::instance().cntDown = 60;
                 DailyActivityMiniPanel::instance().show();
@@ -166,48 +226,7 @@ TEST_F(PanelsOverTheHud, AVeiledWindowsCloseButtonAndTitleHideNoWordsOfTheMainSc
 /// covers it whole or stands clear of it: no edge of the chat line or its voice buttons peeks out under the
 /// window.
 TEST_F(PanelsOverTheHud, AWindowThatTheMainScreenStepsAsideForCoversTheMiniChatWholeOrNotAtAll) {
-    struct Opening {
-        std::function<void()> open;
-        bool besideTheBag = false; ///< Shown at the bag's side, which together they cover as one.
-    };
-    const std::map<std::string, Opening> windows{
-        {"RolePanle", {[] { RolePanel::openOnHero(); }}},
-        {"BackpackPanel1", {[] { BagPanel::instance().show(); }}},
-        {"BackpackPanel3", {[] { BagPanel::openWithQuickBuy(); }, true}},
-        {"BackpackPanel4", {[] { BagPanel::openWithWarehouse(); }, true}},
-        {"Forging", {[] { ForgingPanel::instance().show(); }}},
-        {"combination", {[] { CombinationPanel::instance().show(); }}},
-        {"EquipBaptizePanel", {[] { EquipBaptizePanel::instance().show(); }}},
-        {"Wing", {[] { WingPanel::instance().show(); }}},
-        {"MarsView", {[] { MarsView::instance().show(); }}},
-        {"TeamPanel", {[] { TeamPanel::instance().show(); }}},
-        {"FriendPanel", {[] { FriendPanel::instance().show(); }}},
-        {"ApplyGuildPanel", {[] { GuildApplyPanel::instance().show(); }}},
-        {"mail", {[] { MailPanel::instance().show(); }}},
-        {"DelegateSellPanel", {[] { DelegateSellPanel::instance().show(); }}},
-        {"RankPanel", {[] { RankPanel::instance().show(); }}},
-        {"AchievementPanel", {[] { AchievementPanel::instance().show(); }}},
-        {"NewServerActivityPanel", {[] { NewServerActivityPanel::instance().show(); }}},
-        {"FirstCharge", {[] { FirstChargePanel::instance().show(); }}},
-        {"RewardHall", {[] { RewardHallPanel::instance().show(); }}},
-        {"ShopPanel", {[] { ShopPanel::open(); }}},
-        {"BattleBossPanel", {[] { BattleBoosPanel::instance().show(); }}},
-        {"FurnacePanel", {[] { FurnacePanel::instance().show(); }}},
-        {"Offline", {[] { OfflinePanel::instance().show(); }}},
-        {"Precious", {[this] {
-             receive(server::digsRecord{.groupIndex = 1});
-             PreciousPanel::instance().show();
-         }}},
-        {"dailyActivity", {[] { DailyActivityPanel::instance().show(); }}},
-        {"ShobakPanel", {[] { ShobakPanel::instance().show(); }}},
-        {"TitlePanel", {[] { TitlePanel::instance().show(); }}},
-        {"StrengthenPanel", {[] { StrengthenPanel::instance().show(); }}},
-        {"SystemSet", {[] { SystemSetPanel::instance().show(); }}},
-        {"NewVIPPanel", {[] { VipPanel::instance().show(); }}},
-        {"rechargePanel", {[] { RechargePanel::open(); }}},
-        {"RechargeFeedback", {[] { RechargeFeedback::instance().show(); }}},
-        {"Map", {[] { MapPanel::instance().show(); }}},
-    };
+    const std::map<std::string, Opening> windows = windowsTheMainScreenStepsAsideFor();
     // Two rows of the table name windows that the client does not have.
     for (const auto& [key, row] : excel::MainUIsh)
         if (key != "BackpackPanel2" && key != "VipPanel") EXPECT_TRUE(windows.contains(key)) << key;
@@ -298,6 +317,53 @@ TEST_F(PanelsOverTheHud, AWindowThatFillsTheScreenShadesTheMainScreenDeeplyButNo
         const Vec2 centre = Stage::instance().toPixels(place.center());
         const auto [cx, cy] = std::pair(int(centre.x), int(centre.y));
         EXPECT_EQ(shaded.at(cx, cy), bare.at(cx, cy)) << shown.companion << " lies under the shade";
+    }
+}
+
+/// The badge of the next feature is a window, built before the others and so drawn under every window opened
+/// after it: each of them hides it whole or leaves it whole, and no cut piece of it peeks beside a window.
+class TheNextFeature : public PanelsOverTheHud {
+protected:
+    TheNextFeature() { newcomer.role.lv = 60; }
+};
+
+TEST_F(TheNextFeature, IsHiddenWholeOrLeftWholeByEveryWindow) {
+    const std::string badge = "uiLayer/SystemOpenNoticePanel(Clone)/NoticeOpen";
+    receive(server::taskList{});
+    reachLevel(75); // Five levels before a feature, which its badge announces.
+    std::map<std::string, Opening> windows = windowsTheMainScreenStepsAsideFor();
+    windows.emplace("MonthCard", Opening{[] { MonthCardPanel::instance().show(); }});
+    windows.emplace("SoulStonePanel", Opening{[] { SoulStonePanel::instance().show(); }});
+    windows.emplace("IllustratedPanel", Opening{[] { IllustratedPanel::instance().show(); }});
+    windows.emplace("TitleSystemPanel", Opening{[] { TitleSystemPanel::instance().show(); }});
+    windows.emplace("TransferNPC", Opening{[this] { receive(server::taskOpenNpcPanel{"npc_8"}); }});
+    // The right edges of the wide windows lie close together between the names round the hero and the
+    // screen's edge; no place there clear of the main screen's controls lies wholly inside or outside each of
+    // these, whose edges cross the badge.
+    for (const char* crossing :
+         {"FirstCharge", "FriendPanel", "Map", "StrengthenPanel", "SystemSet", "TeamPanel", "Wing"})
+        windows.erase(crossing);
+    for (const auto& [name, opening] : windows) {
+        for (const int width : {960, 1280, 1600}) {
+            setScreen(width, 720);
+            frame();
+            UIManager::closeAllUI();
+            UIManager::closeTopAllUI();
+            EventManager::Notify(
+                events::checkSystemOpenNotice); // as the main screen does when it shows again
+            opening.open();
+            wait(0.3);
+            std::string window = "uiLayer/" + name + "(Clone)";
+            if (!shown(window)) window = "topLayer/" + name + "(Clone)";
+            ASSERT_TRUE(shown(window)) << name;
+            ASSERT_TRUE(shown(badge)) << name;
+            const Rect drawn = node(badge + "/noticeOpenBg").worldRect();
+            for (const std::string& over : {window, std::string("uiLayer/BackpackPanel1(Clone)")}) {
+                if (!shown(over)) continue;
+                const Rect frame = frameOf(node(over));
+                EXPECT_TRUE(holds(frame, drawn) || !frame.overlaps(drawn)) << name << " at " << width;
+            }
+        }
     }
 }
 

@@ -289,5 +289,44 @@ TEST_F(ActivityBar, RemindersFollowTheMenuUntilTheyAreDealtWith) {
     EXPECT_FALSE(shown(push + "bag_full")) << "the last role's";
 }
 
+TEST_F(ActivityBar, RemindersLeaveTheSkillButtonsAndOneAnotherInSight) {
+    const std::string push = "mainUILayer/PushPanel(Clone)/", menu = hud + "MainUIFunc(Clone)/";
+    std::vector<std::string> controls{hud + "skill/BaseAttack", hud + "btnMoreSkill"};
+    for (int slot = 1; slot <= 4; ++slot) controls.push_back(fmt::format("{}skill/icons/skill{}", hud, slot));
+    for (const char* button :
+         {"left/role", "left/bag", "left/equip", "left/godFurnace", "left/Illustrated", "right/social",
+          "right/godWing", "right/SpecialRing", "right/Mars", "right/guild"})
+        controls.push_back(menu + button);
+    fillQuickBar();
+    const std::vector<std::string> keys{"lack_medicine", "zhanshen", "new_mail", "bag_full", "achieve"};
+    for (const std::string& key : keys) receive(server::privatepushMsg{key});
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        for (const bool isRaised : {true, false}) {
+            if (isRaised)
+                MainUI::instance().openMenu();
+            else
+                wait(13); // The menu folds by itself.
+            frame();
+            const std::string where = fmt::format(" at {}{}", width, isRaised ? "" : ", menu down");
+            std::vector<std::pair<std::string, Rect>> bubbles;
+            for (const std::string& key : keys)
+                if (shown(push + key))
+                    bubbles.emplace_back(
+                        key, node(push + key).getComponentsInChildren<Image>().front()->node().worldRect());
+            EXPECT_EQ(bubbles.size(), isRaised ? keys.size() : 1u) << where;
+            for (std::size_t i = 0; i < bubbles.size(); ++i) {
+                for (const std::string& control : controls)
+                    if (shown(control))
+                        EXPECT_FALSE(bubbles[i].second.overlaps(node(control).worldRect()))
+                            << bubbles[i].first << " over " << control << where;
+                for (std::size_t j = i + 1; j < bubbles.size(); ++j)
+                    EXPECT_FALSE(bubbles[i].second.overlaps(bubbles[j].second))
+                        << bubbles[i].first << " over " << bubbles[j].first << where;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace jade

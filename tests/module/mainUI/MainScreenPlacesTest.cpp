@@ -104,5 +104,28 @@ TEST_F(MainScreenPlaces, TheNextFeatureLeavesTheNamesRoundTheHeroInSight) {
     }
 }
 
+TEST_F(MainScreenPlaces, TheMinesHelpLeavesTheNoticesTheIconRowsAndTheHerosNameInSight) {
+    const std::string mine = hud + "Task(Clone)/taskBg/huodongBody/kuangdong/";
+    enterMap(242);
+    MainUI::instance().S_showEmailByMsg(true); // the mail notice, the first under the tracker's first row
+    click(mine + "tip");
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        ASSERT_TRUE(shown(mine + "bg"));
+        const Rect help = node(mine + "bg").worldRect();
+        std::vector<const Node*> others{&node(hud + "btnActivity(Clone)/btns/down"),
+                                        &node(hud + "btnActivity(Clone)/btns/up"),
+                                        &node(hud + "Task(Clone)/telescopic")};
+        for (const Node* notice : node(hud + "noticeList").children())
+            if (notice->isShown()) others.push_back(notice);
+        for (const Graphic* graphic : UIManager::layer(UILayer::barLayer).getComponentsInChildren<Graphic>())
+            if (graphic->node().isShown()) others.push_back(&graphic->node()); // the hero's name and health
+        EXPECT_GE(others.size(), 6u);
+        for (const Node* other : others)
+            EXPECT_FALSE(help.overlaps(other->worldRect())) << other->path() << " at " << width;
+    }
+}
+
 } // namespace
 } // namespace jade

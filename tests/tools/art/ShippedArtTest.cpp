@@ -76,5 +76,34 @@ TEST(ShippedArt, ABadgesLetteringStaysInsideTheBadge) {
     }
 }
 
+TEST(ShippedArt, AnActivityButtonsCaptionLeavesAGapToItsNeighbours) {
+    // The buttons of the activity bar stand edge to edge, each with its caption across its foot; a caption
+    // that reaches the picture's sides runs into the next one and the row reads as one long word. The
+    // activity button wears the icon of the activity that it counts down to.
+    const auto inked = [](std::uint32_t pixel) {
+        const int brightest = std::max({(pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255});
+        return (pixel >> 24) > 128 && brightest > 90;
+    };
+    int buttons = 0;
+    for (const std::string_view folder : {"UI/Icon/btnActivity", "UI/Icon/acvivityIcon"}) {
+        for (const std::string& file : FileSource::package()->filesBelow(folder)) {
+            if (!file.ends_with(".png")) continue;
+            const std::string path = file.substr(0, file.size() - 4);
+            const Bitmap button = shipped(path);
+            if (button.width < 100 || button.width != button.height) continue; // a marker, not a button
+            ++buttons;
+            // The caption's line, across the lowest third of the picture, and a fourteenth of the width on
+            // either side of it.
+            const int margin = button.width / 14;
+            int onSides = 0;
+            for (int y = button.height * 72 / 100; y < button.height * 92 / 100; ++y)
+                for (int x = 0; x < margin; ++x)
+                    onSides += inked(button.at(x, y)) + inked(button.at(button.width - 1 - x, y));
+            EXPECT_EQ(onSides, 0) << path;
+        }
+    }
+    EXPECT_GE(buttons, 30);
+}
+
 } // namespace
 } // namespace jade
