@@ -14,6 +14,7 @@
 #include "module/activity/ServerActivityTables.h"
 #include "module/dailyActivity/ActivityTables.h"
 #include "module/furnace/FurnaceTables.h"
+#include "module/guild/GuildTables.h"
 #include "module/mission/FubenTables.h"
 #include "module/monthCard/MonthCardTables.h"
 #include "module/rolePanel/RoleTables.h"
@@ -210,13 +211,19 @@ TEST_F(TablesAgree, EachBossShowsDropsOfItsOwn) {
 }
 
 TEST_F(TablesAgree, OnePictureShowsOneThing) {
-    // The boss of an event of its own wears a body and a face that no boss of another name wears.
-    for (const auto& [key, event] : excel::huodong::BaoJun) {
-        const auto boss = excel::Monster.at(event->BOSS);
+    // The boss of an event of its own, and the guild's boss, which its tab shows alone, wear a body and a
+    // face that no boss of another name wears.
+    std::vector<std::pair<std::string, std::string>> alone;
+    for (const auto& [key, event] : excel::huodong::BaoJun)
+        alone.emplace_back(fmt::format("huodong/BaoJun[{}]", key), event->BOSS);
+    for (const auto& [level, row] : excel::guild::lv)
+        alone.emplace_back(fmt::format("guild/lv[{}]", level), row->bossId);
+    for (const auto& [place, bossId] : alone) {
+        const auto boss = excel::Monster.at(bossId);
         for (const auto& [id, other] : excel::Monster)
             if (other->name != boss->name && (other->body == boss->body || other->head == boss->head))
-                problems.push_back(fmt::format("huodong/BaoJun[{}]'s {} looks like Monster[{}], {}", key,
-                                               boss->name, id, other->name));
+                problems.push_back(
+                    fmt::format("{}'s {} looks like Monster[{}], {}", place, boss->name, id, other->name));
     }
     // The race views and the furnace list the tiers of a chain side by side: each tier has a picture of its
     // own.

@@ -4,8 +4,10 @@
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
 #include "module/systemOpen/SystemOpenTables.h"
+#include "module/vip/VipTables.h"
 #include "module/wing/WingTables.h"
 #include "practice/features/Bag.h"
+#include "practice/features/People.h"
 #include "practice/features/Travel.h"
 #include "practice/features/World.h"
 #include "practice/world/Monster.h"
@@ -356,6 +358,39 @@ TEST_F(PracticeWorld, TheRegularsHaveGivenRedPacketsAndHoldSomeOfTheRanks) {
     EXPECT_EQ(state.donateRank.front().name, "大漠孤烟");
     EXPECT_GT(state.totalGold, 0);
     EXPECT_FALSE(state.snatchList.empty());
+}
+
+TEST_F(PracticeWorld, WhatARegularTopsUpSpendsOrGivesKeepsWithHisVipLevel) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    // Short of what the next level needs: he would have it otherwise.
+    const auto atMost = [](const Role& regular) {
+        const auto next = excel::Vip.find(regular.vipLv + 1);
+        return next ? next->charge_cnt - 1 : std::numeric_limits<std::int64_t>::max();
+    };
+    std::vector<std::pair<std::string, std::vector<RankEntry>>> boards;
+    visitor.ask(request::chargeRankActInfo{});
+    boards.emplace_back("the events' top-up", visitor.last<server::chargeRankActInfo>().list);
+    visitor.ask(request::consumeRankActInfo{});
+    boards.emplace_back("the events' spending", visitor.last<server::consumeRankActInfo>().list);
+    visitor.ask(request::chargeTopActInfo{});
+    boards.emplace_back("the new server's top-up", visitor.last<server::chargeTopActInfo>().list);
+    visitor.ask(request::consumeTopActInfo{});
+    boards.emplace_back("the new server's spending", visitor.last<server::consumeTopActInfo>().list);
+    for (const auto& [board, list] : boards) {
+        EXPECT_FALSE(list.empty()) << board;
+        for (const RankEntry& entry : list) {
+            const Role& regular = People::named(entry.name);
+            EXPECT_LE(entry.num, atMost(regular))
+                << board << ": " << entry.name << " at VIP " << regular.vipLv;
+        }
+    }
+    visitor.ask(request::redpacketReqInfo{});
+    for (const auto& donor : visitor.last<server::redpacketReqInfo>().donateRank) {
+        const Role& regular = People::named(donor.name);
+        EXPECT_GE(regular.vipLv, 1) << donor.name << " may not donate";
+        EXPECT_LE(donor.num, atMost(regular))
+            << donor.name << " gave more than his level lets him have topped up";
+    }
 }
 
 TEST_F(PracticeWorld, TheGoldCarnivalsNextWaveComesAtItsTimeThoughTheLastStillStands) {

@@ -108,6 +108,10 @@ TEST_F(GuildTour, TwoPlayersRunAGuildFromItsFoundingToTheBoss) {
     clickAndSettle(other, info + "Donate");
     EXPECT_EQ(other.text(info + "txtFunds"), "30000");
     EXPECT_EQ(other.text(info + "txtOffice"), "副会长");
+    // The donation answers only the donor; the leader sees the funds when his tab asks again.
+    tab(*this, "guildMember");
+    tab(*this, "guildInfo");
+    EXPECT_EQ(text(info + "txtFunds"), "30000");
     visit("guild-info", info);
 
     clickAndSettle(other, info + "RedPack");

@@ -1,11 +1,21 @@
 #include "practice/Boards.h"
 
+#include "module/vip/VipTables.h"
+
 #include <algorithm>
 
 namespace jade::practice {
 
+std::int64_t Boards::madeUpToppedUp(const Role& regular) {
+    const auto row = excel::Vip.find(regular.vipLv);
+    if (regular.vipLv < 1 || !row) return 0;
+    const auto next = excel::Vip.find(regular.vipLv + 1);
+    const std::int64_t reached = row->charge_cnt, band = (next ? next->charge_cnt : 2 * reached) - reached;
+    return reached + band * (60 + regular.level % 35) / 100;
+}
+
 std::int64_t Boards::madeUpAmount(const Role& regular, int ranking) {
-    return (regular.level * 23110 + ranking * 9770) % 400000 + 30000;
+    return madeUpToppedUp(regular) * (50 + (regular.level * 13 + ranking * 29) % 50) / 100;
 }
 
 std::vector<RankEntry> Boards::place(std::vector<std::pair<std::int64_t, Role*>> scored, int places,

@@ -34,7 +34,8 @@ Snatcher& today(Role& role) {
 }
 
 /// What the regulars have given before anyone came: one reaches each rank but the fourth, which a donor of
-/// 20000 takes, so that he measures himself against others on a ladder without gaps.
+/// 20000 takes, so that he measures himself against others on a ladder without gaps. Each may donate, and
+/// has topped up more than he gave.
 constexpr std::pair<std::string_view, std::int64_t> standingGifts[] = {
     {"大漠孤烟", 52000}, {"羌笛杨柳", 43000}, {"一剑霜寒", 36000}, {"楼兰小妖", 12000}, {"飞天舞袖", 9500},
     {"醉卧沙场", 8800},  {"青衫磊落", 7200},  {"长河落日", 6400},  {"铁马冰河", 5200}};
