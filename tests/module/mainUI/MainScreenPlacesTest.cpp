@@ -61,6 +61,24 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
     }
 }
 
+TEST_F(MainScreenPlaces, TheFlyInsBannerLeavesTheActivityButtonsWhole) {
+    // The banner of a feature or skill just gained stands under the activity bar's second row, with its
+    // captions.
+    receive(server::taskList{});
+    reachLevel(80);
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        receive(server::skillLearn{24});
+        wait(0.4);
+        const Node& banner = node("uiLayer/SystemOpenPanel(Clone)/newSkill");
+        ASSERT_TRUE(banner.isShown());
+        for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
+            EXPECT_FALSE(button->isShown() && button->worldRect().overlaps(banner.worldRect()))
+                << id << " at " << width;
+        wait(4);
+    }
+}
+
 TEST_F(MainScreenPlaces, TheExperienceMeterLeavesTheActivityButtonsWhole) {
     const std::string meter = "mainUILayer/ExpPerMin(Clone)";
     enterMap(360);
