@@ -58,8 +58,8 @@ TEST_F(ItemTexts, EachListHasItsOwnForms) {
 
     piece.equipData = EquipData{.strengLv = 2, .ghostLv = 1};
     EXPECT_EQ(flat(BagManager::strengAttr(piece)), "物理攻击5-20 ");
-    EXPECT_EQ(flat(BagManager::ghostAttr(piece)), "物理攻击3-2 魔法攻击3-2 道术攻击3-2 ");
-    EXPECT_EQ(BagManager::equipAttr(piece).wugongMax, 20 + 20 + 2);
+    EXPECT_EQ(flat(BagManager::ghostAttr(piece)), "物理攻击2-3 魔法攻击2-3 道术攻击2-3 ");
+    EXPECT_EQ(BagManager::equipAttr(piece).wugongMax, 20 + 20 + 3);
     overrideTable("equip/equipStreng", "streng_1_102 = {wugongMin = 0}");
     EXPECT_EQ(flat(BagManager::strengAttr(piece)), "物理攻击20 ");
 

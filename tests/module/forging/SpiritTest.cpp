@@ -39,7 +39,7 @@ TEST_F(Spirit, TheInjectionTabShowsTheNextLevelAndItsPrice) {
     onInjectionTab(levels(0, 0));
     // The weapon's rows raise every class's attack; a warrior sees his own.
     EXPECT_THAT(lines("nowAttribute"), ElementsAre("物理攻击:444-986"));
-    EXPECT_THAT(lines("nextAttribute"), ElementsAre("物理攻击:447-988"));
+    EXPECT_THAT(lines("nextAttribute"), ElementsAre("物理攻击:446-989"));
     EXPECT_EQ(text(injection + "/consumeNumText"), "10");
     EXPECT_EQ(text(injection + "/slider/value"), "0/12");
     EXPECT_EQ(fill(injection), 0);
@@ -64,7 +64,7 @@ TEST_F(Spirit, ARateIsShownInWholePercentRoundedUp) {
     TableStore::applyOverride("equip/equipGhost", TableLiteral::parse("[101] = {baolv = 150}"));
     onInjectionTab(levels(0, 0));
     EXPECT_THAT(lines("nowAttribute"), ElementsAre("物理攻击:444-986", "暴击率:0%"));
-    EXPECT_THAT(lines("nextAttribute"), ElementsAre("物理攻击:447-988", "暴击率:2%"));
+    EXPECT_THAT(lines("nextAttribute"), ElementsAre("物理攻击:446-989", "暴击率:2%"));
     EXPECT_TRUE(shown(injection + "/Attribute/promoteArrows2"));
 }
 
