@@ -22,6 +22,7 @@ void drawFrame(DrawList& list) {
     const Stage& stage = Stage::instance();
     list.begin(stage.screenPixels());
     Camera::instance().draw(stage.root(), list, stage.pixelsPerUnit());
+    list.endWorld();
     Canvas::drawAll(list);
     list.end();
 }

@@ -30,6 +30,7 @@ void DrawList::begin(Vec2 pixels) {
     picture_ = {Vec2(0), pixels};
     quads_.clear();
     batches_.clear();
+    worldBatches_ = 0;
 }
 
 void DrawList::setView(Vec2 center, float pixelsPerUnit) {
@@ -37,9 +38,12 @@ void DrawList::setView(Vec2 center, float pixelsPerUnit) {
     toPixels_.origin = picture_.center() - toPixels_.direction(center);
 }
 
+Rect DrawList::clipOf(const Inherited& state) const {
+    return state.clip == Rect::everything() ? picture_ : picture_.intersection(toPixels_.bounds(state.clip));
+}
+
 void DrawList::add(std::span<const Quad> quads, const Affine& toWorld, const Inherited& state, bool grey) {
-    const Rect clip =
-        state.clip == Rect::everything() ? picture_ : picture_.intersection(toPixels_.bounds(state.clip));
+    const Rect clip = clipOf(state);
     if (state.tint.a <= 0 || clip.empty()) return;
     const Affine place = toPixels_ * toWorld;
     const bool upright = place.isAxisAligned();
@@ -64,6 +68,28 @@ void DrawList::add(std::span<const Quad> quads, const Affine& toWorld, const Inh
         ++batches_.back().count;
         const Color color = quad.color * state.tint;
         quads_.push_back({corners, quad.texels, quad.texture, grey ? color.grey() : color});
+    }
+}
+
+void DrawList::endWorld() {
+    worldBatches_ = batches_.size();
+}
+
+void DrawList::addWorld(const Inherited& state) {
+    const Rect clip = clipOf(state);
+    if (state.tint.a <= 0 || clip.empty()) return;
+    std::size_t worldQuads = 0;
+    for (std::size_t index = 0; index < worldBatches_; ++index) worldQuads += batches_[index].count;
+    quads_.reserve(quads_.size() + worldQuads);
+    for (std::size_t index = 0; index < worldBatches_; ++index) {
+        const Batch world = batches_[index];
+        const Rect seen = world.clip.intersection(clip);
+        if (seen.empty()) continue;
+        batches_.push_back({state.sortingOrder, quads_.size(), world.count, world.texture, world.grey, seen});
+        for (std::size_t quad = world.first; quad < world.first + world.count; ++quad) {
+            quads_.push_back(quads_[quad]);
+            quads_.back().color = quads_.back().color * state.tint;
+        }
     }
 }
 

@@ -54,6 +54,11 @@ public:
     /// Adds those of the quads that can be seen. Upright ones snap to whole pixels, which keeps text crisp
     /// and leaves no seams between neighbours.
     void add(std::span<const Quad> quads, const Affine& toWorld, const Inherited& state, bool grey);
+    /// What has been added so far is the world, which `addWorld` can add again.
+    void endWorld();
+    /// Adds the world again, as it was added, in front of what has been added since: tinted, clipped and
+    /// sorted by `state`.
+    void addWorld(const Inherited& state);
     /// Puts the batches into drawing order.
     void end();
 
@@ -64,10 +69,14 @@ public:
     std::size_t quadCount() const { return quads_.size(); }
 
 private:
+    /// In pixels.
+    Rect clipOf(const Inherited& state) const;
+
     Rect picture_;
     Affine toPixels_;
     std::vector<Quad> quads_;
     std::vector<Batch> batches_;
+    std::size_t worldBatches_ = 0; ///< The first batches, which hold the world.
 };
 
 } // namespace jade

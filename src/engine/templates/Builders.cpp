@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/WorldEcho.h"
 
 #include <cmath>
 #include <ranges>
@@ -229,6 +230,7 @@ constexpr std::pair<std::string_view, void (*)(Node&, Attributes&)> builders[] =
     {"RawImage", buildRawImage},
     {"Skeleton", buildSkeleton},
     {"WorldSprite", buildWorldSprite},
+    {"WorldEcho", [](Node& node, Attributes& attributes) { addGraphic<WorldEcho>(node, attributes); }},
     {"Text", buildText},
 
     {"button", buildButton},

@@ -20,7 +20,7 @@ public:
     virtual std::optional<float> preferredSize(Axis) const { return std::nullopt; }
     virtual bool isText() const { return false; }
 
-    void draw(DrawList& list, Inherited state);
+    virtual void draw(DrawList& list, Inherited state);
     Graphic* asGraphic() final { return this; }
 
     bool grey = false;

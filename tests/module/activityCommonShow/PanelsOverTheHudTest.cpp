@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldEcho.h"
 #include "manager/EventManager.h"
 #include "manager/UIManager.h"
 #include "module/BossIllustrated/IllustratedPanel.h"
@@ -272,51 +273,82 @@ TEST_F(PanelsOverTheHud, TheBuffListCoversTheTrackerWholeAndLeavesTheBuffIconsAn
     }
 }
 
+int channel(std::uint32_t pixel, int shift) {
+    return int(pixel >> shift & 0xff);
+}
+
 int brightness(std::uint32_t pixel) {
-    return int(pixel >> 16 & 0xff) + int(pixel >> 8 & 0xff) + int(pixel & 0xff);
+    return channel(pixel, 16) + channel(pixel, 8) + channel(pixel, 0);
 }
 
-/// The shade of a window that fills the screen: a plain picture that darkens nearly all of what is behind.
-Node& deepShadeOf(Node& window) {
-    for (Image* image : window.getComponentsInChildren<Image>())
-        if (!image->sprite() && image->getColor().a > 0.85f && image->node().parent() == &window)
-            return image->node();
-    throw std::runtime_error("no deep shade in " + window.name());
+/// What stands behind a window that fills the screen: the world drawn again over the main screen, shaded.
+Node& backdropOf(Node& window) {
+    const auto backdrops = window.getComponentsInChildren<WorldEcho>();
+    if (backdrops.empty()) throw std::runtime_error("no backdrop in " + window.name());
+    return backdrops.front()->node();
 }
 
-TEST_F(PanelsOverTheHud, AWindowThatFillsTheScreenShadesTheMainScreenDeeplyButNotItsCompanion) {
-    // What the window's edges cut of the main screen would otherwise read as part of the window.
+TEST_F(PanelsOverTheHud, AWindowThatFillsTheScreenShowsTheWorldShadedBehindItButNoneOfTheMainScreen) {
+    // What the window's edges cut of the main screen would otherwise read as part of the window; the world
+    // shows behind it as a finished game's does, shaded.
     struct Case {
         std::function<void()> open;
         std::string window;
-        std::string companion; ///< Shown beside it, in front of the shade; empty for none.
+        std::string companion;        ///< Shown beside it, in front of the backdrop; empty for none.
+        bool mainScreenStays = false; ///< Does not step aside for the window.
     };
     const std::vector<Case> cases{
-        {[] { BlacksmithPanel::instance().show(); }, "uiLayer/BlacksmithPanel(Clone)", ""},
+        {[] { BlacksmithPanel::instance().show(); }, "uiLayer/BlacksmithPanel(Clone)", "", true},
         {[] { BagPanel::openWithWarehouse(); }, "uiLayer/BackpackPanel1(Clone)",
          "uiLayer/BackpackPanel4(Clone)"},
         {[] { BagPanel::openWithQuickBuy(); }, "uiLayer/BackpackPanel1(Clone)",
          "uiLayer/BackpackPanel3(Clone)"},
     };
     setScreen(1280, 720);
+    Node& canvas = *node("uiLayer").parent();
     for (const Case& shown : cases) {
         UIManager::closeAllUI();
         shown.open();
         wait(0.3);
         ASSERT_TRUE(this->shown(shown.window)) << shown.window;
-        Node& shade = deepShadeOf(node(shown.window));
-        const Bitmap shaded = picture();
-        shade.SetActive(false);
+        Node& backdrop = backdropOf(node(shown.window));
+        const Bitmap seen = picture();
+        backdrop.SetActive(false);
         const Bitmap bare = picture();
-        shade.SetActive(true);
+        canvas.SetActive(false);
+        const Bitmap world = picture();
+        canvas.SetActive(true);
+        backdrop.SetActive(true);
 
-        constexpr int x = 20, y = 700; // the joystick's corner of the main screen, beside every window
-        EXPECT_LE(brightness(shaded.at(x, y)) * 100, brightness(bare.at(x, y)) * 15) << shown.window;
+        // Round the window, where its edges would cut the main screen, the world shows a third as bright, and
+        // nothing of the main screen.
+        Rect window = frameOf(node(shown.window));
+        if (!shown.companion.empty()) {
+            const Rect companion = frameOf(node(shown.companion));
+            window = {glm::min(window.min, companion.min), glm::max(window.max, companion.max)};
+        }
+        const Vec2 corner = Stage::instance().toPixels({window.min.x, window.max.y});
+        const Vec2 farCorner = Stage::instance().toPixels({window.max.x, window.min.y});
+        constexpr int margin = 48, step = 12;
+        int covered = 0, lit = 0;
+        for (int y = 0; y < seen.height; y += step)
+            for (int x = 0; x < seen.width; x += step) {
+                if (x > corner.x - margin && x < farCorner.x + margin && y > corner.y - margin &&
+                    y < farCorner.y + margin)
+                    continue;
+                covered += bare.at(x, y) != world.at(x, y);
+                lit += brightness(world.at(x, y)) > 90;
+                for (const int shift : {16, 8, 0})
+                    ASSERT_NEAR(channel(seen.at(x, y), shift), channel(world.at(x, y), shift) * 0.34, 3)
+                        << shown.window << " at " << x << "," << y;
+            }
+        if (shown.mainScreenStays) EXPECT_GT(covered, 20) << "the main screen shows round " << shown.window;
+        EXPECT_GT(lit, 100) << "the world shows round " << shown.window;
         if (shown.companion.empty()) continue;
         const Rect place = node(shown.companion).worldRect();
         const Vec2 centre = Stage::instance().toPixels(place.center());
         const auto [cx, cy] = std::pair(int(centre.x), int(centre.y));
-        EXPECT_EQ(shaded.at(cx, cy), bare.at(cx, cy)) << shown.companion << " lies under the shade";
+        EXPECT_EQ(seen.at(cx, cy), bare.at(cx, cy)) << shown.companion << " lies under the backdrop";
     }
 }
 
