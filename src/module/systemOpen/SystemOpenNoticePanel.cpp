@@ -15,10 +15,6 @@ void SystemOpenNoticePanel::onInit() {
     UISprite::playOn(find<Node>("NoticeOpen/noticeOpenBg"), "UI/Effect/10010");
 }
 
-void SystemOpenNoticePanel::onShow() {
-    node().setSiblingIndex(0); // The badge is to cover no window that is open.
-}
-
 void SystemOpenNoticePanel::onHide() {
     hideDescription();
 }
@@ -68,7 +64,6 @@ void SystemOpenNoticePanel::closeDescription() {
 
 void SystemOpenNoticePanel::hideDescription() {
     if (description_) description_->SetActive(false);
-    node().setSiblingIndex(0);
 }
 
 } // namespace jade

@@ -14,7 +14,6 @@ public:
 
 private:
     void onInit() override;
-    void onShow() override;
     void onHide() override;
     void fillShortLayout(const SystemOpenRow& config);
     void fillPictureLayout(const SystemOpenRow& config);

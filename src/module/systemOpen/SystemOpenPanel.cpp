@@ -56,12 +56,6 @@ void SystemOpenPanel::cancel() {
     if (GetActive()) hide();
 }
 
-/// It takes no taps and is gone in two seconds, so it goes under the windows that the player has open
-/// rather than over them.
-void SystemOpenPanel::onShow() {
-    node().setSiblingIndex(0);
-}
-
 void SystemOpenPanel::onHide() {
     removeEffect();
 }
@@ -70,8 +64,8 @@ void SystemOpenPanel::present(bool isSkill, const std::string& iconPath, const s
     AudioManager::playSystem("systemTips");
     find<Node>("systemOpen").SetActive(!isSkill);
     find<Node>("newSkill").SetActive(isSkill);
-    find<Image>("icon").setUrl(iconPath);
-    find<Text>("title").setText(title);
+    find<Image>("gained/icon").setUrl(iconPath);
+    find<Text>("gained/title").setText(title);
     removeEffect();
     effect_ = UISprite::playOn(find<Node>("effectNode"), "UI/Effect/10041");
 }
@@ -84,7 +78,7 @@ void SystemOpenPanel::removeEffect() {
 void SystemOpenPanel::timeEnd() {
     Timer::once({this, &SystemOpenPanel::iconMoveEnd}, flightSeconds);
     hide();
-    MainUI::instance().flyToSystemIcon(find<Node>("icon"), iconPath_, targetPath_);
+    MainUI::instance().flyToSystemIcon(find<Node>("gained/icon"), iconPath_, targetPath_);
 }
 
 void SystemOpenPanel::iconMoveEnd() {
@@ -104,7 +98,7 @@ void SystemOpenPanel::skillTimeEnd() {
 
 void SystemOpenPanel::flySkillIcon() {
     isSkillIconHidden_ = false;
-    MainUI::instance().flyToQuick(find<Node>("icon"), skillId_);
+    MainUI::instance().flyToQuick(find<Node>("gained/icon"), skillId_);
 }
 
 } // namespace jade

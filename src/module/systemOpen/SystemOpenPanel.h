@@ -21,7 +21,6 @@ public:
     void cancel();
 
 private:
-    void onShow() override;
     void onHide() override;
     void present(bool isSkill, const std::string& iconPath, const std::string& title);
     void removeEffect();

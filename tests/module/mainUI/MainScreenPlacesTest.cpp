@@ -5,6 +5,7 @@
 #include "module/mainUI/OnHud.h"
 #include "module/mainUI/btnActivity.h"
 #include "module/nameBar/MonsterNameBar.h"
+#include "module/nameBar/NameBar.h"
 
 namespace jade {
 namespace {
@@ -14,6 +15,16 @@ const std::string offer = "topLayer/SpeedyEquipPanel(Clone)";
 const std::string oreTracker = "uiLayer/kuangdongtime(Clone)";
 const std::string killBanner = hud + "KillView(Clone)";
 const std::string teleport = "uiLayer/SpeedyMovePanel(Clone)/move/Button";
+
+/// Where a player's name is drawn: at the foot of its box, as wide and as high as its lines.
+Rect nameOf(const Node& bar) {
+    const Node& name = bar.find<Node>("Text");
+    const Text& text = *name.getComponent<Text>();
+    const Rect box = name.worldRect();
+    const float halfWidth = text.preferredWidth() / 2;
+    return {{box.center().x - halfWidth, box.min.y},
+            {box.center().x + halfWidth, box.min.y + text.preferredHeight()}};
+}
 
 /// The pieces that come and go over the main screen, all shown at once.
 class MainScreenPlaces : public OnHud {
@@ -61,20 +72,31 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
     }
 }
 
-TEST_F(MainScreenPlaces, TheFlyInsBannerLeavesTheActivityButtonsWhole) {
+TEST_F(MainScreenPlaces, TheFlyInLeavesTheActivityButtonsAndTheHerosNameWhole) {
     // The banner of a feature or skill just gained stands under the activity bar's second row, with its
-    // captions.
+    // captions, and the skill's icon and name above the hero's name and health.
     receive(server::taskList{});
     reachLevel(80);
+    const auto heroBars = UIManager::layer(UILayer::barLayer).getComponentsInChildren<NameBar>();
+    ASSERT_EQ(heroBars.size(), 1u);
+    const Node& heroBar = heroBars.front()->node();
     for (const int width : {960, 1280, 1600}) {
         setScreen(width, 720);
         receive(server::skillLearn{24});
         wait(0.4);
-        const Node& banner = node("uiLayer/SystemOpenPanel(Clone)/newSkill");
+        const std::string flyIn = "uiLayer/SystemOpenPanel(Clone)/";
+        const Node& banner = node(flyIn + "newSkill");
         ASSERT_TRUE(banner.isShown());
-        for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
-            EXPECT_FALSE(button->isShown() && button->worldRect().overlaps(banner.worldRect()))
-                << id << " at " << width;
+        for (const std::string piece : {"newSkill", "gained/icon", "gained/title"})
+            for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
+                EXPECT_FALSE(button->isShown() &&
+                             button->worldRect().overlaps(node(flyIn + piece).worldRect()))
+                    << piece << " over " << id << " at " << width;
+        for (const std::string piece : {"gained/icon", "gained/title"})
+            for (const auto& [part, place] : {std::pair("name", nameOf(heroBar)),
+                                              std::pair("health", heroBar.find<Node>("imgHp").worldRect())})
+                EXPECT_FALSE(node(flyIn + piece).worldRect().overlaps(place))
+                    << piece << " over the hero's " << part << " at " << width;
         wait(4);
     }
 }
