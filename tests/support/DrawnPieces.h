@@ -23,4 +23,14 @@ inline std::vector<std::pair<const Node*, Rect>> drawnPieces(const Node& layer) 
     return pieces;
 }
 
+/// Where a player's name bar draws the name: at the foot of its box, as wide and as high as its lines.
+inline Rect playerNameOf(const Node& bar) {
+    const Node& name = bar.find<Node>("Text");
+    const Text& text = *name.getComponent<Text>();
+    const Rect box = name.worldRect();
+    const float halfWidth = text.preferredWidth() / 2;
+    return {{box.center().x - halfWidth, box.min.y},
+            {box.center().x + halfWidth, box.min.y + text.preferredHeight()}};
+}
+
 } // namespace jade

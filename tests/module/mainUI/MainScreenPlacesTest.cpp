@@ -6,6 +6,7 @@
 #include "module/mainUI/btnActivity.h"
 #include "module/nameBar/MonsterNameBar.h"
 #include "module/nameBar/NameBar.h"
+#include "support/DrawnPieces.h"
 
 namespace jade {
 namespace {
@@ -15,16 +16,6 @@ const std::string offer = "topLayer/SpeedyEquipPanel(Clone)";
 const std::string oreTracker = "uiLayer/kuangdongtime(Clone)";
 const std::string killBanner = hud + "KillView(Clone)";
 const std::string teleport = "uiLayer/SpeedyMovePanel(Clone)/move/Button";
-
-/// Where a player's name is drawn: at the foot of its box, as wide and as high as its lines.
-Rect nameOf(const Node& bar) {
-    const Node& name = bar.find<Node>("Text");
-    const Text& text = *name.getComponent<Text>();
-    const Rect box = name.worldRect();
-    const float halfWidth = text.preferredWidth() / 2;
-    return {{box.center().x - halfWidth, box.min.y},
-            {box.center().x + halfWidth, box.min.y + text.preferredHeight()}};
-}
 
 /// The pieces that come and go over the main screen, all shown at once.
 class MainScreenPlaces : public OnHud {
@@ -93,7 +84,7 @@ TEST_F(MainScreenPlaces, TheFlyInLeavesTheActivityButtonsAndTheHerosNameWhole) {
                              button->worldRect().overlaps(node(flyIn + piece).worldRect()))
                     << piece << " over " << id << " at " << width;
         for (const std::string piece : {"gained/icon", "gained/title"})
-            for (const auto& [part, place] : {std::pair("name", nameOf(heroBar)),
+            for (const auto& [part, place] : {std::pair("name", playerNameOf(heroBar)),
                                               std::pair("health", heroBar.find<Node>("imgHp").worldRect())})
                 EXPECT_FALSE(node(flyIn + piece).worldRect().overlaps(place))
                     << piece << " over the hero's " << part << " at " << width;

@@ -2,8 +2,10 @@
 #include "harness/Flaws.h"
 #include "manager/UIManager.h"
 #include "module/mainUI/OnHud.h"
+#include "module/nameBar/NameBar.h"
 #include "module/promptBox/TreasurePanel.h"
 #include "store/SdkManager.h"
+#include "support/DrawnPieces.h"
 
 namespace jade {
 namespace {
@@ -113,6 +115,25 @@ TEST_F(Prompts, ATreasureMapIsFollowedDugAndUsedUp) {
     EXPECT_THAT(sent(), ElementsAre(request::itemUse{"g1", "item_treasure_1", 1}));
     changeBag({}, {1});
     EXPECT_FALSE(shown(treasure + "treasure"));
+}
+
+TEST_F(Prompts, TheTreasurePromptAndItsDigLeaveTheHerosNameAndHealthInSight) {
+    changeBag({stack(1, "item_treasure_1")});
+    TreasurePanel::open("item_treasure_1", "g1");
+    receive(server::itemTreasureFinish{});
+    const auto bars = UIManager::layer(UILayer::barLayer).getComponentsInChildren<NameBar>();
+    ASSERT_EQ(bars.size(), 1u);
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        for (const std::string prompt :
+             {std::string("topLayer/TreasurePanel(Clone)"), std::string("uiLayer/SchedulePanel(Clone)")})
+            for (const auto& [part, place] :
+                 {std::pair("name", playerNameOf(bars.front()->node())),
+                  std::pair("health", bars.front()->find<Node>("imgHp").worldRect())})
+                EXPECT_FALSE(node(prompt).worldRect().overlaps(place))
+                    << prompt << " over the hero's " << part << " at " << width;
+    }
 }
 
 TEST_F(Prompts, NoneOutlastsALogout) {
