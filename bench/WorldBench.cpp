@@ -69,6 +69,7 @@ public:
     /// given.
     template <class Measure>
     void run(int frames, Measure measure) {
+        client.context(); // Another crowd may have run in between.
         for (int frame = 0; frame < frames; ++frame) {
             if (frame % framesPerTick == 0) sendTick();
             measure([this] { client.frame(); });
@@ -148,14 +149,28 @@ private:
 
 constexpr int warmUpFrames = 600;
 
+/// How many times longer a frame of `many` takes than one of `few`. The two crowds take turns, a short block
+/// each, so that both meet the machine as it is at that moment, whatever else runs on it; the middle of the
+/// blocks' ratios then leaves out the blocks that something disturbed. A block is a whole number of ticks,
+/// and starts after a few frames that bring the crowd's memory back into the caches.
+double slowdown(Crowd& few, Crowd& many) {
+    constexpr int blocks = 21, fewFrames = 120, manyFrames = 30, settlingFrames = 2 * framesPerTick;
+    std::vector<double> ratios;
+    for (int block = 0; block < blocks; ++block) {
+        few.frameTimes(settlingFrames);
+        const double fewMedian = percentile(few.frameTimes(fewFrames), 50);
+        many.frameTimes(settlingFrames);
+        ratios.push_back(percentile(many.frameTimes(manyFrames), 50) / fewMedian);
+    }
+    return percentile(ratios, 50);
+}
+
 void fight(benchmark::State& state) {
-    double median = 0;
     for (auto _ : state) {
         Crowd crowd(300);
         crowd.frameTimes(warmUpFrames);
         const std::vector<double> times = crowd.frameTimes(1800);
-        median = percentile(times, 50);
-        budget("a fight of 300 up to the draw list, median", median, 1, "ms");
+        budget("a fight of 300 up to the draw list, median", percentile(times, 50), 1, "ms");
         budget("a fight of 300 up to the draw list, 99th percentile", percentile(times, 99), 3, "ms");
 
         budget("a fight of 300 drawn in software, median", percentile(crowd.drawnFrameTimes(300), 50), 16,
@@ -166,10 +181,10 @@ void fight(benchmark::State& state) {
         crowd.people();
         budget("the same fight in the dark, median", percentile(crowd.drawnFrameTimes(300), 50), 16, "ms");
     }
-    Crowd horde(3000);
+    Crowd few(300), horde(3000);
+    few.frameTimes(warmUpFrames);
     horde.frameTimes(warmUpFrames / 3);
-    budget("a fight of 3,000 against that of 300", percentile(horde.frameTimes(600), 50) / median, 12,
-           "times");
+    budget("a fight of 3,000 against that of 300", slowdown(few, horde), 12, "times");
 }
 BENCHMARK(fight)->Iterations(1)->Unit(benchmark::kMillisecond);
 

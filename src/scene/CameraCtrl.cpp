@@ -27,15 +27,10 @@ void CameraCtrl::lookAt(Base& target) {
 }
 
 void CameraCtrl::moveTo(double x, double z) {
-    // A screen of another shape is filled by moving closer. Seeing further would bring the edge of the view,
-    // where figures freeze and vanish, onto the screen.
-    const Vec2 screen = Stage::instance().screenSize();
-    Camera& camera = Camera::instance();
-    camera.zoom = std::max(screen.x / Stage::designSize.x, screen.y / Stage::designSize.y);
-
     const MapManager& map = MapManager::instance();
     if (map.mapWidth + map.mapHeight <= 0) return;
-    const Vec2 halfScreen = screen / camera.zoom / 2.f;
+    Camera& camera = Camera::instance();
+    const Vec2 halfScreen = Stage::instance().screenSize() / camera.zoom() / 2.f;
     camera.position = {keepInside(x, map.mapWidth, halfScreen.x), keepInside(z, map.mapHeight, halfScreen.y)};
 }
 

@@ -1,5 +1,6 @@
 #include "Config.h"
 #include "common/NpcPlacement.h"
+#include "scene/CameraCtrl.h"
 #include "scene/GameInput.h"
 #include "scene/NetDelay.h"
 #include "support/OnMap.h"
@@ -36,6 +37,17 @@ TEST_F(MapInput, ATapWalksUnlessItIsOnTheUiOrEndsADrag) {
     frame();
     tapGround(100, 0);
     EXPECT_THAT(wishes(), IsEmpty());
+}
+
+TEST_F(MapInput, ATapJustAfterTheScreenChangesShapeWalksToWhereItFell) {
+    // The design's screen sees the world at its own size; a taller or a wider one sees it from closer.
+    for (const auto& [width, closer] : {std::pair{960, 4 / 3.f}, {1600, 1.25f}, {1280, 1.f}}) {
+        const Vec2 seen = (Vec2(100, -20) - CameraCtrl::view().center) * closer;
+        setScreen(width, 720);
+        tap(seen);
+        EXPECT_THAT(wishes(), ElementsAre(request::sceneMove{100, -20})) << width;
+        wait(0.5);
+    }
 }
 
 TEST_F(MapInput, AFingerCountsWhenItComesDownAndTheMouseWhenItGoesUp) {

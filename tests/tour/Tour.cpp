@@ -4,6 +4,7 @@
 #include "harness/Flaws.h"
 #include "manager/UIManager.h"
 #include "module/misc/TipAttrItem.h"
+#include "scene/GameScene.h"
 
 namespace jade {
 namespace {
@@ -42,13 +43,20 @@ std::vector<Node*> passing(HeadlessClient& client, const Node* visited) {
     return found;
 }
 
+bool isArriving(HeadlessClient& client) {
+    client.context();
+    const GameScene* scene = GameScene::current();
+    return scene && !scene->drawnHero();
+}
+
 void letPass(HeadlessClient& client, std::string_view path) {
     // What the last step set going, such as the toast of a hero who has just entered a map, shows from the
     // next frame on.
     client.frame();
     const Node* visited = path.empty() ? nullptr : client.find(path);
     // What does not go in that time is left out of the pictures.
-    (void)client.waitUntil([&] { return passing(client, visited).empty(); }, passingSeconds);
+    (void)client.waitUntil([&] { return !isArriving(client) && passing(client, visited).empty(); },
+                           passingSeconds);
 }
 
 void keepPicture(HeadlessClient& client, const std::string& name, const Node* visited) {

@@ -10,8 +10,12 @@ namespace jade {
 /// the sparkles.
 std::vector<Node*> passing(HeadlessClient& client, const Node* visited = nullptr);
 
-/// Runs the clock until nothing is `passing` beside the node at `path` (anywhere, without one), or until it
-/// is clear that something will not go.
+/// Whether the map that is being entered is still without its hero, who brings the other figures with him:
+/// until he comes, only the ground is drawn.
+bool isArriving(HeadlessClient& client);
+
+/// Runs the clock until nothing is `passing` beside the node at `path` (anywhere, without one) and the hero
+/// has arrived on the map, if there is one, or until it is clear that something will not go.
 void letPass(HeadlessClient& client, std::string_view path = {});
 
 /// Saves the screen as NAME.png, if JADEGATE_SHOTS names a folder for it. Whatever is still `passing` beside

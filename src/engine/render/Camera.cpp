@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/nodes/Stage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -44,8 +45,13 @@ void sortByDepth(std::vector<Key>& keys, std::vector<Key>& spare) {
 
 } // namespace
 
+float Camera::zoomToFill() {
+    const Vec2 screen = Stage::instance().screenSize();
+    return std::max(screen.x / Stage::designSize.x, screen.y / Stage::designSize.y);
+}
+
 void Camera::draw(const Node& top, DrawList& list, float pixelsPerUnit) {
-    list.setView(position, zoom * pixelsPerUnit);
+    list.setView(position, zoom() * pixelsPerUnit);
     view_ = list.view();
     items_.clear();
     keys_.clear();
@@ -84,8 +90,8 @@ void Camera::gather(const Node& node, float height) {
 TexturePtr Camera::drawToTexture(const Node& top, const Rect& area, int width, int height) {
     Camera camera;
     camera.position = area.center();
-    camera.zoom =
-        std::min(static_cast<float>(width) / area.size().x, static_cast<float>(height) / area.size().y);
+    camera.setZoom(
+        std::min(static_cast<float>(width) / area.size().x, static_cast<float>(height) / area.size().y));
     DrawList list;
     list.begin({width, height});
     camera.draw(top, list, 1);

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace jade {
 
@@ -15,8 +16,16 @@ class WorldRenderer;
 class Camera : public Singleton<Camera> {
 public:
     /// The screen's points are the canvas's: in its units, from its centre.
-    Vec2 worldToScreen(Vec2 world) const { return (world - position) * zoom; }
-    Vec2 screenToWorld(Vec2 screen) const { return screen / zoom + position; }
+    Vec2 worldToScreen(Vec2 world) const { return (world - position) * zoom(); }
+    Vec2 screenToWorld(Vec2 screen) const { return screen / zoom() + position; }
+
+    /// Canvas units per world unit: the one set, or else `zoomToFill`, read afresh at each use, so that a
+    /// new shape of screen is met at once by all that turns world points into the screen's and back.
+    float zoom() const { return zoom_ ? *zoom_ : zoomToFill(); }
+    void setZoom(std::optional<float> zoom) { zoom_ = zoom; }
+    /// A screen of another shape than the design's shows the world as the design's does, from closer, and
+    /// cuts what overflows. Seeing further would bring the edge of what is kept up to date onto the screen.
+    static float zoomToFill();
 
     /// Adds the world renderers below `top` to the list, leaving out what lies under a canvas.
     void draw(const Node& top, DrawList& list, float pixelsPerUnit);
@@ -24,7 +33,6 @@ public:
     static TexturePtr drawToTexture(const Node& top, const Rect& area, int width, int height);
 
     Vec2 position{0};
-    float zoom = 1; ///< Canvas units per world unit.
     bool grey = false;
 
 private:
@@ -41,6 +49,8 @@ private:
     };
 
     void gather(const Node& node, float height);
+
+    std::optional<float> zoom_;
 
     std::vector<Item> items_;
     std::vector<Key> keys_;

@@ -23,6 +23,16 @@ void AimStick::Awake() {
     setEnabled(true);
 }
 
+// A new shape of screen moves the slot, and the ring that is held on it goes along.
+void AimStick::LateUpdate() {
+    if (pointerId_ && slot_) keepOnSlot();
+}
+
+void AimStick::keepOnSlot() {
+    armCenter_ = slot_->worldPosition();
+    ring_->node().setWorldPosition(armCenter_);
+}
+
 void AimStick::OnDisable() {
     if (!pointerId_) return;
     finish();
@@ -34,8 +44,8 @@ void AimStick::press(const Node& slot, std::int64_t skillId, const Pointer& poin
     pointerId_ = pointer.id;
     startPointerDownTime_ = Timer::now();
     hasCrosshairArea_ = CrosshairArea::init(skillId);
-    armCenter_ = slot.worldPosition();
-    ring_->node().setWorldPosition(armCenter_);
+    slot_ = slot;
+    keepOnSlot();
     drag(pointer);
     ring_->SetActive(hasCrosshairArea_);
     cancelMark_->SetActive(hasCrosshairArea_);
@@ -59,6 +69,7 @@ bool AimStick::release(const Pointer& pointer) {
 
 void AimStick::finish() {
     pointerId_.reset();
+    slot_ = nullptr;
     cancelMark_->SetActive(false);
     ring_->SetActive(false);
     knob_->setPos(0, 0);

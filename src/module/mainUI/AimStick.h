@@ -20,11 +20,14 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void finish();
+    void keepOnSlot();
     bool hasLastedLongEnough() const;
 
     Ref<Image> ring_;
+    Ref<const Node> slot_; ///< That of the press that is aiming.
     Ref<Node> knob_;
     Ref<Node> cancelMark_;
     std::optional<int> pointerId_; ///< Of the press that is aiming.

@@ -88,7 +88,7 @@ TEST_F(WorldDrawing, MirrorsTurnsFadesAndGreys) {
 TEST_F(WorldDrawing, StretchedTintedTurnedAndOpaquePicturesFollowEdits) {
     MeshRenderer& square = addSquare(red, blue);
     Texture& texture = *square.material->texture;
-    Camera::instance().zoom = 2;
+    Camera::instance().setZoom(2);
     EXPECT_EQ(colorAt(-20, 0), red);
     EXPECT_EQ(colorAt(20, 0), blue);
     std::ranges::fill(texture.edit().pixels, 0xff000000 | green);
@@ -98,7 +98,7 @@ TEST_F(WorldDrawing, StretchedTintedTurnedAndOpaquePicturesFollowEdits) {
     EXPECT_EQ(colorAt(-20, 0), 0x008000u);
     square.color = {};
 
-    Camera::instance().zoom = 1;
+    Camera::instance().setZoom(1);
     square.setRotate(45);
     EXPECT_EQ(colorAt(0, 0), green);
     EXPECT_EQ(colorAt(0, 27), green);
@@ -115,7 +115,7 @@ TEST_F(WorldDrawing, TheCameraMovesTheViewAndDrawsIntoATexture) {
     addSquare(red, blue).setPos(1000, 500);
     Camera& camera = Camera::instance();
     camera.position = {900, 500};
-    camera.zoom = 2;
+    camera.setZoom(2);
     EXPECT_EQ(camera.worldToScreen({990, 500}), Vec2(180, 0));
     EXPECT_EQ(camera.screenToWorld({180, 0}), Vec2(990, 500));
     EXPECT_EQ(colorAt(180, 0), red);

@@ -59,6 +59,24 @@ TEST_F(Fighting, AimsWhileTheStickIsHeldAndCancelsOnTheMark) {
     EXPECT_FALSE(shown(hud + "armCancel"));
 }
 
+TEST_F(Fighting, TheRingHeldThroughANewShapeOfScreenStaysOnItsSlot) {
+    const Vec2 from = centerOf(slot(2));
+    press(from);
+    move(from + Vec2(-40, 30));
+    wait(0.2);
+    move(from + Vec2(-70, 50));
+    const Vec2 knob = node(hud + "skill/armbg/arm").getPos();
+    for (const int width : {960, 1600, 1280}) {
+        setScreen(width, 720);
+        frame();
+        ASSERT_TRUE(shown(hud + "skill/armbg")) << width;
+        EXPECT_LT(glm::distance(centerOf(hud + "skill/armbg"), centerOf(slot(2))), 0.5f) << width;
+        EXPECT_EQ(node(hud + "skill/armbg/arm").getPos(), knob) << width;
+    }
+    release(centerOf(slot(2)) + Vec2(-70, 50));
+    EXPECT_LT(sent().back().as<request::skillUse>().tx, hero().x);
+}
+
 TEST_F(Fighting, AnAimEndsWithItsScene) {
     const Vec2 from = centerOf(slot(2));
     press(from, 2);
