@@ -3,6 +3,7 @@
 #include "common/CreatureTables.h"
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
+#include "module/redEnvelope/RedEnvelopeTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
 #include "module/vip/VipTables.h"
 #include "module/wing/WingTables.h"
@@ -13,6 +14,7 @@
 #include "practice/world/Monster.h"
 #include "practice/world/Population.h"
 #include "practice/world/Things.h"
+#include "store/ItemLookup.h"
 
 #include <set>
 
@@ -358,6 +360,19 @@ TEST_F(PracticeWorld, TheRegularsHaveGivenRedPacketsAndHoldSomeOfTheRanks) {
     EXPECT_EQ(state.donateRank.front().name, "大漠孤烟");
     EXPECT_GT(state.totalGold, 0);
     EXPECT_FALSE(state.snatchList.empty());
+}
+
+TEST_F(PracticeWorld, AVipLevelAddsTheAttackThatItsRowPromises) {
+    Visitor& visitor = join(JOB_TAOIST);
+    const auto attack = [&] {
+        visitor.ask(request::roleAttr{});
+        return visitor.last<server::roleAttr>().attr.daogongMax;
+    };
+    const std::int64_t plain = attack();
+    for (const int level : {1, 3}) {
+        visitor.say(fmt::format("vip {}", level));
+        EXPECT_EQ(attack(), plain + excel::Vip.at(level)->daogongMax) << "VIP " << level;
+    }
 }
 
 TEST_F(PracticeWorld, WhatARegularTopsUpSpendsOrGivesKeepsWithHisVipLevel) {
