@@ -468,6 +468,26 @@ TEST_F(PracticeWorld, AVipLevelAddsTheAttackThatItsRowPromises) {
     }
 }
 
+TEST_F(PracticeWorld, TheDigsThatTheBroadcastsTellOfAreInTheServersRecord) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("chatter");
+    visitor.ask(request::digsRecord{});
+    const auto record = visitor.last<server::digsRecord>().serverRecord;
+    int told = 0;
+    for (const wire::Message& message : visitor.heard) {
+        if (!message.is<server::broadcastTip>()) continue;
+        const auto tip = message.as<server::broadcastTip>();
+        if (tip.tip_id != "sysp_dig") continue;
+        ++told;
+        const auto isTold = [&](const server::digsRecord::ServerRecordEntry& win) {
+            const auto item = findItemOrLog(win.itemId);
+            return item && tip.args_str == win.name + "," + item->name;
+        };
+        EXPECT_TRUE(std::ranges::any_of(record, isTold)) << tip.args_str;
+    }
+    EXPECT_GT(told, 0);
+}
+
 TEST_F(PracticeWorld, WhatARegularTopsUpSpendsOrGivesKeepsWithHisVipLevel) {
     Visitor& visitor = join(JOB_WARRIOR);
     // Short of what the next level needs: he would have it otherwise.
