@@ -488,6 +488,26 @@ TEST_F(PracticeWorld, TheDigsThatTheBroadcastsTellOfAreInTheServersRecord) {
     EXPECT_GT(told, 0);
 }
 
+TEST_F(PracticeWorld, TheOnlineGoldOfAWeekIsCountedInItAndPaidInTheNext) {
+    Visitor& visitor = join(JOB_MASTER);
+    const auto online = [&] {
+        visitor.ask(request::onlinerewardOnlineInfo{});
+        return visitor.last<server::onlinerewardOnlineInfo>();
+    };
+    run(150);
+    EXPECT_EQ(online().lastweekGold, 0) << "a role made today was not online last week";
+    EXPECT_EQ(online().thisweekGold, 2);
+    visitor.say("day 5");
+    EXPECT_EQ(online().thisweekGold, 2) << "the week's earlier days count";
+    visitor.say("day 8");
+    EXPECT_EQ(online().lastweekGold, 2);
+    EXPECT_EQ(online().thisweekGold, 0);
+    visitor.ask(request::roleGold{});
+    const std::int64_t gold = visitor.last<server::roleGold>().gold;
+    visitor.ask(request::onlinerewardTakeLastweekReward{});
+    EXPECT_EQ(visitor.last<server::roleGold>().gold, gold + 2);
+}
+
 TEST_F(PracticeWorld, WhatARegularTopsUpSpendsOrGivesKeepsWithHisVipLevel) {
     Visitor& visitor = join(JOB_WARRIOR);
     // Short of what the next level needs: he would have it otherwise.
