@@ -21,6 +21,7 @@
 #include "module/shop/ShopTables.h"
 #include "module/title/TitleTables.h"
 #include "module/tyrantCame/TyrantTables.h"
+#include "module/vip/VipTables.h"
 #include "store/ItemTables.h"
 #include "store/LevelTables.h"
 #include "store/SuitTables.h"
@@ -308,6 +309,20 @@ TEST_F(TablesAgree, AMonthCardItemLastsAsLongAsItsCard) {
         if (item->description.find(fmt::format("{}天", card->validTime)) == std::string::npos)
             problems.push_back(fmt::format("Item[{}] says {}, its card lasts {} days", id, item->description,
                                            card->validTime));
+    }
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(TablesAgree, AVipLevelsBuffPromisesTheAttackOfItsRow) {
+    // The buff's tip under the portrait and the VIP window's privileges speak of one bonus.
+    for (const auto& [level, vip] : excel::Vip) {
+        if (level == vipTrialKey) continue;
+        const std::string promised = fmt::format("攻击力+{}", vip->wugongMax);
+        const auto buff = excel::Buff.at(vip->buffId);
+        if (buff->describ.find(promised) == std::string::npos ||
+            vip->welfare_Des.find(promised) == std::string::npos)
+            problems.push_back(
+                fmt::format("Vip[{}] adds {}; its buff says \"{}\"", level, vip->wugongMax, buff->describ));
     }
     EXPECT_THAT(problems, IsEmpty());
 }

@@ -3,6 +3,7 @@
 #include "common/CreatureTables.h"
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
+#include "module/redEnvelope/RedEnvelopeTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
 #include "module/vip/VipTables.h"
 #include "module/wing/WingTables.h"
@@ -13,6 +14,7 @@
 #include "practice/world/Monster.h"
 #include "practice/world/Population.h"
 #include "practice/world/Things.h"
+#include "store/ItemLookup.h"
 
 #include <set>
 
@@ -23,6 +25,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 constexpr int village = 1, town = 2, field = 11;
 
@@ -358,6 +361,151 @@ TEST_F(PracticeWorld, TheRegularsHaveGivenRedPacketsAndHoldSomeOfTheRanks) {
     EXPECT_EQ(state.donateRank.front().name, "大漠孤烟");
     EXPECT_GT(state.totalGold, 0);
     EXPECT_FALSE(state.snatchList.empty());
+}
+
+TEST_F(PracticeWorld, TheRegularsHoldTheGloryLadderWithoutAGapAndEachRecordIsPartOfAGift) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.ask(request::redpacketReqInfo{});
+    const auto state = visitor.last<server::redpacketReqInfo>();
+    // The window's rule: each donor in turn takes the first rank left that his gift reaches.
+    std::vector<std::string> holders;
+    auto donor = state.donateRank.begin();
+    for (const auto& [rank, row] : excel::TitleRedpacket) {
+        if (rank == 0) continue;
+        const bool takes = donor != state.donateRank.end() && donor->num >= row->minDonate;
+        holders.push_back(takes ? (donor++)->name : "");
+    }
+    ASSERT_EQ(holders.size(), 10U);
+    EXPECT_THAT(std::vector(holders.begin(), holders.end() - 1), Not(Contains("")));
+    EXPECT_EQ(holders.back(), "") << "the last rank is open to a newcomer's gift";
+    for (const auto& record : state.snatchList) {
+        if (record.num <= 0) continue;
+        const auto gift = std::ranges::find(state.donateRank, record.name,
+                                            &server::redpacketReqInfo::DonateRankEntry::name);
+        ASSERT_NE(gift, state.donateRank.end()) << record.name;
+        EXPECT_LE(record.num, gift->num) << record.name;
+    }
+}
+
+TEST_F(PracticeWorld, TheFirstSnatchComesOutOfThePoolAndIsOneOfTheDaysSnatches) {
+    const auto pool = [](Visitor& visitor) {
+        visitor.ask(request::redpacketReqInfo{});
+        return visitor.last<server::redpacketReqInfo>();
+    };
+    Visitor& vip = join(JOB_WARRIOR);
+    vip.say("vip 1");
+    const std::int64_t before = pool(vip).totalGold;
+    vip.ask(request::redpacketSnatch{});
+    const std::int64_t won = vip.last<server::redpacketFirstSnatch>().giveNum;
+    EXPECT_GT(won, 0);
+    const auto after = vip.last<server::redpacketReqInfo>();
+    EXPECT_EQ(after.totalGold, before - won);
+    EXPECT_EQ(after.snatchTimes, 1);
+    EXPECT_EQ(after.firstSnatch, -1);
+    ASSERT_FALSE(after.snatchList.empty());
+    EXPECT_EQ(after.snatchList.back().name, vip.role->name);
+    EXPECT_EQ(after.snatchList.back().num, -won);
+
+    // Below VIP 1 the amount is won from the pool at once, and paid only once the level comes.
+    Visitor& newcomer = join(JOB_MASTER);
+    newcomer.ask(request::redpacketSnatch{});
+    const std::int64_t waiting = newcomer.last<server::redpacketFirstSnatch>().firstSnatch;
+    EXPECT_GT(waiting, 0);
+    EXPECT_EQ(pool(newcomer).totalGold, after.totalGold - waiting);
+    newcomer.say("vip 1");
+    newcomer.ask(request::roleGold{});
+    const std::int64_t gold = newcomer.last<server::roleGold>().gold;
+    newcomer.ask(request::redpacketSnatch{});
+    EXPECT_EQ(newcomer.last<server::redpacketFirstSnatch>().giveNum, waiting);
+    EXPECT_EQ(newcomer.last<server::roleGold>().gold, gold + waiting);
+    EXPECT_EQ(pool(newcomer).totalGold, after.totalGold - waiting);
+}
+
+TEST_F(PracticeWorld, ATitleIsOwnedWhileItsConditionHoldsAndAddsWhatItsRowGrants) {
+    const auto owned = [](Visitor& visitor) {
+        visitor.ask(request::chenghaoQuery{});
+        return visitor.last<server::chenghaoQuery>().list;
+    };
+    const auto attributes = [](Visitor& visitor) {
+        visitor.ask(request::roleAttr{});
+        return visitor.last<server::roleAttr>().attr;
+    };
+    Visitor& first = join(JOB_WARRIOR);
+    EXPECT_THAT(owned(first), ElementsAre("chenghao_21")) << "a newcomer of the server's first week";
+    for (const char* line : {"vip 1", "gold 200000"}) first.say(line);
+    const AttrBlock before = attributes(first);
+    first.ask(request::redpacketDonate{.num = 55000});
+    EXPECT_THAT(owned(first), UnorderedElementsAre("chenghao_1", "chenghao_2", "chenghao_21"));
+    const AttrBlock after = attributes(first);
+    // Both rows store the larger number first: each range still grows at both ends, the lower by the less.
+    EXPECT_EQ(after.wugongMin - before.wugongMin, 300 + 10);
+    EXPECT_EQ(after.wugongMax - before.wugongMax, 700 + 25);
+    EXPECT_EQ(after.maxHp - before.maxHp, 3000 + 100);
+
+    // Passed on the ladder, the first donor gives up the first rank's title for the second's.
+    Visitor& second = join(JOB_MASTER);
+    for (const char* line : {"vip 1", "gold 200000"}) second.say(line);
+    second.ask(request::redpacketDonate{.num = 58000});
+    EXPECT_THAT(owned(second), Contains("chenghao_2"));
+    EXPECT_THAT(owned(first), UnorderedElementsAre("chenghao_1", "chenghao_3", "chenghao_21"));
+    EXPECT_EQ(attributes(first).maxHp - before.maxHp, 2000 + 100);
+
+    first.say("lv 99");
+    run(0.1);
+    EXPECT_THAT(owned(first), Contains("chenghao_15")) << "first on the level ranking";
+}
+
+TEST_F(PracticeWorld, AVipLevelAddsTheAttackThatItsRowPromises) {
+    Visitor& visitor = join(JOB_TAOIST);
+    const auto attack = [&] {
+        visitor.ask(request::roleAttr{});
+        return visitor.last<server::roleAttr>().attr.daogongMax;
+    };
+    const std::int64_t plain = attack();
+    for (const int level : {1, 3}) {
+        visitor.say(fmt::format("vip {}", level));
+        EXPECT_EQ(attack(), plain + excel::Vip.at(level)->daogongMax) << "VIP " << level;
+    }
+}
+
+TEST_F(PracticeWorld, TheDigsThatTheBroadcastsTellOfAreInTheServersRecord) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("chatter");
+    visitor.ask(request::digsRecord{});
+    const auto record = visitor.last<server::digsRecord>().serverRecord;
+    int told = 0;
+    for (const wire::Message& message : visitor.heard) {
+        if (!message.is<server::broadcastTip>()) continue;
+        const auto tip = message.as<server::broadcastTip>();
+        if (tip.tip_id != "sysp_dig") continue;
+        ++told;
+        const auto isTold = [&](const server::digsRecord::ServerRecordEntry& win) {
+            const auto item = findItemOrLog(win.itemId);
+            return item && tip.args_str == win.name + "," + item->name;
+        };
+        EXPECT_TRUE(std::ranges::any_of(record, isTold)) << tip.args_str;
+    }
+    EXPECT_GT(told, 0);
+}
+
+TEST_F(PracticeWorld, TheOnlineGoldOfAWeekIsCountedInItAndPaidInTheNext) {
+    Visitor& visitor = join(JOB_MASTER);
+    const auto online = [&] {
+        visitor.ask(request::onlinerewardOnlineInfo{});
+        return visitor.last<server::onlinerewardOnlineInfo>();
+    };
+    run(150);
+    EXPECT_EQ(online().lastweekGold, 0) << "a role made today was not online last week";
+    EXPECT_EQ(online().thisweekGold, 2);
+    visitor.say("day 5");
+    EXPECT_EQ(online().thisweekGold, 2) << "the week's earlier days count";
+    visitor.say("day 8");
+    EXPECT_EQ(online().lastweekGold, 2);
+    EXPECT_EQ(online().thisweekGold, 0);
+    visitor.ask(request::roleGold{});
+    const std::int64_t gold = visitor.last<server::roleGold>().gold;
+    visitor.ask(request::onlinerewardTakeLastweekReward{});
+    EXPECT_EQ(visitor.last<server::roleGold>().gold, gold + 2);
 }
 
 TEST_F(PracticeWorld, WhatARegularTopsUpSpendsOrGivesKeepsWithHisVipLevel) {

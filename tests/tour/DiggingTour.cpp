@@ -39,7 +39,7 @@ TEST_F(Tour, RedPackets) {
     click(glory + "/Redenvelope");
     settle();
     EXPECT_EQ(std::stoll(text(pool + "/GlodNum")), std::stoll(left) + 20000);
-    EXPECT_EQ(text(glory + "/txtRank"), "您的排行：4") << "behind the regulars of ranks 1 to 3";
+    EXPECT_EQ(text(glory + "/txtRank"), "您的排行：5") << "behind the regulars of ranks 1 to 4";
     EXPECT_THAT(texts(glory + "/Crunchies/Viewport/Content"), Not(Contains(HasSubstr("虚位以待"))))
         << "a ladder with a holder on every rank";
 

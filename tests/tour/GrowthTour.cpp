@@ -15,9 +15,17 @@ TEST_F(Tour, ExploitTitles) {
     visit("exploit-titles", "uiLayer/TitlePanel(Clone)");
 }
 
+/// The hero gives enough to the red-packet war for its first rank, and wears the title that the rank brings.
 TEST_F(Tour, TitleCollection) {
-    console("lv 80");
+    for (const char* line : {"lv 80", "vip 3", "gold 60000"}) console(line);
     wait(1);
+    click("mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/down/redEnvelope");
+    settle();
+    type("uiLayer/Glory(Clone)/InputBox", "55000");
+    click("uiLayer/Glory(Clone)/Redenvelope");
+    settle();
+    EXPECT_EQ(text("uiLayer/Glory(Clone)/txtRank"), "您的排行：1");
+    click("uiLayer/RedWar(Clone)/Close");
     click(menu + "/**/btnRole");
     click("uiLayer/RolePanle(Clone)/**/btnTitle");
     settle();

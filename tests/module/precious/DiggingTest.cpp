@@ -344,7 +344,8 @@ TEST_F(DiggingOnTheServer, EachDigShowsItsWinsAndTheRecordThatFollowsIt) {
     EXPECT_EQ(text(digPage + "/txtExpend1"), "花费200元宝");
     EXPECT_EQ(text(digPage + "/txtNumber2"), "1");
     EXPECT_EQ(texts(digPage + "/MyRecord/Content").size(), 2U);
-    EXPECT_EQ(texts(digPage + "/AllRecord/Content").size(), 2U);
+    EXPECT_THAT(texts(digPage + "/AllRecord/Content"), Contains(HasSubstr("甲")))
+        << "beside the regulars' wins";
 
     // The free dig of the day has been used: the next single dig is paid for.
     wait(0.2);

@@ -42,7 +42,8 @@ TEST_F(GrowthShow, ASpecialTitleIsWornAndTakenOff) {
     settle();
     const std::string collection = "uiLayer/TitleSystemPanel(Clone)";
     const std::string list = collection + "/titleList/Viewport/Content";
-    click(list + "/chenghao_12/imgTitle");
+    // Earned by entering in the server's first week.
+    click(list + "/chenghao_21/imgTitle");
     click(collection + "/btnShow");
     settle();
     EXPECT_EQ(text(collection + "/btnShow"), "隐  藏");

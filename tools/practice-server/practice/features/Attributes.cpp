@@ -1,6 +1,9 @@
 #include "practice/features/Attributes.h"
 
+#include "store/Attributes.h"
 #include "store/LevelTables.h"
+
+#include <algorithm>
 
 namespace jade::practice {
 namespace {
@@ -31,6 +34,19 @@ const AttrBlock& Attributes::of(Role& role) {
 void Attributes::refresh(Role& role) {
     role.state<Totals>().block.reset();
     role.send(server::roleAttr{.attr = of(role)});
+}
+
+void Attributes::grant(AttrBlock& total, const AttrBlock& row) {
+    for (const Property& property : PROPERTY) {
+        if (property.kind == Property::PairMax) continue;
+        if (const Property* upper = property.depend()) {
+            const std::int64_t one = property.of(row), other = upper->of(row);
+            total.*property.member += std::min(one, other);
+            total.*upper->member += std::max(one, other);
+        } else {
+            total.*property.member += property.of(row);
+        }
+    }
 }
 
 PRACTICE_FEATURE(Attributes)

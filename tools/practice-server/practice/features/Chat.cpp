@@ -31,7 +31,8 @@ struct Announcement {
 
 constexpr Announcement announcements[] = {
     {"bossAppear", "白骨将军,青竹林深处", R"({boss_id = "monster_10002", map_id = 13})"},
-    {"sysp_dig", "一剑霜寒,玄武战刃", R"({itemData = {id = "equip_1_1_80"}})"},
+    // The latest win of the treasure dig's records that is rare enough to announce.
+    {"sysp_dig", "一剑霜寒,特戒碎片", R"({itemData = {id = "item_tjsp"}})"},
     {"bossDrop", "大漠孤烟,黑风大王", R"({"equip_2_1_60", "equip_3_6_80"})"},
     {"equipStreng", "楼兰小妖,20", "{}"},
 };

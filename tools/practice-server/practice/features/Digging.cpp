@@ -20,6 +20,13 @@ constexpr std::string_view digKey = "item_xunbaoyaoshi";
 /// A win of this quality or more is announced.
 constexpr int rareQuality = 5;
 
+/// What the regulars won before anyone came, oldest first: mostly the experience that nearly every dig
+/// brings, and last the ring shard of the prizes' centre, which the world chat's broadcasts still tell of.
+constexpr std::pair<std::string_view, std::string_view> standingWins[] = {
+    {"item_experience_L", "醉卧沙场"}, {"item_experience_I", "楼兰小妖"}, {"item_experience_L", "青衫磊落"},
+    {"item_ym", "飞天舞袖"},           {"item_experience_B", "大漠孤烟"}, {"item_experience_L", "长河落日"},
+    {"item_xunbaoyaoshi", "羌笛杨柳"}, {"item_tjsp", "一剑霜寒"}};
+
 struct Digger {
     std::int64_t score = 0;
     std::int64_t digs = 0;        ///< Counted over every dig, for the counted pools.
@@ -107,6 +114,7 @@ public:
         on<request::digsBuy>(buy);
         listen<LoggingIn>(
             [](const LoggingIn& login) { login.reply.digsscore = login.role.state<Digger>().score; });
+        for (const auto& [itemId, name] : standingWins) everyone_.emplace_back(itemId, name);
         command("digscore N", [](Role& role, Arguments& line) {
             role.state<Digger>().score = line.number(0, 100000000);
             role.send(server::digsUpscore{role.state<Digger>().score});

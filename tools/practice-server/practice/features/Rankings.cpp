@@ -4,6 +4,7 @@
 #include "practice/features/Attributes.h"
 #include "practice/features/Equipment.h"
 #include "practice/features/People.h"
+#include "practice/features/Titles.h"
 #include "store/ItemRecord.h"
 #include "store/SuitTables.h"
 #include "store/Suits.h"
@@ -57,20 +58,37 @@ std::optional<Score> scoreOf(Role& role, RankType board) {
     return std::nullopt;
 }
 
-void sendBoard(Role& role, const request::rankRank& request) {
-    std::multimap<std::int64_t, server::RankRecord, std::greater<>> ranked;
+/// Everyone with a place on the board, best first; of those with equal scores, the real roles first.
+std::vector<std::pair<Role*, Score>> ranked(RankType board) {
+    std::vector<std::pair<Role*, Score>> ranked;
     for (Role* each : People::all())
-        if (const auto score = scoreOf(*each, RankType{request.id}))
-            ranked.emplace(score->value, server::RankRecord{each->name, each->id, each->job, score->shown,
-                                                            each->guildName});
+        if (auto score = scoreOf(*each, board)) ranked.emplace_back(each, std::move(*score));
+    std::ranges::stable_sort(ranked, std::greater{}, [](const auto& each) { return each.second.value; });
+    return ranked;
+}
 
+void sendBoard(Role& role, const request::rankRank& request) {
     server::rankRank reply{.id = request.id};
-    for (const auto& [value, record] : ranked) {
+    for (const auto& [each, score] : ranked(RankType{request.id})) {
         if (reply.list.size() == places) break;
-        reply.list.push_back(record);
-        if (record.id == role.id) reply.selfRank = std::ssize(reply.list);
+        reply.list.push_back({each->name, each->id, each->job, score.shown, each->guildName});
+        if (each == &role) reply.selfRank = std::ssize(reply.list);
     }
     role.send(reply);
+}
+
+/// The titles of the first place of the boards that have one: the greatest level, and the greatest attack
+/// of each class.
+constexpr std::pair<RankType, std::string_view> firstPlaceTitles[] = {{RankType::Level, "chenghao_15"},
+                                                                      {RankType::Warrior, "chenghao_12"},
+                                                                      {RankType::Master, "chenghao_13"},
+                                                                      {RankType::Taoist, "chenghao_14"}};
+
+void countTitles(const CountingTitles& counting) {
+    for (const auto& [board, title] : firstPlaceTitles) {
+        const auto standings = ranked(board);
+        if (!standings.empty() && standings.front().first == &counting.role) counting.held.emplace(title);
+    }
 }
 
 } // namespace
@@ -78,7 +96,10 @@ void sendBoard(Role& role, const request::rankRank& request) {
 /// The leaderboards, worked out when they are asked for.
 class Rankings : public Feature<Rankings> {
 public:
-    Rankings() { on<request::rankRank>(&sendBoard); }
+    Rankings() {
+        on<request::rankRank>(&sendBoard);
+        listen<CountingTitles>(&countTitles);
+    }
 };
 
 PRACTICE_FEATURE(Rankings)

@@ -7,6 +7,7 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Wallet.h"
+#include "utils/DefineTables.h"
 
 namespace jade::practice {
 namespace {
@@ -14,23 +15,49 @@ namespace {
 constexpr std::string_view giftCode = "JADEGATE2026";
 constexpr std::int64_t giftCodeGold = 888;
 
-/// Gold earned by each minute online, counted by week.
-constexpr std::int64_t goldPerMinute = 1, lastWeeksGold = 120;
+/// Gold earned by each minute online, counted by week: days 1 to 7 of the server are its first week. A week
+/// counts no more than its most hours.
+constexpr std::int64_t goldPerMinute = 1;
+constexpr int daysOfWeek = 7;
+constexpr Constant<int> weekOnlineMaxHour{"weekOnlineMaxHour"};
 
 struct Online {
     std::int64_t since = 0;  ///< Since when the role is online today, in the calendar's seconds.
     std::int64_t before = 0; ///< Seconds online today before this login.
     int day = -1;
+    bool isOnline = false;
+    std::int64_t earlierThisWeek = 0; ///< Seconds online on the week's days before today.
+    std::int64_t lastWeek = 0;        ///< Seconds online in the week before this one.
     std::vector<int> boxesTaken;
     bool hasTakenLastWeek = false;
 };
 
-/// A new day counts afresh: from the login when it comes later, or else from the day's beginning.
+int weekOf(int serverDay) {
+    return (serverDay - 1) / daysOfWeek;
+}
+
+/// A new day counts afresh: from the login when it comes later, or else from the day's beginning. The day
+/// that ended counts to its week, and a new week makes the week before the last week.
 void startToday(Online& online) {
-    if (online.day == Calendar::serverDay()) return;
-    online = {.since = std::max(online.since, Calendar::dayBegan()),
-              .day = Calendar::serverDay(),
-              .hasTakenLastWeek = online.hasTakenLastWeek};
+    const int today = Calendar::serverDay();
+    if (online.day == today) return;
+    if (online.day >= 0) {
+        const std::int64_t ended =
+            online.before +
+            (online.isOnline ? std::max<std::int64_t>(0, Calendar::dayBegan() - online.since) : 0);
+        const int weeksBetween = weekOf(today) - weekOf(online.day);
+        if (weeksBetween == 0) {
+            online.earlierThisWeek += ended;
+        } else {
+            online.lastWeek = weeksBetween == 1 ? online.earlierThisWeek + ended : 0;
+            online.earlierThisWeek = 0;
+            online.hasTakenLastWeek = false;
+        }
+    }
+    online.since = std::max(online.since, Calendar::dayBegan());
+    online.before = 0;
+    online.day = today;
+    online.boxesTaken.clear();
 }
 
 std::int64_t onlineSeconds(Role& role) {
@@ -39,12 +66,16 @@ std::int64_t onlineSeconds(Role& role) {
     return online.before + Calendar::now() - online.since;
 }
 
+std::int64_t goldOfWeek(std::int64_t seconds) {
+    return std::min<std::int64_t>(seconds, std::int64_t{weekOnlineMaxHour()} * 3600) / 60 * goldPerMinute;
+}
+
 void sendOnlineInfo(Role& role) {
     const std::int64_t seconds = onlineSeconds(role);
     const Online& online = role.state<Online>();
     server::onlinerewardOnlineInfo info{.onlinesec = seconds,
-                                        .lastweekGold = lastWeeksGold,
-                                        .thisweekGold = seconds / 60 * goldPerMinute,
+                                        .lastweekGold = goldOfWeek(online.lastWeek),
+                                        .thisweekGold = goldOfWeek(online.earlierThisWeek + seconds),
                                         .lastweekTaken = online.hasTakenLastWeek ? 1 : 0};
     for (const int box : online.boxesTaken) info.takenInfo.push_back({box});
     role.send(info);
@@ -62,10 +93,13 @@ void takeBox(Role& role, const request::onlinerewardTakeOnlineReward& request) {
 }
 
 void takeLastWeek(Role& role) {
+    onlineSeconds(role);
     Online& online = role.state<Online>();
     require(!online.hasTakenLastWeek, "已经领取过了");
+    const std::int64_t gold = goldOfWeek(online.lastWeek);
+    require(gold > 0, "上周没有可领取的在线元宝");
     online.hasTakenLastWeek = true;
-    Wallet::earn(role, Currency::Gold, lastWeeksGold);
+    Wallet::earn(role, Currency::Gold, gold);
     sendOnlineInfo(role);
 }
 
@@ -148,8 +182,9 @@ public:
         listen<LoggedIn>([](const LoggedIn& login) {
             // The count of the day runs from the login, not from the first look at it.
             Online& online = login.role.state<Online>();
-            online.since = Calendar::now();
             startToday(online);
+            online.since = Calendar::now();
+            online.isOnline = true;
             LoginDays& days = login.role.state<LoginDays>();
             if (std::exchange(days.lastDay, Calendar::serverDay()) != Calendar::serverDay()) ++days.days;
         });
@@ -159,6 +194,7 @@ public:
             Online& online = logout.role.state<Online>();
             startToday(online); // A day may have begun since the login.
             online.before += Calendar::now() - online.since;
+            online.isOnline = false;
         });
         command("online SECONDS", [](Role& role, Arguments& line) {
             onlineSeconds(role);

@@ -1,9 +1,14 @@
 // Titles: the ladder of exploit titles, climbed with the exploit points that kills earn, and the collection
-// of special titles, one of which may be worn.
+// of special titles, one of which may be worn. The held step of the ladder and every owned title of the
+// collection add their rows to the role's attributes.
+
+#include "practice/features/Titles.h"
 
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/title/TitleTables.h"
-#include "practice/Feature.h"
+#include "practice/features/Attributes.h"
+#include "practice/features/Calendar.h"
+#include "practice/features/People.h"
 #include "practice/world/WorldNotices.h"
 
 #include <algorithm>
@@ -12,6 +17,11 @@ namespace jade::practice {
 namespace {
 
 constexpr std::int64_t exploitPerKill = 500;
+/// Whoever passes another on a ranking takes his title within this many ticks.
+constexpr std::int64_t ticksBetweenSettlings = 40;
+/// Those who come while the server is this many days old or younger are its veterans for good.
+constexpr int veteransDays = 7;
+constexpr auto veteransTitle = "chenghao_21";
 
 struct ExploitLadder {
     std::string titleId = "title_0";
@@ -29,20 +39,26 @@ void gain(Role& role, std::int64_t points) {
     role.send(server::titleUpdateExploit{.num = exploit.points});
 }
 
-/// Every role owns a few titles from the start, one of them out of the list, and wears none.
+/// A role owns what it has earned for good, and what it holds by a standing for as long as it stands there.
 struct TitleCollection {
-    std::vector<std::string> owned{"chenghao_2", "chenghao_12", "chenghao_17", "chenghao_19", "chenghao_23"};
+    std::set<std::string> earned;
+    std::set<std::string> standing; ///< As the last settling found it.
     std::string worn;
+
+    bool owns(const std::string& id) const { return earned.contains(id) || standing.contains(id); }
 };
 
 void sendCollection(Role& role) {
     const TitleCollection& titles = role.state<TitleCollection>();
-    role.send(server::chenghaoQuery{.list = titles.owned, .nowId = titles.worn});
+    server::chenghaoQuery reply{.nowId = titles.worn};
+    for (const auto& [id, row] : excel::Chenghao)
+        if (titles.owns(id)) reply.list.push_back(id);
+    role.send(reply);
 }
 
 void putOn(Role& role, const request::chenghaoPutOn& request) {
     TitleCollection& titles = role.state<TitleCollection>();
-    require(std::ranges::find(titles.owned, request.id) != titles.owned.end(), "尚未获得该称号");
+    require(titles.owns(request.id), "尚未获得该称号");
     titles.worn = request.id;
     sendCollection(role);
 }
@@ -62,29 +78,64 @@ void upgrade(Role& role) {
     exploit.points -= held->consume_num;
     exploit.titleId = held->next_id;
     sendLadder(role);
+    Attributes::refresh(role);
+}
+
+void addTitles(const AddingAttributes& adding) {
+    Attributes::grant(adding.total, *excel::Title.at(adding.role.state<ExploitLadder>().titleId));
+    const TitleCollection& titles = adding.role.state<TitleCollection>();
+    for (const auto& [id, row] : excel::Chenghao)
+        if (titles.owns(id)) Attributes::grant(adding.total, *row);
 }
 
 } // namespace
 
-class Titles : public Feature<Titles> {
-public:
-    Titles() {
-        on<request::titleTitleInfo>(sendLadder);
-        on<request::titleUpgradeTitle>(upgrade);
-        listen<MonsterKilled>([](const MonsterKilled& kill) { gain(kill.killer, exploitPerKill); });
-        on<request::chenghaoQuery>(sendCollection);
-        on<request::chenghaoPutOn>(putOn);
-        on<request::chenghaoPutOff>(putOff);
-        listen<Dressing>([](const Dressing& dressing) {
-            const std::string& held = dressing.role.state<ExploitLadder>().titleId;
-            dressing.look.title = held == "title_0" ? "" : held;
-            const std::string& worn = dressing.role.state<TitleCollection>().worn;
-            const auto row = worn.empty() ? nullptr : excel::Chenghao.find(worn);
-            dressing.look.titleEffect = row ? std::to_string(row->modelId) : "";
-        });
-        command("exploit N", [](Role& role, Arguments& line) { gain(role, line.number(0, 4'000'000'000)); });
+Titles::Titles() {
+    on<request::titleTitleInfo>(sendLadder);
+    on<request::titleUpgradeTitle>(upgrade);
+    listen<MonsterKilled>([](const MonsterKilled& kill) { gain(kill.killer, exploitPerKill); });
+    on<request::chenghaoQuery>([](Role& role) {
+        settle();
+        sendCollection(role);
+    });
+    on<request::chenghaoPutOn>(putOn);
+    on<request::chenghaoPutOff>(putOff);
+    listen<AddingAttributes>(addTitles);
+    listen<LoggedIn>([](const LoggedIn& login) {
+        if (Calendar::serverDay() <= veteransDays &&
+            login.role.state<TitleCollection>().earned.insert(veteransTitle).second)
+            Attributes::refresh(login.role);
+        settle();
+    });
+    listen<LevelChanged>([](const LevelChanged&) { settle(); });
+    listen<Tick>([](const Tick& tick) {
+        if (tick.number % ticksBetweenSettlings == 0) settle();
+    });
+    listen<Dressing>([](const Dressing& dressing) {
+        const std::string& held = dressing.role.state<ExploitLadder>().titleId;
+        dressing.look.title = held == "title_0" ? "" : held;
+        const std::string& worn = dressing.role.state<TitleCollection>().worn;
+        const auto row = worn.empty() ? nullptr : excel::Chenghao.find(worn);
+        dressing.look.titleEffect = row ? std::to_string(row->modelId) : "";
+    });
+    command("exploit N", [](Role& role, Arguments& line) { gain(role, line.number(0, 4'000'000'000)); });
+}
+
+void Titles::settle() {
+    // Everyone is counted on the titles as they were, and only then do the changes take effect.
+    std::vector<std::pair<Role*, std::set<std::string>>> found;
+    for (Role* role : People::all()) {
+        std::set<std::string> held;
+        tell(CountingTitles{*role, held});
+        if (held != role->state<TitleCollection>().standing) found.emplace_back(role, std::move(held));
     }
-};
+    for (auto& [role, held] : found) {
+        TitleCollection& titles = role->state<TitleCollection>();
+        titles.standing = std::move(held);
+        if (!titles.worn.empty() && !titles.owns(titles.worn)) titles.worn.clear();
+        Attributes::refresh(*role);
+    }
+}
 
 PRACTICE_FEATURE(Titles)
 

@@ -6,6 +6,7 @@
 #include "module/recharge/RechargeTables.h"
 #include "module/vip/VipTables.h"
 #include "practice/features/Accounts.h"
+#include "practice/features/Attributes.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Wallet.h"
@@ -82,6 +83,17 @@ void sendVipInfo(Role& role) {
 void setLevel(Role& role, int level) {
     if (std::exchange(role.vipLv, level) == level) return sendVipInfo(role);
     role.send(server::vipVipLvChange{.vipLv = level, .chargeCnt = topUpsOf(role).chargeCnt});
+    Attributes::refresh(role);
+}
+
+/// A VIP level raises the top of each class's attack by what its row promises for good; the trial's row
+/// promises none.
+void addVipAttack(const AddingAttributes& adding) {
+    const auto row = adding.role.vipLv >= 1 ? excel::Vip.find(adding.role.vipLv) : nullptr;
+    if (!row) return;
+    adding.total.wugongMax += row->wugongMax;
+    adding.total.mogongMax += row->mogongMax;
+    adding.total.daogongMax += row->daogongMax;
 }
 
 // The daily steps.
@@ -239,6 +251,7 @@ public:
         on<request::specialchargeTake>(takePack);
         on<request::lacksourcepushBuy>(buyOffer);
         on<request::itemUse1>(choose);
+        listen<AddingAttributes>(addVipAttack);
 
         listen<LoggingIn>([](const LoggingIn& login) {
             Role& role = login.role;
