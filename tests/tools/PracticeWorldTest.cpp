@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "module/redEnvelope/RedEnvelopeTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
+#include "module/task/TaskTables.h"
 #include "module/vip/VipTables.h"
 #include "module/wing/WingTables.h"
 #include "practice/features/Bag.h"
@@ -40,6 +41,13 @@ struct Visitor : Session {
     }
 
     void ask(const wire::Message& request) { Server::instance().receive(*this, request.bytes()); }
+    /// Uses one of the first stack of that item in the bag, as the tips' button does.
+    void use(std::string_view itemId) {
+        for (const auto& [slot, stack] : Bag::stacks(*role))
+            if (stack.id == itemId)
+                return ask(request::itemUse{.gridId = stack.grid, .itemId = stack.id, .cnt = 1});
+        ADD_FAILURE() << "no " << itemId << " in the bag";
+    }
     void say(std::string line) { ask(request::chatChannel{.channel = 1, .content = std::move(line)}); }
     Player& player() const { return World::playerOf(*role); }
     /// The last message of that kind; one must have come.
@@ -572,6 +580,50 @@ TEST_F(PracticeWorld, TheCityGuardsFollowTheHeroEachAtAPlaceOfItsOwn) {
             for (std::size_t other = one + 1; other < guards.size(); ++other)
                 EXPECT_GT(distance(guards[one], guards[other]), 100) << "after " << seconds << " s";
     }
+}
+
+TEST_F(PracticeWorld, TheMapWindowsStonesTakeTheHeroToTownFromTheFieldOrElsewhereOnItsMap) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 40", "map 11"}) visitor.say(line);
+    run(1);
+    ASSERT_EQ(visitor.player().zone().mapId, field);
+    const auto count = [&](std::string_view stone) { return Bag::count(*visitor.role, stone); };
+    const std::int64_t randomStones = count("item_random"), backStones = count("item_Back");
+    ASSERT_GT(randomStones * backStones, 0) << "a newcomer has some";
+
+    const Point before = visitor.player().position();
+    visitor.use("item_random");
+    run(1);
+    EXPECT_EQ(visitor.player().zone().mapId, field);
+    EXPECT_GT(distance(visitor.player().position(), before), 0);
+    EXPECT_EQ(count("item_random"), randomStones - 1);
+
+    visitor.use("item_Back");
+    run(1);
+    EXPECT_EQ(visitor.player().zone().mapId, town);
+    EXPECT_TRUE(visitor.player().zone().isSafe(visitor.player().position()));
+    EXPECT_EQ(count("item_Back"), backStones - 1);
+}
+
+TEST_F(PracticeWorld, TenAxesUsedFromTheBagFinishTheDemonSlayingTaskAtOnce) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 45", "item item_futou 15"}) visitor.say(line);
+    run(0.1);
+    const auto task = [&] { return visitor.last<server::dailyTaskList>().list.at(0); };
+    ASSERT_EQ(task().taskState, TASK_ACCEPTABLE);
+
+    visitor.use("item_futou");
+    EXPECT_EQ(task().taskState, TASK_COMPLETE);
+    EXPECT_EQ(Bag::count(*visitor.role, "item_futou"), 5) << "the ten that the task's table asks";
+    visitor.use("item_futou");
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "任务已经完成");
+
+    visitor.ask(request::dailyTaskReward{.taskId = task().taskId});
+    ASSERT_EQ(task().taskState, TASK_ACCEPTABLE) << "the next task";
+    visitor.use("item_futou");
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "需要除魔战斧10个");
+    EXPECT_EQ(Bag::count(*visitor.role, "item_futou"), 5);
+    EXPECT_EQ(task().taskState, TASK_ACCEPTABLE);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ TEST_F(Tour, Bag) {
     for (const char* line :
          {"lv 80", "gold 23800", "bindmoney 4000000000", "item equip_1_1_80", "item equip_2_1_60",
           "item equip_1_2_1106", "item equip_0_1_2100", "item equip_1_4_50 3", "item item_S_bars 25",
-          "item item_sclb", "item item_jin 12"})
+          "item item_sclb", "item item_jin 12", "item item_futou 10"})
         console(line);
     PlayerManager::setVipLv(3);
     openAllFeatures();
@@ -23,11 +23,10 @@ TEST_F(Tour, Bag) {
     roads::openBag(*this);
     visit("bag", bag);
 
-    const std::pair<const char*, const char*> tipsOf[] = {{"tips-compared", "equip_1_1_80"},
-                                                          {"tips-god-piece", "equip_1_2_1106"},
-                                                          {"tips-epic-suit", "equip_0_1_2100"},
-                                                          {"tips-batch", "item_S_bars"},
-                                                          {"tips-gift", "item_sclb"}};
+    const std::pair<const char*, const char*> tipsOf[] = {
+        {"tips-compared", "equip_1_1_80"},    {"tips-god-piece", "equip_1_2_1106"},
+        {"tips-epic-suit", "equip_0_1_2100"}, {"tips-batch", "item_S_bars"},
+        {"tips-gift", "item_sclb"},           {"tips-use", "item_futou"}};
     for (const auto& [name, itemId] : tipsOf) {
         roads::clickItem(*this, bag, itemId);
         visit(name, tips);

@@ -1,3 +1,4 @@
+#include "module/equipBaptize/EquipBaptizePanel.h"
 #include "module/equipBaptize/EquipBaptizeProxy.h"
 #include "store/BagManager.h"
 #include "store/PlayerManager.h"
@@ -54,6 +55,23 @@ TEST_F(RefiningOnPracticeServer, WashesKeepsBreaksDownAndMovesUnderTheCaps) {
     Msg::equipBaptizeResolve({2}, {0}, {0}, {strengthened});
     settle();
     EXPECT_THAT(toasts(), Contains("此装备无法分解!"));
+}
+
+TEST_F(RefiningOnPracticeServer, TheWashingTabSaysThatOnlyGodPiecesAreListed) {
+    const std::string refining = "uiLayer/EquipBaptizePanel(Clone)";
+    const std::string picker = refining + "/equipSelectNode/equipSelect(Clone)";
+    const std::string cells = picker + "/scrollView/Viewport";
+    openAllFeatures();
+    ASSERT_TRUE(PlayerManager::getEquipByArea(AREA_WEAPON)) << "a newcomer's piece, which cannot be washed";
+    EquipBaptizePanel::instance().show();
+    settle();
+    EXPECT_EQ(node(cells).childCount(), 0);
+    EXPECT_THAT(texts(refining + "/EquipBaptize(Clone)"), Contains(HasSubstr("只有神装可以洗炼")));
+
+    console("refine");
+    click(picker + "/bagEquip");
+    click(picker + "/bodyEquip");
+    EXPECT_GT(node(cells).childCount(), 0) << "the god pieces worn";
 }
 
 } // namespace

@@ -46,6 +46,35 @@ TEST_F(ForgingOnPracticeServer, PaysFromEitherPurseAndRefusesBeyondTheOpenLevels
     EXPECT_EQ(inBag("equip_1_4_108")->ghostLv(), 0);
 }
 
+TEST_F(ForgingOnPracticeServer, ACountIsBoughtWithMoneyAndAGuaranteedAttemptIsPaidWholeOrNotAtAll) {
+    for (const char* line : {"forge", "money 0", "bindmoney 900000", "gold 9"}) console(line);
+    const auto inBag = [](std::string_view id) { return BagManager::getItemById(id); };
+
+    // The clothing's sixth level is offered for 810000 金币, which the bound money does not pay.
+    Msg::equipBuyStrNum(2, 0, 0, inBag("equip_1_6_60")->index);
+    settle();
+    EXPECT_THAT(toasts(), Contains("金币不足"));
+    EXPECT_EQ(inBag("equip_1_6_60")->equipData->stars, 5);
+    EXPECT_EQ(PlayerManager::player().bindMoney, 900'000);
+    console("money 810000");
+    Msg::equipBuyStrNum(2, 0, 0, inBag("equip_1_6_60")->index);
+    settle();
+    EXPECT_EQ(inBag("equip_1_6_60")->equipData->stars, 6);
+    EXPECT_EQ(PlayerManager::player().money, 0);
+
+    // The weapon's second level takes 500000 coins and 9 ingots for certainty: without the coins, the ingots
+    // stay too.
+    console("bindmoney 400000");
+    Msg::equipStreng(2, 1, 0, 0, inBag("equip_1_1_40")->index);
+    settle();
+    ASSERT_EQ(inBag("equip_1_1_40")->strengLv(), 1);
+    Msg::equipStreng(2, 1, 0, 0, inBag("equip_1_1_40")->index);
+    settle();
+    EXPECT_EQ(inBag("equip_1_1_40")->strengLv(), 1);
+    EXPECT_EQ(PlayerManager::player().gold, 9);
+    EXPECT_EQ(PlayerManager::player().bindMoney, 150'000);
+}
+
 class MageAtTheForge : public OnPracticeServer {
 protected:
     MageAtTheForge() { newcomer.role.job = 2; }

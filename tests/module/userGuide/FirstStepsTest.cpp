@@ -58,5 +58,25 @@ TEST_F(FirstSteps, ANewRoleIsLedFromTheVillageToTheTown) {
     ASSERT_NO_FATAL_FAILURE(followUntil([&] { return seen.contains(vipTrialGuide); }));
 }
 
+/// The equipment button opens its menu and closes it again: were the tutorial to click it for a player who
+/// has read the guide's words for a while, his own tap would close the menu that it had opened.
+TEST_F(FirstSteps, TheForgesGuideOpensTheEquipmentMenuOnlyAtThePlayersTapAndTheForgeFromIt) {
+    UserGuideFacade::instance().isEnabled = false;
+    console("lv 34");
+    settle();
+    UserGuideFacade::instance().isEnabled = true;
+    console("lv 35");
+    ASSERT_TRUE(waitUntil([&] { return shownGuide(*this) == 6; }, 10));
+    wait(12);
+    EXPECT_EQ(shownGuide(*this), 6);
+    click("mainUILayer/MainUI(Clone)/MainUIFunc(Clone)/left/equip/btnEquip");
+    settle();
+    EXPECT_TRUE(shown("mainUILayer/MainUI(Clone)/MainUIFunc(Clone)/equipBranch/forging"));
+    EXPECT_EQ(shownGuide(*this), 7);
+    click("mainUILayer/MainUI(Clone)/MainUIFunc(Clone)/equipBranch/forging");
+    settle();
+    EXPECT_TRUE(shown("uiLayer/Forging(Clone)"));
+}
+
 } // namespace
 } // namespace jade

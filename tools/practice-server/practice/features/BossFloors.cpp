@@ -60,9 +60,7 @@ void admit(Role& role, const std::string& key, const BossRow& row, int floor) {
     } else if (row.mapType == "bzsd") {
         require(role.level >= 70, "等级不足70级");
         const std::int64_t tokens = row.needCnt.empty() ? 0 : row.needCnt.front();
-        require(Bag::count(role, row.needItemId) >= tokens, "霸者令不足");
-        Wallet::pay(role, Currency::BindMoney, row.bindMoney);
-        Bag::take(role, row.needItemId, tokens);
+        Wallet::charge(role, {{row.needItemId, tokens, "霸者令不足"}, {Currency::BindMoney, row.bindMoney}});
     } else if (row.mapType == "wzsd") {
         require(floor <= static_cast<int>(templeLevels.size()) &&
                     role.level >= templeLevels[static_cast<std::size_t>(floor - 1)],
@@ -71,8 +69,7 @@ void admit(Role& role, const std::string& key, const BossRow& row, int floor) {
     } else if (row.mapType == "zssd") {
         require(floor == rebirthFloor(role), "转生次数不符");
         const std::int64_t scrolls = floor == 8 ? 2 : 1;
-        require(Bag::count(role, row.needItemId) >= scrolls, "转生卷轴不足");
-        Bag::take(role, row.needItemId, scrolls);
+        Wallet::charge(role, {{row.needItemId, scrolls, "转生卷轴不足"}});
     }
 }
 

@@ -112,9 +112,8 @@ private:
         for (const auto& [id, row] : excel::Fuben) {
             if (row->fubenType != personalBoss || row->mapId != mapId) continue;
             require(role.level >= row->lvCap, fmt::format("需要{}级才能挑战", row->lvCap));
-            require(Bag::count(role, row->needItemId) >= row->needCnt, "道具不足");
-            Bag::take(role, row->needItemId, row->needCnt);
-            return DailyDungeons::start(role, id);
+            return Wallet::chargeFor(role, {{row->needItemId, row->needCnt}},
+                                     [&] { DailyDungeons::start(role, id); });
         }
         World::requireEntry(role, mapId);
         World::teleport(role, World::zoneOf(mapId));

@@ -74,9 +74,7 @@ void give(Role& role, const FubenRow& row, int times) {
 }
 
 void pay(Role& role, const std::string& itemId, std::int64_t count) {
-    if (itemId.empty() || count == 0) return;
-    if (const auto currency = Wallet::currencyOf(itemId)) return Wallet::pay(role, *currency, count);
-    Bag::take(role, itemId, count);
+    if (!itemId.empty()) Wallet::charge(role, {{itemId, count}});
 }
 
 void counted(Role& role, int id) {

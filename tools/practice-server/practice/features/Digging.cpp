@@ -62,11 +62,10 @@ void buy(Role& role, const request::digsBuy& request) {
     require(row->proffession == 0 || row->proffession == role.job, "职业不符");
     Digger& digger = role.state<Digger>();
     require(digger.score >= row->score, "宝藏积分不足");
+    std::vector<Cost> price;
     for (const DigKey& given : row->consume)
-        require(Bag::count(role, given.itemId) >= given.cnt, "缺少兑换所需的装备");
-    // Given first, so that a bag without room refuses before anything is taken.
-    Bag::give(role, row->itemid, row->num);
-    for (const DigKey& given : row->consume) Bag::take(role, given.itemId, given.cnt);
+        price.emplace_back(given.itemId, given.cnt, "缺少兑换所需的装备");
+    Wallet::chargeFor(role, price, [&] { Bag::give(role, row->itemid, row->num); });
     digger.score -= row->score;
     role.send(server::digsBuy{digger.score});
     role.send(server::digsUpscore{digger.score});
@@ -143,8 +142,7 @@ private:
             digger.freeDay = Calendar::serverDay();
         } else {
             const std::int64_t keys = std::min<std::int64_t>(Bag::count(role, digKey), count);
-            Wallet::pay(role, Currency::Gold, option->gold * (count - keys));
-            if (keys > 0) Bag::take(role, digKey, keys);
+            Wallet::charge(role, {{digKey, keys}, {Currency::Gold, option->gold * (count - keys)}});
         }
         const auto group = excel::DigsData.at(groupOfToday());
         server::digsDigs reply;

@@ -16,14 +16,9 @@ struct Spirit {
     std::int64_t points = 3000;
 };
 
-/// Coins are paid from the money, or else from the bound money, whichever covers the price alone.
-void payCoinsOrIngots(Role& role, std::int64_t coins, std::int64_t ingots) {
-    if (coins > 0)
-        Wallet::pay(role,
-                    Wallet::balance(role, Currency::Money) >= coins ? Currency::Money : Currency::BindMoney,
-                    coins);
-    else if (ingots > 0)
-        Wallet::pay(role, Currency::Gold, ingots);
+/// A price in coins where the table gives one, or else in ingots.
+Cost coinsOrIngots(Role& role, std::int64_t coins, std::int64_t ingots) {
+    return coins > 0 ? Wallet::coins(role, coins) : Cost(Currency::Gold, ingots);
 }
 
 void setPoints(Role& role, std::int64_t points) {
@@ -41,8 +36,9 @@ void onStreng(Role& role, const request::equipStreng& request) {
     const auto row = excel::equipStreng.find(strengKey(job, piece.item().areaOfBody, levels.strengLv + 1));
     require(row && BagManager::isNotFurnace(piece.item().areaOfBody), "这件装备不能强化");
 
-    if (request.isGold == 1) Wallet::pay(role, Currency::Gold, cost->successGold);
-    payCoinsOrIngots(role, cost->strengMoney, cost->strengGold);
+    // The guarantee and the attempt are paid together, or neither.
+    Wallet::charge(role, {coinsOrIngots(role, cost->strengMoney, cost->strengGold),
+                          {Currency::Gold, request.isGold == 1 ? cost->successGold : 0}});
     const bool succeeds = request.isGold == 1 || Random::instance().between(1, 100) <= row->probability;
     if (succeeds) {
         ++levels.strengLv;
@@ -58,7 +54,9 @@ void onBuyCount(Role& role, const request::equipBuyStrNum& request) {
     require(levels.stars < piece.item().maxStars && levels.strengLv < piece.item().maxStars,
             "强化次数已达上限");
     const auto cost = excel::equipStrengConsume.at(levels.strengLv + 1);
-    payCoinsOrIngots(role, cost->bugMoney, cost->bugGold);
+    // The window prices a count in 金币, the money, which the bound money does not pay as it pays an attempt.
+    Wallet::charge(role, {cost->bugMoney > 0 ? Cost(Currency::Money, cost->bugMoney)
+                                             : Cost(Currency::Gold, cost->bugGold)});
     ++levels.stars;
     piece.store(role);
     role.send(server::equipBuyStrNum{1});
@@ -74,7 +72,7 @@ void onTransfer(Role& role, const request::equipStrengTrans& request) {
     require(target.levels().strengLv == 0, "转入装备必须未强化");
     require(target.item().maxStars >= level, "转入装备无法承受这个强化等级");
     const auto cost = excel::equipStrengConsume.at(level);
-    payCoinsOrIngots(role, cost->transMoney, cost->transGold);
+    Wallet::charge(role, {coinsOrIngots(role, cost->transMoney, cost->transGold)});
 
     source.levels().strengLv = 0;
     target.levels().strengLv = level;

@@ -4,6 +4,7 @@
 #include "module/BossIllustrated/IllustratedModel.h"
 #include "practice/Feature.h"
 #include "practice/features/Bag.h"
+#include "practice/features/Wallet.h"
 #include "practice/features/World.h"
 
 #include <map>
@@ -94,8 +95,7 @@ void onUp(Role& role, const request::bosstujianUp& request) {
     if (stateOf(role, *row) == IllustratedModel::CHALLENGE) return goToBoss(role, *row);
     require(!row->nextId.empty(), "图鉴已满级");
     const HandbookCost& cost = row->consumeid.at(0);
-    require(Bag::count(role, cost.itemId) >= cost.cnt, "图鉴材料不足");
-    Bag::take(role, cost.itemId, cost.cnt);
+    Wallet::charge(role, {{cost.itemId, cost.cnt, "图鉴材料不足"}});
     role.state<HandbookEntries>().level[row->handBookType] = row->level;
     sendSeries(role, row->tab);
     role.send(server::bosstujianUp{});

@@ -638,8 +638,8 @@ private:
             const auto row = excel::marketAct::MysteryShop.at(static_cast<int>(good->key));
             const auto currency = Wallet::currencyOf(row->newcurrency);
             require(currency.has_value(), "无法购买");
-            Wallet::pay(role, *currency, row->price);
-            Bag::give(role, row->itemId, row->cnt, *currency != Currency::Gold);
+            Wallet::payFor(role, *currency, row->price,
+                           [&] { Bag::give(role, row->itemId, row->cnt, *currency != Currency::Gold); });
             good->flag = 1;
             shopInfo(role);
         });

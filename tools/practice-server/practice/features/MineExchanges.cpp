@@ -3,6 +3,7 @@
 #include "practice/features/Accounts.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Travel.h"
+#include "practice/features/Wallet.h"
 
 namespace jade::practice {
 namespace {
@@ -26,9 +27,8 @@ void sendCount(Role& role) {
 void exchange(Role& role) {
     const auto row = excel::huodong::kuangdong.at("kuangdong");
     require(role.state<Exchanges>().left > 0, "今日兑换次数已用完");
-    require(Bag::count(role, row->consume.itemId) >= row->consume.cnt, "矿石不足");
-    Bag::take(role, row->consume.itemId, row->consume.cnt);
-    Bag::give(role, row->exItem);
+    Wallet::chargeFor(role, {{row->consume.itemId, row->consume.cnt, "矿石不足"}},
+                      [&] { Bag::give(role, row->exItem); });
     --role.state<Exchanges>().left;
     sendCount(role);
     role.send(server::kuangdongExChange{.state = 1});

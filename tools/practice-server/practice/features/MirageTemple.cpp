@@ -100,14 +100,14 @@ private:
         TokenExchanges& exchanges = role.state<TokenExchanges>();
         require(exchanges.left > 0, "今日兑换已用完！");
         require(request.multi == 1 || request.multi == 2 || request.multi == 4, "没有这种兑换");
-        require(Bag::count(role, token) >= row->cost, "神殿令牌不足");
+        std::vector<Cost> price{{token, row->cost, "神殿令牌不足"}};
         if (request.multi > 1) {
             const auto offer = std::ranges::find(row->multi, request.multi, &ExchangeOffer::mul);
             require(offer != row->multi.end(), "没有这种兑换");
-            Wallet::pay(role, Currency::Gold, offer->price);
+            price.emplace_back(Currency::Gold, offer->price);
         }
-        Bag::take(role, token, row->cost);
-        Bag::give(role, row->des_item, row->num * request.multi, true);
+        Wallet::chargeFor(role, price,
+                          [&] { Bag::give(role, row->des_item, row->num * request.multi, true); });
         --exchanges.left;
         role.send(server::templeSendInfo{.stat = 1, .times = exchanges.left});
     }

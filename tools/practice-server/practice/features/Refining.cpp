@@ -108,12 +108,14 @@ void onBaptize(Role& role, const request::equipBaptizeBaptize& request) {
     capsOf(piece);
     const int kind = request.baptizeType == 2 ? 2 : 1;
     const std::string_view stone = stones.at(static_cast<std::size_t>(kind - 1));
-    if (Bag::count(role, stone) > 0) {
-        Bag::take(role, stone);
-    } else if (request.autoBuy == 1 && kind == 1 && Wallet::balance(role, Currency::Gold) >= blackOrePrice) {
-        Wallet::pay(role, Currency::Gold, blackOrePrice);
-    } else {
-        return role.send(server::equipBaptizeBaptize{0, {}});
+    const bool buys = Bag::count(role, stone) == 0 && request.autoBuy == 1 && kind == 1;
+    try {
+        Wallet::charge(role, {buys ? Cost(Currency::Gold, blackOrePrice) : Cost(stone, 1)});
+    } catch (const Refusal&) {
+        // A refused wash answers 0, which ends an automatic run; a purchase also says what gold it lacks.
+        role.send(server::equipBaptizeBaptize{0, {}});
+        if (buys) throw;
+        return;
     }
 
     const AttrBlock before = piece.levels().baptize;

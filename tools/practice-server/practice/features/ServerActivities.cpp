@@ -214,9 +214,8 @@ ServerActivities::ServerActivities() {
         const auto bag = tables().GiftBag.find(buy.index);
         require(bag != nullptr, "没有这个礼包");
         require(!deedsOf(role).bagsBought.contains(static_cast<int>(buy.index)), "该礼包已购买");
-        Wallet::pay(role, Currency::Gold, bag->price);
+        Wallet::payFor(role, Currency::Gold, bag->price, [&] { give(role, bag->reward_id); });
         deedsOf(role).bagsBought.insert(static_cast<int>(buy.index));
-        give(role, bag->reward_id);
         bagInfo(role);
     });
 

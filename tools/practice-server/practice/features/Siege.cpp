@@ -109,7 +109,7 @@ private:
         require(std::ranges::count(attackers_, applicantOf(role)) == 0, "已经申请过了");
         require(LocalTime::of(Calendar::now()).hour < siegeEndHour, "今日申请已结束");
         const auto cost = excel::sbkCost.at(1);
-        Bag::take(role, cost->itemId, cost->cnt);
+        Wallet::charge(role, {{cost->itemId, cost->cnt, "攻城令不足"}});
         attackers_.push_back(applicantOf(role));
         sendApplication(role);
     }

@@ -8,6 +8,7 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Travel.h"
+#include "practice/features/Wallet.h"
 #include "practice/features/World.h"
 #include "practice/world/Monster.h"
 #include "practice/world/WorldNotices.h"
@@ -125,10 +126,7 @@ void SixPaths::goOn(Role& role, const std::string& floor) {
     require(row->isOverMap != 1, "已是最后一层");
     require(stay.isBossDown, "请先击败本层的守关魔王");
     const std::int64_t count = needed(*row);
-    if (!row->needItemId.empty() && count > 0) {
-        require(Bag::count(role, row->needItemId) >= count, "轮回令不足");
-        Bag::take(role, row->needItemId, count);
-    }
+    if (!row->needItemId.empty()) Wallet::charge(role, {{row->needItemId, count, "轮回令不足"}});
     moveTo(role, floorKey(stay.storey + 1));
 }
 

@@ -7,6 +7,7 @@
 #include "practice/features/Accounts.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Travel.h"
+#include "practice/features/Usables.h"
 #include "practice/features/Wallet.h"
 #include "store/ItemTables.h"
 #include "utils/DefineTables.h"
@@ -120,9 +121,13 @@ void onBuy(Role& role) {
     role.send(server::dailyTaskBuyNum{});
 }
 
+/// For the axes, from the NPC's dialog or from the bag.
 void onFinishAtOnce(Role& role) {
     Run& run = openRunOf(role);
-    Bag::take(role, rules()->upFinish.itemId, rules()->upFinish.cnt);
+    const auto& price = rules()->upFinish;
+    const auto item = excel::Item.find(price.itemId);
+    Wallet::charge(role, {{price.itemId, price.cnt,
+                           fmt::format("需要{}{}个", item ? item->name : price.itemId, price.cnt)}});
     run.taskState = TASK_COMPLETE;
     sendList(role);
     role.send(server::dailyTaskUpFinish{});
@@ -152,6 +157,8 @@ SlayerTasks::SlayerTasks() {
     on<request::dailyTaskRefStart>(onReroll);
     on<request::dailyTaskBuyNum>(onBuy);
     on<request::dailyTaskUpFinish>(onFinishAtOnce);
+    Usables::define(
+        "chumo", [](Role& role, const Usables::Use&) { onFinishAtOnce(role); }, true);
     on<request::dailyTaskReward>(onClaim);
     listen<LevelChanged>(onLevelChanged);
     listen<MonsterKilled>(onKill);

@@ -4,6 +4,7 @@
 #include "practice/features/Attributes.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Chat.h"
+#include "practice/features/Wallet.h"
 
 namespace jade::practice {
 namespace {
@@ -73,8 +74,7 @@ void raise(Role& role, const request::soulstoneUp& request) {
         const std::int64_t reached = of(role)[{front / 100000, front % 100000 / 1000}];
         require(reached >= front % 1000, "请先提升前一个魂石");
     }
-    require(Bag::count(role, row->consumeid) >= row->consumeNum, "材料不足");
-    Bag::take(role, row->consumeid, row->consumeNum);
+    Wallet::charge(role, {{row->consumeid, row->consumeNum, "材料不足"}});
 
     const std::int64_t before = total(role);
     ++level;

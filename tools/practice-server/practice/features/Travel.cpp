@@ -3,6 +3,7 @@
 #include "common/CreatureTables.h"
 #include "common/NpcPlacement.h"
 #include "practice/features/Bag.h"
+#include "practice/features/Usables.h"
 #include "practice/features/World.h"
 #include "practice/world/Orders.h"
 #include "practice/world/Population.h"
@@ -193,6 +194,15 @@ Travel::Travel() {
         World::playerOf(role).setOrder(orders::gatherAll(""));
     });
     command("npc ID", [](Role& role, Arguments& line) { walkToNpc(role, line.word()); });
+    Usables::define("back", [](Role& role, const Usables::Use&) {
+        World::livingPlayerOf(role);
+        flyToTown(role);
+    });
+    Usables::define("random", [](Role& role, const Usables::Use&) {
+        Zone& zone = World::livingPlayerOf(role).zone();
+        World::teleport(role, zone,
+                        zone.terrain.randomPoint({}, Point::of(zone.map.width(), zone.map.height())));
+    });
 }
 
 void Travel::walkTo(Role& role, Location place, Arrival then) {

@@ -43,7 +43,7 @@ void onRename(Role& role, const request::roleRename& request) {
 
 } // namespace
 
-Usables::Usables() : effects_{{"hpMp", drink}, {"libao", cashIn}, {"libao2", unwrap}} {
+Usables::Usables() : actions_{{"hpMp", {drink}}, {"libao", {cashIn}}, {"libao2", {unwrap}}} {
     on<request::itemUse>(onUse);
     on<request::roleRename>(onRename);
     listen<DayBegan>([](const DayBegan&) {
@@ -51,15 +51,15 @@ Usables::Usables() : effects_{{"hpMp", drink}, {"libao", cashIn}, {"libao2", unw
     });
 }
 
-void Usables::define(std::string action, Effect effect) {
-    instance().effects_[std::move(action)] = std::move(effect);
+void Usables::define(std::string action, Effect effect, bool paysItself) {
+    instance().actions_[std::move(action)] = {std::move(effect), paysItself};
 }
 
 void Usables::use(Role& role, BagGrid stack, std::int64_t count) {
-    const StringMap<Effect>& effects = instance().effects_;
+    const StringMap<Action>& actions = instance().actions_;
     const auto row = BagManager::getItemDataById(stack.id);
-    const auto effect = row->clickClosure.empty() ? effects.end() : effects.find(row->clickClosure[0].text());
-    require(effect != effects.end(), "这个物品不能在这里使用");
+    const auto action = row->clickClosure.empty() ? actions.end() : actions.find(row->clickClosure[0].text());
+    require(action != actions.end(), "这个物品不能在这里使用");
     require(count > 0 && count <= stack.cnt, "使用数量不正确");
     require(role.level >= row->level && role.zhuan >= row->rebirth, "等级不足");
 
@@ -69,9 +69,9 @@ void Usables::use(Role& role, BagGrid stack, std::int64_t count) {
     const int total = (uses.contains(group) ? uses.at(group) : 0) + static_cast<int>(count);
     require(limit == 0 || total <= limit, "今日使用次数已达上限");
 
-    effect->second(role, {stack.id, *row, count});
+    action->second.effect(role, {stack.id, *row, count});
     if (limit > 0) uses[group] = total;
-    Bag::remove(role, stack.index, count);
+    if (!action->second.paysItself) Bag::remove(role, stack.index, count);
     role.send(server::itemUse{.state = 1});
 }
 

@@ -18,13 +18,19 @@ public:
 
     Usables();
 
-    /// For the items whose `clickClosure` begins with this word. An effect that refuses spends nothing.
-    static void define(std::string action, Effect effect);
+    /// For the items whose `clickClosure` begins with this word. An effect that refuses spends nothing; one
+    /// that `paysItself` takes what it costs, and the use takes nothing more.
+    static void define(std::string action, Effect effect, bool paysItself = false);
     /// Uses so many of a stack of the bag.
     static void use(Role& role, BagGrid stack, std::int64_t count);
 
 private:
-    StringMap<Effect> effects_;
+    struct Action {
+        Effect effect;
+        bool paysItself = false;
+    };
+
+    StringMap<Action> actions_;
 };
 
 } // namespace jade::practice

@@ -1,5 +1,7 @@
 #include "practice/features/Wallet.h"
 
+#include "practice/features/Bag.h"
+
 namespace jade::practice {
 namespace {
 
@@ -35,6 +37,23 @@ const Kind& kindOf(Currency currency) {
     return kinds.at(static_cast<std::size_t>(currency));
 }
 
+std::string itemOf(Currency currency) {
+    return fmt::format("item_{}", kindOf(currency).name);
+}
+
+/// The parts of a price, those of the same thing added up, in the order of their first mention.
+std::vector<Cost> totalled(const std::vector<Cost>& price) {
+    std::vector<Cost> parts;
+    for (const Cost& cost : price) {
+        if (cost.count <= 0) continue;
+        if (const auto same = std::ranges::find(parts, cost.itemId, &Cost::itemId); same != parts.end())
+            same->count += cost.count;
+        else
+            parts.push_back(cost);
+    }
+    return parts;
+}
+
 void setBalance(Role& role, Currency currency, std::int64_t amount) {
     role.state<Balances>()[currency] = amount;
     role.send(kindOf(currency).total(amount));
@@ -45,6 +64,13 @@ auto telling(Currency currency) {
 }
 
 } // namespace
+
+Cost::Cost(Currency currency, std::int64_t amount) : Cost(itemOf(currency), amount) {}
+
+Cost::Cost(std::string_view itemId, std::int64_t count, std::string_view shortage)
+    : itemId(itemId), count(count), shortage(shortage) {
+    ensure(count >= 0, "cannot cost {} of {}", count, itemId);
+}
 
 Wallet::Wallet() {
     on<request::roleGold>(telling(Currency::Gold));
@@ -77,17 +103,42 @@ void Wallet::earn(Role& role, Currency currency, std::int64_t amount) {
 }
 
 void Wallet::pay(Role& role, Currency currency, std::int64_t amount) {
-    ensure(amount >= 0, "cannot pay {}", amount);
-    const std::int64_t held = balance(role, currency);
-    if (held < amount) throw Refusal(kindOf(currency).shortage(std::min(amount, largestBalance)));
-    setBalance(role, currency, held - amount);
-    if (currency == Currency::Gold && amount > 0) tell(GoldSpent{role, amount});
+    charge(role, {{currency, amount}});
 }
 
 void Wallet::payFor(Role& role, Currency currency, std::int64_t amount,
                     const std::function<void()>& deliver) {
-    if (balance(role, currency) >= amount) deliver();
-    pay(role, currency, amount);
+    chargeFor(role, {{currency, amount}}, deliver);
+}
+
+void Wallet::charge(Role& role, const std::vector<Cost>& price) {
+    chargeFor(role, price, [] {});
+}
+
+void Wallet::chargeFor(Role& role, const std::vector<Cost>& price, const std::function<void()>& deliver) {
+    const std::vector<Cost> parts = totalled(price);
+    for (const Cost& part : parts) {
+        if (const auto currency = currencyOf(part.itemId)) {
+            if (balance(role, *currency) < part.count)
+                throw Refusal(kindOf(*currency).shortage(std::min(part.count, largestBalance)));
+        } else {
+            require(Bag::count(role, part.itemId) >= part.count, part.shortage);
+        }
+    }
+    deliver();
+    for (const Cost& part : parts) {
+        const auto currency = currencyOf(part.itemId);
+        if (!currency) {
+            Bag::take(role, part.itemId, part.count);
+            continue;
+        }
+        setBalance(role, *currency, balance(role, *currency) - part.count);
+        if (currency == Currency::Gold) tell(GoldSpent{role, part.count});
+    }
+}
+
+Cost Wallet::coins(Role& role, std::int64_t amount) {
+    return {balance(role, Currency::Money) >= amount ? Currency::Money : Currency::BindMoney, amount};
 }
 
 PRACTICE_FEATURE(Wallet)

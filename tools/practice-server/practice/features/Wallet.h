@@ -6,6 +6,18 @@ namespace jade::practice {
 
 enum class Currency { Gold, BindGold, Money, BindMoney };
 
+/// One part of a price: so many of a currency, or of an item of the bag.
+struct Cost {
+    Cost(Currency currency, std::int64_t amount);
+    /// The item of a currency, such as "item_gold", stands for the currency. `shortage` is the refusal of a
+    /// bag that holds too few.
+    Cost(std::string_view itemId, std::int64_t count, std::string_view shortage = "道具不足");
+
+    std::string itemId;
+    std::int64_t count;
+    std::string shortage;
+};
+
 /// The four currencies. Each change tells the client the new total.
 class Wallet : public Feature<Wallet> {
 public:
@@ -22,6 +34,14 @@ public:
     /// `pay` for something whose delivery may be refused too, in which case nothing is paid.
     static void payFor(Role& role, Currency currency, std::int64_t amount,
                        const std::function<void()>& deliver);
+
+    /// Takes every part of a price, or refuses before taking any: a currency with its shortage notice, an
+    /// item with the text of its cost. Parts of the same thing add up.
+    static void charge(Role& role, const std::vector<Cost>& price);
+    /// `charge` for something whose delivery may be refused too, in which case nothing is taken.
+    static void chargeFor(Role& role, const std::vector<Cost>& price, const std::function<void()>& deliver);
+    /// A price in coins, paid from the money, or else from the bound money, whichever covers it alone.
+    static Cost coins(Role& role, std::int64_t amount);
 };
 
 } // namespace jade::practice

@@ -54,15 +54,12 @@ void train(Role& role, const request::wingUpgradeWing& request) {
     Wing& wing = of(role);
     const auto row = excel::Wing.find(wing.level);
     require(row && row->blessing > 0, "神翼已满阶");
-    const std::int64_t held = Bag::count(role, row->consume_id);
-    if (held < row->consume_num) {
-        require(request.autoBuy == 1, "羽毛不足");
-        // The gold pays for what is missing, and the bag gives what it has.
-        Wallet::pay(role, Currency::Gold, priceOfFeathers(row->consume_num - held));
-        if (held > 0) Bag::take(role, row->consume_id, held);
-    } else {
-        Bag::take(role, row->consume_id, row->consume_num);
-    }
+    const std::int64_t held = std::min<std::int64_t>(Bag::count(role, row->consume_id), row->consume_num);
+    require(held == row->consume_num || request.autoBuy == 1, "羽毛不足");
+    // The gold pays for what is missing, and the bag gives what it has.
+    Wallet::charge(
+        role, {{row->consume_id, held},
+               {Currency::Gold, held < row->consume_num ? priceOfFeathers(row->consume_num - held) : 0}});
     wing.blessing += row->minbless;
     const bool rises = wing.blessing >= row->blessing;
     if (rises) {
