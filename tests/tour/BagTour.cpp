@@ -1,5 +1,5 @@
 #include "module/bag/Tips/ItemPanel.h"
-#include "module/bag/Tips/SuitTips.h"
+#include "module/rolePanel/RoleView.h"
 #include "module/shop/TradePaths.h"
 #include "module/shop/TradeRoads.h"
 #include "store/PlayerManager.h"
@@ -56,9 +56,16 @@ TEST_F(Tour, WornSuit) {
     visit("tips-worn", tips);
     click(tips + "/close");
 
-    SuitTips::instance().show();
-    SuitTips::instance().updateSuitData("神装套装", "集齐八件神装即可激活。", "生命+3000\n攻击+120",
-                                        "生命+4500\n攻击+180\n暴击率+2%");
+    // The god suit's tip as the character window writes it, for a hero in all eight god pieces of six
+    // rebirths.
+    std::vector<EquipSlot> god;
+    const std::pair<Area, int> places[] = {{AREA_HELMET, 1},    {AREA_NECKLACE, 1}, {AREA_RING, 1},
+                                           {AREA_RING, 2},      {AREA_BRACELET, 1}, {AREA_BRACELET, 2},
+                                           {AREA_WAISTBAND, 1}, {AREA_SHOES, 1}};
+    for (const auto& [area, position] : places)
+        god.push_back({fmt::format("equip_1_{}_1106", static_cast<int>(area)), area, position});
+    receive(server::equipList{god});
+    RoleView::ShowSuitShen();
     visit("tips-suit", "**/SuitTip(Clone)");
 }
 

@@ -29,10 +29,11 @@ TEST_F(Tour, Fashion) {
     click(clothes + "equip_2_1_sz/avtivate");
     settle();
     click(clothes + "equip_2_1_sz/action");
-    settle();
-    click(clothes + "equip_1_1_sz/action");
     wait(3);
-    visit("fashion", "uiLayer/RolePanle(Clone)");
+    visit("fashion", "uiLayer/RolePanle(Clone)"); // In the swimsuit, which is now worn.
+    click(clothes + "equip_1_1_sz/action");
+    settle();
+    visit("fashion-try-on", "uiLayer/RolePanle(Clone)"); // Trying on the angel's robe, which it does not own.
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "art/Value.h"
 
+#include <fmt/core.h>
 #include <fstream>
+#include <map>
 
 namespace jade::art {
 namespace {
@@ -49,6 +51,20 @@ void FolderSink::finish(const std::filesystem::path& stamp,
     for (const auto& source : sources) rule += " " + escapedForMake(source);
     writeFile(stamp.string() + ".d", rule + "\n");
     writeFile(stamp, list);
+}
+
+std::vector<std::string> clashesBetween(std::span<const std::filesystem::path> stamps) {
+    std::map<std::string, std::string> makers;
+    std::vector<std::string> clashes;
+    for (const std::filesystem::path& stamp : stamps) {
+        std::ifstream list(stamp);
+        // A stamp is named after its recipe with ".txt" added.
+        const std::string recipe = stamp.stem().string();
+        for (std::string file; std::getline(list, file);)
+            if (const auto [first, isNew] = makers.emplace(file, recipe); !isNew)
+                clashes.push_back(fmt::format("both {} and {} make {}", first->second, recipe, file));
+    }
+    return clashes;
 }
 
 } // namespace jade::art

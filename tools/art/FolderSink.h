@@ -3,6 +3,7 @@
 #include "art/Outputs.h"
 
 #include <set>
+#include <span>
 
 namespace jade::art {
 
@@ -24,5 +25,9 @@ private:
     std::filesystem::path folder_;
     std::set<std::string> written_;
 };
+
+/// One line for each file that two of the recipes listed in `stamps` both make, naming both: such a file
+/// would be whichever recipe happened to run last, so the build refuses it.
+std::vector<std::string> clashesBetween(std::span<const std::filesystem::path> stamps);
 
 } // namespace jade::art

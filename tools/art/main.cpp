@@ -13,7 +13,7 @@ using namespace jade::art;
 constexpr auto usage = R"(usage: art build RECIPE FOLDER STAMP
          makes the recipe's outputs in FOLDER and lists them in STAMP
        art clashes STAMP...
-         warns of files that two recipes both make
+         fails, naming them, when two recipes make the same file
        art show RECIPE PICTURE.png [FILTER [ZOOM]]
          draws a contact sheet; FILTER is 'PATH' or 'PATH PART', both regular expressions
 )";
@@ -24,15 +24,11 @@ void build(Recipe recipe, const std::string& folder, const std::string& stamp) {
     sink.finish(std::filesystem::absolute(stamp), recipe.filesRead());
 }
 
-void warnOfClashes(std::span<const std::string> stamps) {
-    std::map<std::string, std::string> makers;
-    for (const std::string& stamp : stamps) {
-        std::ifstream list(stamp);
-        const std::string recipe = std::filesystem::path(stamp).stem();
-        for (std::string file; std::getline(list, file);)
-            if (const auto [first, isNew] = makers.emplace(file, recipe); !isNew)
-                fmt::print(stderr, "warning: both {} and {} make {}\n", first->second, recipe, file);
-    }
+int refuseClashes(std::span<const std::string> stamps) {
+    const std::vector<std::filesystem::path> paths(stamps.begin(), stamps.end());
+    const std::vector<std::string> clashes = clashesBetween(paths);
+    for (const std::string& clash : clashes) fmt::print(stderr, "error: {}\n", clash);
+    return clashes.empty() ? 0 : 1;
 }
 
 void show(Recipe recipe, const std::string& picture, const std::string& filter, double zoom) {
@@ -48,7 +44,7 @@ int main(int count, char** values) try {
     if (words.size() == 4 && words[0] == "build") {
         build(Recipe(words[1]), words[2], words[3]);
     } else if (!words.empty() && words[0] == "clashes") {
-        warnOfClashes(std::span(words).subspan(1));
+        return refuseClashes(std::span(words).subspan(1));
     } else if (words.size() >= 3 && words.size() <= 5 && words[0] == "show") {
         show(Recipe(words[1]), words[2], words.size() > 3 ? words[3] : "",
              words.size() > 4 ? std::stod(words[4]) : 1);

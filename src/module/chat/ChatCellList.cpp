@@ -7,6 +7,8 @@
 #include "module/chat/chatItem/ChatItemBase.h"
 #include "utils/Timer.h"
 
+#include <algorithm>
+
 namespace jade {
 namespace {
 
@@ -25,20 +27,28 @@ void ChatCellList::hideCutLines() {
     for (const Ref<ChatItemBase>& cell : itemList_) {
         const RichTextLines* lines = cell ? cell->lines() : nullptr;
         if (!lines) continue;
-        const std::vector<Node*> pieces = cell->node().children();
         const Affine toWorld = cell->node().toWorld();
         const Rect box = cell->node().rect();
-        std::size_t piece = 0;
+        std::vector<bool> whole;
         for (const RichTextLine& line : *lines) {
-            if (line.createData.empty()) continue;
+            if (line.createData.empty()) { // Nothing to show, and so nothing cut.
+                whole.push_back(true);
+                continue;
+            }
             const float top = line.createData.front().y;
             const float upper = toWorld({box.min.x, box.max.y + top}).y;
             const float lower = toWorld({box.min.x, box.max.y + top - line.maxHeight}).y;
-            const bool isWhole = upper <= view.max.y + slack && lower >= view.min.y - slack;
-            for (std::size_t end = piece + line.createData.size(); piece < end && piece < pieces.size();
-                 ++piece)
-                pieces[piece]->SetActive(isWhole);
+            whole.push_back(upper <= view.max.y + slack && lower >= view.min.y - slack);
         }
+        const bool isNewest = &cell == &itemList_.back();
+        const bool showsNone =
+            shows_ == Shows::wholeMessages && !isNewest && std::ranges::find(whole, false) != whole.end();
+        const std::vector<Node*> pieces = cell->node().children();
+        std::size_t piece = 0;
+        for (std::size_t at = 0; at < lines->size(); ++at)
+            for (std::size_t end = piece + (*lines)[at].createData.size();
+                 piece < end && piece < pieces.size(); ++piece)
+                pieces[piece]->SetActive(whole[at] && !showsNone);
     }
 }
 

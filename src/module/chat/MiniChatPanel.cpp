@@ -24,7 +24,8 @@ constexpr double fullFoldTime = 0.25;
 void MiniChatPanel::onInit() {
     frame_ = find<Node>("miniChatNode");
     baseY_ = frame_->getSize().y;
-    cells_ = frame_->find<Node>("ChatMsgPanel").addComponent<ChatCellList>(ChatProxy::maxMiniMsgTotal);
+    cells_ = frame_->find<Node>("ChatMsgPanel")
+                 .addComponent<ChatCellList>(ChatProxy::maxMiniMsgTotal, ChatCellList::Shows::wholeMessages);
     frame_->find<Button>("ChatMsgPanel/Viewport").setClick(this, &MiniChatPanel::onOpenChatClick);
     frame_->find<Toggle>("switch").setClick(this, &MiniChatPanel::switchClick);
     for (const ChatChannel channel : {ChatChannel::world, ChatChannel::team, ChatChannel::guild})

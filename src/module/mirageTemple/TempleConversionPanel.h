@@ -6,8 +6,8 @@
 
 namespace jade {
 
-/// The trade of temple tokens: what it costs and gives, the exchanges left today, and the free, double and
-/// fourfold buttons. The server checks the tokens and the gold.
+/// The trade of temple tokens: what it costs, how many tokens the bag holds, what it gives, the exchanges
+/// left today, and the free, double and fourfold buttons. The server checks the tokens and the gold.
 class TempleConversionPanel : public OtherActivityShow<TempleConversionPanel> {
 public:
     static constexpr auto uiPath = "UI/Prefab/mirageTemple/TempleConversion";
@@ -19,7 +19,9 @@ public:
 
 private:
     void init() override;
+    void onShow() override;
     void onHide() override;
+    void showOwned();
     void exchange(int multi) const;
 
     CellList<Grid> propGrids{TYPE_GRID};

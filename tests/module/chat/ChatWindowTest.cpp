@@ -151,22 +151,29 @@ TEST_F(ChatWindow, ListsLetMessagesInOneAtATimeAndKeepTheNewest) {
     EXPECT_NEAR(last.min.y, node(window + "/MsgPanelNode").worldRect().min.y, 1);
 }
 
-TEST_F(ChatWindow, TheMiniChatShowsWholeLinesOnly) {
+TEST_F(ChatWindow, TheMiniChatShowsWholeLinesAndNoTailWithoutItsSender) {
     for (const char* text : {"a text that is long enough to need a second line of the list", "x", "y"})
         hear(text);
     wait(3.5);
     const Rect view = node(mini + "/ChatMsgPanel/Viewport").worldRect();
     int hidden = 0;
-    for (const Node* cell : cellsIn(*this, mini))
+    const std::vector<Node*> cells = cellsIn(*this, mini);
+    for (const Node* cell : cells) {
+        std::size_t shownPieces = 0;
         for (const Node* piece : cell->children()) {
             if (!piece->GetActive()) {
                 ++hidden;
                 continue;
             }
+            ++shownPieces;
             const Rect drawn = piece->worldRect();
             EXPECT_LE(drawn.max.y, view.max.y + .5f) << piece->path();
             EXPECT_GE(drawn.min.y, view.min.y - .5f) << piece->path();
         }
+        if (cell != cells.back())
+            EXPECT_TRUE(shownPieces == 0 || shownPieces == cell->children().size())
+                << "an older message shows whole or not at all, never its tail alone";
+    }
     EXPECT_GT(hidden, 0) << "four lines do not fit, and the top one is cut";
     EXPECT_EQ(messages(mini).back(), "【世界】乙说:y");
 }

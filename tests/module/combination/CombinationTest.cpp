@@ -133,7 +133,8 @@ TEST_F(Synthesis, EachRecipeReadsFromItsMaterialToItsNamedProduct) {
     open();
     for (const auto& [tab, section, product] :
          {Case{"BuildUp", 1, "equip_1_9_64"}, Case{"BuildUp", 2, "equip_1_9_74"},
-          Case{"God", 1, "equip_1_9_1106"}, Case{"Dragon", 1, "equip_0_1_3100"}}) {
+          Case{"God", 1, "equip_1_9_1106"}, Case{"Dragon", 1, "equip_0_1_3100"},
+          Case{"Dragon", 2, "equip_0_1_4100"}}) {
         SCOPED_TRACE(product);
         click(window + "/" + tab);
         click(fmt::format("{}/#{}", sections, section));
@@ -144,6 +145,9 @@ TEST_F(Synthesis, EachRecipeReadsFromItsMaterialToItsNamedProduct) {
         EXPECT_LE(material.max.x, arrow.min.x);
         EXPECT_LE(arrow.max.x, made.min.x) << "the arrow points at what is made";
         EXPECT_THAT(text(cell + "/txtName"), HasSubstr(BagManager::getItemDataById(product)->name));
+        if (tab != "BuildUp") // A piece made from the rank below does not look like its material.
+            EXPECT_NE(image(cell + "/materialGrid/Grid(Clone)/icon"),
+                      image(cell + "/resultGrid/Grid(Clone)/icon"));
     }
 }
 

@@ -26,14 +26,16 @@ protected:
     bool holds(std::string_view place) {
         return find(fmt::format("{}/{}/EquipGrid(Clone)/Grid(Clone)", shiftTab, place)) != nullptr;
     }
-    std::vector<std::string> preview() {
+    std::vector<std::string> values(std::string_view group) {
         std::vector<std::string> found;
         for (int n = 1; n <= 6; ++n) {
-            const std::string line = fmt::format("{}/changeAttrGroup/changeAtt_{}", shiftAttr, n);
+            const std::string line = fmt::format("{}/{}{}", shiftAttr, group, n);
             if (shown(line)) found.push_back(text(line + "/attValue"));
         }
         return found;
     }
+    std::vector<std::string> preview() { return values("changeAttrGroup/changeAtt_"); }
+    std::vector<std::string> source() { return values("baseAttrGroup/baseAtt_"); }
 };
 
 TEST_F(Shifting, APreviewHoldsEachValueUnderTheTargetsOwnCaps) {
@@ -44,8 +46,9 @@ TEST_F(Shifting, APreviewHoldsEachValueUnderTheTargetsOwnCaps) {
     EXPECT_EQ(text(shiftAttr + "/txtChangeAttrName"), "效果预览");
     EXPECT_THAT(preview(), ElementsAre("45-90", "20-0")) << "each half against its own cap";
 
-    click(refinePickerCell(6));
-    EXPECT_THAT(preview(), ElementsAre("40-50", "0-0", "0"));
+    click(refinePickerCell(6)); // What the source holds at 0 is not carried, so neither group shows it.
+    EXPECT_THAT(source(), ElementsAre("40-50"));
+    EXPECT_THAT(preview(), ElementsAre("40-50"));
     click(refinePickerCell(2)); // A target of a lower tier drops the source.
     EXPECT_FALSE(holds("baseEquipNode"));
     click(refinePickerCell(6)); // And a source of a higher tier drops the target.

@@ -37,6 +37,20 @@ TEST_F(MirageTemple, TheExchangeShowsItsPricesAndSendsTheMultiplier) {
     EXPECT_EQ(node(exchange + "/imgGrid").childCount(), 1) << "the cells of the last count went back";
 }
 
+TEST_F(MirageTemple, TheExchangeCountsTheTokensInTheBagBesideItsCost) {
+    receive(
+        server::bagList{.bagEnum = 1, .list = {{.grid = "g1", .id = "item_token_h", .index = 1, .cnt = 60}}});
+    TempleConversionPanel::instance().show();
+    wait(0.25);
+    EXPECT_EQ(text(exchange + "/txtOwned"), "当前拥有：<color=#FF0000>60</color>") << "short of one exchange";
+    receive(server::bagUpdate{.bagEnum = 1,
+                              .updateList = {{.grid = "g1", .id = "item_token_h", .index = 1, .cnt = 100}}});
+    EXPECT_EQ(text(exchange + "/txtOwned"), "当前拥有：<color=#00FF00>100</color>");
+    receive(server::templeSendInfo{.stat = 1, .times = 3});
+    EXPECT_EQ(text(exchange + "/txtConsume"), "消耗:神殿令牌X100");
+    EXPECT_EQ(text(exchange + "/txtOwned"), "当前拥有：<color=#00FF00>100</color>");
+}
+
 TEST_F(MirageTemple, TheTrackerShowsTheBossAtItsPlaceOrCountsToItsReturn) {
     enterMap(templeMap);
     ASSERT_TRUE(shown(tracker));

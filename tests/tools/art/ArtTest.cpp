@@ -12,7 +12,9 @@ namespace jade::art {
 namespace {
 
 using nlohmann::json;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 constexpr Pixel red{0, 0, 255, 255}, blue{255, 0, 0, 255};
@@ -170,6 +172,24 @@ TEST_F(ArtRecipe, RebuildingRemovesWhatIsNoLongerMade) {
         EXPECT_TRUE(exists(folder.path() / (name + ".png")));
     }
     EXPECT_FALSE(exists(folder.path() / "old.png"));
+}
+
+TEST_F(ArtRecipe, TwoRecipesThatMakeOneFileAreNamedTogether) {
+    std::vector<std::filesystem::path> stamps;
+    for (const auto& [recipe, body] :
+         {std::pair{"first.xml", "<picture path='a' size='4'/><picture path='b' size='4'/>"},
+          std::pair{"second.xml", "<picture path='b' size='4'/>"},
+          std::pair{"third.xml", "<picture path='c' size='4'/>"}}) {
+        std::ofstream(folder.path() / recipe) << "<art>" << body << "</art>";
+        Recipe made(folder.path() / recipe);
+        FolderSink sink(folder.path() / "out");
+        makeOutputs(made, sink);
+        stamps.push_back(folder.path() / (std::string(recipe) + ".txt"));
+        sink.finish(stamps.back(), made.filesRead());
+    }
+    EXPECT_THAT(clashesBetween(stamps), ElementsAre("both first.xml and second.xml make b.png",
+                                                    "both first.xml and second.xml make b.sprite"));
+    EXPECT_THAT(clashesBetween(std::span(stamps).last(2)), IsEmpty());
 }
 
 } // namespace
