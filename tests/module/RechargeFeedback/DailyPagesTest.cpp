@@ -52,7 +52,7 @@ TEST_F(DailyPages, TheDailyGiftTopsUpClaimsOrRestsAsTheServerCounts) {
     EXPECT_TRUE(shown(gift + "/PayAward/pay"));
     EXPECT_FALSE(shown(gift + "/PayAward/getAward"));
     const std::vector<std::string> dayOne = items(gift + "/itemList/Viewport/Content");
-    EXPECT_THAT(dayOne, ElementsAre("item_ym", "item_xunbaoyaoshi", "item_L_bars"));
+    EXPECT_THAT(dayOne, ElementsAre("item_ym", "item_xunbaoyaoshi", "item_M_bars"));
 
     receive(giftInfo(2, 1));
     EXPECT_TRUE(shown(gift + "/PayAward/getAward"));
@@ -77,8 +77,10 @@ TEST_F(DailyPages, TheDailyGiftShowsTheBagOfTheDayAndTheLastPastTheList) {
         receive(giftInfo(0, 0, day));
         return items(gift + "/itemList/Viewport/Content");
     };
-    // The bags differ by their counts: the same three items, more each week.
+    // Each day of the week brings another prize; past the list the last six days come round again.
+    EXPECT_NE(countOf(1), countOf(2));
     EXPECT_EQ(countOf(30), countOf(24));
+    EXPECT_NE(countOf(30), countOf(23));
     EXPECT_EQ(countOf(200), countOf(28));
     EXPECT_NE(countOf(1).size(), 0u);
     EXPECT_THAT(countOf(0), IsEmpty()) << "no bag for a day before the first";

@@ -1,3 +1,5 @@
+#include "engine/ui/Text.h"
+#include "manager/UIManager.h"
 #include "module/activityCommonShow/ActivityShow.h"
 #include "module/activityCommonShow/OtherActivityShow.h"
 #include "module/dailyActivity/ActivityTables.h"
@@ -55,6 +57,33 @@ TEST_F(EntryPanel, ItSlidesInFromTheLeftAndOutAgainWithItsRewardsPooled) {
     wait(0.25);
     click(shared + "/enter");
     EXPECT_EQ(panel.entered, 1);
+}
+
+TEST_F(EntryPanel, TheBoxOfItsWordsIsAsTallAsTheyAreAndTheRewardsFollowIt) {
+    struct Case {
+        std::string npcId;
+        std::string window;
+        std::string words;
+    };
+    const std::vector<Case> cases{
+        {"npc_11", shared, "rule"},                             // an event's one sentence
+        {"npc_48", shared, "rule"},                             // the boss home's three
+        {"npc_74", "uiLayer/TempleEnter(Clone)", "txtExplain"}, // the temple's envoy
+    };
+    for (const Case& entry : cases) {
+        UIManager::closeAllUI();
+        TaskManager::openNpcPanel(entry.npcId);
+        wait(0.3);
+        ASSERT_TRUE(shown(entry.window)) << entry.npcId;
+        const Node& words = node(entry.window + "/" + entry.words);
+        const Rect box = words.parent()->worldRect();
+        const Rect lines = words.worldRect();
+        EXPECT_GT(words.get<Text>().text().size(), 0u) << entry.npcId;
+        EXPECT_GE(lines.size().y + .5f, words.get<Text>().preferredHeight()) << entry.npcId;
+        EXPECT_TRUE(lines.min.y >= box.min.y && lines.max.y <= box.max.y) << entry.npcId;
+        EXPECT_LE(box.size().y, lines.size().y + 32) << entry.npcId << ": no empty room under the words";
+        if (entry.window == shared) EXPECT_LE(node(shared + "/Content").worldRect().max.y, box.min.y);
+    }
 }
 
 TEST_F(EntryPanel, APanelOfItsOwnTemplateSlidesToo) {

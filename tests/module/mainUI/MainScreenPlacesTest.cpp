@@ -1,3 +1,4 @@
+#include "engine/render/Bitmap.h"
 #include "engine/ui/Text.h"
 #include "manager/UIManager.h"
 #include "module/huodong/KuangdongtimePanel.h"
@@ -59,6 +60,32 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
                         << piece << " over " << other << " at " << width << (isMenuOpen ? ", menu open" : "");
                 }
             }
+        }
+    }
+}
+
+TEST_F(MainScreenPlaces, TheOreTrackerAndTheWalksOfferLetNothingOfTheWorldShowThroughThem) {
+    // A white sheet laid over the world, under the main screen and the windows, changes nothing inside their
+    // boxes: no sign, figure or bubble of the map is read through their lines.
+    const std::vector<std::string> boxes{oreTracker + "/Content", "uiLayer/SpeedyMovePanel(Clone)/move/bg"};
+    Node& sheet = build(R"(<Image size="6000" solid="true" color="#ffffff"/>)", "sheet");
+    UIManager::layer(UILayer::barLayer).addChild(sheet);
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        showThemAll();
+        sheet.SetActive(false);
+        const Bitmap bare = picture();
+        sheet.SetActive(true);
+        const Bitmap covered = picture();
+        for (const std::string& box : boxes) {
+            ASSERT_TRUE(shown(box)) << box;
+            const Rect pixels = pixelBox(node(box));
+            int changed = 0;
+            // Inside the rounded corners and the edge's soft line.
+            for (int y = int(pixels.min.y) + 4; y < int(pixels.max.y) - 4; ++y)
+                for (int x = int(pixels.min.x) + 4; x < int(pixels.max.x) - 4; ++x)
+                    changed += bare.at(x, y) != covered.at(x, y);
+            EXPECT_EQ(changed, 0) << box << " at " << width;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "module/shenmihshandian/MysteriousShop.h"
 #include "component/Grid.h"
 #include "component/Widgets.h"
+#include "engine/ui/Text.h"
 #include "module/RechargeFeedback/RechargeFeedback.h"
 #include "support/InWorld.h"
 #include "wire/Msg.h"
@@ -54,6 +55,13 @@ TEST_F(MysteryShop, TheOfferShowsPricesMarksAndWhatIsSold) {
     receive(offer(3725, {{1, 1, 0}, {2, 405, 0}, {3, 12, 1}}));
     EXPECT_EQ(cells(), 3u);
     EXPECT_EQ(text(cell(1) + "/originalNumText"), "200");
+    // The line through an old price strikes that price alone, of three digits or of four.
+    for (const int number : {1, 2}) {
+        const Node& price = node(cell(number) + "/originalNumText");
+        ASSERT_EQ(price.childCount(), 1) << number;
+        const float struck = price.children().front()->worldRect().size().x;
+        EXPECT_NEAR(struck, price.get<Text>().preferredWidth(), 6) << number;
+    }
     EXPECT_EQ(text(cell(1) + "/newNumText"), "175");
     EXPECT_EQ(text(cell(1) + "/mark/numText"), "8.8折");
     EXPECT_EQ(image(cell(1) + "/imgIcon2"), "UI/Common/gold");

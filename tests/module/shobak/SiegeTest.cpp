@@ -1,5 +1,6 @@
 #include "component/Widgets.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Graphic.h"
 #include "module/shobak/ShobakPanel.h"
 #include "support/InWorld.h"
 
@@ -77,6 +78,15 @@ TEST_F(Siege, TheRulesToggleAndTheCastleIsReachedByItsName) {
     EXPECT_TRUE(shown(siege + "/siegeRules"));
     EXPECT_EQ(image(siege + "/getAward"), "UI/Common/Button1_red_Normal");
     EXPECT_THAT(text(siege + "/siegeRules/basicRules"), HasSubstr("\n"));
+    // The rules lie over the whole scene, so that no statue, pedestal or button peeks out beside them.
+    const Rect rules = node(siege + "/siegeRules").worldRect();
+    for (const Graphic* piece : node(siege + "/Body").getComponentsInChildren<Graphic>()) {
+        if (!piece->node().isShown()) continue;
+        const Rect place = piece->node().worldRect();
+        EXPECT_TRUE(place.min.x >= rules.min.x - .5f && place.max.x <= rules.max.x + .5f &&
+                    place.min.y >= rules.min.y - .5f && place.max.y <= rules.max.y + .5f)
+            << piece->node().path();
+    }
     click(siege + "/getAward");
     EXPECT_FALSE(shown(siege + "/siegeRules"));
     EXPECT_EQ(image(siege + "/getAward"), "UI/Common/btn_one_Normal");

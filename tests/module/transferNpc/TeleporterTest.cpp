@@ -52,6 +52,28 @@ TEST_F(Teleporter, EachPlaceNamesWhatItAsksAndRefusesAHeroWhoLacksIt) {
     EXPECT_FALSE(shown(teleporter));
 }
 
+TEST_F(Teleporter, TheListCutsThroughTheMiddleOfARowSoThatItIsSeenToGoOn) {
+    TaskManager::openNpcPanel("npc_8");
+    frame();
+    const Rect box = node(teleporter + "/Map").worldRect();
+    int rows = 0, cut = 0;
+    for (const Node* row : node(teleporter + "/Map/Content").children()) {
+        if (!row->GetActive()) continue;
+        ++rows;
+        const Rect place = row->worldRect();
+        const float seen =
+            std::max(0.f, std::min(place.max.y, box.max.y) - std::max(place.min.y, box.min.y)) /
+            place.size().y;
+        if (seen <= 0 || seen >= 1) continue;
+        ++cut;
+        // A sliver would read as the list's edge; a row nearly whole would read as a row that is there.
+        EXPECT_GE(seen, .3f) << text(teleporter + "/Map/Content/#" + std::to_string(rows) + "/Map/Text1");
+        EXPECT_LE(seen, .7f);
+    }
+    EXPECT_GT(rows, 12) << "more maps than three rows of four";
+    EXPECT_GT(cut, 0);
+}
+
 TEST_F(Teleporter, AnItemPaysForOneOpeningOnly) {
     TransferNpcPanel::openWithItem("g7", "item_transfer");
     frame();
