@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <string>
 
 namespace jade {
 
@@ -23,14 +26,41 @@ inline std::vector<std::pair<const Node*, Rect>> drawnPieces(const Node& layer) 
     return pieces;
 }
 
-/// Where a player's name bar draws the name: at the foot of its box, as wide and as high as its lines.
-inline Rect playerNameOf(const Node& bar) {
-    const Node& name = bar.find<Node>("Text");
-    const Text& text = *name.getComponent<Text>();
-    const Rect box = name.worldRect();
-    const float halfWidth = text.preferredWidth() / 2;
-    return {{box.center().x - halfWidth, box.min.y},
-            {box.center().x + halfWidth, box.min.y + text.preferredHeight()}};
+/// The part of a text's box that its letters take.
+inline Rect inked(const Text& text) {
+    const Rect box = text.node().rect();
+    const Vec2 size = glm::min(Vec2(text.preferredWidth(), text.preferredHeight()), box.size());
+    const Vec2 corner = box.min + (box.size() - size) * text.style().align;
+    return text.node().toWorld().bounds({corner, corner + size});
+}
+
+/// What of a piece is read or pressed, where it is seen through the masks above it: the letters of its texts
+/// and the whole of its buttons. A button's caption counts as the button.
+inline std::vector<std::pair<const Node*, Rect>> readablePieces(const Node& top) {
+    std::vector<std::pair<const Node*, Rect>> pieces;
+    const auto add = [&](const Node& node, Rect seen) {
+        for (const Node* above = node.parent(); above; above = above->parent())
+            if (above->getComponent<Mask>()) seen = seen.intersection(above->worldRect());
+        if (!seen.empty()) pieces.emplace_back(&node, seen);
+    };
+    for (const Text* text : top.getComponentsInChildren<Text>())
+        if (text->node().isShown() && !text->text().empty() && !text->node().getComponentInParents<Button>())
+            add(text->node(), inked(*text));
+    for (const Button* button : top.getComponentsInChildren<Button>())
+        if (button->node().isShown()) add(button->node(), button->node().worldRect());
+    return pieces;
+}
+
+/// The texts and buttons of a piece that cover one another, a line for each pair; a button may hold others.
+inline std::vector<std::string> crowding(const Node& top) {
+    const auto pieces = readablePieces(top);
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (std::size_t j = i + 1; j < pieces.size(); ++j)
+            if (const Node &one = *pieces[i].first, &other = *pieces[j].first;
+                !one.isInside(other) && !other.isInside(one) && pieces[i].second.overlaps(pieces[j].second))
+                found.push_back(pieces[i].first->path() + " on " + pieces[j].first->path());
+    return found;
 }
 
 } // namespace jade

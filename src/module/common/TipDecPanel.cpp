@@ -22,7 +22,7 @@ void TipDecPanel::viewDec(float width, std::string_view text, const Node& anchor
     UIManager::layer(UILayer::topLayer).addChild(*this);
     UIManager::startAnyClick({this, &TipDecPanel::reset});
     fill(width, text);
-    anchorPoint_ = anchor.worldRect().center();
+    anchor_ = anchor.worldRect();
     compelSetPivot(pivotThatFits());
 }
 
@@ -39,11 +39,18 @@ void TipDecPanel::fill(float width, std::string_view text) {
     node().setSize(Vertical, label.preferredHeight() + verticalPadding);
 }
 
+Vec2 TipDecPanel::pointFor(Vec2 pivot) const {
+    // Beside the anchor, level with its middle: a bubble that hangs to the right starts at the anchor's right
+    // edge, one that hangs to the left ends at its left edge, so that the bubble never covers what opened it.
+    return {anchor_.max.x + (anchor_.min.x - anchor_.max.x) * pivot.x, anchor_.center().y};
+}
+
 Vec2 TipDecPanel::pivotThatFits() const {
     const Rect screen = UIManager::canvas().worldRect();
     const Vec2 size = getSize();
-    const bool leftward = anchorPoint_.x >= screen.min.x && anchorPoint_.x + size.x > screen.max.x;
-    const bool upward = anchorPoint_.y - size.y < screen.min.y;
+    const Vec2 rightward = pointFor({0, 1});
+    const bool leftward = rightward.x >= screen.min.x && rightward.x + size.x > screen.max.x;
+    const bool upward = rightward.y - size.y < screen.min.y;
     return {leftward ? 1 : 0, upward ? 0 : 1};
 }
 
@@ -51,7 +58,7 @@ void TipDecPanel::compelSetPivot(Vec2 pivot) {
     // A large bubble may fit on neither side of its anchor. It then slides back, its top left corner first.
     const Rect screen = UIManager::canvas().worldRect();
     const Vec2 size = getSize();
-    Vec2 corner = anchorPoint_ - size * pivot;
+    Vec2 corner = pointFor(pivot) - size * pivot;
     corner.x = std::max(std::min(corner.x, screen.max.x - size.x), screen.min.x);
     corner.y = std::min(std::max(corner.y, screen.min.y), screen.max.y - size.y);
     node().setPivot(pivot);

@@ -23,10 +23,12 @@ public:
 private:
     void onHide() override;
     void fill(float width, std::string_view text);
+    /// Where the corner of the bubble that `pivot` names goes.
+    Vec2 pointFor(Vec2 pivot) const;
     Vec2 pivotThatFits() const;
     void reset();
 
-    Vec2 anchorPoint_{0}; ///< On the canvas.
+    Rect anchor_; ///< On the canvas.
 };
 
 } // namespace jade

@@ -3,6 +3,7 @@
 #include "component/Progress.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
+#include "engine/ui/Layout.h"
 #include "module/common/TipDecPanel.h"
 #include "module/shop/ShopEvents.h"
 #include "module/shop/ShopModel.h"
@@ -18,6 +19,9 @@
 
 namespace jade {
 namespace {
+
+/// The most tiers that a chain of ten-star pieces has, which fill a square of two by two.
+constexpr std::size_t shortChain = 4;
 
 struct TabRow {
     int index;
@@ -201,6 +205,9 @@ void FurnacePanel::fillPreview(const std::optional<FurnacePiece>& worn) {
         return std::pair(sortState(a), a.row->type) < std::pair(sortState(b), b.row->type);
     });
     Node& content = find<Node>("PreviewScroll/Viewport/Content");
+    // A short chain stands as a square in the middle of the panel, a long one in rows of three.
+    content.get<GridLayoutGroup>().columns = tiers.size() <= shortChain ? 2 : 3;
+    content.invalidateLayout();
     previews_.resize(content, tiers.size());
     for (std::size_t index = 0; index < tiers.size(); ++index) previews_.at(index).onInit(tiers[index]);
     find<ScrollView>("PreviewScroll").scrollToTop();

@@ -10,6 +10,7 @@
 #include "module/bag/ItemUse.h"
 #include "module/mainUI/MainUI.h"
 #include "store/PlayerManager.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -158,6 +159,22 @@ TEST_F(SoulStoneWindow, EachOpeningShowsThePartAndStoneWhoseTurnItIs) {
         open();
         EXPECT_EQ(marked(), each.shown) << each.what;
         close();
+    }
+}
+
+TEST_F(SoulStoneWindow, EachStonesRingStaysOnTheAltarAndClearOfItsLevel) {
+    stones({{1, {5, 5, 5, 5, 4}}});
+    open();
+    // The altar's frame is drawn along its edge.
+    Rect altar = node(window + "/stoneView").worldRect();
+    altar = {altar.min + Vec2(4), altar.max - Vec2(4)};
+    for (int type = 1; type <= 5; ++type) {
+        click(window + "/" + stone(type));
+        ASSERT_EQ(marked().second, type);
+        const Rect ring = node(window + "/" + stone(type) + "/imgSelect").worldRect();
+        EXPECT_EQ(ring.intersection(altar), ring) << type;
+        EXPECT_FALSE(ring.overlaps(inked(node(window + "/" + stone(type) + "/txtLevel").get<Text>())))
+            << type;
     }
 }
 

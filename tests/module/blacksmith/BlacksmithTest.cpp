@@ -1,6 +1,7 @@
 #include "component/Widgets.h"
 #include "module/blacksmith/BlacksmithItem.h"
 #include "store/TaskManager.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -54,6 +55,19 @@ TEST_F(Blacksmith, TheTrialsCostPointsThatTheServerCountsDown) {
 
     click(cells + "#2");
     EXPECT_THAT(sent(), ElementsAre(request::equipectypeEnter{2})) << "the slot, however short the points";
+}
+
+TEST_F(Blacksmith, EachCardsNameAndPictureAndCostStandApart) {
+    open();
+    for (int place = 1; place <= 8; ++place) {
+        const std::string cell = cells + "#" + std::to_string(place);
+        const Rect title = node(cell + "/title").worldRect();
+        const Rect picture = node(cell + "/imgIcon").worldRect();
+        EXPECT_FALSE(title.overlaps(picture)) << place;
+        for (const Text* text : node(cell).getComponentsInChildren<Text>())
+            EXPECT_FALSE(picture.overlaps(inked(*text)) || title.overlaps(inked(*text)))
+                << place << ": " << text->text();
+    }
 }
 
 TEST_F(Blacksmith, TheEndOfACountAsksOnceForTheNextOne) {

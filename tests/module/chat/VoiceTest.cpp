@@ -108,6 +108,20 @@ TEST_F(Voice, AHoldIsSentUnlessItIsShortOrDraggedAway) {
     EXPECT_THAT(calls(), ElementsAre("record", "send", "play own.wav"));
 }
 
+TEST_F(Voice, TheRecordingStandsWithinTheChatWindow) {
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        button = centerOf(window + "SendPanel/actionNode/voice");
+        hold(1.5);
+        const Rect recording = node("topLayer/RecordAudioPanel(Clone)").worldRect();
+        const Rect chat = node("uiLayer/ChatPanel(Clone)").worldRect();
+        EXPECT_EQ(recording.intersection(chat), recording) << width;
+        release(button);
+        wait(1);
+    }
+}
+
 TEST_F(Voice, MessagesWaitTheirTurnThroughDownloadsFailuresAndSwitches) {
     hear("a");
     hear("refused");

@@ -31,14 +31,19 @@ TEST_F(Popups, TheTextPopupBreaksLinesAndHidesAtAnyClick) {
 }
 
 TEST_F(Popups, TheHelpBubbleMovesFromAnchorToAnchorAndStaysOnScreen) {
+    // It stands beside its anchor, level with the anchor's middle, and covers none of it.
     TipDecPanel& bubble = TipDecPanel::instance();
     bubble.viewDec(300, "一\\n二", node("**/corner"));
-    EXPECT_EQ(bubble.node().worldRect().at({1, 0}), centerOf("**/corner"));
+    const Rect corner = node("**/corner").worldRect();
+    EXPECT_EQ(bubble.node().worldRect().at({1, 0}), Vec2(corner.min.x, corner.center().y));
+    EXPECT_FALSE(bubble.node().worldRect().overlaps(corner));
     EXPECT_EQ(bubble.getSize(), Vec2(300, 47 + 20));
 
     bubble.viewConfigDec("noSuchKey", node("**/middle"));
     EXPECT_EQ(text("topLayer/TipDecPanel(Clone)"), "没有找到配置:noSuchKey");
-    EXPECT_EQ(bubble.node().worldRect().at({0, 1}), centerOf("**/middle"));
+    const Rect middle = node("**/middle").worldRect();
+    EXPECT_EQ(bubble.node().worldRect().at({0, 1}), Vec2(middle.max.x, middle.center().y));
+    EXPECT_FALSE(bubble.node().worldRect().overlaps(middle));
     EXPECT_EQ(bubble.node().worldRect().size().x, 100);
 
     bubble.viewDec(300, std::string(20, '\n'), node("**/middle"));

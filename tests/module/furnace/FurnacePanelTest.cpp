@@ -160,6 +160,20 @@ TEST_F(GodFurnace, TheMeritListLeadsToItsPlaces) {
     EXPECT_TRUE(isShown("PreviewScroll"));
 }
 
+TEST_F(GodFurnace, ThePreviewStandsInTheMiddleOfItsPanel) {
+    // The four tiers of the blood chit in a square, the eight of the gem in rows of three.
+    for (const auto& [tab, columns] : {std::pair(1, 2), std::pair(3, 3)}) {
+        open(tab);
+        const Node& content = node(furnace + "/PreviewScroll/Viewport/Content");
+        Rect block = content.children().front()->worldRect();
+        for (const Node* card : content.children())
+            block = {glm::min(block.min, card->worldRect().min), glm::max(block.max, card->worldRect().max)};
+        const float width = content.children().front()->worldRect().size().x;
+        EXPECT_NEAR(block.size().x, columns * width + (columns - 1) * 12, 0.5f) << tab;
+        EXPECT_NEAR(block.center().x, node(furnace + "/PreviewScroll").worldRect().center().x, 0.5f) << tab;
+    }
+}
+
 TEST_F(GodFurnace, APushForAnotherSlotRewritesTheSameCosts) {
     receive(server::furnaceDebrisBaoShi{.num = 50});
     open();

@@ -1,4 +1,5 @@
 #include "store/TaskManager.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -62,6 +63,29 @@ TEST_F(GoldCarnival, TheTrackerCountsBothTimesFromEachReport) {
     click(tracker + "/quit");
     EXPECT_THAT(sent(), ElementsAre(request::fubenLeave{}));
     EXPECT_FALSE(shown(tracker));
+}
+
+TEST_F(GoldCarnival, TheTrackersValuesStandInOneColumnAndNothingInItCrowds) {
+    enterMap(carnivalMap);
+    receive(server::ybjnhInfo{.monsterCntLeft = 4,
+                              .secLeft = 1800,
+                              .round = 1,
+                              .monsterCntCap = 4,
+                              .roundCap = 3,
+                              .secLeftNextRound = 59});
+    wait(1.05);
+    const auto lettersOf = [&](const std::string& path) { return inked(node(tracker + path).get<Text>()); };
+    const float column = lettersOf("/txtBossState").min.x;
+    EXPECT_NEAR(lettersOf("/txt5/txtMonsterNum").min.x, column, 1);
+    // The times are written after their labels, in the same text.
+    for (const char* time : {"/txtTime", "/nextTime"}) {
+        Text& line = node(tracker + time).get<Text>();
+        const Rect caret = line.block().caretAt(7);
+        const Vec2 corner = line.node().rect().min;
+        EXPECT_NEAR(line.node().toWorld().bounds({caret.min + corner, caret.max + corner}).min.x, column, 1)
+            << time;
+    }
+    EXPECT_THAT(crowding(node(tracker)), IsEmpty());
 }
 
 } // namespace

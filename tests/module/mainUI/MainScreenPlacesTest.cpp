@@ -111,7 +111,7 @@ TEST_F(MainScreenPlaces, TheFlyInLeavesTheActivityButtonsAndTheHerosNameWhole) {
                              button->worldRect().overlaps(node(flyIn + piece).worldRect()))
                     << piece << " over " << id << " at " << width;
         for (const std::string piece : {"gained/icon", "gained/title"})
-            for (const auto& [part, place] : {std::pair("name", playerNameOf(heroBar)),
+            for (const auto& [part, place] : {std::pair("name", inked(heroBar.find<Text>("Text"))),
                                               std::pair("health", heroBar.find<Node>("imgHp").worldRect())})
                 EXPECT_FALSE(node(flyIn + piece).worldRect().overlaps(place))
                     << piece << " over the hero's " << part << " at " << width;

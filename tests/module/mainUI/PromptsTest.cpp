@@ -129,7 +129,7 @@ TEST_F(Prompts, TheTreasurePromptAndItsDigLeaveTheHerosNameAndHealthInSight) {
         for (const std::string prompt :
              {std::string("topLayer/TreasurePanel(Clone)"), std::string("uiLayer/SchedulePanel(Clone)")})
             for (const auto& [part, place] :
-                 {std::pair("name", playerNameOf(bars.front()->node())),
+                 {std::pair("name", inked(bars.front()->find<Text>("Text"))),
                   std::pair("health", bars.front()->find<Node>("imgHp").worldRect())})
                 EXPECT_FALSE(node(prompt).worldRect().overlaps(place))
                     << prompt << " over the hero's " << part << " at " << width;

@@ -1,6 +1,7 @@
 #include "component/UISprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "support/DrawnPieces.h"
 #include "tour/Tour.h"
 
 namespace jade {
@@ -13,14 +14,6 @@ float alphaOf(const Node& node) {
     for (const Node* at = &node; at; at = at->parent())
         if (const auto* group = at->getComponent<CanvasGroup>()) alpha *= group->alpha;
     return alpha;
-}
-
-/// The part of a text's box that its letters take.
-Rect inked(const Text& text) {
-    const Rect box = text.node().rect();
-    const Vec2 size = glm::min(Vec2(text.preferredWidth(), text.preferredHeight()), box.size());
-    const Vec2 corner = box.min + (box.size() - size) * text.style().align;
-    return text.node().toWorld().bounds({corner, corner + size});
 }
 
 /// Where something that passes can be read: its pictures and letters, while it has not faded.

@@ -1,5 +1,6 @@
 #include "engine/text/Markup.h"
 #include "store/TaskManager.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -60,6 +61,17 @@ TEST_F(Tyrant, TheTimeHoldsAtZeroAndEachShowingTakesASecond) {
     wait(2);
     EXPECT_EQ(text(tracker + "/txtTime"), "时间00:01:39");
     EXPECT_TRUE(shown(tracker)) << "it stays until the map changes";
+}
+
+TEST_F(Tyrant, NothingInTheTrackerCrowdsAnother) {
+    enterMap(tyrantMap);
+    // More places than the list shows at once, and the player's own further down.
+    receive(server::baojunQuery{.list = {{"独孤求败", 9000}, {"夜雨", 950}, {"风清扬", 900}, {"柳如烟", 10}},
+                                .rank = 8,
+                                .score = 5,
+                                .time = 1193});
+    frame();
+    EXPECT_THAT(crowding(node(tracker)), IsEmpty());
 }
 
 } // namespace
