@@ -71,8 +71,7 @@ void enter(Role& role, const request::equipectypeEnter& request) {
     role.send(server::equipectypeScore{.score = points.score});
     DailyDungeons::start(role, trial->fuben);
     Player& player = World::playerOf(role);
-    player.zone().add<Monster>(dungeon->monsterId,
-                               player.zone().terrain.randomPoint(player.position(), {400, 200}));
+    player.zone().add<Monster>(dungeon->monsterId, player.zone().roomyPoint(player.position(), {400, 200}));
 }
 
 } // namespace
