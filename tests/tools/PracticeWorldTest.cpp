@@ -341,6 +341,22 @@ TEST_F(PracticeWorld, AFlightOrAWalkToAnNpcEndsLevelWithHimWhereTheNamesOverThei
     EXPECT_GT(expectBeside("a walk").x, standing.x);
 }
 
+TEST_F(PracticeWorld, AnEntryToABlacksmithsTrialCountsInTheDaysActivities) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 70");
+    const auto timesDone = [&] {
+        visitor.ask(request::activityMgrActInfo{});
+        for (const server::ActivityActInfo& entry : visitor.last<server::activityMgrActInfo>().actList)
+            if (entry.actId == "tjsl") return entry.num;
+        return -1;
+    };
+    EXPECT_EQ(timesDone(), 0);
+    visitor.ask(request::equipectypeEnter{.index = 1});
+    run(1);
+    EXPECT_EQ(visitor.player().zone().mapId, 501);
+    EXPECT_EQ(timesDone(), 1);
+}
+
 TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
     Visitor& visitor = join(JOB_WARRIOR);
     EXPECT_EQ(visitor.last<server::neigongQuery>(), (server::neigongQuery{.neigongLv = 1, .neigongExp = 0}));
