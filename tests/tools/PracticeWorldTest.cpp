@@ -153,6 +153,19 @@ TEST_F(PracticeWorld, ANewcomerLooksLikeItsClassAndWearsAWingOnceItHasOpenedTheW
     EXPECT_EQ(grown.player().look().wing, excel::Wing.at(1)->modeId);
 }
 
+TEST_F(PracticeWorld, TheTrialWingComesWithTheFeathersThatRaiseItToALevelThatGrantsSomething) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.role->level = excel::systemOpen.at("godWing")->openLv;
+    visitor.ask(request::wingWingInfo{});
+    ASSERT_EQ(visitor.last<server::wingWingInfo>().wingId, 1);
+    for (int training = 0; training < 10 && visitor.last<server::wingWingInfo>().wingId == 1; ++training) {
+        visitor.ask(request::wingUpgradeWing{.autoBuy = 0});
+        visitor.ask(request::wingWingInfo{});
+    }
+    EXPECT_EQ(visitor.last<server::wingWingInfo>().wingId, 2) << "with the feathers given, and no gold";
+    EXPECT_GT(excel::Wing.at(2)->wugongMax, 0);
+}
+
 TEST_F(PracticeWorld, ABossFightBringsEveryKindOfRecordAndTheBossReturns) {
     Visitor& watcher = join(JOB_WARRIOR);
     for (const int job : {JOB_MASTER, JOB_TAOIST}) join(job);
