@@ -370,6 +370,22 @@ TEST_F(PracticeWorld, AnEntryToABlacksmithsTrialCountsInTheDaysActivities) {
     EXPECT_EQ(timesDone(), 1);
 }
 
+TEST_F(PracticeWorld, AGuildsMadeUpMembersBearNamesThatPlayersWouldGiveThemselves) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 60");
+    visitor.say("guildinvite");
+    visitor.ask(request::guildInviteAgree{.guildName = "龙城义盟"});
+    visitor.ask(request::guildQueryMember{});
+    const auto members = visitor.last<server::guildQueryMember>().list;
+    ASSERT_GT(members.size(), 20U);
+    std::set<std::string> names;
+    for (const server::GuildMemberRecord& member : members) {
+        if (member.name == visitor.role->name) continue;
+        EXPECT_TRUE(names.insert(member.name).second) << member.name << " twice";
+        EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(member.name.back()))) << member.name;
+    }
+}
+
 TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
     Visitor& visitor = join(JOB_WARRIOR);
     EXPECT_EQ(visitor.last<server::neigongQuery>(), (server::neigongQuery{.neigongLv = 1, .neigongExp = 0}));
