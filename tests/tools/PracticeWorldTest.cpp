@@ -13,6 +13,8 @@
 #include "practice/features/Travel.h"
 #include "practice/features/World.h"
 #include "practice/world/Monster.h"
+#include "practice/world/Orders.h"
+#include "practice/world/Player.h"
 #include "practice/world/Population.h"
 #include "practice/world/Things.h"
 #include "store/ItemLookup.h"
@@ -160,6 +162,19 @@ TEST_F(PracticeWorld, ANewcomerLooksLikeItsClassAndWearsAWingOnceItHasOpenedTheW
     run(0.1);
     EXPECT_THAT(grown.heard, Contains(server::wingWingInfo{.wingId = 1}));
     EXPECT_EQ(grown.player().look().wing, excel::Wing.at(1)->modeId);
+}
+
+TEST_F(PracticeWorld, TheTrialWingComesWithTheFeathersThatRaiseItToALevelThatGrantsSomething) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.role->level = excel::systemOpen.at("godWing")->openLv;
+    visitor.ask(request::wingWingInfo{});
+    ASSERT_EQ(visitor.last<server::wingWingInfo>().wingId, 1);
+    for (int training = 0; training < 10 && visitor.last<server::wingWingInfo>().wingId == 1; ++training) {
+        visitor.ask(request::wingUpgradeWing{.autoBuy = 0});
+        visitor.ask(request::wingWingInfo{});
+    }
+    EXPECT_EQ(visitor.last<server::wingWingInfo>().wingId, 2) << "with the feathers given, and no gold";
+    EXPECT_GT(excel::Wing.at(2)->wugongMax, 0);
 }
 
 TEST_F(PracticeWorld, ABossFightBringsEveryKindOfRecordAndTheBossReturns) {
@@ -322,16 +337,64 @@ TEST_F(PracticeWorld, TheMapsThatWindowsLeadToAreEnteredAndAPersonalBossTakesIts
     EXPECT_EQ(visitor.player().zone().mapId, 401) << "no scroll left for another";
 }
 
-TEST_F(PracticeWorld, AFlightToAnNpcLandsBesideItWithinTalkingReach) {
+TEST_F(PracticeWorld, AFlightOrAWalkToAnNpcEndsLevelWithHimWhereTheNamesOverTheirHeadsStandApart) {
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 70");
+    const auto& npc = npc::getMapNpcs(town).at("npc_49");
+    const Point standing{npc.standingX(), npc.standingZ()};
+    // The hero's health bar is 68 across, the plate over an NPC's name 128; both stand about as high.
+    const auto expectBeside = [&](const std::string& how) {
+        const Point at = visitor.player().position();
+        EXPECT_GE(std::abs(at.x - standing.x), (68 + 128) / 2.0) << how;
+        EXPECT_LE(std::abs(at.z - standing.z), 16) << how;
+        EXPECT_LT(distance(at, standing), 150) << how << ": near enough for the NPC to turn to him";
+        return at;
+    };
+
     visitor.ask(request::sceneFlyToNpc{.mapId = town, .npcId = "npc_49"});
     run(1);
-    const auto& npc = npc::getMapNpcs(town).at("npc_49");
-    const Point at = visitor.player().position();
-    EXPECT_LE(distance(at, {npc.standingX(), npc.standingZ()}), 90);
-    EXPECT_GE(std::abs(at.x - npc.standingX()), 80) << "the names over their heads stand apart";
+    expectBeside("a flight");
     EXPECT_THAT(visitor.heard, Contains(server::taskOpenNpcPanel{.npcId = "npc_49"}));
+
+    // A walk from the right and above ends on his right, as a tap on him asks.
+    visitor.say(
+        fmt::format("map {} {} {}", town, std::lround(standing.x + 400), std::lround(standing.z + 160)));
+    run(1);
+    visitor.ask(request::sceneMove{.x = static_cast<int>(standing.x), .z = static_cast<int>(standing.z)});
+    run(8);
+    EXPECT_GT(expectBeside("a walk").x, standing.x);
+}
+
+TEST_F(PracticeWorld, AnEntryToABlacksmithsTrialCountsInTheDaysActivities) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 70");
+    const auto timesDone = [&] {
+        visitor.ask(request::activityMgrActInfo{});
+        for (const server::ActivityActInfo& entry : visitor.last<server::activityMgrActInfo>().actList)
+            if (entry.actId == "tjsl") return entry.num;
+        return -1;
+    };
+    EXPECT_EQ(timesDone(), 0);
+    visitor.ask(request::equipectypeEnter{.index = 1});
+    run(1);
+    EXPECT_EQ(visitor.player().zone().mapId, 501);
+    EXPECT_EQ(timesDone(), 1);
+}
+
+TEST_F(PracticeWorld, AGuildsMadeUpMembersBearNamesThatPlayersWouldGiveThemselves) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 60");
+    visitor.say("guildinvite");
+    visitor.ask(request::guildInviteAgree{.guildName = "龙城义盟"});
+    visitor.ask(request::guildQueryMember{});
+    const auto members = visitor.last<server::guildQueryMember>().list;
+    ASSERT_GT(members.size(), 20U);
+    std::set<std::string> names;
+    for (const server::GuildMemberRecord& member : members) {
+        if (member.name == visitor.role->name) continue;
+        EXPECT_TRUE(names.insert(member.name).second) << member.name << " twice";
+        EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(member.name.back()))) << member.name;
+    }
 }
 
 TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
@@ -562,6 +625,96 @@ TEST_F(PracticeWorld, TheGoldCarnivalsNextWaveComesAtItsTimeThoughTheLastStillSt
     const auto second = visitor.last<server::ybjnhInfo>();
     EXPECT_EQ(second.round, 2);
     EXPECT_GT(second.monsterCntLeft, first.monsterCntCap) << "the first wave stands with the second";
+}
+
+TEST_F(PracticeWorld, FightersOfOneFoeStrikeFromPlacesOfTheirOwnBesideIt) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 70");
+    visitor.say("map 11 1500 200");
+    run(1);
+    // Three come at the hero from above, close together.
+    std::vector<Monster*> fighters;
+    for (const double x : {-30.0, 0.0, 30.0})
+        fighters.push_back(&spawnBeside(visitor, "monster_30", {x, 180}));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::all_of(fighters,
+                                       [&](Monster* one) { return one->isFighting(visitor.player()); });
+        },
+        3));
+    run(2);
+    const Point hero = visitor.player().position();
+    int level = 0;
+    for (std::size_t one = 0; one < fighters.size(); ++one) {
+        const Point at = fighters[one]->position();
+        EXPECT_GT(distance(at, hero), 72) << "fighter " << one;
+        if (std::abs(at.z - hero.z) < 16 && std::abs(at.x - hero.x) >= 64) ++level;
+        for (std::size_t other = one + 1; other < fighters.size(); ++other)
+            EXPECT_GT(distance(at, fighters[other]->position()), 72)
+                << "fighters " << one << " and " << other;
+    }
+    EXPECT_EQ(level, 2) << "one on either side, where the names over their heads stand apart";
+}
+
+TEST_F(PracticeWorld, BlowsAtOneFigureLandApartSoThatTheNumberOfEachHasFadedBeforeTheNext) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 70");
+    visitor.say("map 11 1500 200");
+    run(1);
+    for (const double x : {-150.0, 150.0, 0.0}) spawnBeside(visitor, "monster_30", {x, 20});
+    std::vector<Ticks> blows;
+    std::int64_t hp = visitor.player().hp();
+    runUntil(
+        [&] {
+            if (visitor.player().hp() < std::exchange(hp, visitor.player().hp())) blows.push_back(now());
+            return false;
+        },
+        8);
+    ASSERT_GE(blows.size(), 6U);
+    for (std::size_t next = 1; next < blows.size(); ++next)
+        EXPECT_GE(blows[next] - blows[next - 1], ticksOf(0.4)) << "blow " << next;
+}
+
+TEST_F(PracticeWorld, AnInstancesMonstersStandClearOfOneAnotherAndOfTheArrival) {
+    for (int run = 0; run < 3; ++run) {
+        Zone& zone = World::openInstance(291);
+        const MapArrival& arrival = *zone.map.findArrival("1");
+        const std::vector<Monster*> monsters = zone.all<Monster>();
+        ASSERT_GE(monsters.size(), 10U);
+        for (std::size_t one = 0; one < monsters.size(); ++one) {
+            EXPECT_GE(distance(monsters[one]->position(), {arrival.x, arrival.y}), Zone::figureRoom);
+            for (std::size_t other = one + 1; other < monsters.size(); ++other)
+                EXPECT_GE(distance(monsters[one]->position(), monsters[other]->position()), Zone::figureRoom)
+                    << "monsters " << one << " and " << other;
+        }
+    }
+}
+
+TEST_F(PracticeWorld, ABossLeavesItsDropsBelowItsTombAndComesBackClearOfWhoeverWaitsAtItsHome) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 70");
+    visitor.say("map 11 1500 200");
+    run(1);
+    const Point home = visitor.player().position() + Point{150, 0};
+    Monster& boss = spawnBeside(visitor, "monster_gj2_1", {150, 0});
+    boss.returns = true;
+    visitor.player().setOrder(orders::fight(boss));
+    Zone& zone = visitor.player().zone();
+    ASSERT_TRUE(runUntil([&] { return !zone.all<Tomb>().empty(); }, 30));
+    const Point tomb = zone.all<Tomb>().at(0)->position();
+    ASSERT_FALSE(zone.all<Loot>().empty());
+    for (const Loot* loot : zone.all<Loot>())
+        EXPECT_LT(loot->position().z, tomb.z - 8)
+            << "the two lines over the tomb stand clear of the drops' names";
+
+    visitor.say(fmt::format("map {}", village));
+    run(901);
+    visitor.say(fmt::format("map {} {} {}", field, std::lround(home.x), std::lround(home.z)));
+    run(0.2);
+    const Monster* back = zone.nearest<Monster>(
+        home, 400, [](const Monster& monster) { return monster.monsterId == "monster_gj2_1"; });
+    ASSERT_NE(back, nullptr);
+    EXPECT_GE(distance(back->position(), visitor.player().position()), Zone::figureRoom);
 }
 
 TEST_F(PracticeWorld, TheCityGuardsFollowTheHeroEachAtAPlaceOfItsOwn) {

@@ -4,6 +4,7 @@
 #include "module/blacksmith/BlacksmithTables.h"
 #include "module/mission/FubenTables.h"
 #include "practice/features/Accounts.h"
+#include "practice/features/ActivityCalendar.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/DailyDungeons.h"
 #include "practice/features/World.h"
@@ -69,10 +70,11 @@ void enter(Role& role, const request::equipectypeEnter& request) {
     points.score -= trial->score;
     keepGaining(points);
     role.send(server::equipectypeScore{.score = points.score});
+    // An entry counts in the day's activities, as that of any other dungeon does.
+    ActivityCalendar::done(role, "tjsl");
     DailyDungeons::start(role, trial->fuben);
     Player& player = World::playerOf(role);
-    player.zone().add<Monster>(dungeon->monsterId,
-                               player.zone().terrain.randomPoint(player.position(), {400, 200}));
+    player.zone().add<Monster>(dungeon->monsterId, player.zone().roomyPoint(player.position(), {400, 200}));
 }
 
 } // namespace

@@ -111,7 +111,7 @@ void sendWave(Role& role) {
     const std::string foe = fmt::format("monster_{}", 85 + run.wave);
     for (int n = 0; n < monstersPerWave; ++n)
         run.foes.emplace_back(
-            player.zone().add<Monster>(foe, player.zone().terrain.randomPoint(waveGround, {600, 80})));
+            player.zone().add<Monster>(foe, player.zone().roomyPoint(waveGround, {600, 80})));
     run.spawned += monstersPerWave;
     report(role);
 }

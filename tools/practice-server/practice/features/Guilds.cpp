@@ -4,6 +4,7 @@
 
 #include "engine/core/Utf8.h"
 #include "module/guild/GuildTables.h"
+#include "module/login/NameTables.h"
 #include "practice/Server.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
@@ -95,7 +96,18 @@ constexpr MadeUpGuild madeUp[] = {
     {"祁连牧场", 1, 600'000, "牧马人", 62, 5},       {"莫高窟", 1, 7'000'000, "画师", 84, 11},
     {"嘉峪关", 2, 18'500'000, "天下第一", 96, 22},   {"昆仑墟", 3, 28'000'000, "西王母", 99, 27},
 };
-constexpr const char* followerNames[] = {"沙客", "驼夫", "刀客", "行者", "琴师", "剑童", "猎户", "书生"};
+/// The n-th made-up member's name, of the kind that players give themselves: a place and a word, such as
+/// 青山剑客. No two of the first few hundred are alike.
+std::string followerName(int number, int sex) {
+    namespace name = excel::name;
+    const auto& words = sex == 2 ? name::female : name::male;
+    // Strides prime to the tables' lengths, so that neighbours differ in both halves.
+    const auto pick = [number](const auto& table, int stride) {
+        const std::int64_t rows = std::ssize(table);
+        return table.at(static_cast<int>(std::int64_t{number} * stride % rows + 1))->name;
+    };
+    return pick(name::family, 29) + pick(words, 31);
+}
 
 RowPtr<GuildLvRow> levelRow(int level) {
     return excel::guild::lv.at(std::clamp(level, 1, 3));
@@ -330,7 +342,7 @@ void Guilds::seed() {
             guild.members.back().donate = 100 * regular->level;
         }
     }
-    int minute = 0;
+    int minute = 0, followers = 0;
     for (const MadeUpGuild& each : madeUp) {
         Guild& guild =
             guilds_.emplace_back(Guild{.name = each.name, .level = each.level, .funds = each.funds});
@@ -339,9 +351,10 @@ void Guilds::seed() {
                                  each.leaderLv, 1 + int(guilds_.size() % 3), 1, 0, 5000});
         for (int index = 1; index <= each.followers; ++index) {
             const int office = index <= 2 ? Vice : index <= 5 ? Elder : Ordinary;
+            const int sex = 1 + index % 2;
             guild.members.push_back({fmt::format("madeup-{}-{}", guilds_.size(), index),
-                                     fmt::format("{}{}", followerNames[index % 8], index), office,
-                                     50 + (index * 7) % 50, 1 + index % 3, 1 + index % 2, 0, index * 37,
+                                     followerName(++followers, sex), office, 50 + (index * 7) % 50,
+                                     1 + index % 3, sex, 0, index * 37,
                                      (minute += 97) % 3 == 0 ? 0 : minute});
         }
     }

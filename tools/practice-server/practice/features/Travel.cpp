@@ -41,8 +41,9 @@ const MapPortal* firstPortal(const Role& role, int from, int to) {
 
 class Journey : public Order {
 public:
-    Journey(Location goal, double reach, Travel::Arrival then)
-        : goal_(goal), reach_(reach), then_(std::move(then)) {}
+    /// One to an NPC ends beside him, who stands at the goal, rather than within the reach of it.
+    Journey(Location goal, double reach, Travel::Arrival then, bool isToNpc)
+        : goal_(goal), reach_(reach), then_(std::move(then)), isToNpc_(isToNpc) {}
 
     bool step(Player& player) override {
         const bool isNewMap = std::exchange(mapId_, player.zone().mapId) != player.zone().mapId;
@@ -50,8 +51,9 @@ public:
             skipAhead(player);
             return true;
         }
-        const bool isThere =
-            portal_ ? player.approach({portal_->x, portal_->y}, 0) : player.approach(goal_.point, reach_);
+        const bool isThere = portal_    ? player.approach({portal_->x, portal_->y}, 0)
+                             : isToNpc_ ? player.approach(standing_, 0)
+                                        : player.approach(goal_.point, reach_);
         if (isNewMap && !isThere) announce(player);
         if (!isThere) return true;
         if (portal_) { // It has not worked: the player began on it, or is in an instance.
@@ -68,10 +70,17 @@ public:
     bool outlastsMap() const override { return true; }
 
     /// Teleports to the goal, where the journey then ends as usual. It lands beside the goal, at the left
-    /// edge of its reach and a step behind: before an NPC, the names over the two heads then stand apart.
+    /// edge of its reach and a step behind, or beside an NPC, on his left unless a wall stands there.
     void skipAhead(Player& player) {
         const OrderPtr self = player.order();
-        World::teleport(player.role(), {goal_.mapId, goal_.point + Point{-0.95, 0.25} * reach_});
+        if (isToNpc_) {
+            const Zone& there =
+                player.zone().mapId == goal_.mapId ? player.zone() : World::zoneOf(goal_.mapId);
+            standing_ =
+                orders::besideNpc(there.terrain, goal_.point, goal_.point - Point{orders::talkReach, 0});
+        }
+        World::teleport(player.role(),
+                        {goal_.mapId, isToNpc_ ? standing_ : goal_.point + Point{-0.95, 0.25} * reach_});
         mapId_ = goal_.mapId;
         portal_ = nullptr;
         player.setOrder(self);
@@ -80,6 +89,8 @@ public:
 private:
     bool plan(const Player& player) {
         portal_ = mapId_ == goal_.mapId ? nullptr : firstPortal(player.role(), mapId_, goal_.mapId);
+        if (isToNpc_ && mapId_ == goal_.mapId)
+            standing_ = orders::besideNpc(player.zone().terrain, goal_.point, player.position());
         return portal_ || mapId_ == goal_.mapId;
     }
 
@@ -94,12 +105,15 @@ private:
     Travel::Arrival then_;
     int mapId_ = 0; ///< The map that `portal_` is on.
     const MapPortal* portal_ = nullptr;
+    bool isToNpc_;
+    Point standing_; ///< Beside the NPC, once on his map.
 };
 
-std::shared_ptr<Journey> setOut(Role& role, Location goal, double reach, Travel::Arrival then) {
+std::shared_ptr<Journey> setOut(Role& role, Location goal, double reach, Travel::Arrival then,
+                                bool isToNpc = false) {
     Player& player = World::livingPlayerOf(role);
     if (goal.mapId != player.zone().mapId) World::requireEntry(role, goal.mapId);
-    const auto journey = std::make_shared<Journey>(goal, reach, std::move(then));
+    const auto journey = std::make_shared<Journey>(goal, reach, std::move(then), isToNpc);
     player.setHunting(false);
     player.setOrder(journey);
     return journey;
@@ -138,10 +152,11 @@ Location locateSpawn(Role& role, const std::string& kind, std::optional<int> map
 }
 
 std::shared_ptr<Journey> setOutToNpc(Role& role, const std::string& npcId, std::optional<int> mapId) {
-    return setOut(role, locateNpc(role, npcId, mapId), orders::talkReach, [npcId](Role& arrived) {
+    const auto talk = [npcId](Role& arrived) {
         arrived.send(server::taskOpenNpcPanel{.npcId = npcId});
         tell(TalkedToNpc{arrived, npcId});
-    });
+    };
+    return setOut(role, locateNpc(role, npcId, mapId), 0, talk, true);
 }
 
 template <class Test>

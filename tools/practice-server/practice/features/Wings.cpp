@@ -32,12 +32,17 @@ Wing& of(Role& role) {
 
 /// The trial wing comes with the first look at the wing window, which opens with the feature. The client
 /// learns of a wing only from the window's messages, so a wing given any sooner would show on the map but not
-/// on the role.
+/// on the role. It comes with the feathers that raise it to the next level, which grants something, as the
+/// guide that opens the window has the player train it.
 void sendInfo(Role& role) {
     Wing& wing = of(role);
     const auto feature = excel::systemOpen.find(wingFeature);
     if (!wing.isGiven && (!feature || role.level >= feature->openLv)) {
         wing = {.level = trialWing, .isGiven = true};
+        const auto row = excel::Wing.at(trialWing);
+        const std::int64_t trainings =
+            (row->blessing + row->minbless - 1) / std::max<std::int64_t>(1, row->minbless);
+        Bag::give(role, row->consume_id, trainings * row->consume_num, true);
         Attributes::refresh(role);
     }
     role.send(server::wingWingInfo{.wingId = wing.level, .progress = wing.blessing});

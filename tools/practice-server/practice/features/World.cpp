@@ -26,7 +26,7 @@ bool isMap(std::int64_t mapId) {
 }
 
 Point besideOf(Player& player) {
-    return player.zone().terrain.randomPoint(player.position() + Point{180, 0}, {120, 200});
+    return player.zone().roomyPoint(player.position() + Point{180, 0}, {120, 200});
 }
 
 } // namespace

@@ -141,6 +141,7 @@ private:
 } // namespace
 
 void cast(Figure& caster, const Cast& cast) {
+    if (cast.target) cast.target->expectBlow();
     Blow(caster, cast).begin();
 }
 

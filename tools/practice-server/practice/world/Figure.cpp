@@ -1,6 +1,9 @@
 #include "practice/world/Figure.h"
 
+#include "practice/world/Zone.h"
 #include "utils/Text.h"
+
+#include <numbers>
 
 namespace jade::practice {
 namespace {
@@ -9,6 +12,16 @@ using Attr = aoi::AttrChangeEnum;
 
 constexpr double wholeRate = 10000;
 constexpr int topSpeed = 2047;
+/// Figures whose feet are this far apart do not stand on one another, and the name over one head (of four
+/// characters, 64 across, over a health bar of 60) clears a name of five over the other.
+constexpr double apart = 72;
+/// Level with its foe and this far across, a striker stands apart from it; its own name and the foe's, of
+/// four characters each, then just clear each other.
+constexpr double levelEnough = 16, besideEnough = 64;
+/// Past this, a striker and its foe stand apart in whatever direction.
+constexpr double farEnough = 170;
+/// The places round a foe, as turns from level with it on the striker's side, in degrees.
+constexpr std::array<double, 12> placesRound{0, 180, 35, -35, 145, -145, 65, -65, 115, -115, 90, -90};
 
 std::array<aoi::AttrChange, 16> entriesOf(const aoi::AttrBlock& block) {
     return {{{Attr::maxHp, block.maxHp},
@@ -35,6 +48,35 @@ int Figure::speed() const {
     const Buff* change = findBuff("speed");
     const double factor = change ? 1 + change->argument(0) / wholeRate : 1;
     return std::clamp(static_cast<int>(baseSpeed() * factor), 0, topSpeed);
+}
+
+std::optional<Point> Figure::placeToStrike(Figure& foe, double reach) const {
+    const double radius = reach - 2 * nearPlace;
+    if (radius >= farEnough || radius <= 0) return std::nullopt;
+    const auto isTaken = [&](Point place) {
+        for (Figure* other : zone().all<Figure>()) {
+            if (other == this || other == &foe || !other->isAlive()) continue;
+            const Point going = other->path().empty() ? other->position() : other->path().back();
+            if (distance(other->position(), place) < apart || distance(going, place) < apart) return true;
+        }
+        return false;
+    };
+    // Where it stands will do, when it is already beside the foe and within reach. Two that fight each other
+    // then settle at once, though their reaches differ.
+    const Point away = position_ - foe.position();
+    const bool isBeside = std::abs(away.z) < levelEnough && std::abs(away.x) >= besideEnough;
+    if (isBeside && away.length() <= reach && !isTaken(position_)) return position_;
+
+    const double side = away.x < 0 ? -1 : 1;
+    std::optional<Point> firstFree;
+    for (const double degrees : placesRound) {
+        const double turn = degrees * std::numbers::pi / 180;
+        const Point place = foe.position() + Point{side * std::cos(turn), std::sin(turn)} * radius;
+        if (!zone().terrain.isFree(place)) continue;
+        if (!isTaken(place)) return place;
+        if (!firstFree) firstFree = place;
+    }
+    return firstFree;
 }
 
 void Figure::suffer(Figure& attacker, aoi::SkillHit hit) {

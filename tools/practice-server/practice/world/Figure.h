@@ -50,6 +50,18 @@ public:
     bool isHidden() const { return findBuff("hide") != nullptr; }
     bool isFrozen() const { return findBuff("noMove") != nullptr; }
 
+    /// Where it stands to strike the foe from, `reach` away: level with the foe on its own side, or on the
+    /// other, or else further round, wherever no other figure stands or is going. The names over their heads
+    /// then stand apart, and so do those of any others that fight the same foe. None where the reach is so
+    /// long that any place within it is apart.
+    std::optional<Point> placeToStrike(Figure& foe, double reach) const;
+    /// How near to that place a striker comes; from anywhere so near, the foe is within reach.
+    static constexpr double nearPlace = 6;
+    /// Whether a monster may begin a blow at it now. Blows at one figure begin this far apart, so that the
+    /// number that each brings has faded before the next shows over the same head; a player's do not wait.
+    bool isFreeForABlow() const { return now() >= freeForABlowAt_; }
+    void expectBlow() { freeForABlowAt_ = now() + ticksOf(0.4); }
+
     void act() final;
     void report() final;
 
@@ -80,6 +92,7 @@ private:
 
     std::vector<Buff> buffs_;
     std::map<aoi::AttrChangeEnum, Reported> reported_;
+    Ticks freeForABlowAt_ = 0;
 };
 
 } // namespace jade::practice

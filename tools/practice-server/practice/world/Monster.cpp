@@ -19,6 +19,8 @@ constexpr double heel = 110, inPlace = 24;
 /// A monster has no picture of its death: it goes in a puff, just after the last hit has been shown.
 constexpr Ticks corpseTime = 3;
 constexpr Ticks shortestPause = ticksOf(2), longestPause = ticksOf(9);
+/// How far below a tomb the middle of the drops lies.
+constexpr double belowTomb = 120;
 
 } // namespace
 
@@ -86,8 +88,9 @@ bool Monster::keepsFighting(Figure& foe) {
 }
 
 void Monster::fight(Figure& foe) {
-    if (!approach(foe.position(), row->attackDistance)) return;
-    if (now() < nextBlow_ || row->skill.empty()) return halt();
+    const std::optional<Point> place = placeToStrike(foe, row->attackDistance);
+    if (!(place ? approach(*place, nearPlace) : approach(foe.position(), row->attackDistance))) return;
+    if (now() < nextBlow_ || !foe.isFreeForABlow() || row->skill.empty()) return halt();
     const int skillId = row->skill.front();
     nextBlow_ = now() + ticksOf(excel::skill::Skill.at(skillId)->cooldown);
     combat::cast(*this, {.skillId = skillId, .target = foe, .aim = foe.position()});
@@ -130,8 +133,10 @@ void Monster::onKilled(Figure& killer) {
 
 void Monster::reward(Player& player) {
     Role& role = player.role();
+    // The drops of one that leaves a tomb lie below it, clear of the two lines over the tomb.
+    const bool leavesTomb = returns && row->showTomb;
     if (const auto drops = drop::getDrop(static_cast<Job>(role.job), monsterId, true))
-        Loot::scatter(zone(), position_, *drops, &player);
+        Loot::scatter(zone(), position_ - Point{0, leavesTomb ? belowTomb : 0}, *drops, &player);
     const Buff* bonus = player.findBuff("exp");
     Levels::gainExpQuietly(role,
                            truncated(static_cast<double>(row->dropExp) * (bonus ? bonus->argument(0) : 1)));
@@ -141,8 +146,12 @@ void Monster::reward(Player& player) {
 void Monster::planReturn() {
     const Ticks wait = ticksOf(row->reviveSec);
     if (row->showTomb) zone().add<Tomb>(position_, monsterId, wait);
-    zone().after(
-        wait, [&zone = zone(), id = monsterId, home = home_] { zone.add<Monster>(id, home).returns = true; });
+    // It comes back near its home, but clear of whoever stands there, and keeps that home.
+    zone().after(wait, [&zone = zone(), id = monsterId, home = home_] {
+        Monster& back = zone.add<Monster>(id, zone.roomyPoint(home, Point{2, 2} * heel));
+        back.returns = true;
+        back.home_ = home;
+    });
 }
 
 } // namespace jade::practice

@@ -65,8 +65,7 @@ private:
     void begin(Player& player) {
         for (const auto& [id, npc] : npc::getMapNpcs(player.zone().mapId))
             if (distance(goal_, {npc.standingX(), npc.standingZ()}) < 2) npcId_ = id;
-        const Point back = player.position() - goal_;
-        player.walkTo(npcId_.empty() ? goal_ : goal_ + back.scaledTo(std::min(talkReach, back.length())));
+        player.walkTo(npcId_.empty() ? goal_ : besideNpc(player.zone().terrain, goal_, player.position()));
         drawPath(player);
     }
 
@@ -112,7 +111,10 @@ public:
         const int skillId = opening_.value_or(player.isHunting() ? book.chooseFor(player)
                                                                  : SkillBook::plainStrikeOf(player.role()));
         const int reach = book.active(skillId).row->atkLen;
-        if (reach > 0 && !player.approach(foe_->position(), reach)) return true;
+        const std::optional<Point> place = reach > 0 ? player.placeToStrike(*foe_, reach) : std::nullopt;
+        if (place ? !player.approach(*place, Figure::nearPlace)
+                  : reach > 0 && !player.approach(foe_->position(), reach))
+            return true;
 
         if (!book.isReady(player, skillId))
             player.halt();
@@ -226,6 +228,13 @@ Figure* findPrey(Player& player) {
 }
 
 } // namespace
+
+Point besideNpc(const Terrain& terrain, Point npc, Point from) {
+    const double side = from.x < npc.x ? -1 : 1;
+    for (const double across : {side, -side})
+        if (const Point spot = npc + Point{across * talkReach, 0}; terrain.isFree(spot)) return spot;
+    return terrain.nearestFree(npc + Point{side * talkReach, 0});
+}
 
 OrderPtr walk(Point goal) {
     return std::make_shared<Walk>(goal);

@@ -12,6 +12,7 @@ class Figure;
 class Gatherable;
 class Loot;
 class Player;
+class Terrain;
 
 /// What a player is doing, over as many ticks as it takes.
 class Order {
@@ -36,10 +37,16 @@ struct PickSettings : server::setupPickInfo {
 
 namespace orders {
 
-/// How near to an NPC a player stands to talk.
-inline constexpr double talkReach = 90;
+/// How far across from an NPC a player stands to talk, level with him. The name bar over the player's head
+/// (68 across for a short name) and the NPC's plate (128) then stand apart, and the NPC is near enough to
+/// turn to the player.
+inline constexpr double talkReach = 120;
 
-/// Stops short of an NPC who stands at the goal.
+/// Where a player who comes from `from` stands to talk to the NPC at `npc`: beside him on that side, or on
+/// the other where that side is blocked.
+Point besideNpc(const Terrain& terrain, Point npc, Point from);
+
+/// Stops beside an NPC who stands at the goal.
 OrderPtr walk(Point goal);
 /// Runs on in that direction, and along any wall that it meets at a slant.
 OrderPtr steer(Point direction);

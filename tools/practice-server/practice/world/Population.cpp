@@ -67,11 +67,15 @@ std::vector<Spawn> gatherableSpawnsOf(int mapId) {
     return spawns;
 }
 
+/// Each monster stands clear of the others, and of where a player arrives.
 void populate(Zone& zone, bool monstersReturn) {
+    const MapArrival& arrival = *zone.map.findArrival("1");
+    const Point arrivalPoint[] = {{arrival.x, arrival.y}};
     for (const Spawn& spawn : monsterSpawnsOf(zone.mapId))
         for (int made = 0; made < spawn.count; ++made)
-            zone.add<Monster>(spawn.id, zone.terrain.randomPoint(spawn.centre, spawn.size)).returns =
-                monstersReturn;
+            zone.add<Monster>(spawn.id,
+                              zone.roomyPoint(spawn.centre, spawn.size, Zone::figureRoom, arrivalPoint))
+                .returns = monstersReturn;
     for (const Spawn& spawn : gatherableSpawnsOf(zone.mapId)) zone.add<Gatherable>(spawn.id, spawn.centre);
 }
 

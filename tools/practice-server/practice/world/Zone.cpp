@@ -28,6 +28,19 @@ Point Zone::arrivalPoint(std::string_view arrivalId) const {
     return terrain.randomPoint({area->x, area->y}, Point::of(area->rangeWidth, area->rangeHeight));
 }
 
+Point Zone::roomyPoint(Point centre, Point size, double room, std::span<const Point> keepClear) const {
+    constexpr int attempts = 40;
+    const auto isRoomy = [&](Point point) {
+        for (const auto& entity : entities_)
+            if (dynamic_cast<const Figure*>(entity.get()) && distance(entity->position(), point) < room)
+                return false;
+        return std::ranges::none_of(keepClear, [&](Point clear) { return distance(clear, point) < room; });
+    };
+    for (int attempt = 0; attempt < attempts; ++attempt)
+        if (const Point point = terrain.randomPoint(centre, size); isRoomy(point)) return point;
+    return terrain.randomPoint(centre, size);
+}
+
 void Zone::admit(std::shared_ptr<Entity> entity) {
     ensure(!entity->isOnMap(), "object {} is on two maps", entity->id());
     entity->zone_ = *this;

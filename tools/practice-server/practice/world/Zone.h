@@ -5,6 +5,7 @@
 #include "practice/world/Entity.h"
 #include "practice/world/Terrain.h"
 
+#include <span>
 #include <unordered_set>
 
 namespace jade::practice {
@@ -25,6 +26,12 @@ public:
     /// A free point of that arrival area, or of the first when the map has no such.
     Point arrivalPoint(std::string_view arrivalId = "1") const;
     bool isSafe(Point point) const { return map.grounds.isSafe(point.x, point.z); }
+    /// A free point in the rectangle of this size around the centre that is at least `room` from every figure
+    /// and from the points to keep clear, where one can be found; or else a free point of the rectangle.
+    Point roomyPoint(Point centre, Point size, double room = figureRoom,
+                     std::span<const Point> keepClear = {}) const;
+    /// Figures this far apart stand clear of one another, and the names over their heads stand apart.
+    static constexpr double figureRoom = 100;
 
     template <class T, class... Args>
     T& add(Args&&... args) {
