@@ -76,6 +76,107 @@ TEST_F(WorldContent, TheWalkGridAgreesWithWhatIsDrawn) {
     EXPECT_TRUE(town.isWall(192, -1568)) << "beside it";
 }
 
+/// A map whose ground is one picture, cut from its top left into pieces of 2048 units, and what else it
+/// holds. What is none here was left to the maps' makers.
+struct PictureMap {
+    std::vector<std::string> modules;
+    std::string folder;
+    int rows = 0, columns = 0;
+    std::optional<std::pair<int, int>> cells;
+    std::optional<bool> isSinglePicture;
+    std::optional<std::vector<std::string>> npcs;
+    std::optional<std::vector<int>> portals; ///< The maps that they lead to, in order.
+    std::optional<std::vector<std::string>> effects;
+};
+
+/// The width and height that a PNG file gives in its header.
+std::pair<int, int> pictureSize(const std::string& png) {
+    const auto number = [&](std::size_t at) {
+        return (std::uint8_t(png.at(at)) << 24) | (std::uint8_t(png.at(at + 1)) << 16) |
+               (std::uint8_t(png.at(at + 2)) << 8) | std::uint8_t(png.at(at + 3));
+    };
+    return {number(16), number(20)};
+}
+
+TEST_F(WorldContent, ThePictureMapsShipAsTheirTableSays) {
+    using Ids = std::vector<std::string>;
+    using Maps = std::vector<int>;
+    const Ids none;
+    const auto times = [](int count, const std::string& id) { return Ids(std::size_t(count), id); };
+    const PictureMap table[]{
+        {{"1"}, "1", 3, 3, {{178, 178}}, {}, {}, {}, none},
+        {{"2"}, "2", 4, 5},
+        {{"3"}, "3", 4, 5},
+        {{"4"}, "4", 2, 3, {{188, 127}}, true, none, Maps{3, 5, 5, 5, 51}, none},
+        {{"4_1"}, "4_1", 2, 3, {{148, 110}}, true, none, Maps{}, times(12, "10005")},
+        {{"5"}, "5", 1, 1, {{62, 53}}, true, none, Maps{4, 4, 4}, none},
+        {{"brm"},
+         "brm",
+         2,
+         3,
+         {{189, 120}},
+         true,
+         Ids{"npc_86", "npc_87", "npc_88"},
+         Maps{6, 61, 81, 101, 111},
+         none},
+        {{"cyd"}, "cyd", 4, 4, {{239, 194}}, true, none, Maps{}, none},
+        {{"fb4", "fb4-1"}, "4", 2, 3, {{188, 127}}, true, none, Maps{2}, none},
+        {{"fb4-2"}, "4", 2, 3, {{188, 127}}, true, none, Maps{}, none},
+        {{"kd"}, "kd", 2, 3, {{174, 110}}},
+        {{"mzrqE"}, "hld3", 2, 3, {{130, 100}}, true, none, Maps{}, times(4, "10004")},
+    };
+    // The two cities are still smaller than pictures of four rows of five pieces would need.
+    const std::set<std::string> tooSmallForTheirPieces{"2", "3"};
+
+    constexpr int side = 2048;
+    for (const PictureMap& row : table)
+        for (const std::string& name : row.modules) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(MapModule::exists(name));
+            const MapModule& map = MapModule::load(name);
+            EXPECT_TRUE(map.tiles.empty());
+            const int columns = (map.width() + side - 1) / side, rows = (map.height() + side - 1) / side;
+            if (!tooSmallForTheirPieces.contains(name))
+                EXPECT_EQ(std::pair(rows, columns), std::pair(row.rows, row.columns));
+            EXPECT_EQ(map.backgrounds.size(), std::size_t(rows * columns));
+            for (int pieceRow = 0; pieceRow < rows; ++pieceRow)
+                for (int column = 0; column < columns; ++column) {
+                    const std::string key = fmt::format("2048_{}_{}", pieceRow, column);
+                    const auto found = map.backgrounds.find(key);
+                    ASSERT_NE(found, map.backgrounds.end()) << key;
+                    const MapPiece& piece = found->second;
+                    EXPECT_EQ(piece.assetPath, "Map/" + row.folder + "/" + key);
+                    const int width = std::min(side, map.width() - column * side);
+                    const int height = std::min(side, map.height() - pieceRow * side);
+                    const auto file = Resources::instance().read(piece.assetPath + ".png");
+                    ASSERT_TRUE(file) << piece.assetPath;
+                    EXPECT_EQ(pictureSize(*file), std::pair(width, height)) << key;
+                    EXPECT_EQ(piece.x, -map.width() / 2.f + column * side + width / 2.f) << key;
+                    EXPECT_EQ(piece.y, map.height() / 2.f - pieceRow * side - height / 2.f) << key;
+                }
+            if (row.cells) EXPECT_EQ(std::pair(map.cellWidth, map.cellHeight), *row.cells);
+            if (row.isSinglePicture) EXPECT_EQ(map.isSinglePicture, *row.isSinglePicture);
+            if (row.npcs) {
+                Ids npcs;
+                for (const auto& [key, npc] : map.npcs) npcs.push_back(npc.id);
+                std::ranges::sort(npcs);
+                EXPECT_EQ(npcs, *row.npcs);
+            }
+            if (row.portals) {
+                Maps portals;
+                for (const auto& [key, portal] : map.portals)
+                    portals.push_back(portal.targetMapId().value_or(0));
+                std::ranges::sort(portals);
+                EXPECT_EQ(portals, *row.portals);
+            }
+            if (row.effects) {
+                Ids effects;
+                for (const auto& [key, effect] : map.effects) effects.push_back(effect.id);
+                EXPECT_EQ(effects, *row.effects);
+            }
+        }
+}
+
 TEST_F(WorldContent, CreaturesAndSkillsHaveTheirArt) {
     for (const auto& [id, monster] : excel::Monster) {
         expectFile("", monster->bodyPath(), ".json");

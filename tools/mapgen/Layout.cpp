@@ -78,7 +78,8 @@ void Layout::apply(const Source& step) {
     } else if (step.name() == "clear") {
         std::ranges::copy(step.points("at"), std::back_inserter(spots));
     } else if (step.name() == "module") {
-        for (const Source& entity : step.children()) spots.push_back(entity.point("at"));
+        for (const Source& entity : step.children())
+            if (entity.name() != "effect") spots.push_back(entity.point("at"));
     } else {
         layShape(step);
     }

@@ -1,5 +1,6 @@
 #include "mapgen/ModuleWriter.h"
 
+#include "mapgen/GroundPicture.h"
 #include "mapgen/WalkGrid.h"
 
 #include <fmt/format.h>
@@ -16,23 +17,34 @@ std::string position(Point point) {
     return fmt::format("x = {}, y = {}", point.x, point.y);
 }
 
-std::string buildingsOf(const Layout& layout) {
+/// Without what lies flat, where the ground's picture holds that.
+std::string buildingsOf(const Layout& layout, bool withFlat) {
     // The client enlarges buildings by a quarter. This undoes it, for unscaled pictures are drawn far faster.
     constexpr double scale = 0.8;
     std::string entries;
     for (int order = -100; const auto& [prop, at] : layout.props)
-        entries += fmt::format(
-            "{{ assetPath = \"{}\", id = \"{}\", scaleX = {}, scaleY = {}, sortingOrder = {}, {} }},\n",
-            prop->assetPath, prop->name, scale, scale, order++, position(prop->pictureAt(at).centre));
+        if (withFlat || !prop->isFlat)
+            entries += fmt::format(
+                "{{ assetPath = \"{}\", id = \"{}\", scaleX = {}, scaleY = {}, sortingOrder = {}, {} }},\n",
+                prop->assetPath, prop->name, scale, scale, order++, position(prop->pictureAt(at).centre));
     return entries;
 }
 
-std::string effectsOf(const Layout& layout) {
+/// The module's own, and unless it says "own", those of the props.
+std::string effectsOf(const Source& module, const Layout& layout) {
     std::string entries;
-    for (int number = 0; const auto& [prop, at] : layout.props)
-        if (!prop->effect.empty())
-            entries += fmt::format("e{} = {{ id = \"{}\", {} }},\n", ++number, prop->effect,
-                                   position(at + prop->effectOffset));
+    int number = 0;
+    const auto add = [&](const std::string& id, Point at) {
+        entries += fmt::format("e{} = {{ id = \"{}\", {} }},\n", ++number, id, position(at));
+    };
+    for (const Source& effect : module.children())
+        if (effect.name() == "effect")
+            for (const Point at : effect.points("at")) add(effect.text("id"), at);
+    if (module.has("effects") && module.text("effects") != "own")
+        module.fail("'effects' can only be \"own\"");
+    if (!module.has("effects"))
+        for (const auto& [prop, at] : layout.props)
+            if (!prop->effect.empty()) add(prop->effect, at + prop->effectOffset);
     return entries;
 }
 
@@ -71,6 +83,7 @@ std::pair<std::string, std::string> describe(const Source& entity) {
 std::string entitiesOf(const Source& module) {
     std::map<std::string, std::string> lists{{"npcs", ""}, {"portals", ""}};
     for (int number = 0; const Source& entity : module.children()) {
+        if (entity.name() == "effect") continue;
         const auto [list, fields] = describe(entity);
         const std::string key = fmt::format("{}{}", entity.name(), ++number);
         lists[list] +=
@@ -87,12 +100,44 @@ std::string entitiesOf(const Source& module) {
 void ModuleWriter::write(const Source& plan, const Layout& layout) {
     const std::string shared =
         fmt::format("cellWidth = {}, cellHeight = {},\n", layout.cells.x, layout.cells.y) +
-        section("tiles", tilesOf(layout.terrain)) + section("buildings", buildingsOf(layout)) +
-        section("effects", effectsOf(layout)) + section("grounds", groundsOf(WalkGrid(layout)));
-    for (const Source& module : plan.children())
-        if (module.name() == "module")
-            for (const std::string& name : module.words("name"))
-                sink_.writeBytes("map/" + name + ".table", entitiesOf(module) + shared);
+        section("grounds", groundsOf(WalkGrid(layout)));
+    std::string tiled;
+    std::set<std::string> folders;
+    for (const Source& module : plan.children()) {
+        if (module.name() != "module") continue;
+        std::string ground;
+        if (module.has("pieces")) {
+            // Several modules may share the pictures of one folder.
+            const std::string folder = module.text("pieces");
+            ground = fmt::format("backgroundFolder = \"{}\", isSinglePicture = true,\n", folder) +
+                     section("backgrounds", piecesOf(folder, layout, folders.insert(folder).second)) +
+                     section("tiles", "") + section("buildings", buildingsOf(layout, false));
+        } else {
+            if (tiled.empty())
+                tiled = section("tiles", tilesOf(layout.terrain)) +
+                        section("buildings", buildingsOf(layout, true));
+            ground = tiled;
+        }
+        const std::string rest = ground + section("effects", effectsOf(module, layout)) + shared;
+        for (const std::string& name : module.words("name"))
+            sink_.writeBytes("map/" + name + ".table", entitiesOf(module) + rest);
+    }
+}
+
+/// Named by row and column, from the top left.
+std::string ModuleWriter::piecesOf(const std::string& folder, const Layout& layout, bool paint) {
+    GroundPicture picture(layout);
+    std::string entries;
+    for (int row = 0; row < picture.pieces().y; ++row)
+        for (int column = 0; column < picture.pieces().x; ++column) {
+            const std::string id = fmt::format("{}_{}_{}", GroundPicture::pieceSide, row, column);
+            const std::string assetPath = fmt::format("Map/{}/{}", folder, id);
+            if (paint) sink_.writeImage(assetPath + ".png", picture.paint(column, row));
+            entries +=
+                fmt::format("[\"{}\"] = {{ assetPath = \"{}\", id = \"{}\", sortingOrder = -300, {} }},\n",
+                            id, assetPath, id, position(picture.pieceAt(column, row).centre));
+        }
+    return entries;
 }
 
 /// Four plain tiles in a square are laid as one whole texture.

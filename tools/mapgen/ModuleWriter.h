@@ -17,6 +17,8 @@ public:
 
 private:
     std::string tilesOf(const Terrain& terrain);
+    /// Paints them only when asked, for the first module of a plan that names their folder.
+    std::string piecesOf(const std::string& folder, const Layout& layout, bool paint);
     std::string assetPathOf(const Tile& tile);
 
     art::Sink& sink_;
