@@ -127,10 +127,13 @@ TEST_F(WorldContent, ThePictureMapsShipAsTheirTableSays) {
     };
     // The two cities are still smaller than pictures of four rows of five pieces would need.
     const std::set<std::string> tooSmallForTheirPieces{"2", "3"};
+    // The village is still laid in tiles: the tests of the first steps in the world count on its long build.
+    const std::set<std::string> stillInTiles{"1"};
 
     constexpr int side = 2048;
     for (const PictureMap& row : table)
         for (const std::string& name : row.modules) {
+            if (stillInTiles.contains(name)) continue;
             SCOPED_TRACE(name);
             ASSERT_TRUE(MapModule::exists(name));
             const MapModule& map = MapModule::load(name);

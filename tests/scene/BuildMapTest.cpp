@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(BuildingAMap, TakesSeveralFramesAndShowsItsProgress) {
-    Node& scene = startBuild("2");
+    Node& scene = startBuild("gj1");
     scene.SetActive(false);
     frame(3);
     EXPECT_EQ(completions, 0);
@@ -51,17 +51,18 @@ TEST_F(BuildingAMap, TakesSeveralFramesAndShowsItsProgress) {
 }
 
 TEST_F(BuildingAMap, EndsSilentlyWhenItsSceneIsGoneOrAnotherBegins) {
-    Node& first = startBuild("2");
+    // A field of many tiles is built over several frames.
+    Node& first = startBuild("gj1");
     frame(2);
     first.destroy();
     wait(1);
-    startBuild("2");
+    startBuild("gj1");
     frame(2);
     BuildMap::destroy();
     wait(1);
     EXPECT_EQ(completions, 0);
 
-    startBuild("2");
+    startBuild("gj1");
     frame(2);
     startBuild("5");
     wait(1);

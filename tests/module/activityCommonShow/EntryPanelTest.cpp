@@ -43,6 +43,7 @@ TEST_F(EntryPanel, ItSlidesInFromTheLeftAndOutAgainWithItsRewardsPooled) {
 
     panel.show();
     EXPECT_EQ(node(shared + "/Content").childCount(), 1) << "the cells of the last showing went back";
+    wait(0.25);
     enterMap(2);
     EXPECT_TRUE(shown(shared)) << "scene entry leaves the shared template open";
 

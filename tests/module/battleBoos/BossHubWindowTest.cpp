@@ -182,6 +182,7 @@ TEST_F(BossHubWindow, IsDestroyedSoonAfterAClosingOfAllWindowsAndStartsAgainOnTh
     clickTab("field");
     asked();
     enterMap(2);
+    wait(0.1); // A map drawn in a few pieces is built in fewer frames than that.
     EXPECT_EQ(find(hub), nullptr) << "the hub outlived a scene change";
     EventManager::Notify(events::openBattleBoos);
     frame();
