@@ -502,7 +502,9 @@ TEST_F(PracticeWorld, ATitleIsOwnedWhileItsConditionHoldsAndAddsWhatItsRowGrants
         return visitor.last<server::roleAttr>().attr;
     };
     Visitor& first = join(JOB_WARRIOR);
-    EXPECT_THAT(owned(first), ElementsAre("chenghao_21")) << "a newcomer of the server's first week";
+    EXPECT_THAT(owned(first), IsEmpty());
+    first.say("lv 50");
+    EXPECT_THAT(owned(first), ElementsAre("chenghao_21")) << "a player of the server's first week";
     for (const char* line : {"vip 1", "gold 200000"}) first.say(line);
     const AttrBlock before = attributes(first);
     first.ask(request::redpacketDonate{.num = 55000});

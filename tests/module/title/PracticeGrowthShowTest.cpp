@@ -42,7 +42,7 @@ TEST_F(GrowthShow, ASpecialTitleIsWornAndTakenOff) {
     settle();
     const std::string collection = "uiLayer/TitleSystemPanel(Clone)";
     const std::string list = collection + "/titleList/Viewport/Content";
-    // Earned by entering in the server's first week.
+    // Earned by playing in the server's first week, at the level at which titles open.
     click(list + "/chenghao_21/imgTitle");
     click(collection + "/btnShow");
     settle();

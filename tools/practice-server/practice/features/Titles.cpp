@@ -10,6 +10,7 @@
 #include "practice/features/Calendar.h"
 #include "practice/features/People.h"
 #include "practice/world/WorldNotices.h"
+#include "utils/DefineTables.h"
 
 #include <algorithm>
 
@@ -19,9 +20,11 @@ namespace {
 constexpr std::int64_t exploitPerKill = 500;
 /// Whoever passes another on a ranking takes his title within this many ticks.
 constexpr std::int64_t ticksBetweenSettlings = 40;
-/// Those who come while the server is this many days old or younger are its veterans for good.
+/// Those who play while the server is this many days old or younger are its veterans for good, from the
+/// level at which titles open, so that a newcomer's first fights are its own.
 constexpr int veteransDays = 7;
 constexpr auto veteransTitle = "chenghao_21";
+constexpr Constant<int> titleOpenLv{"titleOpenLv"};
 
 struct ExploitLadder {
     std::string titleId = "title_0";
@@ -81,6 +84,12 @@ void upgrade(Role& role) {
     Attributes::refresh(role);
 }
 
+void earnVeterans(Role& role) {
+    if (Calendar::serverDay() <= veteransDays && role.level >= titleOpenLv() &&
+        role.state<TitleCollection>().earned.insert(veteransTitle).second)
+        Attributes::refresh(role);
+}
+
 void addTitles(const AddingAttributes& adding) {
     Attributes::grant(adding.total, *excel::Title.at(adding.role.state<ExploitLadder>().titleId));
     const TitleCollection& titles = adding.role.state<TitleCollection>();
@@ -102,12 +111,13 @@ Titles::Titles() {
     on<request::chenghaoPutOff>(putOff);
     listen<AddingAttributes>(addTitles);
     listen<LoggedIn>([](const LoggedIn& login) {
-        if (Calendar::serverDay() <= veteransDays &&
-            login.role.state<TitleCollection>().earned.insert(veteransTitle).second)
-            Attributes::refresh(login.role);
+        earnVeterans(login.role);
         settle();
     });
-    listen<LevelChanged>([](const LevelChanged&) { settle(); });
+    listen<LevelChanged>([](const LevelChanged& change) {
+        earnVeterans(change.role);
+        settle();
+    });
     listen<Tick>([](const Tick& tick) {
         if (tick.number % ticksBetweenSettlings == 0) settle();
     });
