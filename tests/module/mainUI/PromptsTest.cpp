@@ -126,7 +126,7 @@ TEST_F(Prompts, TheTreasurePromptAndItsDigLeaveTheHerosNameAndHealthInSight) {
     for (const int width : {960, 1280, 1600}) {
         setScreen(width, 720);
         frame();
-        for (const std::string prompt :
+        for (const std::string& prompt :
              {std::string("topLayer/TreasurePanel(Clone)"), std::string("uiLayer/SchedulePanel(Clone)")})
             for (const auto& [part, place] :
                  {std::pair("name", inked(bars.front()->find<Text>("Text"))),
