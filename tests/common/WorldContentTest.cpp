@@ -125,10 +125,11 @@ TEST_F(WorldContent, ThePictureMapsShipAsTheirTableSays) {
         {{"kd"}, "kd", 2, 3, {{174, 110}}},
         {{"mzrqE"}, "hld3", 2, 3, {{130, 100}}, true, none, Maps{}, times(4, "10004")},
     };
-    // The two cities are still smaller than pictures of four rows of five pieces would need.
-    const std::set<std::string> tooSmallForTheirPieces{"2", "3"};
     // The village is still laid in tiles: the tests of the first steps in the world count on its long build.
-    const std::set<std::string> stillInTiles{"1"};
+    // So are the two cities, which are smaller than pictures of four rows of five pieces would need, and whose
+    // pieces, when they were laid so, held the first picture after entering them past its budget.
+    const std::set<std::string> stillInTiles{"1", "2", "3"};
+    const std::set<std::string> tooSmallForTheirPieces;
 
     constexpr int side = 2048;
     for (const PictureMap& row : table)
