@@ -126,8 +126,8 @@ TEST_F(WorldContent, ThePictureMapsShipAsTheirTableSays) {
         {{"mzrqE"}, "hld3", 2, 3, {{130, 100}}, true, none, Maps{}, times(4, "10004")},
     };
     // The village is still laid in tiles: the tests of the first steps in the world count on its long build.
-    // So are the two cities, which are smaller than pictures of four rows of five pieces would need, and whose
-    // pieces, when they were laid so, held the first picture after entering them past its budget.
+    // So are the two cities, which are smaller than pictures of four rows of five pieces would need, and
+    // whose pieces, when they were laid so, held the first picture after entering them past its budget.
     const std::set<std::string> stillInTiles{"1", "2", "3"};
     const std::set<std::string> tooSmallForTheirPieces;
 
