@@ -6,10 +6,11 @@
 #include "manager/EventManager.h"
 #include "module/bubble/BubbleBox.h"
 #include "module/buff/BuffTip.h"
-#include "module/nameBar/NameBarBase.h"
+#include "module/nameBar/NpcNameBar.h"
 #include "scene/CrosshairArea.h"
 #include "scene/NetDelay.h"
 #include "scene/SelectedArea.h"
+#include "scene/obj/ObjNpc.h"
 #include "support/OnMap.h"
 #include "utils/Timer.h"
 
@@ -84,6 +85,29 @@ TEST_F(Feedback, HitsShowAtMostEightNumbersWhichGoByThemselves) {
     EXPECT_EQ(inView("promptLayer", "HitNum(Clone)").size(), 8u);
     wait(0.7);
     EXPECT_THAT(inView("promptLayer", "HitNum(Clone)"), IsEmpty());
+}
+
+TEST_F(Feedback, TheBubbleStandsAboveTheQuestMarkOfItsSpeakerOnEveryShapeOfScreen) {
+    ObjNpc* speaker = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            scene().npcList().forEach([&](Base& each) {
+                if (auto* npc = dynamic_cast<ObjNpc*>(&each); npc && npc->bubble && npc->nameBar)
+                    speaker = npc;
+            });
+            return speaker != nullptr;
+        },
+        12));
+    static_cast<NpcNameBar&>(*speaker->nameBar).setNpcState(1);
+    for (const int width : {960, 1600, 1280}) {
+        setScreen(width, 720);
+        frame();
+        const Rect mark = speaker->nameBar->node().find<Node>("taskState").worldRect();
+        const Rect bubble = speaker->bubble->node().worldRect();
+        EXPECT_FALSE(mark.overlaps(bubble)) << width;
+        EXPECT_GE(bubble.min.y, mark.max.y) << width;
+        EXPECT_NEAR(bubble.center().x, mark.center().x, 1) << width;
+    }
 }
 
 TEST_F(Feedback, SpeakersTakeTurnsTenSecondsApartAndEachRestsThirty) {

@@ -18,6 +18,7 @@ constexpr double pauseOfAll = 10;
 constexpr double shownFor = 10;
 constexpr double fadeTime = 0.5;
 
+/// On the canvas, from the top of the speaker to the tip of the bubble's tail.
 constexpr float aboveSpeaker = 67;
 constexpr Vec2 outOfView{10000, 10000};
 
@@ -84,8 +85,11 @@ void BubbleBox::startFadeOut() {
 }
 
 void BubbleBox::update(const Obj& speaker) {
-    const Vec2 feet = CameraCtrl::worldToScreenPoint(speaker.displayX, speaker.displayZ);
-    setPos(feet.x, feet.y + static_cast<float>(speaker.getHeight()) + aboveSpeaker);
+    // The speaker's height is of the world, and grows on the screen as the camera comes closer, as does the
+    // name bar under the bubble; only the room left above the head is counted on the canvas.
+    const Vec2 head =
+        CameraCtrl::worldToScreenPoint(speaker.displayX, speaker.displayZ + speaker.getHeight());
+    setPos(head.x, head.y + aboveSpeaker);
 }
 
 void BubbleBox::pushInstance() {
