@@ -24,6 +24,10 @@ private:
     void Awake() override;
     void Update() override;
     void begin();
+    /// What the number covers from its start to its end, after its first burst.
+    Rect lane() const;
+    /// Moves the start out of the way of the numbers that show already.
+    void standClear();
     void draw(float progress);
     void stop();
 
