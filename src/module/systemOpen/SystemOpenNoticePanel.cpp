@@ -4,6 +4,7 @@
 #include "component/Widgets.h"
 #include "manager/CommonEvents.h"
 #include "manager/EventManager.h"
+#include "module/mainUI/MainUI.h"
 #include "utils/Text.h"
 
 namespace jade {
@@ -13,10 +14,33 @@ void SystemOpenNoticePanel::onInit() {
     for (const auto* path : {"NoticeType1/Confirm", "NoticeType2/Continue"})
         find<Button>(path).setClick(this, &SystemOpenNoticePanel::closeDescription);
     UISprite::playOn(find<Node>("NoticeOpen/noticeOpenBg"), "UI/Effect/10010");
+    badgeHome_ = find<Node>("NoticeOpen").getPos();
+}
+
+void SystemOpenNoticePanel::onShow() {
+    // Both lie by the right edge, and the banner's place is its own; it is up for a few seconds, on screens
+    // of any shape, so the badge looks at each frame.
+    repeatWhileShown({this, &SystemOpenNoticePanel::keepClearOfKillBanner}, 0);
+    keepClearOfKillBanner();
 }
 
 void SystemOpenNoticePanel::onHide() {
     hideDescription();
+}
+
+void SystemOpenNoticePanel::keepClearOfKillBanner() {
+    constexpr float apart = 6;
+    Node& badge = find<Node>("NoticeOpen");
+    Vec2 place = badgeHome_;
+    const MainUI* hud = MainUI::ifBuilt();
+    if (const Node* banner = hud ? hud->find("KillView(Clone)") : nullptr; banner && banner->isShown()) {
+        // Where the badge would be at home; the layers are not scaled.
+        const Vec2 back = badgeHome_ - badge.getPos();
+        const Rect home{badge.worldRect().min + back, badge.worldRect().max + back};
+        const Rect bar = banner->worldRect();
+        if (home.overlaps(bar)) place.x -= home.max.x - bar.min.x + apart;
+    }
+    if (badge.getPos() != place) badge.setPos(place);
 }
 
 void SystemOpenNoticePanel::viewData(std::string_view noticeSystem, std::int64_t gap,

@@ -14,7 +14,10 @@ public:
 
 private:
     void onInit() override;
+    void onShow() override;
     void onHide() override;
+    /// Steps aside, left, while the banner of a run of kills is up where the badge stands.
+    void keepClearOfKillBanner();
     void fillShortLayout(const SystemOpenRow& config);
     void fillPictureLayout(const SystemOpenRow& config);
     void openDescription();
@@ -22,6 +25,7 @@ private:
     void hideDescription();
 
     Ref<Node> description_; ///< The layout that the feature uses.
+    Vec2 badgeHome_{0};     ///< The badge's own place.
 };
 
 } // namespace jade

@@ -37,7 +37,7 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
         {oreTracker, {badge, hud + "skill/item", hud + "skill/item2", hud + "skill/bag"}},
         {badge,
          {hud + "skill/item", hud + "skill/item2", hud + "skill/sRing", hud + "skill/bag",
-          hud + "skill/autoOnHook"}},
+          hud + "skill/autoOnHook", killBanner}},
     };
     receive(server::taskList{});
     reachLevel(75); // Five levels before a feature, which its badge announces.
