@@ -164,7 +164,7 @@ TEST_F(MainScreenPlaces, TheNextFeatureLeavesTheNamesRoundTheHeroInSight) {
 
 TEST_F(MainScreenPlaces, TheMinesHelpLeavesTheNoticesTheIconRowsAndTheHerosNameInSight) {
     const std::string mine = hud + "Task(Clone)/taskBg/huodongBody/kuangdong/";
-    enterMap(242);
+    moveToMap(242);
     MainUI::instance().S_showEmailByMsg(true); // the mail notice, the first under the tracker's first row
     click(mine + "tip");
     for (const int width : {960, 1280, 1600}) {
@@ -177,11 +177,16 @@ TEST_F(MainScreenPlaces, TheMinesHelpLeavesTheNoticesTheIconRowsAndTheHerosNameI
                                         &node(hud + "Task(Clone)/telescopic")};
         for (const Node* notice : node(hud + "noticeList").children())
             if (notice->isShown()) others.push_back(notice);
-        for (const Graphic* graphic : UIManager::layer(UILayer::barLayer).getComponentsInChildren<Graphic>())
-            if (graphic->node().isShown()) others.push_back(&graphic->node()); // the hero's name and health
-        EXPECT_GE(others.size(), 6u);
+        EXPECT_EQ(others.size(), 4u);
         for (const Node* other : others)
             EXPECT_FALSE(help.overlaps(other->worldRect())) << other->path() << " at " << width;
+        // The hero's name rises with the camera's zoom, towards the help, on the wider screens.
+        const auto heroBars = UIManager::layer(UILayer::barLayer).getComponentsInChildren<NameBar>();
+        ASSERT_EQ(heroBars.size(), 1u);
+        const Node& bar = heroBars.front()->node();
+        ASSERT_TRUE(bar.isShown());
+        EXPECT_FALSE(help.overlaps(inked(bar.find<Text>("Text")))) << "the hero's name at " << width;
+        EXPECT_FALSE(help.overlaps(bar.find<Node>("imgHp").worldRect())) << "the hero's health at " << width;
     }
 }
 
