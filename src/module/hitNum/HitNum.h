@@ -24,7 +24,7 @@ private:
     void Awake() override;
     void Update() override;
     void begin();
-    /// What the number covers from its start to its end, after its first burst.
+    /// What the number covers about its place, after its first burst and until it rises.
     Rect lane() const;
     /// Moves the start out of the way of the numbers that show already.
     void standClear();
