@@ -131,7 +131,6 @@ void CommonTipsBox::onCell(int key) {
     line(7, true,
          key == 0 ? fmt::format("注：保底奖励最低需要捐献{}元宝", title->minDonate)
                   : fmt::format("注：第{}名最低需要捐献{}元宝", key, title->minDonate));
-    find<Node>("box").setSizeDelta({find<Node>("box").sizeDelta().x, isTall ? 420.0F : 330.0F});
 }
 
 } // namespace jade

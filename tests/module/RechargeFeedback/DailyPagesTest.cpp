@@ -128,5 +128,16 @@ TEST_F(DailyPages, TheSuperBossShowsTheDaysPrizesOnGildedSlotsThatGoBackPlain) {
     EXPECT_THAT(items(boss + "/Award"), IsEmpty()) << "a day without a row shows nothing";
 }
 
+TEST_F(DailyPages, TheSuperBossBannerLeavesTheSameEdgeOfItsStripBareAtBothEnds) {
+    // The strip's end ornaments would peek out beside a banner that stops short of one end only.
+    click(menu + "/superBoss");
+    receive(server::superBossQuery{.day = 1});
+    frame();
+    ASSERT_TRUE(shown(window + "/banner") && shown(window + "/frame1"));
+    const Rect banner = node(window + "/banner").worldRect(), strip = node(window + "/frame1").worldRect();
+    EXPECT_NEAR(banner.min.x - strip.min.x, strip.max.x - banner.max.x, 1);
+    EXPECT_LT(banner.min.x - strip.min.x, 10);
+}
+
 } // namespace
 } // namespace jade

@@ -165,16 +165,16 @@ TEST_F(SoulStoneWindow, EachOpeningShowsThePartAndStoneWhoseTurnItIs) {
 TEST_F(SoulStoneWindow, EachStonesRingStaysOnTheAltarAndClearOfItsLevel) {
     stones({{1, {5, 5, 5, 5, 4}}});
     open();
-    // The altar's frame is drawn along its edge.
+    // The altar's frame is drawn along its edge, and a ring that comes closer than a few units touches it.
     Rect altar = node(window + "/stoneView").worldRect();
-    altar = {altar.min + Vec2(4), altar.max - Vec2(4)};
+    altar = {altar.min + Vec2(8), altar.max - Vec2(8)};
     for (int type = 1; type <= 5; ++type) {
         click(window + "/" + stone(type));
         ASSERT_EQ(marked().second, type);
         const Rect ring = node(window + "/" + stone(type) + "/imgSelect").worldRect();
         EXPECT_EQ(ring.intersection(altar), ring) << type;
-        EXPECT_FALSE(ring.overlaps(inked(node(window + "/" + stone(type) + "/txtLevel").get<Text>())))
-            << type;
+        const Rect level = inked(node(window + "/" + stone(type) + "/txtLevel").get<Text>());
+        EXPECT_GE(ring.min.y - level.max.y, 2) << type; // not touching its level below it
     }
 }
 

@@ -12,6 +12,7 @@
 #include "module/bag/Tips/SuitTips.h"
 #include "module/guild/GuildEvents.h"
 #include "store/PlayerManager.h"
+#include "support/DrawnPieces.h"
 
 namespace jade {
 namespace {
@@ -147,6 +148,29 @@ TEST_F(ItemTips, TheSliderStopsAtTheUsesLeftToday) {
     EXPECT_THAT(sent(),
                 ElementsAre(request::itemUse{"g1", "item_jzs", 2}, request::itemUse{"g3", "item_zxfjh", 1023},
                             request::itemUse{"g3", "item_zxfjh", 1}));
+}
+
+TEST_F(ItemTips, ATipsEdgesCutNoLineOfTheBagUnderIt) {
+    // Tips of several heights over the bag, the tallest with a count slider and two texts.
+    openBag({stack(1, "item_S_bars", 25), stack(2, "item_futou", 10), stack(3, "item_jzs", 10),
+             stack(4, "item_sclb"), stack(5, "equip_1_1_60")});
+    for (int slot = 1; slot <= 5; ++slot)
+        for (const int width : {960, 1280, 1600}) {
+            setScreen(width, 720);
+            clickSlot(slot);
+            frame();
+            const Rect tip = node(tips).worldRect();
+            EXPECT_TRUE(node("topLayer").worldRect().intersection(tip) == tip) << slot << " at " << width;
+            for (const auto& [line, letters] : readablePieces(node("uiLayer"))) {
+                if (!line->getComponent<Text>() || letters.max.x <= tip.min.x || letters.min.x >= tip.max.x)
+                    continue; // a line of text, not a slot: a tip covers a part of some slots whatever its
+                              // place
+                for (const float edge : {tip.min.y, tip.max.y})
+                    EXPECT_FALSE(letters.min.y < edge && edge < letters.max.y)
+                        << line->path() << " under slot " << slot << "'s tip at " << width;
+            }
+            click(tips + "/close");
+        }
 }
 
 TEST_F(ItemTips, DiscardingAsksForWhatIsBoundAndNeverSendsAChoiceOfNone) {

@@ -166,6 +166,32 @@ TEST_F(ActivityBar, EachLabelAndGlowStaysInItsOwnButtonsColumn) {
     }
 }
 
+TEST_F(ActivityBar, KeepsAClearGapFromTheButtonsAtTheTopRight) {
+    for (const bool isCollapsed : {false, true}) {
+        if (isCollapsed) click(bar + "open");
+        for (const int width : {960, 1280, 1600}) {
+            setScreen(width, 720);
+            frame();
+            Rect column = Rect::everything();
+            column.min.x = column.max.x;
+            for (const Node* shortcut : node(hud + "rightTop").children())
+                if (shortcut->isShown()) column.min.x = std::min(column.min.x, shortcut->worldRect().min.x);
+            column.min.y = node(hud + "rightTop").worldRect().min.y;
+            column.max.y = node(hud + "rightTop").worldRect().max.y;
+            std::vector<const Node*> shownButtons;
+            for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
+                if (button->isShown()) shownButtons.push_back(button);
+            if (shown(bar + "yueka")) shownButtons.push_back(&node(bar + "yueka"));
+            for (const Node* button : shownButtons) {
+                const Rect place = button->worldRect();
+                if (place.max.y <= column.min.y || place.min.y >= column.max.y) continue;
+                EXPECT_GE(column.min.x - place.max.x, 12)
+                    << button->name() << " at " << width << (isCollapsed ? ", collapsed" : "");
+            }
+        }
+    }
+}
+
 TEST_F(ActivityBar, ButtonsSendTheirRequests) {
     openAllFeatures();
     receive(server::exprefineOpen{});

@@ -4,6 +4,7 @@
 #include "module/redEnvelope/GloryPanel.h"
 #include "store/PlayerManager.h"
 #include "store/SdkManager.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 
 #include <fmt/format.h>
@@ -141,6 +142,40 @@ TEST_F(RedPackets, TheTitleTipShowsTheLinesOfItsRankAndTheClass) {
     click(glory + "/Details/Details");
     EXPECT_EQ(text(tipBox + "/box/Text1"), "保底奖励获得称号：<color=#FFFF00>全民福利</color>");
     EXPECT_FALSE(shown(tipBox + "/box/Text4"));
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    constexpr float rounding = 0.5f;
+    return inner.min.x >= outer.min.x - rounding && inner.max.x <= outer.max.x + rounding &&
+           inner.min.y >= outer.min.y - rounding && inner.max.y <= outer.max.y + rounding;
+}
+
+TEST_F(RedPackets, TheLadderShowsItsTenRanksWholeAndTheTitleTipEndsUnderItsNote) {
+    open({.firstSnatch = -1});
+    frame();
+    const Rect list = node(glory + "/Crunchies/Viewport").worldRect();
+    const auto rows = node(glory + "/Crunchies/Viewport/Content").children();
+    ASSERT_EQ(rows.size(), 10u);
+    for (const Node* row : rows)
+        EXPECT_TRUE(holds(list, row->worldRect())) << row->find<Text>("Ranking").text();
+
+    // The first rank's tip has three lines more than the least reward's, and each box ends a margin under
+    // its note.
+    float heights[2] = {};
+    for (const int key : {1, 0}) {
+        if (key == 1)
+            click(glory + "/Crunchies/Viewport/Content/#1/Details");
+        else
+            click(glory + "/Details/Details");
+        frame();
+        const Rect box = node(tipBox + "/box").worldRect();
+        const Rect note = inked(node(tipBox + "/box/Text7").get<Text>());
+        EXPECT_TRUE(holds(box, note)) << key;
+        EXPECT_LT(note.min.y - box.min.y, 30) << key;
+        heights[key] = box.size().y;
+        tap({5, 5});
+    }
+    EXPECT_GT(heights[1], heights[0] + 3 * 26);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "RoleFixture.h"
+#include "engine/ui/Text.h"
 #include "module/rolePanel/Rebirth/RebirthPanel.h"
+#include "support/DrawnPieces.h"
 
 namespace jade {
 namespace {
@@ -115,6 +117,24 @@ TEST_F(GrowthTabs, SamsaraLooksBackAtCompletedRealms) {
     receive(server::lunhuiQuery{.jinshen = 40, .yehuo = 0, .exchangeCntLeft = 1});
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("40")));
     EXPECT_EQ(text(samsara("leftPanel/downPanel/practice/practiceText")), "已满级");
+}
+
+TEST_F(GrowthTabs, SamsaraWritesTheNextStagesValuesUnderTheCurrentOnes) {
+    // The current stage's lines are each one text; the next stage's are a name and a value.
+    reachLevel(95);
+    openTab("Return");
+    receive(server::lunhuiQuery{.jinshen = 3, .yehuo = 0, .exchangeCntLeft = 1});
+    frame();
+    for (const auto& [current, next] : {std::pair("attr1", "attr3"), std::pair("attr2", "attr4")}) {
+        const Text& whole = node(samsara("rightPanel/") + current).get<Text>();
+        const Text& value = node(samsara("rightPanel/") + next).get<Text>();
+        const std::string& line = whole.text();
+        const std::string valueText = line.substr(line.rfind("：") + std::string_view("：").size());
+        const Text& name = value.node().parent()->getChild(0).get<Text>();
+        ASSERT_EQ(name.text(), line.substr(0, line.size() - valueText.size()));
+        const float valueStart = inked(whole).min.x + name.preferredWidth();
+        EXPECT_NEAR(inked(value).min.x, valueStart, 1) << next;
+    }
 }
 
 TEST_F(GrowthTabs, TheQuickBuyPopupOpensClosesAndGoesWithATabChange) {

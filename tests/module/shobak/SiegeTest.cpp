@@ -78,8 +78,10 @@ TEST_F(Siege, TheRulesToggleAndTheCastleIsReachedByItsName) {
     EXPECT_TRUE(shown(siege + "/siegeRules"));
     EXPECT_EQ(image(siege + "/getAward"), "UI/Common/Button1_red_Normal");
     EXPECT_THAT(text(siege + "/siegeRules/basicRules"), HasSubstr("\n"));
-    // The rules lie over the whole scene, so that no statue, pedestal or button peeks out beside them.
-    const Rect rules = node(siege + "/siegeRules").worldRect();
+    // The rules lie over the whole scene, so that no statue, pedestal or button peeks out beside them; the
+    // box's picture leaves a clear margin of two or three units round its frame.
+    Rect rules = node(siege + "/siegeRules").worldRect();
+    rules = {rules.min + Vec2(3), rules.max - Vec2(3)};
     for (const Graphic* piece : node(siege + "/Body").getComponentsInChildren<Graphic>()) {
         if (!piece->node().isShown()) continue;
         const Rect place = piece->node().worldRect();

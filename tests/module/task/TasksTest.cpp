@@ -1,4 +1,5 @@
 #include "Global.h"
+#include "common/CreatureTables.h"
 #include "component/Grid.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
@@ -220,6 +221,22 @@ TEST_F(Tasks, AnNpcOffersItsTaskBeforeItsWindowItsFunctionOrItsWords) {
     talkTo("npc_3OR");
     EXPECT_THAT(texts(taskDialog), ElementsAre("镇魔塔主", "塔中镇着上古妖魔，闲人勿近。", "确 定"));
     EXPECT_EQ(TaskPanel::instance().getTaskId(), "task_1_11");
+}
+
+TEST_F(Tasks, TheBoxOfAnNpcsWordsHoldsTheLongestWholeAndIsNotMostlyEmpty) {
+    talkTo("npc_9");
+    Text& words = node(taskDialog + "Dialogue/txtSay").get<Text>();
+    float longest = 0;
+    for (const auto& npc : excel::Npc.rows()) {
+        if (npc->description.empty()) continue;
+        words.setText(npc->description);
+        frame();
+        EXPECT_FALSE(words.overflows()) << npc->name;
+        longest = std::max(longest, words.preferredHeight());
+    }
+    const float room = words.node().getSize().y;
+    EXPECT_LE(longest, room); // at its own size, not shrunk
+    EXPECT_GE(longest * 2, room);
 }
 
 TEST_F(Tasks, TheDialogShowsTheRewardsAndPressesItsButtonOnce) {

@@ -37,6 +37,8 @@ private:
     void onHide() override;
     void onClose();
     void compareWith(ItemPtr refer);
+    /// Moves a lone tip up or down a little where an edge of it would cut a line of the windows beneath.
+    void standClear();
     void clear();
 
     Ref<ItemTipsEvent> buttons_;
