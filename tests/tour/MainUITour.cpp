@@ -1,4 +1,6 @@
 #include "module/promptBox/TreasurePanel.h"
+#include "scene/GameScene.h"
+#include "scene/obj/ObjHuman.h"
 #include "store/BagManager.h"
 #include "store/PlayerManager.h"
 #include "tour/Tour.h"
@@ -42,6 +44,8 @@ TEST_F(Tour, TreasureMap) {
     frame();
     click(prompt + "TreasurePanelBg/treasure");
     settle();
+    // The walk leaves the square past the hunter, who is behind the hero once he is this far.
+    ASSERT_TRUE(waitUntil([] { return GameScene::hero()->x < -480; }, 3));
     visit("treasure-map", prompt);
     visit("quick-move", move);
     click(move + "move/Button");

@@ -1,6 +1,7 @@
 #include "module/buff/BuffTip.h"
 
 #include "common/SkillTables.h"
+#include "component/Follow.h"
 #include "component/Widgets.h"
 #include "engine/ui/Eventer.h"
 #include "manager/CommonEvents.h"
@@ -16,7 +17,10 @@ void BuffTip::show(const Node& anchor, std::vector<Entry> list) {
     BuffTip& self = instance();
     if (!self.node_) self.build();
     UIManager::layer(UILayer::topLayer).addChild(*self.node_);
-    self.node_->find<Node>("background").setWorldPosition(anchor.worldPosition());
+    Node& background = self.node_->find<Node>("background");
+    Follow::keep(background, anchor, {&self, [&background](const Node& icon) {
+                                          background.setWorldPosition(icon.worldPosition());
+                                      }});
     Timer::add({&self, &BuffTip::updateTimes}, 1);
     refresh(std::move(list));
     self.node_->SetActive(true);

@@ -1,5 +1,6 @@
 #include "module/common/TipDecPanel.h"
 
+#include "component/Follow.h"
 #include "component/Widgets.h"
 #include "manager/UIManager.h"
 #include "utils/CoreTables.h"
@@ -22,8 +23,8 @@ void TipDecPanel::viewDec(float width, std::string_view text, const Node& anchor
     UIManager::layer(UILayer::topLayer).addChild(*this);
     UIManager::startAnyClick({this, &TipDecPanel::reset});
     fill(width, text);
-    anchor_ = anchor.worldRect();
-    compelSetPivot(pivotThatFits());
+    compelled_.reset();
+    Follow::keep(node(), anchor, {this, &TipDecPanel::placeBy});
 }
 
 void TipDecPanel::viewConfigDec(const std::string& key, const Node& anchor) {
@@ -54,7 +55,17 @@ Vec2 TipDecPanel::pivotThatFits() const {
     return {leftward ? 1 : 0, upward ? 0 : 1};
 }
 
+void TipDecPanel::placeBy(const Node& anchor) {
+    anchor_ = anchor.worldRect();
+    placeAt(compelled_.value_or(pivotThatFits()));
+}
+
 void TipDecPanel::compelSetPivot(Vec2 pivot) {
+    compelled_ = pivot;
+    placeAt(pivot);
+}
+
+void TipDecPanel::placeAt(Vec2 pivot) {
     // A large bubble may fit on neither side of its anchor. It then slides back, its top left corner first.
     const Rect screen = UIManager::canvas().worldRect();
     const Vec2 size = getSize();
@@ -71,6 +82,8 @@ void TipDecPanel::onHide() {
 }
 
 void TipDecPanel::reset() {
+    Follow::stop(node());
+    compelled_.reset();
     node().setPivot(defaultPivot);
     node().setAnchoredPosition(Vec2(0));
     SetActive(false);

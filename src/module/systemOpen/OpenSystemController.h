@@ -22,6 +22,8 @@ private:
     void checkOpenSystem();
     void checkSystemOpenNotice();
     void checkShowSystemNotice();
+    /// Puts the next-unlock badge on screen if it is not there.
+    static void showNotice();
     void openAllSystem();
     /// Locks every closed feature's control that has been built.
     void tacklClick();

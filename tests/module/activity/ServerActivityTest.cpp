@@ -251,6 +251,8 @@ TEST_F(ServerActivities, TheBossHuntDrawsTheServersGroupAndLeadsToTheBosses) {
     receive(server::serveractBossKillInfo{.index = 3, .list = kills, .remainSec = 100, .page = 3});
     EXPECT_EQ(text(view + "/typeName"), "禁地boss");
     EXPECT_EQ(text(view + "/goto/Text"), "前往击败");
+    EXPECT_FALSE(node(view + "/goto").worldRect().overlaps(node(view + "/Grid").parent()->worldRect()))
+        << "the button stands beside the rewards' box";
     EXPECT_TRUE(isClickable(*this, view + "/btnLeft"));
     EXPECT_TRUE(isClickable(*this, view + "/btnRight"));
     int marks = 0;

@@ -258,7 +258,8 @@ TEST_F(PanelsOverTheHud, AWindowThatTheMainScreenStepsAsideForCoversTheMiniChatW
     }
 }
 
-TEST_F(PanelsOverTheHud, TheBuffListCoversTheTrackerWholeAndLeavesTheBuffIconsAndTheNoticesWhole) {
+TEST_F(PanelsOverTheHud,
+       TheBuffListCoversTheTrackerWholeAndLeavesTheBuffIconsAndTheNoticesWholeThroughAResize) {
     receive(server::taskList{});
     receive(server::buffQuery{.list = {{302, 28}, {304, 29}, {305, 4000}}});
     wait(1);
@@ -270,6 +271,17 @@ TEST_F(PanelsOverTheHud, TheBuffListCoversTheTrackerWholeAndLeavesTheBuffIconsAn
         EXPECT_THAT(cut(frameOf(node("topLayer/BuffTip(Clone)/background")), "mainUILayer"), IsEmpty())
             << "at " << width;
         BuffTip::hide();
+    }
+    // Opened on one shape of screen, it stays on its icon when the screen takes another.
+    click(hud + "heroHead/icons/icon");
+    for (const int width : {960, 1600, 1280}) {
+        setScreen(width, 720);
+        frame();
+        EXPECT_EQ(node("topLayer/BuffTip(Clone)/background").worldPosition(),
+                  node(hud + "heroHead/icons/icon").worldPosition())
+            << "at " << width;
+        EXPECT_THAT(cut(frameOf(node("topLayer/BuffTip(Clone)/background")), "mainUILayer"), IsEmpty())
+            << "at " << width;
     }
 }
 

@@ -50,6 +50,24 @@ TEST_F(Popups, TheHelpBubbleMovesFromAnchorToAnchorAndStaysOnScreen) {
     EXPECT_EQ(bubble.node().worldRect().max.y, 360);
 }
 
+TEST_F(Popups, TheHelpBubbleStaysBesideItsAnchorWhenTheScreenChangesShape) {
+    TipDecPanel& bubble = TipDecPanel::instance();
+    bubble.viewDec(300, "一\\n二", node("**/corner"));
+    for (const int width : {960, 1600}) {
+        setScreen(width, 720);
+        frame();
+        const Rect corner = node("**/corner").worldRect();
+        EXPECT_EQ(bubble.node().worldRect().at({1, 0}), Vec2(corner.min.x, corner.center().y)) << width;
+    }
+    // A corner that the caller chose holds too.
+    bubble.viewDec(300, "一", node("**/middle"));
+    bubble.compelSetPivot({0, 0});
+    setScreen(1280, 720);
+    frame();
+    const Rect middle = node("**/middle").worldRect();
+    EXPECT_EQ(bubble.node().worldRect().at({0, 0}), Vec2(middle.max.x, middle.center().y));
+}
+
 TEST_F(Popups, TheHelpBubbleClosesAtTheNextClickOrInAClosePass) {
     int clicks = 0;
     AppendClick::create(find("**/corner"), "", [&] { ++clicks; });

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Text.h"
 #include "manager/UIManager.h"
+#include "module/dailyActivity/DailyActivityMiniPanel.h"
 #include "module/huodong/KuangdongtimePanel.h"
 #include "module/mainUI/MainUI.h"
 #include "module/mainUI/OnHud.h"
@@ -116,6 +117,23 @@ TEST_F(MainScreenPlaces, TheFlyInLeavesTheActivityButtonsAndTheHerosNameWhole) {
                 EXPECT_FALSE(node(flyIn + piece).worldRect().overlaps(place))
                     << piece << " over the hero's " << part << " at " << width;
         wait(4);
+    }
+}
+
+TEST_F(MainScreenPlaces, TheActivityPopupLeavesTheHerosNameAndHealthWhole) {
+    const auto heroBars = UIManager::layer(UILayer::barLayer).getComponentsInChildren<NameBar>();
+    ASSERT_EQ(heroBars.size(), 1u);
+    const Node& heroBar = heroBars.front()->node();
+    DailyActivityMiniPanel::instance().activityId = "hdfb";
+    DailyActivityMiniPanel::instance().cntDown = 60;
+    DailyActivityMiniPanel::instance().show();
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        const Rect popup = node("uiLayer/dailyActivityMini(Clone)").worldRect();
+        for (const auto& [part, place] : {std::pair("name", inked(heroBar.find<Text>("Text"))),
+                                          std::pair("health", heroBar.find<Node>("imgHp").worldRect())})
+            EXPECT_FALSE(popup.overlaps(place)) << "the hero's " << part << " at " << width;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "module/chat/chatBag/ChatBagPanel.h"
 
+#include "component/Follow.h"
 #include "component/Widgets.h"
 #include "engine/ui/Eventer.h"
 #include "module/chat/chatBag/ChatBagPage.h"
@@ -75,7 +76,8 @@ void ChatBagPanel::updateMask() {
     Node& mark = find<Node>("mask");
     mark.SetActive(maxPage_ > 0);
     layOut(markers);
-    mark.setWorldPosition(marker(viewPage_).worldRect().center());
+    Follow::keep(mark, marker(viewPage_),
+                 {this, [&mark](const Node& page) { mark.setWorldPosition(page.worldRect().center()); }});
 }
 
 void ChatBagPanel::onDrag(const Pointer& touch) {
