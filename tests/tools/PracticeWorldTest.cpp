@@ -629,6 +629,19 @@ TEST_F(PracticeWorld, TheGoldCarnivalsNextWaveComesAtItsTimeThoughTheLastStillSt
     EXPECT_GT(second.monsterCntLeft, first.monsterCntCap) << "the first wave stands with the second";
 }
 
+TEST_F(PracticeWorld, TheServersEventsEndAtTheLocalMidnightThatEndsTheirLastDay) {
+    constexpr std::int64_t day = 24 * 3600;
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.ask(request::serveractLevelRankInfo{});
+    visitor.ask(request::godWealthActInfo{});
+    const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+    for (const std::int64_t left : {visitor.last<server::serveractLevelRankInfo>().remainSec,
+                                    visitor.last<server::godWealthActInfo>().remainSec}) {
+        EXPECT_GT(left, 0);
+        EXPECT_EQ((local + left) % day, 0) << left << " s left";
+    }
+}
+
 TEST_F(PracticeWorld, FightersOfOneFoeStrikeFromPlacesOfTheirOwnBesideIt) {
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 70");
