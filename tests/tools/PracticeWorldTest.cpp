@@ -638,9 +638,13 @@ TEST_F(PracticeWorld, ATimedEventClosesWithItsSessionOrLastsAsLongAsOne) {
         std::int64_t minutes; ///< That it has left then.
         std::function<std::int64_t(const Visitor&)> secondsLeft;
     };
-    // The gold carnival's evening session runs from 17:00 to 17:15, the flag battle's from 21:10 to 21:40.
+    // The gold carnival's evening session runs from 17:00 to 17:15, the six paths' afternoon one from 16:30
+    // to 17:00 and the flag battle's from 21:10 to 21:40. The six paths take no opening, and keep a player
+    // half an hour at most.
     const Case cases[] = {{"tjyb_2", "ybjnh", 12 * 60, 15,
                            [](const Visitor& visitor) { return visitor.last<server::ybjnhInfo>().secLeft; }},
+                          {"ldlh_2", "ldlh_1", 16 * 60 + 45, 15,
+                           [](const Visitor& visitor) { return visitor.last<server::bossLdlh>().secLeft; }},
                           {"wzzc", "wzzc", 21 * 60 + 25, 15,
                            [](const Visitor& visitor) { return visitor.last<server::wzzcInfo>().secLeft; }}};
     for (const Case& each : cases) {
