@@ -629,6 +629,54 @@ TEST_F(PracticeWorld, TheGoldCarnivalsNextWaveComesAtItsTimeThoughTheLastStillSt
     EXPECT_GT(second.monsterCntLeft, first.monsterCntCap) << "the first wave stands with the second";
 }
 
+TEST_F(PracticeWorld, ATimedEventClosesWithItsSessionOrLastsAsLongAsOne) {
+    constexpr std::int64_t day = 24 * 3600;
+    struct Case {
+        const char* key;
+        const char* map;
+        int opensAt;          ///< Minutes into the day.
+        std::int64_t minutes; ///< That it has left then.
+        std::function<std::int64_t(const Visitor&)> secondsLeft;
+    };
+    // The gold carnival's evening session runs from 17:00 to 17:15, the six paths' afternoon one from 16:30
+    // to 17:00 and the flag battle's from 21:10 to 21:40. The six paths take no opening, and keep a player
+    // half an hour at most.
+    const Case cases[] = {{"tjyb_2", "ybjnh", 12 * 60, 15,
+                           [](const Visitor& visitor) { return visitor.last<server::ybjnhInfo>().secLeft; }},
+                          {"ldlh_2", "ldlh_1", 16 * 60 + 45, 15,
+                           [](const Visitor& visitor) { return visitor.last<server::bossLdlh>().secLeft; }},
+                          {"wzzc", "wzzc", 21 * 60 + 25, 15,
+                           [](const Visitor& visitor) { return visitor.last<server::wzzcInfo>().secLeft; }}};
+    for (const Case& each : cases) {
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        clock.advance(static_cast<double>(std::max<std::int64_t>(0, each.opensAt * 60 - local % day)));
+        Visitor& visitor = join(JOB_WARRIOR);
+        for (const std::string& line : {std::string("lv 80"), fmt::format("activity {} 0", each.key)})
+            visitor.say(line);
+        run(0.1);
+        visitor.ask(request::bossEnter{.id = each.map, .pos = 1});
+        run(2);
+        EXPECT_THAT(each.secondsLeft(visitor),
+                    testing::AllOf(testing::Le(each.minutes * 60), testing::Ge(each.minutes * 60 - 5)))
+            << each.key;
+        visitor.say("activityend");
+        run(0.1);
+    }
+}
+
+TEST_F(PracticeWorld, TheServersEventsEndAtTheLocalMidnightThatEndsTheirLastDay) {
+    constexpr std::int64_t day = 24 * 3600;
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.ask(request::serveractLevelRankInfo{});
+    visitor.ask(request::godWealthActInfo{});
+    const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+    for (const std::int64_t left : {visitor.last<server::serveractLevelRankInfo>().remainSec,
+                                    visitor.last<server::godWealthActInfo>().remainSec}) {
+        EXPECT_GT(left, 0);
+        EXPECT_EQ((local + left) % day, 0) << left << " s left";
+    }
+}
+
 TEST_F(PracticeWorld, FightersOfOneFoeStrikeFromPlacesOfTheirOwnBesideIt) {
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 70");

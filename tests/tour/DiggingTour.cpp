@@ -24,8 +24,9 @@ TEST_F(Tour, TreasureDigging) {
 }
 
 /// Two VIP players share one red-packet pool with the regulars: one donates enough for a rank, the other
-/// takes its first snatch and then one from the pool, and the first does the same and looks at a glory title
-/// while he waits for his next snatch.
+/// takes its first snatch and then one from the pool, and the first, opening the windows again, sees her
+/// snatches beside his gift and his rank; then he snatches too, and looks at a glory title while he waits for
+/// his next snatch.
 TEST_F(Tour, RedPackets) {
     const std::string pool = "uiLayer/RedWar(Clone)", glory = "uiLayer/Glory(Clone)";
     const std::string button = "mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/down/redEnvelope";
@@ -54,7 +55,16 @@ TEST_F(Tour, RedPackets) {
     settle();
     other.wait(3.5); // The records are redrawn once the notice has rolled, shown and closed.
     EXPECT_THAT(other.texts(pool + "/Record/Viewport/Content"), Contains(HasSubstr("柳如烟")));
-    inspect(other, "red-packets", pool);
+    EXPECT_EQ(other.text(glory + "/txtRank"), "您的排行：未上榜") << "she has given nothing";
+
+    // The pictures are the donor's, whose gift and rank the header gives.
+    click(pool + "/Close");
+    click(button);
+    settle();
+    EXPECT_THAT(texts(pool + "/Record/Viewport/Content"), Contains(HasSubstr("柳如烟")));
+    EXPECT_EQ(text(pool + "/GlodNum"), other.text(pool + "/GlodNum"));
+    EXPECT_EQ(text(glory + "/txtHasGiven"), "您已发红包：20000元宝");
+    visit("red-packets", pool);
 
     for (const int snatch : {1, 2}) {
         click(pool + "/Grab");

@@ -61,6 +61,7 @@ TEST_F(Tour, Blacksmith) {
 }
 
 TEST_F(Tour, SixPaths) {
+    comeAtTheHourOf("ldlh_2"); // The first session of the day that has not passed by the tour's noon.
     console("lv 80");
     wait(4);
     TaskManager::openNpcPanel("npc_55");

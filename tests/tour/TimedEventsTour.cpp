@@ -1,5 +1,4 @@
 #include "common/CreatureTables.h"
-#include "module/dailyActivity/ActivityTables.h"
 #include "store/TaskManager.h"
 #include "tour/Tour.h"
 
@@ -13,13 +12,7 @@ class TimedEventsTour : public Tour {
 protected:
     /// Opens the event at its hour, which its entry panel and the main screen's clock then tell.
     void openAtItsHour(const std::string& key) {
-        if (const auto& opens = excel::ActivityMgr.at(key)->open_time) {
-            setClockTo(opens->hour, opens->min);
-            // The main screen's clock is read once a minute.
-            const std::string hour = fmt::format("{:02}:", opens->hour);
-            EXPECT_TRUE(
-                waitUntil([&] { return text("**/NowPositionView(Clone)/clock").starts_with(hour); }, 61));
-        }
+        comeAtTheHourOf(key);
         for (const std::string& line : {std::string("lv 80"), "activity " + key + " 0"}) console(line);
     }
     /// Opens the event at its hour, and goes to its NPC by the popup that its opening brings.

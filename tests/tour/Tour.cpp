@@ -3,6 +3,7 @@
 #include "component/UISprite.h"
 #include "harness/Flaws.h"
 #include "manager/UIManager.h"
+#include "module/dailyActivity/ActivityTables.h"
 #include "module/misc/TipAttrItem.h"
 #include "scene/GameScene.h"
 
@@ -78,6 +79,14 @@ void inspect(HeadlessClient& client, std::string_view name, std::string_view pat
         EXPECT_THAT(findFlaws(client.node(path)), IsEmpty());
         keepPicture(client, fmt::format("{}-{}", name, width), client.find(path));
     }
+}
+
+void Tour::comeAtTheHourOf(const std::string& activity) {
+    const auto& opens = excel::ActivityMgr.at(activity)->open_time;
+    if (!opens) return;
+    setClockTo(opens->hour, opens->min);
+    const std::string hour = fmt::format("{:02}:", opens->hour);
+    EXPECT_TRUE(waitUntil([&] { return text("**/NowPositionView(Clone)/clock").starts_with(hour); }, 61));
 }
 
 } // namespace jade

@@ -40,6 +40,10 @@ protected:
     /// A name such as a player would choose, which the pictures show in lists, chats and banners.
     Tour() { newcomer.role.name = "云中鹤"; }
 
+    /// Sets the clock to the opening of the activity's session, as if the player had come for it, and waits
+    /// for the main screen's clock, which is read once a minute, to tell it.
+    void comeAtTheHourOf(const std::string& activity);
+
     void visit(std::string_view name, std::string_view path) { inspect(*this, name, path); }
     /// Lets the toasts and banners of the moment go by, before something that must be seen as it comes.
     void calm() { letPass(*this); }

@@ -65,7 +65,7 @@ TEST_F(PracticeEvents, TheSnatchCountsItsGuardsAndTheTime) {
     const std::string tracker = events + "SecretAreaTrace(Clone)";
     EXPECT_EQ(text(tracker + "/num"), "0/6");
     EXPECT_EQ(text(tracker + "/how"), "1");
-    EXPECT_THAT(text(tracker + "/time"), testing::StartsWith("时间 :00:19:"));
+    EXPECT_THAT(text(tracker + "/time"), testing::StartsWith("时间 :00:29:")) << "as long as its session";
 }
 
 TEST_F(PracticeEvents, TheMazesJudgeRanksThePlayerAfterTheStandIns) {

@@ -19,11 +19,16 @@ struct ActivityRecord {
     std::vector<int> chests; ///< Taken today.
 };
 
-std::int64_t todayAt(ClockTime time) {
-    LocalTime day = LocalTime::of(Calendar::now()).startOfDay();
+/// That time on the day of the moment.
+std::int64_t dayAt(std::int64_t moment, ClockTime time) {
+    LocalTime day = LocalTime::of(moment).startOfDay();
     day.hour = time.hour;
     day.min = time.min;
     return day.toUnix();
+}
+
+std::int64_t todayAt(ClockTime time) {
+    return dayAt(Calendar::now(), time);
 }
 
 server::ActivityActInfo stateOf(Role& role, const std::string& key, const ActivityMgrRow& row) {
@@ -67,6 +72,14 @@ void ActivityCalendar::done(Role& role, const std::string& activityId) {
     if (record.done[activityId]++ >= row->times) return;
     record.points += row->score;
     tell(ActivityPointsEarned{role, row->score});
+}
+
+std::optional<std::int64_t> ActivityCalendar::closingOf(const std::string& activityId, std::int64_t moment) {
+    const auto row = excel::ActivityMgr.find(activityId);
+    if (!row || !row->open_time || !row->close_time) return std::nullopt;
+    const std::int64_t closes = dayAt(moment, *row->close_time);
+    if (moment < dayAt(moment, *row->open_time) || moment >= closes) return std::nullopt;
+    return closes;
 }
 
 void ActivityCalendar::sendList(Role& role) const {

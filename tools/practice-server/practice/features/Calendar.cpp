@@ -7,9 +7,15 @@
 namespace jade::practice {
 namespace {
 
-std::int64_t localDay() {
+constexpr std::int64_t daySeconds = 24 * 3600;
+
+std::int64_t localTime() {
     const std::int64_t now = Calendar::now();
-    return (now + Clock::instance().utcOffset(now)) / (24 * 3600);
+    return now + Clock::instance().utcOffset(now);
+}
+
+std::int64_t localDay() {
+    return localTime() / daySeconds;
 }
 
 } // namespace
@@ -25,6 +31,10 @@ Calendar::Calendar() : localDay_(localDay()) {
 
 std::int64_t Calendar::now() {
     return static_cast<std::int64_t>(Clock::instance().unixTime());
+}
+
+std::int64_t Calendar::secondsLeftToday() {
+    return daySeconds - localTime() % daySeconds;
 }
 
 void Calendar::onTick() {

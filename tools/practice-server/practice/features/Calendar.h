@@ -11,6 +11,8 @@ public:
 
     /// Unix seconds.
     static std::int64_t now();
+    /// Until the local midnight at which the next server day begins.
+    static std::int64_t secondsLeftToday();
     static int serverDay() { return instance().serverDay_; }
     /// When the server day began; 0 for the first, which began before anyone came.
     static std::int64_t dayBegan() { return instance().dayBegan_; }

@@ -26,7 +26,7 @@ int battleMap() {
 
 /// The preparation is the first half minute of the event.
 bool isPreparing() {
-    return TimedEvents::secondsLeft(key) > TimedEvents::length - preparingSeconds;
+    return TimedEvents::isOpen(key) && TimedEvents::secondsOpen(key) < preparingSeconds;
 }
 
 void report(Role& role) {
@@ -35,7 +35,7 @@ void report(Role& role) {
     const auto standIns = static_cast<std::int64_t>(TimedEvents::standIns().size());
     const std::int64_t left = TimedEvents::secondsLeft(key);
     role.send(
-        server::cbtxInfo{.secLeft = isPreparing() ? left - (TimedEvents::length - preparingSeconds) : left,
+        server::cbtxInfo{.secLeft = isPreparing() ? preparingSeconds - TimedEvents::secondsOpen(key) : left,
                          .totalNum = static_cast<std::int64_t>(here.size()) + standIns,
                          .nowNum = static_cast<std::int64_t>(here.size()) + standIns - left % 4,
                          .killNum = battle.kills,

@@ -196,7 +196,7 @@ private:
     std::int64_t secondsLeft() const {
         const std::int64_t daysLeft = openedOn_ + eventDays - 1 - Calendar::serverDay();
         if (daysLeft < 0) return 0;
-        return daysLeft * daySeconds + daySeconds - Calendar::now() % daySeconds;
+        return daysLeft * daySeconds + Calendar::secondsLeftToday();
     }
     /// The reward set of the top-up and spending tiers changes with each week of the server.
     std::int64_t rewardSet() const { return 1 + (Calendar::serverDay() - 1) / eventDays; }
@@ -255,7 +255,7 @@ private:
         const std::int64_t earned = deeds.toppedUp * mysteryChargeRate() + deeds.spent * mysteryConsumeRate();
         return std::max<std::int64_t>(0, earned - drawsOf(role).mysteryPoints);
     }
-    static std::int64_t dayLeft() { return daySeconds - Calendar::now() % daySeconds; }
+    static std::int64_t dayLeft() { return Calendar::secondsLeftToday(); }
 
     /// Draws `times` prizes, gives them and keeps them in the records; the wheel stops on the last.
     std::vector<server::WheelDraw> spin(Role& role, const Table<int, TurnPrizeRow>& table,
@@ -440,7 +440,7 @@ private:
             const std::int64_t elapsed =
                 std::min<std::int64_t>(plan->day, Calendar::serverDay() - bought.boughtOn + 1);
             info.remainDay = plan->day - elapsed;
-            info.remainSec = info.remainDay * daySeconds + daySeconds - Calendar::now() % daySeconds;
+            info.remainSec = info.remainDay * daySeconds + Calendar::secondsLeftToday();
             info.hasTake = bought.taken;
             info.canTake = 1;
         }

@@ -56,8 +56,7 @@ std::int64_t secondsLeft(std::string_view keyEnum) {
     const auto row =
         tables().ActTimeMgr.findIf([keyEnum](const ActTimeMgrRow& each) { return each.keyEnum == keyEnum; });
     if (!row || today() > row->close_day || today() < row->open_day) return 0;
-    const std::int64_t intoToday = Calendar::now() % daySeconds;
-    return (row->close_day - today()) * daySeconds + daySeconds - intoToday;
+    return (row->close_day - today()) * daySeconds + Calendar::secondsLeftToday();
 }
 
 void give(Role& role, std::string_view rewardKey) {

@@ -1,10 +1,12 @@
-// The six-path floors. The stay runs from the first floor; a floor's boss leaves the tokens that the next
-// floor asks for, and the floor's guide leads on.
+// The six-path floors. The stay runs from the first floor, and ends with the calendar's session in which it
+// began; a floor's boss leaves the tokens that the next floor asks for, and the floor's guide leads on.
 
 #include "practice/features/SixPaths.h"
 
+#include "module/dailyActivity/ActivityTables.h"
 #include "module/mission/BossTables.h"
 #include "practice/features/Accounts.h"
+#include "practice/features/ActivityCalendar.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Travel.h"
@@ -44,6 +46,16 @@ std::string floorKey(int storey) {
 
 std::string bossOf(int storey) {
     return fmt::format("monster_{}", 10000 + storey);
+}
+
+/// Half an hour, and no later than the close of the calendar's session of the six paths in which it begins.
+std::int64_t stayEnds() {
+    const std::int64_t now = Calendar::now();
+    std::int64_t ends = now + staySeconds;
+    for (const auto& [key, row] : excel::ActivityMgr)
+        if (key.starts_with(chain))
+            if (const auto closes = ActivityCalendar::closingOf(key, now)) ends = std::min(ends, *closes);
+    return ends;
 }
 
 std::int64_t needed(const BossRow& row) {
@@ -118,7 +130,7 @@ void SixPaths::goOn(Role& role, const std::string& floor) {
     SixPathStay& stay = role.state<SixPathStay>();
     if (stay.floor.empty()) {
         require(floor == firstFloor, "请从第一层进入六道轮回");
-        stay.endsAt = Calendar::now() + staySeconds;
+        stay.endsAt = stayEnds();
         return moveTo(role, floor);
     }
     require(floor == stay.floor, "请找本层的轮回引渡人");

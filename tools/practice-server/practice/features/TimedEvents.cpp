@@ -2,6 +2,7 @@
 
 #include "module/dailyActivity/ActivityTables.h"
 #include "practice/features/Accounts.h"
+#include "practice/features/ActivityCalendar.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/World.h"
 #include "practice/world/Player.h"
@@ -9,32 +10,55 @@
 
 namespace jade::practice {
 namespace {
+
 constexpr std::int64_t ticksPerSecond = 20;
+constexpr std::int64_t lengthWithoutHours = 20 * 60, day = 24 * 3600;
+
+/// How long the activity's session is, in seconds.
+std::int64_t lengthOf(const std::string& key) {
+    const auto row = excel::ActivityMgr.find(key);
+    if (!row || !row->open_time || !row->close_time) return lengthWithoutHours;
+    const auto secondOfDay = [](ClockTime time) { return (time.hour * 60 + time.min) * std::int64_t{60}; };
+    // A session that closes after midnight closes on the next day.
+    const std::int64_t length = secondOfDay(*row->close_time) - secondOfDay(*row->open_time);
+    return length > 0 ? length : length + day;
 }
+
+} // namespace
 
 TimedEvents::TimedEvents() {
     listen<ActivityAnnounced>([this](const ActivityAnnounced& announced) {
-        opensAt_[announced.key] = Calendar::now() + announced.seconds;
+        const std::int64_t opens = Calendar::now() + announced.seconds;
+        openings_[announced.key] = {
+            .opens = opens,
+            .closes =
+                ActivityCalendar::closingOf(announced.key, opens).value_or(opens + lengthOf(announced.key))};
     });
-    listen<ActivitiesEnded>([this](const ActivitiesEnded&) { opensAt_.clear(); });
+    listen<ActivitiesEnded>([this](const ActivitiesEnded&) { openings_.clear(); });
     listen<Tick>([](const Tick& tick) {
         if (tick.number % ticksPerSecond == 0) tell(EventSecond{Calendar::now()});
     });
 }
 
 bool TimedEvents::isOpen(const std::string& key) {
-    const auto found = instance().opensAt_.find(key);
-    if (found == instance().opensAt_.end()) return false;
+    const auto found = instance().openings_.find(key);
+    if (found == instance().openings_.end()) return false;
     const std::int64_t now = Calendar::now();
-    return now >= found->second && now < found->second + length;
+    return now >= found->second.opens && now < found->second.closes;
 }
 
 std::int64_t TimedEvents::secondsLeft(const std::string& key) {
-    const auto found = instance().opensAt_.find(key);
-    if (found == instance().opensAt_.end()) return 0;
+    const auto found = instance().openings_.find(key);
+    if (found == instance().openings_.end()) return 0;
     const std::int64_t now = Calendar::now();
-    if (now < found->second) return found->second - now;
-    return std::max<std::int64_t>(0, found->second + length - now);
+    if (now < found->second.opens) return found->second.opens - now;
+    return std::max<std::int64_t>(0, found->second.closes - now);
+}
+
+std::int64_t TimedEvents::secondsOpen(const std::string& key) {
+    const auto found = instance().openings_.find(key);
+    if (found == instance().openings_.end()) return 0;
+    return std::max<std::int64_t>(0, Calendar::now() - found->second.opens);
 }
 
 std::vector<Role*> TimedEvents::on(int mapId) {

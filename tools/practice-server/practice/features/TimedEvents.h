@@ -5,7 +5,9 @@
 namespace jade::practice {
 
 /// The timed events that the console has opened, and what they share: their maps, the made-up players who
-/// stand in their rankings, and a beat of one second.
+/// stand in their rankings, and a beat of one second. An event that opens in its hours closes with them, so
+/// that the time left in its windows ends when its entry says; one that opens outside them lasts as long as
+/// they do, and one without hours 20 minutes.
 class TimedEvents : public Feature<TimedEvents> {
 public:
     TimedEvents();
@@ -14,6 +16,8 @@ public:
     static bool isOpen(const std::string& key);
     /// Until it opens, or until it ends once open; 0 when it is neither.
     static std::int64_t secondsLeft(const std::string& key);
+    /// Since it opened; 0 before, or when it was not announced.
+    static std::int64_t secondsOpen(const std::string& key);
     /// For an event of two sessions: the one that is open, or else the first.
     static std::string sessionOf(const std::string& first, const std::string& second) {
         return isOpen(second) ? second : first;
@@ -34,11 +38,11 @@ public:
     /// Refuses unless the activity is open; then puts the role on the activity's map.
     static void enter(Role& role, const std::string& key);
 
-    /// How long an event lasts once it opens, in seconds.
-    static constexpr std::int64_t length = 20 * 60;
-
 private:
-    std::map<std::string, std::int64_t> opensAt_;
+    struct Opening {
+        std::int64_t opens = 0, closes = 0; ///< Unix seconds.
+    };
+    std::map<std::string, Opening> openings_;
 };
 
 /// Once a second, for each feature that listens.
