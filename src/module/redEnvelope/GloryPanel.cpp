@@ -1,9 +1,11 @@
 #include "module/redEnvelope/GloryPanel.h"
 
+#include "component/ClearOfLines.h"
 #include "component/Widgets.h"
 #include "engine/core/Log.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
 #include "manager/UIManager.h"
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/misc/Tip.h"
@@ -131,6 +133,20 @@ void CommonTipsBox::onCell(int key) {
     line(7, true,
          key == 0 ? fmt::format("注：保底奖励最低需要捐献{}元宝", title->minDonate)
                   : fmt::format("注：第{}名最低需要捐献{}元宝", key, title->minDonate));
+    standClear();
+}
+
+void CommonTipsBox::standClear() {
+    // The box is as tall as its lines and stands in the middle of the screen, over the two windows of the
+    // war, whose lines lie closer than a tip's height apart: it may go further than an item's tip to find a
+    // gap.
+    constexpr float mostShift = 120;
+    Node& box = find<Node>("box");
+    box.setAnchoredPosition({0, 0});
+    layOut(node());
+    const auto shift = shiftClearOfLines(box.worldRect(), UIManager::layer(UILayer::uiLayer),
+                                         UIManager::layer(UILayer::topLayer).worldRect(), mostShift);
+    if (shift) box.setAnchoredPosition({0, *shift});
 }
 
 } // namespace jade

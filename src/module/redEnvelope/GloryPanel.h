@@ -57,6 +57,8 @@ public:
 private:
     void onShow() override;
     void onCell(int key);
+    /// Moves the box up or down a little where an edge of it would cut a line of the windows beneath.
+    void standClear();
 };
 
 } // namespace jade

@@ -150,7 +150,7 @@ bool holds(const Rect& outer, const Rect& inner) {
            inner.min.y >= outer.min.y - rounding && inner.max.y <= outer.max.y + rounding;
 }
 
-TEST_F(RedPackets, TheLadderShowsItsTenRanksWholeAndTheTitleTipEndsUnderItsNote) {
+TEST_F(RedPackets, TheLadderShowsItsTenRanksWholeAndTheTitleTipEndsUnderItsNoteCuttingNoLine) {
     open({.firstSnatch = -1});
     frame();
     const Rect list = node(glory + "/Crunchies/Viewport").worldRect();
@@ -172,6 +172,14 @@ TEST_F(RedPackets, TheLadderShowsItsTenRanksWholeAndTheTitleTipEndsUnderItsNote)
         const Rect note = inked(node(tipBox + "/box/Text7").get<Text>());
         EXPECT_TRUE(holds(box, note)) << key;
         EXPECT_LT(note.min.y - box.min.y, 30) << key;
+        // Standing over the two windows of the war, its edges cut none of their lines.
+        for (const auto& [line, letters] : readablePieces(node("uiLayer"))) {
+            if (!line->getComponent<Text>() || letters.max.x <= box.min.x || letters.min.x >= box.max.x)
+                continue;
+            for (const float edge : {box.min.y, box.max.y})
+                EXPECT_FALSE(letters.min.y < edge && edge < letters.max.y)
+                    << line->path() << " under " << key;
+        }
         heights[key] = box.size().y;
         tap({5, 5});
     }
