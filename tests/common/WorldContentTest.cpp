@@ -125,11 +125,11 @@ TEST_F(WorldContent, ThePictureMapsShipAsTheirTableSays) {
         {{"kd"}, "kd", 2, 3, {{174, 110}}},
         {{"mzrqE"}, "hld3", 2, 3, {{130, 100}}, true, none, Maps{}, times(4, "10004")},
     };
-    // The village is still laid in tiles: the tests of the first steps in the world count on its long build.
-    // So are the two cities, which are smaller than pictures of four rows of five pieces would need, and
-    // whose pieces, when they were laid so, held the first picture after entering them past its budget.
-    const std::set<std::string> stillInTiles{"1", "2", "3"};
-    const std::set<std::string> tooSmallForTheirPieces;
+    // The two cities are still laid in tiles. Four rows of five pieces need at least 257 cells across, where
+    // the town has 160, and the map window, which shows a whole map, would then show the town's people so
+    // close together that their names run into one another: what stands within its walls has to spread out
+    // with it.
+    const std::set<std::string> stillInTiles{"2", "3"};
 
     constexpr int side = 2048;
     for (const PictureMap& row : table)
@@ -140,8 +140,7 @@ TEST_F(WorldContent, ThePictureMapsShipAsTheirTableSays) {
             const MapModule& map = MapModule::load(name);
             EXPECT_TRUE(map.tiles.empty());
             const int columns = (map.width() + side - 1) / side, rows = (map.height() + side - 1) / side;
-            if (!tooSmallForTheirPieces.contains(name))
-                EXPECT_EQ(std::pair(rows, columns), std::pair(row.rows, row.columns));
+            EXPECT_EQ(std::pair(rows, columns), std::pair(row.rows, row.columns));
             EXPECT_EQ(map.backgrounds.size(), std::size_t(rows * columns));
             for (int pieceRow = 0; pieceRow < rows; ++pieceRow)
                 for (int column = 0; column < columns; ++column) {
