@@ -72,8 +72,8 @@ TEST_F(WorldContent, TheWalkGridAgreesWithWhatIsDrawn) {
 
     const GroundGrid& town = moduleOf(2).grounds;
     EXPECT_EQ(town.at(0, 0), GROUND_SAFE) << "the square";
-    EXPECT_FALSE(town.isWall(0, -1568)) << "the gateway";
-    EXPECT_TRUE(town.isWall(192, -1568)) << "beside it";
+    EXPECT_FALSE(town.isWall(0, -2528)) << "the gateway";
+    EXPECT_TRUE(town.isWall(192, -2528)) << "beside it";
 }
 
 /// A map whose ground is one picture, cut from its top left into pieces of 2048 units, and what else it
@@ -125,16 +125,9 @@ TEST_F(WorldContent, ThePictureMapsShipAsTheirTableSays) {
         {{"kd"}, "kd", 2, 3, {{174, 110}}},
         {{"mzrqE"}, "hld3", 2, 3, {{130, 100}}, true, none, Maps{}, times(4, "10004")},
     };
-    // The two cities are still laid in tiles. Four rows of five pieces need at least 257 cells across, where
-    // the town has 160, and the map window, which shows a whole map, would then show the town's people so
-    // close together that their names run into one another: what stands within its walls has to spread out
-    // with it.
-    const std::set<std::string> stillInTiles{"2", "3"};
-
     constexpr int side = 2048;
     for (const PictureMap& row : table)
         for (const std::string& name : row.modules) {
-            if (stillInTiles.contains(name)) continue;
             SCOPED_TRACE(name);
             ASSERT_TRUE(MapModule::exists(name));
             const MapModule& map = MapModule::load(name);
