@@ -72,8 +72,8 @@ TEST_F(WorldContent, TheWalkGridAgreesWithWhatIsDrawn) {
 
     const GroundGrid& town = moduleOf(2).grounds;
     EXPECT_EQ(town.at(0, 0), GROUND_SAFE) << "the square";
-    EXPECT_FALSE(town.isWall(0, -1568)) << "the gateway";
-    EXPECT_TRUE(town.isWall(192, -1568)) << "beside it";
+    EXPECT_FALSE(town.isWall(0, -2528)) << "the gateway";
+    EXPECT_TRUE(town.isWall(192, -2528)) << "beside it";
 }
 
 /// A map whose ground is one picture, cut from its top left into pieces of 2048 units, and what else it
@@ -125,23 +125,15 @@ TEST_F(WorldContent, ThePictureMapsShipAsTheirTableSays) {
         {{"kd"}, "kd", 2, 3, {{174, 110}}},
         {{"mzrqE"}, "hld3", 2, 3, {{130, 100}}, true, none, Maps{}, times(4, "10004")},
     };
-    // The village is still laid in tiles: the tests of the first steps in the world count on its long build.
-    // So are the two cities, which are smaller than pictures of four rows of five pieces would need, and
-    // whose pieces, when they were laid so, held the first picture after entering them past its budget.
-    const std::set<std::string> stillInTiles{"1", "2", "3"};
-    const std::set<std::string> tooSmallForTheirPieces;
-
     constexpr int side = 2048;
     for (const PictureMap& row : table)
         for (const std::string& name : row.modules) {
-            if (stillInTiles.contains(name)) continue;
             SCOPED_TRACE(name);
             ASSERT_TRUE(MapModule::exists(name));
             const MapModule& map = MapModule::load(name);
             EXPECT_TRUE(map.tiles.empty());
             const int columns = (map.width() + side - 1) / side, rows = (map.height() + side - 1) / side;
-            if (!tooSmallForTheirPieces.contains(name))
-                EXPECT_EQ(std::pair(rows, columns), std::pair(row.rows, row.columns));
+            EXPECT_EQ(std::pair(rows, columns), std::pair(row.rows, row.columns));
             EXPECT_EQ(map.backgrounds.size(), std::size_t(rows * columns));
             for (int pieceRow = 0; pieceRow < rows; ++pieceRow)
                 for (int column = 0; column < columns; ++column) {

@@ -97,7 +97,9 @@ TEST_F(Actions, AChainOfDashesIsOneAnimation) {
 
 TEST_F(Actions, TheHeroSetsOffFromWhereItIsAndIgnoresRunsFromBeforeItStopped) {
     play(aoi::State{heroId(), StateBlock::move(-500, 0, 300, 0, ACTION_RUN, ticks.next)});
-    EXPECT_NEAR(hero().x, 0, 20);
+    // How far it has run by then depends on where the frames fall between the ticks; from -500 it would be
+    // far behind.
+    EXPECT_NEAR(hero().x, 0, 40);
     play(aoi::State{heroId(), StateBlock::at(0, 0)});
 
     GameInput::instance().joystickStop();

@@ -1,6 +1,7 @@
 // The real client plays on the practice server: taps and keys in, and what its scene shows out.
 
 #include "Global.h"
+#include "common/MapModule.h"
 #include "manager/UIManager.h"
 #include "practice/features/Travel.h"
 #include "scene/CameraCtrl.h"
@@ -73,7 +74,7 @@ TEST_F(Play, SteersAlongAWallUntilTheReleaseAndThroughAPortal) {
     key(keyD, true);
     awaitMap(town);
     key(keyD, false);
-    EXPECT_NEAR(hero().x, -2080, 200);
+    EXPECT_NEAR(hero().x, MapModule::load("2").findArrival("2")->x, 200);
 }
 
 TEST_F(Play, FightsRisesALevelAndPicksUpWhatIsDropped) {

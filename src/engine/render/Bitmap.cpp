@@ -19,6 +19,14 @@ std::optional<Bitmap> Bitmap::decode(std::string_view file) {
         IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE),
         SDL_FreeSurface);
     if (!loaded) return std::nullopt;
+    // Most files are converted straight into the bitmap, without a third copy of their pixels in between.
+    if (const Uint32 format = loaded->format->format;
+        !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_HasColorKey(loaded.get())) {
+        Bitmap bitmap(loaded->w, loaded->h);
+        if (SDL_ConvertPixels(bitmap.width, bitmap.height, format, loaded->pixels, loaded->pitch,
+                              SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4) == 0)
+            return bitmap;
+    }
     const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     if (!argb) return std::nullopt;
 

@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <future>
 #include <map>
 
 #ifdef __linux__
@@ -328,6 +329,7 @@ public:
             });
         screen_ = screen();
         if (screen_ && SDL_MUSTLOCK(screen_) && SDL_LockSurface(screen_) != 0) screen_ = nullptr;
+        const std::vector<const Texture*> decodedAhead = decodeNewPictures(list);
         if (screen_) {
             for (int y = 0; y < screen_->h; ++y) std::ranges::fill(screenRow(y), blackPixel);
         } else {
@@ -349,6 +351,8 @@ public:
         }
         SDL_RenderFlush(sdl());
         if (screen_ && SDL_MUSTLOCK(screen_)) SDL_UnlockSurface(screen_);
+        // What was decoded for nothing, as a picture that lay outside every clip, is not kept.
+        for (const Texture* texture : decodedAhead) texture->dropPixels();
     }
 
 private:
@@ -363,6 +367,14 @@ private:
     /// Larger ones are left to SDL, which stretches and tints them afresh each time.
     static constexpr std::int64_t mostCopiedPixels = 2048 * 2048;
     static constexpr std::uint32_t blackPixel = 0xff000000;
+    /// Only pictures of a screen's size or more, as the pieces of a map's ground are, are decoded on threads
+    /// of their own. Smaller ones take little time where they are drawn, and decoding the few large ones of
+    /// the main screen apart left several megabytes more with the process.
+    static constexpr std::int64_t decodedApartPixels = bigPixels;
+    /// As many as a screen shows of a map's ground at once. Any others, as when the whole map is drawn small
+    /// for the map window, are decoded one at a time as they are drawn, so that no more of them are in memory
+    /// at once.
+    static constexpr std::size_t mostDecodedAhead = 4;
 
     /// A rectangle of an upload at a size and in a tint and form of its own: which texels, how many pixels
     /// wide and high, the red, green and blue that it is multiplied by, and the form's bits.
@@ -388,6 +400,47 @@ private:
         SDL_GetRendererInfo(sdl(), &info);
         software_ = info.flags & SDL_RENDERER_SOFTWARE;
         SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+    }
+
+    /// Reads and decodes the large pictures that this frame is the first to draw, side by side, each on a
+    /// thread of its own, and gives them their pixels, which the frame then uploads as it draws them. The
+    /// ground of a map that has just been entered is a few such pictures, and the first frame would otherwise
+    /// wait for each of them in turn. One alone is left to be decoded where it is drawn. Gives those decoded.
+    std::vector<const Texture*> decodeNewPictures(const DrawList& list) {
+        std::vector<const Texture*> pictures;
+        for (const DrawList::Batch& batch : list.batches()) {
+            if (SDL_Rect clip = toPixels(batch.clip.min, batch.clip.max); screen_) {
+                const SDL_Rect all{0, 0, screen_->w, screen_->h};
+                if (!SDL_IntersectRect(&clip, &all, &clip)) continue;
+            } else if (SDL_RectEmpty(&clip)) {
+                continue;
+            }
+            for (const Quad& quad : list.quads(batch)) {
+                const Texture* texture = quad.texture;
+                if (!texture || std::int64_t{texture->width()} * texture->height() < decodedApartPixels ||
+                    (!pictures.empty() && pictures.back() == texture))
+                    continue;
+                const auto upload = uploads_.find({texture, false});
+                const bool isUploaded =
+                    upload != uploads_.end() && upload->second.revision == texture->revision();
+                if (!isUploaded && std::ranges::find(pictures, texture) == pictures.end())
+                    pictures.push_back(texture);
+            }
+        }
+        std::vector<std::pair<const Texture*, std::function<Texture::Decoded()>>> decodings;
+        for (const Texture* texture : pictures)
+            if (auto decode = texture->decoding(); decode && decodings.size() < mostDecodedAhead)
+                decodings.emplace_back(texture, std::move(decode));
+        pictures.clear();
+        if (decodings.size() < 2) return pictures;
+        std::vector<std::future<Texture::Decoded>> decoded;
+        for (auto& [texture, decode] : decodings)
+            decoded.push_back(std::async(std::launch::async, std::move(decode)));
+        for (std::size_t index = 0; index < decodings.size(); ++index) {
+            decodings[index].first->take(decoded[index].get());
+            pictures.push_back(decodings[index].first);
+        }
+        return pictures;
     }
 
     /// What SDL's software renderer draws into, when this can draw there too: a rectangle lying as it does

@@ -44,19 +44,30 @@ TexturePtr Texture::fromFile(std::string file, Reread reread) {
 }
 
 const Bitmap& Texture::pixels() const {
-    if (!bitmap_.pixels.empty() || !canBeHadAgain()) return bitmap_;
-    const std::optional<std::string> read = reread_ ? reread_() : std::nullopt;
-    const std::string* file = reread_ ? (read ? &*read : nullptr) : &file_;
-    std::optional<Bitmap> decoded = file ? Bitmap::decode(*file) : std::nullopt;
-    if (!file)
+    const std::function<Decoded()> decode = decoding();
+    return decode ? take(decode()) : bitmap_;
+}
+
+std::function<Texture::Decoded()> Texture::decoding() const {
+    if (!bitmap_.pixels.empty() || !canBeHadAgain()) return nullptr;
+    if (!reread_) return [file = &file_] { return Decoded{true, Bitmap::decode(*file)}; };
+    return [reread = reread_] {
+        const std::optional<std::string> file = reread();
+        return file ? Decoded{true, Bitmap::decode(*file)} : Decoded{};
+    };
+}
+
+const Bitmap& Texture::take(Decoded decoded) const {
+    std::optional<Bitmap>& bitmap = decoded.bitmap;
+    if (!decoded.isRead)
         Log::warning("a {} x {} picture can no longer be read", width_, height_);
-    else if (!decoded)
+    else if (!bitmap)
         Log::error("a {} x {} picture is damaged", width_, height_);
-    else if (decoded->width != width_ || decoded->height != height_)
-        Log::error("a {} x {} picture was replaced by one of {} x {}", width_, height_, decoded->width,
-                   decoded->height);
-    const bool fits = decoded && decoded->width == width_ && decoded->height == height_;
-    bitmap_ = fits ? std::move(*decoded) : Bitmap(width_, height_);
+    else if (bitmap->width != width_ || bitmap->height != height_)
+        Log::error("a {} x {} picture was replaced by one of {} x {}", width_, height_, bitmap->width,
+                   bitmap->height);
+    const bool fits = bitmap && bitmap->width == width_ && bitmap->height == height_;
+    bitmap_ = fits ? std::move(*bitmap) : Bitmap(width_, height_);
     return bitmap_;
 }
 

@@ -29,6 +29,18 @@ public:
     Vec2 size() const { return {width_, height_}; }
 
     const Bitmap& pixels() const;
+
+    /// A file as read and decoded.
+    struct Decoded {
+        bool isRead = false;
+        std::optional<Bitmap> bitmap;
+    };
+    /// The reading and decoding that `pixels` would do first, as work that touches nothing of the texture's
+    /// but its file, and so may be done on another thread while the texture is neither edited nor gone. Null
+    /// when the pixels are at hand or cannot be had again. `take` gives its result to the texture.
+    std::function<Decoded()> decoding() const;
+    /// The pixels, from what `decoding` made.
+    const Bitmap& take(Decoded decoded) const;
     /// The pixels, to change but not to resize.
     Bitmap& edit();
     int revision() const { return revision_; }

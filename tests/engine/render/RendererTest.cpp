@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace jade {
 namespace {
 
@@ -174,6 +177,44 @@ TEST_F(Drawing, TintsFadesStretchesAndClips) {
         for (int x = 4; x < 8; ++x)
             EXPECT_EQ(rows[y][x], y >= 2 && x < 6 ? 0xff800000 : black) << x << ", " << y;
     EXPECT_EQ(rows[0][0], 0xff800000);
+}
+
+TEST_F(Drawing, ReadsTheLargePicturesThatAFrameMeetsFirstSideBySideAndKeepsNoneOfTheirPixels) {
+    constexpr int side = 1024;
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int reading = 0, reads = 0, readsAlongsideAnother = 0;
+    // Each reading waits a while for another to begin.
+    const auto read = [&](const std::string& file) {
+        std::unique_lock lock(mutex);
+        ++reads;
+        ++reading;
+        arrived.notify_all();
+        if (arrived.wait_for(lock, std::chrono::seconds(2), [&] { return reading > 1; }))
+            ++readsAlongsideAnother;
+        return std::optional(file);
+    };
+    const auto picture = [&](std::uint32_t colour) {
+        return Texture::fromFile(
+            Bitmap(side, side, colour).encodePng().substr(0, Texture::headerSize),
+            [read, file = Bitmap(side, side, colour).encodePng()] { return read(file); });
+    };
+    const TexturePtr left = picture(red), right = picture(blue), hidden = picture(green);
+    const auto addPicture = [&](const TexturePtr& texture, const Rect& place, const Rect& clip) {
+        const Quad quad = Quad::of(place, texture.get(), {{0, 0}, {side, side}});
+        list.add({&quad, 1}, {}, {.clip = clip}, false);
+    };
+    addPicture(left, {{4 - side, 0}, {4, side}}, Rect::everything());
+    addPicture(right, {{4, 0}, {4 + side, side}}, Rect::everything());
+    addPicture(right, {{4, -side}, {4 + side, 0}}, Rect::everything());
+    addPicture(hidden, {{0, 0}, {side, side}}, {{0, 0}, {0, 0}});
+    const auto rows = drawn();
+    EXPECT_EQ(rows[0][3], red);
+    EXPECT_EQ(rows[7][4], blue);
+    EXPECT_EQ(reads, 2) << "once each, and not the one that no clip lets through";
+    EXPECT_EQ(readsAlongsideAnother, 2);
+    for (const TexturePtr& texture : {left, right, hidden})
+        EXPECT_TRUE(texture->decoding()) << "its pixels would have to be read again";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "common/NpcPlacement.h"
 #include "manager/EventManager.h"
 #include "module/SpecialRing/SpecialRingEvents.h"
 #include "module/SpecialRing/SpecialRingModel.h"
@@ -86,7 +87,8 @@ TEST_F(RingsOnServer, AMeritLinkFliesTheHeroToItsNpc) {
     ASSERT_TRUE(waitUntil([] { return MapManager::instance().mapId == 3; }));
     wait(2);
     const ObjHuman& hero = *GameScene::hero();
-    EXPECT_LT(std::hypot(hero.x - 288, hero.z + 416), 200) << "beside the secret realm's NPC";
+    const NpcPlacement& keeper = npc::getMapNpcs(3).at("npc_78");
+    EXPECT_LT(std::hypot(hero.x - keeper.x, hero.z - keeper.z), 200) << "beside the secret realm's NPC";
 }
 
 } // namespace

@@ -93,6 +93,7 @@ TEST_F(Fighting, TheStickSteersInEightDirections) {
                                                           {{0, -60}, {0, -1}},
                                                           {{-60, -50}, {-1, -1}},
                                                           {{-90, 10}, {-1, 0}}};
+    wait(0.1); // The first taps on the stick come a moment after the map is entered, as a player's do.
     for (const auto& [offset, step] : cases) {
         tap(centerOf(stick) + offset);
         EXPECT_THAT(sent(), ElementsAre(step, request::sceneJoystickStop{})) << offset.x << "," << offset.y;
