@@ -16,11 +16,6 @@ namespace {
 
 constexpr std::string_view deviceIdKey = "deviceId";
 
-/// Blocks of this size or more, such as the pixels of a piece of a map's ground, are mapped on their own and
-/// go back to the system when they are freed. The allocator would otherwise raise this bound as it goes, and
-/// keep what a thread that decoded pictures freed in that thread's heap, out of reach of `trimHeap`.
-[[maybe_unused]] const bool areLargeBlocksApart = mallopt(M_MMAP_THRESHOLD, 16 << 20) == 1;
-
 std::filesystem::path folderIn(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value == '/' ? value : "";
@@ -58,6 +53,13 @@ std::size_t Device::heapInUse() {
     const struct mallinfo2 heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
 #endif
+}
+
+void Device::keepLargeBlocksApart() {
+    // The allocator would otherwise raise this bound as it goes, and keep what a thread that decoded pictures
+    // freed in that thread's heap, out of reach of `trimHeap`.
+    constexpr int largeBlock = 16 << 20; // a piece of a map's ground
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
 void Device::trimHeap() {

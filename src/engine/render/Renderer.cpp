@@ -628,10 +628,14 @@ private:
     SDL_Surface* screen_ = nullptr;
 };
 
-Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {}
+Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {
+    Device::keepLargeBlocksApart();
+}
 
 Renderer::Renderer(SDL_Window* window, const RendererChoice& choice)
-    : impl_(std::make_unique<Impl>(window, choice)) {}
+    : impl_(std::make_unique<Impl>(window, choice)) {
+    Device::keepLargeBlocksApart();
+}
 
 Renderer::~Renderer() = default;
 
