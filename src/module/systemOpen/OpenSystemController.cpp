@@ -71,7 +71,7 @@ void OpenSystemController::checkSystemOpenNotice() {
     const std::optional<UpcomingSystem> next = HomeProxy::isExistSystemOpenNotice();
     showOpenNotice_ = next.has_value();
     if (next) {
-        showNotice();
+        SystemOpenNoticePanel::instance().show();
         SystemOpenNoticePanel::instance().viewData(next->id, next->gap, next->openType);
     } else {
         SystemOpenNoticePanel::hideIfShown();
@@ -79,13 +79,7 @@ void OpenSystemController::checkSystemOpenNotice() {
 }
 
 void OpenSystemController::checkShowSystemNotice() {
-    if (showOpenNotice_) showNotice();
-}
-
-void OpenSystemController::showNotice() {
-    // A badge that is on screen is only refilled: shown again, it would come to the front, over the window
-    // that the player has opened since.
-    if (!SystemOpenNoticePanel::ifShown()) SystemOpenNoticePanel::instance().show();
+    if (showOpenNotice_) SystemOpenNoticePanel::instance().show();
 }
 
 void OpenSystemController::openAllSystem() {

@@ -22,8 +22,6 @@ private:
     void checkOpenSystem();
     void checkSystemOpenNotice();
     void checkShowSystemNotice();
-    /// Puts the next-unlock badge on screen if it is not there.
-    static void showNotice();
     void openAllSystem();
     /// Locks every closed feature's control that has been built.
     void tacklClick();
