@@ -87,37 +87,6 @@ TEST_F(Feedback, HitsShowAtMostEightNumbersWhichGoByThemselves) {
     EXPECT_THAT(inView("promptLayer", "HitNum(Clone)"), IsEmpty());
 }
 
-TEST_F(Feedback, NumbersThatShowTogetherOnOneFigureStandApart) {
-    play(monsterAt(7, 100, 0));
-    const auto drawn = [&] {
-        std::vector<Rect> boxes;
-        for (const Node* number : node("promptLayer").children()) {
-            if (number->name() != "HitNum(Clone)" || !number->isShown() ||
-                std::abs(number->getPos().x) > 1000)
-                continue;
-            const Text& text = number->get<Text>();
-            const Vec2 half =
-                Vec2(text.preferredWidth(), text.preferredHeight()) * number->getScale().x / 2.f;
-            boxes.push_back({number->worldRect().center() - half, number->worldRect().center() + half});
-        }
-        return boxes;
-    };
-    // The hero's blow and a guard's, in one tick, again and again, as in a long fight.
-    for (int round = 0; round < 6; ++round) {
-        play(aoi::SkillHit{heroId(), 7, -304, 1}, aoi::SkillHit{heroId(), 7, -276, 1});
-        wait(0.1); // Past the first burst, which covers for a moment whatever is near.
-        EXPECT_EQ(drawn().size(), 2u);
-        for (double shown = 0.1; shown < 0.5; shown += 0.02) {
-            const std::vector<Rect> boxes = drawn();
-            for (std::size_t i = 0; i < boxes.size(); ++i)
-                for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                    EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << "round " << round << " at " << shown << " s";
-            wait(0.02);
-        }
-        wait(0.2);
-    }
-}
-
 TEST_F(Feedback, TheBubbleStandsAboveTheQuestMarkOfItsSpeakerOnEveryShapeOfScreen) {
     ObjNpc* speaker = nullptr;
     ASSERT_TRUE(waitUntil(

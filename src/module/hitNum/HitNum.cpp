@@ -18,11 +18,6 @@ float jitter(float most) {
     return most * static_cast<float>(Random::instance().fraction());
 }
 
-/// How far a number wobbles about its place while it grows. It only rises afterwards.
-constexpr float wobble = 5;
-/// Between two numbers that show together.
-constexpr float apart = 4;
-
 } // namespace
 
 struct HitNum::Numbers : Singleton<Numbers> {
@@ -76,31 +71,8 @@ void HitNum::begin() {
     Random& random = Random::instance();
     place_ =
         CameraCtrl::worldToScreenPoint(x_, z_) + Vec2{random.between(-50, 50), 70 + random.between(-20, 30)};
-    standClear();
     text_->setAlpha(1);
     phase_ = Phase::Pop;
-}
-
-Rect HitNum::lane() const {
-    // Past its first burst a number is never larger than at the end of its overshoot.
-    const Vec2 half = Vec2(text_->preferredWidth(), text_->preferredHeight()) * (1.2f * zoom_ + 0.3f) / 2.f;
-    return {place_ - half - Vec2(0, wobble), place_ + half + Vec2(0, wobble)};
-}
-
-void HitNum::standClear() {
-    // Two blows that land together on one figure would otherwise run into one number. A number that starts
-    // while others show goes below those that it would meet: they rise no later than it does, so they never
-    // come down onto it. Each move takes it past the bottom of one of them, so this ends.
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Ref<HitNum>& other : Numbers::instance().all) {
-            if (!other || other.get() == this || !other->enabled() || other->phase_ == Phase::Armed) continue;
-            const Rect mine = lane(), theirs = other->lane();
-            if (!mine.overlaps(theirs)) continue;
-            place_.y -= mine.max.y - theirs.min.y + apart;
-            moved = true;
-        }
-    }
 }
 
 void HitNum::draw(float progress) {

@@ -24,10 +24,6 @@ private:
     void Awake() override;
     void Update() override;
     void begin();
-    /// What the number covers about its place, after its first burst and until it rises.
-    Rect lane() const;
-    /// Moves the start out of the way of the numbers that show already.
-    void standClear();
     void draw(float progress);
     void stop();
 
