@@ -58,7 +58,7 @@ std::size_t Device::heapInUse() {
 void Device::keepLargeBlocksApart() {
     // The allocator would otherwise raise this bound as it goes, and keep what a thread that decoded pictures
     // freed in that thread's heap, out of reach of `trimHeap`.
-    constexpr int largeBlock = 16 << 20; // a piece of a map's ground
+    constexpr int largeBlock = 16 << 20; // a whole piece of a map's ground
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
