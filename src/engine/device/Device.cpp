@@ -56,9 +56,11 @@ std::size_t Device::heapInUse() {
 }
 
 void Device::keepLargeBlocksApart() {
-    // The allocator would otherwise raise this bound as it goes, and keep what a thread that decoded pictures
-    // freed in that thread's heap, out of reach of `trimHeap`.
-    constexpr int largeBlock = 16 << 20; // a whole piece of a map's ground
+    // A picture's pixels, its upload and the file it came from get pages of their own, which go back to the
+    // system when they are freed. In the heap they would leave holes between the smaller blocks that were
+    // made meanwhile: a map drawn in pieces left some 10 MB of them. The allocator would otherwise raise this
+    // bound as it goes, and keep what a thread that decoded pictures freed in that thread's heap.
+    constexpr int largeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 

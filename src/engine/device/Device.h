@@ -29,8 +29,9 @@ public:
     static std::size_t heapInUse();
     /// Gives memory that was freed back to the system.
     static void trimHeap();
-    /// Has blocks of the size of a map piece's pixels or more mapped on their own, so that they go back to
-    /// the system when they are freed, whichever thread allocated them. Called once the renderer is made.
+    /// Has blocks of a megabyte or more (a picture's pixels, mostly) mapped on their own, so that they go
+    /// back to the system when they are freed, whichever thread allocated them. Called once the renderer is
+    /// made.
     static void keepLargeBlocksApart();
 
     /// The frame loop raises it when the system warns that memory is short.

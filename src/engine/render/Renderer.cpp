@@ -312,17 +312,11 @@ public:
 
     void draw(const DrawList& list) {
         ++frame_;
-        bool isBigOneGone = false;
         std::erase_if(uploads_, [&](const auto& entry) {
             const Upload& upload = entry.second;
-            const bool isGone =
-                upload.source.expired() ||
-                frame_ - upload.lastUsed > (upload.isBig ? bigFramesKeptUnused : framesKeptUnused);
-            isBigOneGone |= isGone && upload.isBig;
-            return isGone;
+            return upload.source.expired() ||
+                   frame_ - upload.lastUsed > (upload.isBig ? bigFramesKeptUnused : framesKeptUnused);
         });
-        // Its pixels would otherwise stay with the process, between smaller blocks still in use.
-        if (isBigOneGone) Device::trimHeap();
         for (auto& [key, upload] : uploads_)
             std::erase_if(upload.copies, [this](const auto& copy) {
                 return frame_ - copy.second.lastUsed > copiesKeptUnused;
