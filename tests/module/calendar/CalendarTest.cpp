@@ -58,17 +58,28 @@ protected:
 TEST_F(Calendar, TheDailyAndLimitedTabsSortByStateThenByOpeningTime) {
     const ActivityStates daily{{"cmrw", state("cmrw", open, 10)},
                                {"wkrw", state("wkrw", open, 0)},
+                               {"xffb", state("xffb", open, 1)},
                                {"swlc", state("swlc", notYetOpen)}};
-    const auto dailyList = keysOf(activityOrder::listOf(ActivityTab::Daily, {}, daily, 60));
+    const auto atLevel = [&](int level) {
+        return keysOf(activityOrder::listOf(ActivityTab::Daily, {}, daily, level));
+    };
+    const auto dailyList = atLevel(70);
     ASSERT_EQ(dailyList.size(), 8u);
-    EXPECT_EQ(dailyList[0], "wkrw");
-    EXPECT_EQ(dailyList[1], "swlc");
-    EXPECT_THAT(std::vector(dailyList.begin() + 2, dailyList.end() - 2),
+    EXPECT_THAT(std::vector(dailyList.begin(), dailyList.begin() + 2),
+                testing::UnorderedElementsAre("wkrw", "xffb"))
+        << "open, with runs left";
+    EXPECT_EQ(dailyList[2], "swlc") << "not open yet";
+    EXPECT_THAT(std::vector(dailyList.begin() + 3, dailyList.end()),
+                testing::UnorderedElementsAre("cmrw", "hdfb", "bsfb", "hzfb", "tjsl"))
+        << "done, or without a state";
+
+    const auto belowTheirLevel = atLevel(69);
+    EXPECT_EQ(belowTheirLevel.front(), "wkrw");
+    EXPECT_THAT(std::vector(belowTheirLevel.begin() + 1, belowTheirLevel.begin() + 5),
                 testing::UnorderedElementsAre("xffb", "hdfb", "bsfb", "hzfb"))
-        << "above the level";
-    EXPECT_THAT(std::vector(dailyList.end() - 2, dailyList.end()),
-                testing::UnorderedElementsAre("cmrw", "tjsl"))
-        << "one done, one above its level 70, which outranks nothing";
+        << "above the level, whatever their state, in the table's order";
+    EXPECT_THAT(std::vector(belowTheirLevel.begin() + 5, belowTheirLevel.end()),
+                ElementsAre("tjsl", "swlc", "cmrw"));
 
     // A limited activity that has been done while it is open is still open; one the table lacks is skipped.
     const std::vector reply{state("zskd", over),    state("hcz", open),     state("mzrq", notYetOpen),
