@@ -17,6 +17,10 @@ void timeBudget(const std::string& name, double limit);
 /// The memory that this process has in RAM, in MB.
 double residentMegabytes();
 
+/// The most memory that this process had in RAM while `work` ran, above what it had before, in MB.
+template <class Work>
+double peakResidentMegabytesOf(Work&& work);
+
 /// How often this thread has called operator new.
 std::int64_t allocations();
 
@@ -26,6 +30,19 @@ double allocationsOf(Work&& work) {
     const auto before = allocations();
     work();
     return static_cast<double>(allocations() - before);
+}
+
+/// Has the kernel count the process's peak in RAM from now on.
+void restartPeakResident();
+/// The process's peak in RAM since the last restart, in MB.
+double peakResidentMegabytes();
+
+template <class Work>
+double peakResidentMegabytesOf(Work&& work) {
+    const double before = residentMegabytes();
+    restartPeakResident();
+    work();
+    return peakResidentMegabytes() - before;
 }
 
 } // namespace jade::bench

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "harness/HeadlessClient.h"
+#include "module/minMap/MapPicture.h"
 #include "scene/BuildMap.h"
 
 namespace jade {
@@ -41,6 +42,18 @@ void pictureTheVillage(benchmark::State& state) {
     }
 }
 BENCHMARK(pictureTheVillage)->Unit(benchmark::kMillisecond);
+
+/// A city's ground is twenty pieces of 2048 x 2048, 320 MB of pixels, and the map window draws all of them.
+void pictureTheTown(benchmark::State& state) {
+    for (auto _ : state) {
+        HeadlessClient client;
+        client.start();
+        build(client, "2");
+        bench::budget("memory taken at the peak of drawing the town for the map window",
+                      bench::peakResidentMegabytesOf([] { MapPicture::instance().texture(); }), 150, "MB");
+    }
+}
+BENCHMARK(pictureTheTown)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Where the forest fills half the screen: the most overdraw that a player meets.
 void drawTheForestsEdge(benchmark::State& state) {

@@ -98,7 +98,7 @@ TexturePtr Camera::drawToTexture(const Node& top, const Rect& area, int width, i
     list.end();
 
     Renderer renderer(width, height);
-    renderer.draw(list);
+    renderer.drawOnce(list);
     return std::make_shared<Texture>(renderer.picture());
 }
 

@@ -310,7 +310,10 @@ public:
         return size;
     }
 
-    void draw(const DrawList& list) {
+    /// With `isOnce`, the list will not be drawn again, and each picture is let go once its last quad has
+    /// been drawn: the map window's picture of a city draws twenty pieces of its ground, some 320 MB when all
+    /// of them are held at once.
+    void draw(const DrawList& list, bool isOnce = false) {
         ++frame_;
         std::erase_if(uploads_, [&](const auto& entry) {
             const Upload& upload = entry.second;
@@ -331,17 +334,23 @@ public:
             SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
             SDL_RenderClear(sdl());
         }
-        for (const DrawList::Batch& batch : list.batches()) {
+        const std::vector<std::vector<const Texture*>> lastDrawn =
+            isOnce ? lastDrawnIn(list) : std::vector<std::vector<const Texture*>>{};
+        for (std::size_t index = 0; index < list.batches().size(); ++index) {
+            const DrawList::Batch& batch = list.batches()[index];
             SDL_Rect clip = toPixels(batch.clip.min, batch.clip.max);
             if (screen_) {
                 const SDL_Rect all{0, 0, screen_->w, screen_->h};
                 SDL_IntersectRect(&clip, &all, &clip);
             }
-            if (SDL_RectEmpty(&clip)) continue;
-            if (screen_)
-                for (const Quad& quad : list.quads(batch)) drawDirectly(quad, batch.grey, clip);
-            else
-                drawGeometry(list.quads(batch), batch.grey, clip);
+            if (!SDL_RectEmpty(&clip)) {
+                if (screen_)
+                    for (const Quad& quad : list.quads(batch)) drawDirectly(quad, batch.grey, clip);
+                else
+                    drawGeometry(list.quads(batch), batch.grey, clip);
+            }
+            if (isOnce)
+                for (const Texture* texture : lastDrawn[index]) forget(*texture);
         }
         SDL_RenderFlush(sdl());
         if (screen_ && SDL_MUSTLOCK(screen_)) SDL_UnlockSurface(screen_);
@@ -435,6 +444,21 @@ private:
             pictures.push_back(decodings[index].first);
         }
         return pictures;
+    }
+
+    /// For each batch of the list, the textures that no later batch draws.
+    static std::vector<std::vector<const Texture*>> lastDrawnIn(const DrawList& list) {
+        std::map<const Texture*, std::size_t> lastBatch;
+        for (std::size_t index = 0; index < list.batches().size(); ++index)
+            for (const Quad& quad : list.quads(list.batches()[index]))
+                if (quad.texture) lastBatch[quad.texture] = index;
+        std::vector<std::vector<const Texture*>> lastDrawn(list.batches().size());
+        for (const auto& [texture, index] : lastBatch) lastDrawn[index].push_back(texture);
+        return lastDrawn;
+    }
+
+    void forget(const Texture& texture) {
+        for (const bool grey : {false, true}) uploads_.erase({&texture, grey});
     }
 
     /// What SDL's software renderer draws into, when this can draw there too: a rectangle lying as it does
@@ -643,6 +667,10 @@ int Renderer::height() const {
 
 void Renderer::draw(const DrawList& list) {
     impl_->draw(list);
+}
+
+void Renderer::drawOnce(const DrawList& list) {
+    impl_->draw(list, true);
 }
 
 void Renderer::present() {

@@ -49,6 +49,9 @@ public:
     int height() const;
 
     void draw(const DrawList& list);
+    /// Draws a list that is drawn only this once, such as a whole map made small: each picture is let go as
+    /// soon as its last quad is drawn, so that only a few of many large ones are in memory at a time.
+    void drawOnce(const DrawList& list);
     void present();
     /// What was last drawn and not yet presented.
     Bitmap picture() const;
