@@ -4,7 +4,10 @@
 
 namespace jade {
 
+class ContentSizeFitter;
 class Graphic;
+class LayoutElement;
+class LayoutGroup;
 class WorldRenderer;
 struct Inherited;
 
@@ -50,6 +53,10 @@ public:
     /// The component as something to draw, if it is one. Spares the frame's walks a dynamic_cast.
     virtual Graphic* asGraphic() { return nullptr; }
     virtual WorldRenderer* asWorldRenderer() { return nullptr; }
+    /// The same for the parts of a layout, which the layout looks for on every node that it visits.
+    virtual LayoutElement* asLayoutElement() { return nullptr; }
+    virtual ContentSizeFitter* asSizeFitter() { return nullptr; }
+    virtual LayoutGroup* asLayoutGroup() { return nullptr; }
 
 protected:
     Component() = default;

@@ -71,6 +71,11 @@ void DrawList::add(std::span<const Quad> quads, const Affine& toWorld, const Inh
     }
 }
 
+bool DrawList::isOutOfSight(const Rect& local, const Affine& toWorld, const Inherited& state) const {
+    const Rect clip = clipOf(state);
+    return state.tint.a <= 0 || clip.empty() || !(toPixels_ * toWorld).bounds(local).overlaps(clip);
+}
+
 void DrawList::endWorld() {
     worldBatches_ = batches_.size();
 }

@@ -54,6 +54,9 @@ public:
     /// Adds those of the quads that can be seen. Upright ones snap to whole pixels, which keeps text crisp
     /// and leaves no seams between neighbours.
     void add(std::span<const Quad> quads, const Affine& toWorld, const Inherited& state, bool grey);
+    /// Whether nothing within `local`, placed by `toWorld`, could be seen: `add` would then keep none of the
+    /// quads inside it. Spares a list of many rows, most of them scrolled out of sight, their quads.
+    bool isOutOfSight(const Rect& local, const Affine& toWorld, const Inherited& state) const;
     /// What has been added so far is the world, which `addWorld` can add again.
     void endWorld();
     /// Adds the world again, as it was added, in front of what has been added since: tinted, clipped and

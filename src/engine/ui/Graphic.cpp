@@ -3,6 +3,18 @@
 #include "engine/core/SpareRoom.h"
 
 namespace jade {
+namespace {
+
+Rect boundsOf(const std::vector<Quad>& mesh) {
+    if (mesh.empty()) return {};
+    Rect bounds{mesh.front().corners[0], mesh.front().corners[0]};
+    for (const Quad& quad : mesh)
+        for (const Vec2 corner : quad.corners)
+            bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    return bounds;
+}
+
+} // namespace
 
 void Graphic::setColor(Color color) {
     if (color != color_) colorChanged(std::exchange(color_, color));
@@ -17,7 +29,9 @@ void Graphic::draw(DrawList& list, Inherited state) {
         mesh_.clear();
         buildMesh(mesh_, meshPixelsPerUnit_);
         releaseSpareRoom(mesh_);
+        meshBounds_ = boundsOf(mesh_);
     }
+    if (mesh_.empty() || list.isOutOfSight(meshBounds_, node().toWorld(), state)) return;
     state.tint = state.tint * tint();
     list.add(mesh_, node().toWorld(), state, grey);
 }

@@ -40,6 +40,7 @@ protected:
 private:
     Color color_;
     std::vector<Quad> mesh_;
+    Rect meshBounds_; ///< Of every corner of the mesh.
     Rect meshRect_;
     float meshPixelsPerUnit_ = 0;
 };

@@ -7,26 +7,30 @@
 namespace jade {
 namespace {
 
-template <class T>
-T* enabledComponent(const Node& node) {
-    T* component = node.getComponent<T>();
-    return component && component->enabled() ? component : nullptr;
+/// The node's first component that `as` gives, when it is enabled.
+template <auto as>
+auto* enabledComponent(const Node& node) {
+    using Part = decltype((std::declval<Component&>().*as)());
+    for (const auto& component : node.components())
+        if (Part part = ((*component).*as)()) return part->enabled() ? part : nullptr;
+    return Part{};
 }
 
 /// The children that a group places.
 auto membersOf(const Node& group) {
     return group.childNodes() | std::views::filter([](const std::unique_ptr<Node>& child) {
                if (!child->GetActive()) return false;
-               const auto* element = enabledComponent<LayoutElement>(*child);
+               const auto* element = enabledComponent<&Component::asLayoutElement>(*child);
                return !element || !element->ignoreLayout;
            });
 }
 
 /// The length that a child insists on; nothing for one that stretches over what it is given.
 std::optional<float> lengthAskedBy(const Node& child, Axis axis) {
-    if (const auto* fitter = enabledComponent<ContentSizeFitter>(child); fitter && fitter->fits[axis])
+    if (const auto* fitter = enabledComponent<&Component::asSizeFitter>(child); fitter && fitter->fits[axis])
         return fitter->fitted(axis);
-    if (const auto* element = enabledComponent<LayoutElement>(child); element && element->preferred[axis])
+    if (const auto* element = enabledComponent<&Component::asLayoutElement>(child);
+        element && element->preferred[axis])
         return element->preferred[axis];
     return child.stretches(axis) ? std::nullopt : std::optional(child.getSize()[axis]);
 }
@@ -34,9 +38,9 @@ std::optional<float> lengthAskedBy(const Node& child, Axis axis) {
 // Widths are settled everywhere before any height, because the height of a text depends on its width.
 void layOutAlong(Node& node, Axis axis) {
     if (!node.needsLayout()) return;
-    if (const auto* fitter = enabledComponent<ContentSizeFitter>(node); fitter && fitter->fits[axis])
+    if (const auto* fitter = enabledComponent<&Component::asSizeFitter>(node); fitter && fitter->fits[axis])
         node.setSize(axis, fitter->fitted(axis));
-    if (auto* group = enabledComponent<LayoutGroup>(node)) group->arrange(axis);
+    if (auto* group = enabledComponent<&Component::asLayoutGroup>(node)) group->arrange(axis);
     for (const auto& child : node.childNodes())
         if (child->GetActive()) layOutAlong(*child, axis);
     if (axis == Vertical) node.layoutDone();
@@ -50,10 +54,12 @@ void layOut(Node& node) {
 }
 
 float preferredSize(const Node& node, Axis axis) {
-    if (const auto* element = enabledComponent<LayoutElement>(node); element && element->preferred[axis])
+    if (const auto* element = enabledComponent<&Component::asLayoutElement>(node);
+        element && element->preferred[axis])
         return *element->preferred[axis];
-    if (const auto* group = enabledComponent<LayoutGroup>(node)) return group->preferredSize(axis);
-    const auto* graphic = enabledComponent<Graphic>(node);
+    if (const auto* group = enabledComponent<&Component::asLayoutGroup>(node))
+        return group->preferredSize(axis);
+    const auto* graphic = enabledComponent<&Component::asGraphic>(node);
     return (graphic ? graphic->preferredSize(axis) : std::nullopt).value_or(node.getSize()[axis]);
 }
 

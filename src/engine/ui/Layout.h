@@ -17,6 +17,7 @@ float preferredSize(const Node& node, Axis axis);
 class LayoutElement final : public Component {
 public:
     void setPreferred(Axis axis, float length);
+    LayoutElement* asLayoutElement() override { return this; }
 
     std::optional<float> preferred[2];
     /// Leaves the node where it is, as a background or a badge.
@@ -28,6 +29,7 @@ class ContentSizeFitter final : public Component {
 public:
     /// The length that it gives its node.
     float fitted(Axis axis) const;
+    ContentSizeFitter* asSizeFitter() override { return this; }
 
     bool fits[2] = {false, false};
     Vec2 minSize{0};
@@ -39,6 +41,7 @@ class LayoutGroup : public Component {
 public:
     virtual float preferredSize(Axis axis) const = 0;
     virtual void arrange(Axis axis) = 0;
+    LayoutGroup* asLayoutGroup() override { return this; }
 
     Insets padding;
     /// Where the children gather when there is room to spare, in fractions from the bottom left.
