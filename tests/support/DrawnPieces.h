@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+#include <set>
 #include <string>
 
 namespace jade {
@@ -32,6 +34,14 @@ inline Rect inked(const Text& text) {
     const Vec2 size = glm::min(Vec2(text.preferredWidth(), text.preferredHeight()), box.size());
     const Vec2 corner = box.min + (box.size() - size) * text.style().align;
     return text.node().toWorld().bounds({corner, corner + size});
+}
+
+/// Where the letters of each of these texts begin across, to the nearest canvas unit: the texts of one column
+/// begin in one place.
+inline std::set<long> startsAcross(const std::vector<Node*>& texts) {
+    std::set<long> starts;
+    for (Node* node : texts) starts.insert(std::lround(inked(node->get<Text>()).min.x));
+    return starts;
 }
 
 /// What of a piece is read or pressed, where it is seen through the masks above it: the letters of its texts

@@ -4,6 +4,7 @@
 #include "module/BossIllustrated/IllustratedEvents.h"
 #include "module/BossIllustrated/IllustratedModel.h"
 #include "module/BossIllustrated/IllustratedPanel.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -135,6 +136,20 @@ TEST_F(Handbook, TheTotalsCutTheirRatesToWholePercent) {
     EXPECT_EQ(at("totalAttr/txtBaokang"), "920");
     EXPECT_EQ(at("totalAttr/txtAtkLabel"), "物    攻：");
     EXPECT_EQ(at("totalAttr/txtAtk"), "3-9");
+}
+
+TEST_F(Handbook, TheTotalsStandInOneColumnWhateverTheWidthOfTheirLabels) {
+    open();
+    AttrBlock totals;
+    totals.maxHp = 1775;
+    totals.pkAvoid = 300;
+    reply(dragons, {1, 2, 2, 2, 2, 2}, {}, totals);
+    frame();
+    std::vector<Node*> values;
+    for (const char* name : {"txtHp", "txtAtk", "txtWufang", "txtMofang", "txtWumian", "txtMomian",
+                             "txtBaokang", "txtBaomian", "txtPkAvoid"})
+        values.push_back(&node(handbook + "/totalAttr/" + name));
+    EXPECT_EQ(startsAcross(values).size(), 1u) << "two-letter, four-letter and 'PK' labels alike";
 }
 
 TEST_F(Handbook, ANewSetBonusLightsEveryCellOnlyWhenTheDataCameFirst) {

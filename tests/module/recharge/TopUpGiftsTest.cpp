@@ -4,6 +4,7 @@
 #include "module/mainUI/MainUIEvents.h"
 #include "module/recharge/ChargeModel.h"
 #include "module/recharge/TopUpPaths.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -60,6 +61,15 @@ TEST_F(TopUpGifts, BeforeAnyTopUpTheGiftLeadsOnlyToTheTopUpWindow) {
         EXPECT_NE(node(paths::vip + "/Award" + slot).get<Image>().sprite(), nullptr);
         EXPECT_NE(image(paths::vip + "/Award" + slot), "UI/FirstCharge/ItemGrid");
     }
+}
+
+TEST_F(TopUpGifts, TheFirstTopUpsHeadingStandsClearOfTheBannersBorder) {
+    click(paths::firstTopUpButton);
+    receive(threeItems);
+    receive(server::vipVipInfo{.chargeCnt = 0});
+    frame();
+    const float border = node(firstTopUp + "/banner").worldRect().min.y;
+    EXPECT_GE(border - inked(node(firstTopUp + "/heading").get<Text>()).max.y, 12);
 }
 
 TEST_F(TopUpGifts, TheClaimClosesTheWindowOnlyForTheFirstGift) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "module/rolePanel/RolePanel.h"
 #include "module/titleSystem/TitleSystemPanel.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -68,6 +69,19 @@ TEST_F(TitleCollection, OwnedTitlesComeFirstAndCountEvenOutOfTheList) {
     EXPECT_EQ(at("totalAttr/txtWugong"), "1000-500");
     EXPECT_EQ(at("totalAttr/txtPkHarm"), "6%");
     EXPECT_EQ(at("totalAttr/txtShanbi"), "2");
+}
+
+TEST_F(TitleCollection, TheTotalsStandInTwoColumnsWhateverTheWidthOfTheirLabels) {
+    open();
+    reply({"chenghao_2", "chenghao_3"});
+    frame();
+    const auto column = [&](std::initializer_list<const char*> names) {
+        std::vector<Node*> values;
+        for (const char* name : names) values.push_back(&node(collection + "/totalAttr/" + name));
+        return startsAcross(values);
+    };
+    EXPECT_EQ(column({"txtHp", "txtWugong", "txtMogong", "txtDaogong"}).size(), 1u);
+    EXPECT_EQ(column({"txtShanbi", "txtWumian", "txtMomian", "txtPkHarm", "txtPkAvoid"}).size(), 1u);
 }
 
 TEST_F(TitleCollection, TheDetailSpacesItsNamesAndScrollsOnlyWhenLong) {

@@ -2,6 +2,7 @@
 #include "art/FolderSink.h"
 #include "art/Packer.h"
 #include "art/Recipe.h"
+#include "engine/io/FileSource.h"
 #include "engine/io/Files.h"
 
 #include <fstream>
@@ -190,6 +191,50 @@ TEST_F(ArtRecipe, TwoRecipesThatMakeOneFileAreNamedTogether) {
     EXPECT_THAT(clashesBetween(stamps), ElementsAre("both first.xml and second.xml make b.png",
                                                     "both first.xml and second.xml make b.sprite"));
     EXPECT_THAT(clashesBetween(std::span(stamps).last(2)), IsEmpty());
+}
+
+TEST_F(ArtRecipe, ABannersWordsEndAGapShortOfItsMotif) {
+    // The banner of the shipped library, at the sizes that pages show it, with the motifs that they give it.
+    // Each is drawn whole, with its words blanked (the same number of letters, so the ground stays the same)
+    // and with neither words nor motif: what the first two differ in is the words' ink, what the last two
+    // differ in the motif's.
+    std::filesystem::create_directory_symlink(packageFolder() / "data/art/lib", folder.path() / "lib");
+    make(R"(<import name="icons"/>
+            <for var="wide high text note blank" in="300 110 累计充值 '' '';
+                                                     300 100 等级竞技 '' '';
+                                                     932 150 首充大礼 充值任意金额即送本职业神兵 '　　　　　　　　　　　　　'">
+              <let case="row"/>
+              <for var="motif" in="'gift' 'key' 'scales' 'medal' 'shop' 'talisman' 'pouch' 'feather' 'coin' 'ingot' 'trophy' 'map' 'orb'
+                                  'bolt'">
+                <picture path="{case}/{motif}/whole" size="wide high" density="1">
+                  <bannerArt text="{text}" note="{note}" motif="{motif}"/></picture>
+                <picture path="{case}/{motif}/blank" size="wide high" density="1">
+                  <bannerArt text="　　　　" note="{blank}" motif="{motif}"/></picture>
+                <picture path="{case}/{motif}/bare" size="wide high" density="1">
+                  <bannerArt text="　　　　" note="{blank}"/></picture>
+              </for>
+            </for>)");
+    const auto apart = [](const Image& a, const Image& b, int x, int y) {
+        const Pixel p = a.at(x, y), q = b.at(x, y);
+        return std::max(
+                   {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) > 40;
+    };
+    const int gap = 4;
+    for (const auto& [file, whole] : images) {
+        if (!file.ends_with("/whole.png")) continue;
+        const std::string stem = file.substr(0, file.size() - 10);
+        const Image& blank = images.at(stem + "/blank.png");
+        const Image& bare = images.at(stem + "/bare.png");
+        int meetings = 0;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x) {
+                if (!apart(whole, blank, x, y)) continue;
+                for (int v = std::max(0, y - gap); v <= std::min(whole.height - 1, y + gap); ++v)
+                    for (int u = std::max(0, x - gap); u <= std::min(whole.width - 1, x + gap); ++u)
+                        meetings += apart(blank, bare, u, v);
+            }
+        EXPECT_EQ(meetings, 0) << stem << ": the words run onto the motif";
+    }
 }
 
 } // namespace
