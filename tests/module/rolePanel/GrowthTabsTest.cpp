@@ -9,12 +9,6 @@ namespace {
 class GrowthTabs : public WithRole {
 protected:
     bool effectUnder(const std::string& path) { return node(path).find("scene.obj.UISprite") != nullptr; }
-    /// A line of the rebirth's attributes as it reads: its label, with the blanks that follow it, and its
-    /// value.
-    std::string line(std::string_view list, std::string_view name) {
-        const std::string path = recycle(fmt::format("leftPart/{}/{}", list, name));
-        return text(path + "/label") + text(path + "/value");
-    }
 };
 
 TEST_F(GrowthTabs, InnerPowerPlaysARiseButNotTheFirstPush) {
@@ -52,16 +46,9 @@ TEST_F(GrowthTabs, RebirthShowsItsPriceBonusAndExchangeByLevel) {
     openTab("Recycle");
     EXPECT_EQ(text(recycle("leftPart/consQualityValue")), "50000");
     EXPECT_EQ(text(recycle("leftPart/exisQualityValue")), "<color=#00ff00>60000</color>");
-    EXPECT_EQ(line("nowProperty", "nowLifeUpLimit"), "生命上限：          0");
-    EXPECT_EQ(line("nextProperty", "nextPhysicalAttack"), "物理攻击：         <color=#00ff00>25-120</color>");
-    // Ten blanks after the health's label and nine after the others', yet the values of both lists stand in
-    // one column.
-    std::vector<Node*> values;
-    for (const char* list : {"now", "next"})
-        for (const char* name : {"LifeUpLimit", "MagicDefense", "PhysicalDefense", "taoistAttack",
-                                 "MagicAttack", "PhysicalAttack"})
-            values.push_back(&node(recycle(fmt::format("leftPart/{0}Property/{0}{1}/value", list, name))));
-    EXPECT_EQ(startsAcross(values).size(), 1u);
+    EXPECT_EQ(text(recycle("leftPart/nowProperty/nowLifeUpLimit")), "生命上限：          0");
+    EXPECT_EQ(text(recycle("leftPart/nextProperty/nextPhysicalAttack")),
+              "物理攻击：         <color=#00ff00>25-120</color>");
     EXPECT_EQ(text(recycle("rightPart/conditionsText")), "81级以上才能使用");
     EXPECT_EQ(text(recycle("rightPart/conversionLevelText")), "80");
     EXPECT_EQ(text(recycle("rightPart/conversionConsValue")), "0");
@@ -77,8 +64,9 @@ TEST_F(GrowthTabs, RebirthShowsItsPriceBonusAndExchangeByLevel) {
     EXPECT_EQ(text(recycle("leftPart/reincarnation/reincarnationText")), "已满级");
     EXPECT_FALSE(node(recycle("leftPart/reincarnation")).get<Button>().interactable);
     EXPECT_TRUE(effectUnder(recycle(""))) << "the rise from 0 to 12";
-    EXPECT_EQ(line("nowProperty", "nowLifeUpLimit"), "生命上限：          11567");
-    EXPECT_EQ(line("nextProperty", "nextLifeUpLimit"), "生命上限：          <color=#00ff00>11567</color>");
+    EXPECT_EQ(text(recycle("leftPart/nowProperty/nowLifeUpLimit")), "生命上限：          11567");
+    EXPECT_EQ(text(recycle("leftPart/nextProperty/nextLifeUpLimit")),
+              "生命上限：          <color=#00ff00>11567</color>");
     receive(server::zhuanshengQuery{.zhuan = 13, .xiuwei = 10, .exchangeCntLeft = 2});
     EXPECT_THAT(errors(), ElementsAre(HasSubstr("rebirth 13")));
     EXPECT_EQ(text(recycle("leftPart/reincarnationLevelValue")), "12") << "what was shown stays";

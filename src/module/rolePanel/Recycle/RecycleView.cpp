@@ -86,17 +86,12 @@ void RecycleView::updateRecycle() {
          &AttrBlock::wugongMax},
     };
     const auto [now, next] = RecycleProxy::getRecycleAttr();
-    // A line reads as its label, the run of blanks and the value; the value stands in a node of its own, in
-    // the column that the template gives, so that the values line up whatever the run.
     for (const Line& line : lines) {
-        const std::string label =
-            fmt::format("{}{}", line.label, std::string(static_cast<std::size_t>(line.spaces), ' '));
-        const std::string nowLine = fmt::format("leftPart/nowProperty/{}/", line.now);
-        const std::string nextLine = fmt::format("leftPart/nextProperty/{}/", line.next);
-        find<Text>(nowLine + "label").setText(label);
-        find<Text>(nowLine + "value").setText(valueOf(now, line));
-        find<Text>(nextLine + "label").setText(label);
-        find<Text>(nextLine + "value").setText(fmt::format("<color=#00ff00>{}</color>", valueOf(next, line)));
+        const std::string gap(static_cast<std::size_t>(line.spaces), ' ');
+        find<Text>(fmt::format("leftPart/nowProperty/{}", line.now))
+            .setText(fmt::format("{}{}{}", line.label, gap, valueOf(now, line)));
+        find<Text>(fmt::format("leftPart/nextProperty/{}", line.next))
+            .setText(fmt::format("{}{}<color=#00ff00>{}</color>", line.label, gap, valueOf(next, line)));
     }
 }
 
