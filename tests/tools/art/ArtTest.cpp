@@ -70,6 +70,18 @@ TEST(ArtImage, BleedsColourIntoClearNeighbours) {
                 testing::ElementsAre(Pixel{0, 0, 255, 128}, Pixel{0, 0, 255, 0}, Pixel{}));
 }
 
+} // namespace
+} // namespace jade::art
+
+/// The fonts that words are drawn in are looked up through the system's font configuration, which keeps
+/// what it found to the end of the process; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace jade::art {
+namespace {
+
 class ArtRecipe : public testing::Test, public Sink {
 protected:
     void writeImage(const std::string& file, const Image& image) override { images.emplace(file, image); }
