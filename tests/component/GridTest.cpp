@@ -2,6 +2,7 @@
 
 #include "component/PooledSlot.h"
 #include "component/UISprite.h"
+#include "engine/ui/Canvas.h"
 #include "harness/Flaws.h"
 #include "support/ClientTest.h"
 
@@ -49,6 +50,25 @@ TEST_F(ItemSlot, ShowsWhatEachKindOfRecordHas) {
     EXPECT_THAT(texts("**/slot"), IsEmpty());
     EXPECT_FALSE(shown("**/slot/qualityImg"));
     EXPECT_FALSE(shown("**/slot/lock"));
+}
+
+TEST_F(ItemSlot, ItsNumbersAndMarksStandApartAndOffTheCornerWhereAnIconHasItsOwnMark) {
+    slot->onInit(
+        EquipSlot{.id = "30", .bind = 1, .equipData = {.strengLv = 9, .ghostLv = 2, .baptizeLv = 1}});
+    slot->setUp();
+    Canvas::layOutAll();
+    const Rect icon = node("**/slot/icon").worldRect();
+    // The icons' art draws a god piece's tier, or another item's mark, in the top third of its left third.
+    const Rect markedCorner{{icon.min.x, icon.at({0, 2 / 3.f}).y}, icon.at({1 / 3.f, 1})};
+    std::vector<const Node*> marks;
+    for (const char* name : {"txtStreng", "ghostNum", "txtbapLv", "lock", "up"}) {
+        const std::string path = std::string("**/slot/") + name;
+        ASSERT_TRUE(shown(path));
+        const Node& mark = node(path);
+        EXPECT_FALSE(mark.worldRect().overlaps(markedCorner)) << name;
+        for (const Node* other : marks) EXPECT_FALSE(mark.worldRect().overlaps(other->worldRect())) << name;
+        marks.push_back(&mark);
+    }
 }
 
 TEST_F(ItemSlot, RedrawsOnlyForAnotherRecordAndNotWhileHidden) {

@@ -20,22 +20,6 @@ bool isSamePiece(const ItemPtr& a, const ItemPtr& b) {
     return a && b && a->id == b->id && EquipLocation::of(*a) == EquipLocation::of(*b) && a->grid == b->grid;
 }
 
-/// Only what the source holds moves: an attribute that it could hold but holds at 0 (a pair at 0-0) is left
-/// out of both groups, so that the preview promises nothing that the transfer does not carry.
-BaptizeLines carried(const BaptizeLines& source, BaptizeLines lines) {
-    const auto valueOf = [&source](const std::string& name) {
-        const auto line = source.find(name);
-        return line == source.end() ? 0 : line->second.selfValue;
-    };
-    for (const auto& [name, line] : source) {
-        if (!line.isDisplay || valueOf(name) != 0 || (!line.depend.empty() && valueOf(line.depend) != 0))
-            continue;
-        lines.erase(name);
-        if (!line.depend.empty()) lines.erase(line.depend);
-    }
-    return lines;
-}
-
 } // namespace
 
 void EquipShift::onInit() {
@@ -109,7 +93,7 @@ void EquipShift::showSource(const ItemPtr& record) {
     baseGrid_->viewGridEquip(record->id, record);
     EquipBaptizeProxy::setShiftBaseEquipData(record);
     if (const auto lines = EquipBaptizeProxy::getEquipBaseBaptize(*record))
-        attr_->viewBaseAttr(carried(*lines, *lines));
+        attr_->viewBaseAttr(*lines);
     else
         attr_->hideBaseAttr();
 }
@@ -130,9 +114,7 @@ void EquipShift::dropTarget() {
 void EquipShift::showPreview() {
     const auto [source, target] = EquipBaptizeProxy::getShiftEquipData();
     if (!source || !target) return;
-    attr_->viewResultAttr(
-        carried(EquipBaptizeProxy::getEquipBaseData(), EquipBaptizeProxy::getEquipShiftResultData(*target)),
-        false);
+    attr_->viewResultAttr(EquipBaptizeProxy::getEquipShiftResultData(*target), false);
 }
 
 void EquipShift::onShiftClick() {

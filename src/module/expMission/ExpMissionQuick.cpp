@@ -23,8 +23,6 @@ void ExpMissionQuick::onShow() {
         row.find<Node>("plus").SetActive(hasSecond);
         Grid& second = row.find<Grid>("icon_3");
         hasSecond ? second.onInit({.id = sweep->itemId2, .cnt = sweep->cnt2}) : second.onInit(nullptr);
-        // A slot left empty is not drawn either, so that the row ends with its last item.
-        second.node().parent()->SetActive(hasSecond);
         row.find<Button>("Enter").setClick([pos = key] { Msg::swlcSweep(pos); });
     }
 }

@@ -46,9 +46,9 @@ TEST_F(Shifting, APreviewHoldsEachValueUnderTheTargetsOwnCaps) {
     EXPECT_EQ(text(shiftAttr + "/txtChangeAttrName"), "效果预览");
     EXPECT_THAT(preview(), ElementsAre("45-90", "20-0")) << "each half against its own cap";
 
-    click(refinePickerCell(6)); // What the source holds at 0 is not carried, so neither group shows it.
-    EXPECT_THAT(source(), ElementsAre("40-50"));
-    EXPECT_THAT(preview(), ElementsAre("40-50"));
+    click(refinePickerCell(6)); // What the source holds at 0 shows as 0, as the refine tab shows it.
+    EXPECT_THAT(source(), ElementsAre("40-50", "0-0", "0"));
+    EXPECT_THAT(preview(), ElementsAre("40-50", "0-0", "0"));
     click(refinePickerCell(2)); // A target of a lower tier drops the source.
     EXPECT_FALSE(holds("baseEquipNode"));
     click(refinePickerCell(6)); // And a source of a higher tier drops the target.

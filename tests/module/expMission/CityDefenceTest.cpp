@@ -1,3 +1,4 @@
+#include "component/Grid.h"
 #include "component/Widgets.h"
 #include "engine/input/Input.h"
 #include "harness/Flaws.h"
@@ -55,7 +56,8 @@ TEST_F(CityDefence, TheEntryOffersTheDungeonAndItsThreeSweeps) {
     EXPECT_EQ(text(sweeps + "/list/3/name"), "完美击杀");
     EXPECT_EQ(text(sweeps + "/list/2/icon_1"), "10000万") << "the experience, as a slot counts it";
     EXPECT_FALSE(shown(sweeps + "/list/1/plus")) << "the plain sweep brings one item";
-    EXPECT_FALSE(shown(sweeps + "/list/1/icon_3")) << "and no empty slot after it";
+    EXPECT_TRUE(shown(sweeps + "/list/1/icon_3")) << "its third slot stays, empty";
+    EXPECT_FALSE(node(sweeps + "/list/1/icon_3").get<Grid>().data());
     EXPECT_TRUE(shown(sweeps + "/list/2/plus"));
     EXPECT_TRUE(shown(sweeps + "/list/2/icon_3"));
 

@@ -208,11 +208,14 @@ void givePieces(Role& role) {
     const auto piece = [&](int area, int grade) {
         return fmt::format("equip_{}_{}_{}", role.job, area, grade);
     };
+    // The worn ring is washed on every line that its caps open, the class's own attack among them.
+    AttrBlock ring{.mofangMin = 30, .mofangMax = 70, .baokang = 200};
+    const std::string_view attack = role.job == 2 ? "mogong" : role.job == 3 ? "daogong" : "wugong";
+    ring.*property(fmt::format("{}Min", attack)).member = 95;
+    ring.*property(fmt::format("{}Max", attack)).member = 230;
     Equipment::set(role, {.id = piece(2, 1104), .bodyId = AREA_HELMET, .posId = 1});
-    Equipment::set(role, {.id = piece(4, 1106),
-                          .bodyId = AREA_RING,
-                          .posId = 1,
-                          .equipData = {.baptize = {.mofangMin = 30, .mofangMax = 70, .baokang = 200}}});
+    Equipment::set(role,
+                   {.id = piece(4, 1106), .bodyId = AREA_RING, .posId = 1, .equipData = {.baptize = ring}});
     Bag::put(role, {.id = piece(4, 1106), .cnt = 1});
     Bag::put(role,
              {.id = piece(9, 1108), .cnt = 1, .equipData = {.baptize = {.wufangMin = 20, .wufangMax = 60}}});
