@@ -397,6 +397,31 @@ TEST_F(PracticeWorld, AGuildsMadeUpMembersBearNamesThatPlayersWouldGiveThemselve
     }
 }
 
+TEST_F(PracticeWorld, TheBonusOfTheGuildsLevelCountsInTheAttributesOfItsMembers) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto attributes = [&] {
+        visitor.ask(request::roleAttr{});
+        return visitor.last<server::roleAttr>().attr;
+    };
+    for (const char* line : {"lv 60", "gold 10000", "money 10000000"}) visitor.say(line);
+    const AttrBlock plain = attributes();
+    const auto expectBonus = [&](std::int64_t low, std::int64_t high, const char* when) {
+        const AttrBlock now = attributes();
+        EXPECT_EQ(now.wugongMin - plain.wugongMin, low) << when;
+        EXPECT_EQ(now.wugongMax - plain.wugongMax, high) << when;
+        EXPECT_EQ(now.daogongMax - plain.daogongMax, high) << when;
+    };
+    visitor.say("guildinvite");
+    visitor.ask(request::guildInviteAgree{.guildName = "龙城义盟"});
+    expectBonus(22, 53, "in a guild of the third level");
+    visitor.ask(request::guildQuit{});
+    expectBonus(0, 0, "after leaving it");
+    visitor.ask(request::guildCreate{.guildName = "侠客山庄"});
+    expectBonus(7, 17, "in a new guild");
+    visitor.ask(request::guildDonate{.money = 10'000'000});
+    expectBonus(15, 35, "once the funds have raised it a level");
+}
+
 TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
     Visitor& visitor = join(JOB_WARRIOR);
     EXPECT_EQ(visitor.last<server::neigongQuery>(), (server::neigongQuery{.neigongLv = 1, .neigongExp = 0}));
