@@ -19,6 +19,7 @@
 #include "module/monthCard/MonthCardTables.h"
 #include "module/rolePanel/RoleTables.h"
 #include "module/shop/ShopTables.h"
+#include "module/systemOpen/SystemOpenTables.h"
 #include "module/title/TitleTables.h"
 #include "module/tyrantCame/TyrantTables.h"
 #include "module/vip/VipTables.h"
@@ -325,6 +326,10 @@ TEST_F(TablesAgree, AVipLevelsBuffPromisesTheAttackOfItsRow) {
                 fmt::format("Vip[{}] adds {}; its buff says \"{}\"", level, vip->wugongMax, buff->describ));
     }
     EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(TablesAgree, TheCastlesButtonOpensOnTheDayOfTheFirstSiege) {
+    EXPECT_EQ(excel::systemOpen.at("emperorWar")->openServerDay, excel::ActivityMgr.at("hcz")->server_day);
 }
 
 TEST_F(TablesAgree, AHandbookBossBearsItsMonstersName) {

@@ -692,14 +692,41 @@ TEST_F(PracticeWorld, ATimedEventClosesWithItsSessionOrLastsAsLongAsOne) {
 TEST_F(PracticeWorld, TheServersEventsEndAtTheLocalMidnightThatEndsTheirLastDay) {
     constexpr std::int64_t day = 24 * 3600;
     Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 60");
     visitor.ask(request::serveractLevelRankInfo{});
     visitor.ask(request::godWealthActInfo{});
+    visitor.ask(request::exprefineRefineInfo{});
     const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
     for (const std::int64_t left : {visitor.last<server::serveractLevelRankInfo>().remainSec,
-                                    visitor.last<server::godWealthActInfo>().remainSec}) {
+                                    visitor.last<server::godWealthActInfo>().remainSec,
+                                    visitor.last<server::exprefineRefineInfo>().remainSec}) {
         EXPECT_GT(left, 0);
         EXPECT_EQ((local + left) % day, 0) << left << " s left";
     }
+}
+
+TEST_F(PracticeWorld, TheCastlesFirstSiegeAndItsRowOfTheCalendarComeOnTheFourthServerDay) {
+    constexpr std::int64_t day = 24 * 3600;
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto siegeAndCalendar = [&] {
+        visitor.ask(request::sbkQueryLord{});
+        visitor.ask(request::activityMgrActInfo{});
+        const auto list = visitor.last<server::activityMgrActInfo>().actList;
+        const auto row = std::ranges::find(list, "hcz", &server::ActivityActInfo::actId);
+        EXPECT_NE(row, list.end());
+        return std::pair{visitor.last<server::sbkQueryLord>().timeBegin,
+                         row == list.end() ? server::ActivityActInfo{} : *row};
+    };
+    const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+    const std::int64_t today = local - local % day - clock.zoneOffset;
+    const auto [first, row] = siegeAndCalendar();
+    EXPECT_EQ(first, today + 3 * day + 20 * 3600);
+    EXPECT_EQ(row.startSec, first);
+    EXPECT_EQ(row.stat, 0) << "not yet open";
+    visitor.say("day 4");
+    const auto [siege, opened] = siegeAndCalendar();
+    EXPECT_EQ(siege, today + 20 * 3600);
+    EXPECT_EQ(opened.startSec, siege);
 }
 
 TEST_F(PracticeWorld, FightersOfOneFoeStrikeFromPlacesOfTheirOwnBesideIt) {
