@@ -422,6 +422,26 @@ TEST_F(PracticeWorld, TheBonusOfTheGuildsLevelCountsInTheAttributesOfItsMembers)
     expectBonus(15, 35, "once the funds have raised it a level");
 }
 
+TEST_F(PracticeWorld, AWarGodsChargesComeBackFiveTimesADayAndTheCountdownStopsOnlyThen) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto summons = [&] {
+        visitor.ask(request::zhanshenQuery{});
+        return visitor.last<server::zhanshenQuery>();
+    };
+    // The window reads a reply without a countdown as a day that has had its five recoveries.
+    EXPECT_GT(summons().secLeft, 0) << "none has come back yet today";
+    const std::int64_t first = summons().cntLeft;
+    EXPECT_TRUE(runUntil([&] { return summons().secLeft == 0; }, 3600));
+    EXPECT_EQ(summons().cntLeft, first + 5);
+    visitor.ask(request::zhanshenCall{.id = 1});
+    EXPECT_EQ(summons().cntLeft, first + 4);
+    EXPECT_EQ(summons().secLeft, 0) << "no sixth recovery on the same day";
+    run(600);
+    EXPECT_EQ(summons().cntLeft, first + 4);
+    visitor.say("day 2");
+    EXPECT_GT(summons().secLeft, 0);
+}
+
 TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
     Visitor& visitor = join(JOB_WARRIOR);
     EXPECT_EQ(visitor.last<server::neigongQuery>(), (server::neigongQuery{.neigongLv = 1, .neigongExp = 0}));
