@@ -9,6 +9,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Utf8.h"
 #include "module/BossIllustrated/IllustratedTables.h"
+#include "module/Mars/MarsTables.h"
 #include "module/RechargeFeedback/MarketActTables.h"
 #include "module/SpecialRing/SpecialRingTables.h"
 #include "module/activity/ServerActivityTables.h"
@@ -19,6 +20,7 @@
 #include "module/monthCard/MonthCardTables.h"
 #include "module/rolePanel/RoleTables.h"
 #include "module/shop/ShopTables.h"
+#include "module/systemOpen/SystemOpenTables.h"
 #include "module/title/TitleTables.h"
 #include "module/tyrantCame/TyrantTables.h"
 #include "module/vip/VipTables.h"
@@ -325,6 +327,24 @@ TEST_F(TablesAgree, AVipLevelsBuffPromisesTheAttackOfItsRow) {
                 fmt::format("Vip[{}] adds {}; its buff says \"{}\"", level, vip->wugongMax, buff->describ));
     }
     EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(TablesAgree, AVipLevelPromisesTheWarGodThatItUnlocksByTheNameThatHeFightsUnder) {
+    int promised = 0;
+    for (const auto& [number, god] : excel::Zhanshen) {
+        if (god->vipLv == 0) continue;
+        ++promised;
+        const std::string name = excel::Monster.at(god->monsterId)->name;
+        if (excel::Vip.at(god->vipLv)->welfare_Des.find("专属战神<color=#00ff20>" + name + "</color>") ==
+            std::string::npos)
+            problems.push_back(fmt::format("Vip[{}] does not promise {}, whom it unlocks", god->vipLv, name));
+    }
+    EXPECT_EQ(promised, 3);
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(TablesAgree, TheCastlesButtonOpensOnTheDayOfTheFirstSiege) {
+    EXPECT_EQ(excel::systemOpen.at("emperorWar")->openServerDay, excel::ActivityMgr.at("hcz")->server_day);
 }
 
 TEST_F(TablesAgree, AHandbookBossBearsItsMonstersName) {

@@ -397,6 +397,51 @@ TEST_F(PracticeWorld, AGuildsMadeUpMembersBearNamesThatPlayersWouldGiveThemselve
     }
 }
 
+TEST_F(PracticeWorld, TheBonusOfTheGuildsLevelCountsInTheAttributesOfItsMembers) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto attributes = [&] {
+        visitor.ask(request::roleAttr{});
+        return visitor.last<server::roleAttr>().attr;
+    };
+    for (const char* line : {"lv 60", "gold 10000", "money 10000000"}) visitor.say(line);
+    const AttrBlock plain = attributes();
+    const auto expectBonus = [&](std::int64_t low, std::int64_t high, const char* when) {
+        const AttrBlock now = attributes();
+        EXPECT_EQ(now.wugongMin - plain.wugongMin, low) << when;
+        EXPECT_EQ(now.wugongMax - plain.wugongMax, high) << when;
+        EXPECT_EQ(now.daogongMax - plain.daogongMax, high) << when;
+    };
+    visitor.say("guildinvite");
+    visitor.ask(request::guildInviteAgree{.guildName = "龙城义盟"});
+    expectBonus(22, 53, "in a guild of the third level");
+    visitor.ask(request::guildQuit{});
+    expectBonus(0, 0, "after leaving it");
+    visitor.ask(request::guildCreate{.guildName = "侠客山庄"});
+    expectBonus(7, 17, "in a new guild");
+    visitor.ask(request::guildDonate{.money = 10'000'000});
+    expectBonus(15, 35, "once the funds have raised it a level");
+}
+
+TEST_F(PracticeWorld, AWarGodsChargesComeBackFiveTimesADayAndTheCountdownStopsOnlyThen) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto summons = [&] {
+        visitor.ask(request::zhanshenQuery{});
+        return visitor.last<server::zhanshenQuery>();
+    };
+    // The window reads a reply without a countdown as a day that has had its five recoveries.
+    EXPECT_GT(summons().secLeft, 0) << "none has come back yet today";
+    const std::int64_t first = summons().cntLeft;
+    EXPECT_TRUE(runUntil([&] { return summons().secLeft == 0; }, 3600));
+    EXPECT_EQ(summons().cntLeft, first + 5);
+    visitor.ask(request::zhanshenCall{.id = 1});
+    EXPECT_EQ(summons().cntLeft, first + 4);
+    EXPECT_EQ(summons().secLeft, 0) << "no sixth recovery on the same day";
+    run(600);
+    EXPECT_EQ(summons().cntLeft, first + 4);
+    visitor.say("day 2");
+    EXPECT_GT(summons().secLeft, 0);
+}
+
 TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
     Visitor& visitor = join(JOB_WARRIOR);
     EXPECT_EQ(visitor.last<server::neigongQuery>(), (server::neigongQuery{.neigongLv = 1, .neigongExp = 0}));
@@ -667,14 +712,41 @@ TEST_F(PracticeWorld, ATimedEventClosesWithItsSessionOrLastsAsLongAsOne) {
 TEST_F(PracticeWorld, TheServersEventsEndAtTheLocalMidnightThatEndsTheirLastDay) {
     constexpr std::int64_t day = 24 * 3600;
     Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 60");
     visitor.ask(request::serveractLevelRankInfo{});
     visitor.ask(request::godWealthActInfo{});
+    visitor.ask(request::exprefineRefineInfo{});
     const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
     for (const std::int64_t left : {visitor.last<server::serveractLevelRankInfo>().remainSec,
-                                    visitor.last<server::godWealthActInfo>().remainSec}) {
+                                    visitor.last<server::godWealthActInfo>().remainSec,
+                                    visitor.last<server::exprefineRefineInfo>().remainSec}) {
         EXPECT_GT(left, 0);
         EXPECT_EQ((local + left) % day, 0) << left << " s left";
     }
+}
+
+TEST_F(PracticeWorld, TheCastlesFirstSiegeAndItsRowOfTheCalendarComeOnTheFourthServerDay) {
+    constexpr std::int64_t day = 24 * 3600;
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto siegeAndCalendar = [&] {
+        visitor.ask(request::sbkQueryLord{});
+        visitor.ask(request::activityMgrActInfo{});
+        const auto list = visitor.last<server::activityMgrActInfo>().actList;
+        const auto row = std::ranges::find(list, "hcz", &server::ActivityActInfo::actId);
+        EXPECT_NE(row, list.end());
+        return std::pair{visitor.last<server::sbkQueryLord>().timeBegin,
+                         row == list.end() ? server::ActivityActInfo{} : *row};
+    };
+    const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+    const std::int64_t today = local - local % day - clock.zoneOffset;
+    const auto [first, row] = siegeAndCalendar();
+    EXPECT_EQ(first, today + 3 * day + 20 * 3600);
+    EXPECT_EQ(row.startSec, first);
+    EXPECT_EQ(row.stat, 0) << "not yet open";
+    visitor.say("day 4");
+    const auto [siege, opened] = siegeAndCalendar();
+    EXPECT_EQ(siege, today + 20 * 3600);
+    EXPECT_EQ(opened.startSec, siege);
 }
 
 TEST_F(PracticeWorld, FightersOfOneFoeStrikeFromPlacesOfTheirOwnBesideIt) {

@@ -57,8 +57,8 @@ TEST_F(Tour, DailyDungeons) {
 }
 
 TEST_F(Tour, Siege) {
-    // The castle's button waits for the third day of the server.
-    for (const char* line : {"lv 70", "day 3", "item item_gcl 1"}) console(line);
+    // The castle's button waits for the fourth day of the server, that of the first siege.
+    for (const char* line : {"lv 70", "day 4", "item item_gcl 1"}) console(line);
     click(bar + "emperorWar");
     settle();
     visit("siege", "uiLayer/ShobakPanel(Clone)");

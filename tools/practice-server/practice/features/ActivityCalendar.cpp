@@ -31,6 +31,11 @@ std::int64_t todayAt(ClockTime time) {
     return dayAt(Calendar::now(), time);
 }
 
+/// The days until the first on which the activity runs; 0 once it has begun to.
+int daysBeforeFirst(const ActivityMgrRow& row) {
+    return std::max(0, row.server_day - Calendar::serverDay());
+}
+
 server::ActivityActInfo stateOf(Role& role, const std::string& key, const ActivityMgrRow& row) {
     const std::int64_t now = Calendar::now();
     server::ActivityActInfo entry{.actId = key};
@@ -42,8 +47,9 @@ server::ActivityActInfo stateOf(Role& role, const std::string& key, const Activi
         entry.endSec = entry.startSec + 24 * 3600;
         return entry;
     }
-    entry.startSec = todayAt(*row.open_time);
-    entry.endSec = todayAt(*row.close_time);
+    const std::int64_t firstDay = std::int64_t{daysBeforeFirst(row)} * 24 * 3600;
+    entry.startSec = dayAt(now + firstDay, *row.open_time);
+    entry.endSec = dayAt(now + firstDay, *row.close_time);
     entry.stat = now < entry.startSec ? notYetOpen : now < entry.endSec ? open : over;
     return entry;
 }
@@ -112,7 +118,9 @@ void ActivityCalendar::onTick() {
     const int minute = now.hour * 60 + now.min;
     if (std::exchange(lastMinute_, minute) == minute) return;
     for (const auto& [key, row] : excel::ActivityMgr) {
-        if (row->atype != ActivityTab::Limited || !row->open_time || !row->close_time) continue;
+        if (row->atype != ActivityTab::Limited || !row->open_time || !row->close_time ||
+            daysBeforeFirst(*row) > 0)
+            continue;
         const int opens = row->open_time->hour * 60 + row->open_time->min;
         const int closes = row->close_time->hour * 60 + row->close_time->min;
         if (minute == opens - foreshowMinutes) {

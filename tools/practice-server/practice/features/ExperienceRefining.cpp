@@ -26,9 +26,8 @@ void sendInfo(Role& role) {
     require(role.level >= Define::expRefineOpenLv(), "角色等级60级开启");
     const int lastDay = Define::expRefineOpenDay();
     require(Calendar::serverDay() <= lastDay, "经验炼制活动已结束");
-    // The event ends with the last day of the offer.
-    const std::int64_t left =
-        (lastDay - Calendar::serverDay() + 1) * secondsADay - Calendar::now() % secondsADay;
+    // The event ends with the last day of the offer, at the local midnight that ends it.
+    const std::int64_t left = (lastDay - Calendar::serverDay()) * secondsADay + Calendar::secondsLeftToday();
     role.send(server::exprefineRefineInfo{.remainSec = std::max<std::int64_t>(0, left),
                                           .times = today(role).times});
 }

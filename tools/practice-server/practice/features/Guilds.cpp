@@ -1,11 +1,13 @@
 // Guilds: twenty of them, two holding the regulars, the rest run by made-up members who never log in, and
 // who let in whoever applies. A guild's leaders approve, appoint and expel; members donate money and items,
 // send red packets, call each other together, and meet the guild's boss and its bonfire on maps of their own.
+// Every member has the bonus of the guild's level in his attributes.
 
 #include "engine/core/Utf8.h"
 #include "module/guild/GuildTables.h"
 #include "module/login/NameTables.h"
 #include "practice/Server.h"
+#include "practice/features/Attributes.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/People.h"
@@ -204,6 +206,10 @@ Guilds::Guilds() {
         login.reply.guildOffice = member ? member->office : 0;
     });
     listen<Tick>([this](const Tick& tick) { onTick(tick); });
+    listen<AddingAttributes>([this](const AddingAttributes& adding) {
+        Guild* guild = adding.role.guildName.empty() ? nullptr : guildNamed(adding.role.guildName);
+        if (guild && guild->member(adding.role.id)) Attributes::grant(adding.total, *levelRow(guild->level));
+    });
 
     on<request::guildList>([this](Role& role) {
         server::guildList reply;
@@ -370,11 +376,13 @@ void Guilds::join(Role& role, Guild& guild) {
     role.send(server::guildLvChange{guild.level});
     role.send(server::guildOfficeChange{Ordinary});
     role.send(server::guildNoticeJoin{guild.name});
+    Attributes::refresh(role);
 }
 
 void Guilds::leave(Role& role, Guild& guild) {
     std::erase_if(guild.members, [&](const Member& member) { return member.id == role.id; });
     role.guildName.clear();
+    Attributes::refresh(role);
 }
 
 void Guilds::sendInfo(Role& role) {
@@ -436,6 +444,8 @@ void Guilds::levelUp(Guild& guild) {
     if (!next || std::ssize(guild.members) > next->memberCap) return;
     ++guild.level;
     tellMembers(guild, server::guildLvChange{guild.level});
+    for (const Member& member : guild.members)
+        if (Role* role = roleOf(member)) Attributes::refresh(*role);
 }
 
 void Guilds::logStore(Guild& guild, const std::string& name, bool isBuy, const BagGrid& item) {
@@ -473,6 +483,7 @@ void Guilds::create(Role& role, const request::guildCreate& request) {
         for (Guild& each : guilds_) std::erase(each.applicants, role.id);
         role.guildName = guild.name;
         role.send(server::guildCreateSuccess{guild.name});
+        Attributes::refresh(role);
     });
 }
 
@@ -520,6 +531,7 @@ void Guilds::kick(Role& role, const request::guildKick& request) {
     if (!kicked) return;
     kicked->guildName.clear();
     kicked->send(server::guildNoticeKick{});
+    Attributes::refresh(*kicked);
 }
 
 void Guilds::quit(Role& role) {

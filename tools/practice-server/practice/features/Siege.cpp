@@ -1,4 +1,5 @@
 #include "module/castellanWorship/WorshipTables.h"
+#include "module/dailyActivity/ActivityTables.h"
 #include "module/shobak/SiegeTables.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/Bag.h"
@@ -60,14 +61,24 @@ public:
 private:
     static Worships fresh() { return {freeWorships, static_cast<int>(excel::goldWorship.size())}; }
 
+    /// The server day of the first siege, as the calendar's row of the siege has it.
+    static int firstDay() { return std::max(1, excel::ActivityMgr.at("hcz")->server_day); }
+
     /// The siege that an application made now joins: today's at eight in the evening, as the application
-    /// is for the same day, or tomorrow's once today's is over.
+    /// is for the same day, or tomorrow's once today's is over; before the first, the first.
     static std::int64_t siegeTime() {
         const LocalTime now = LocalTime::of(Calendar::now());
         LocalTime day = now.startOfDay();
-        if (now.hour >= siegeEndHour) day.day += 1;
+        if (Calendar::serverDay() < firstDay())
+            day.day += firstDay() - Calendar::serverDay();
+        else if (now.hour >= siegeEndHour)
+            day.day += 1;
         day.hour = siegeHour;
         return day.toUnix();
+    }
+    /// An application is for the day's siege, so there is none to make before the first.
+    static void requireSiegeDays() {
+        require(Calendar::serverDay() >= firstDay(), fmt::format("开服第{}天开启攻城申请", firstDay()));
     }
 
     void sendLord(Role& role) const {
@@ -92,6 +103,7 @@ private:
     }
 
     void sendApplication(Role& role) const {
+        requireSiegeDays();
         const std::int64_t now = Calendar::now();
         const bool hasApplied = std::ranges::count(attackers_, applicantOf(role)) > 0;
         const int state = hasApplied ? applied : LocalTime::of(now).hour >= siegeEndHour ? over : open;
@@ -106,6 +118,7 @@ private:
     }
 
     void apply(Role& role) {
+        requireSiegeDays();
         require(std::ranges::count(attackers_, applicantOf(role)) == 0, "已经申请过了");
         require(LocalTime::of(Calendar::now()).hour < siegeEndHour, "今日申请已结束");
         const auto cost = excel::sbkCost.at(1);

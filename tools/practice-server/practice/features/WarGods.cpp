@@ -1,5 +1,6 @@
-// War gods: summon charges that come back one at a time on a countdown, up to a daily number; the fifth war
-// god is bought; the one summoned fights beside the hero until another takes its place.
+// War gods: summon charges that come back one at a time on a countdown, up to a daily number, whether or not
+// any has been spent; the fifth war god is bought; the one summoned fights beside the hero until another
+// takes its place.
 
 #include "module/Mars/MarsTables.h"
 #include "practice/Feature.h"
@@ -37,14 +38,21 @@ bool isUnlocked(const Role& role, const WarGodSummons& gods, int number) {
     return row->loginDay == 1 || (row->vipLv > 0 && role.vipLv >= row->vipLv);
 }
 
-/// Starts the next charge's countdown when one can still come back today.
-void keepRecharging(WarGodSummons& gods) {
+/// Brings back the charge that is due, and keeps the next one coming while one can still come back today: the
+/// window reads a day without a countdown as a day that has had all its recoveries.
+void recharge(WarGodSummons& gods) {
+    if (gods.nextChargeAt != 0 && Calendar::now() >= gods.nextChargeAt) {
+        ++gods.charges;
+        ++gods.rechargedToday;
+        gods.nextChargeAt = 0;
+    }
     if (gods.nextChargeAt == 0 && gods.rechargedToday < Define::callZhanshenCnt())
         gods.nextChargeAt = Calendar::now() + rechargeSeconds;
 }
 
 void sendInfo(Role& role) {
     WarGodSummons& gods = role.state<WarGodSummons>();
+    recharge(gods);
     server::zhanshenQuery reply{
         .cntLeft = gods.charges,
         .secLeft =
@@ -74,7 +82,6 @@ void call(Role& role, const request::zhanshenCall& request) {
     require(gods.summoned != number || !gods.fighter, "该战神已出战");
     require(gods.charges > 0, "召唤次数不足");
     --gods.charges;
-    keepRecharging(gods);
     putAway(gods);
     Player& hero = World::livingPlayerOf(role);
     Zone& zone = hero.zone();
@@ -93,20 +100,13 @@ public:
         on<request::zhanshenCall>(call);
         listen<Tick>([](const Tick& tick) {
             if (tick.number % ticksPerSecond != 0) return;
-            for (Role* role : Accounts::instance().all()) {
-                WarGodSummons& gods = role->state<WarGodSummons>();
-                if (gods.nextChargeAt == 0 || Calendar::now() < gods.nextChargeAt) continue;
-                ++gods.charges;
-                ++gods.rechargedToday;
-                gods.nextChargeAt = 0;
-                keepRecharging(gods);
-            }
+            for (Role* role : Accounts::instance().all()) recharge(role->state<WarGodSummons>());
         });
         listen<DayBegan>([](const DayBegan&) {
             for (Role* role : Accounts::instance().all()) {
                 WarGodSummons& gods = role->state<WarGodSummons>();
                 gods.rechargedToday = 0;
-                keepRecharging(gods);
+                recharge(gods);
             }
         });
     }
