@@ -629,6 +629,40 @@ TEST_F(PracticeWorld, TheGoldCarnivalsNextWaveComesAtItsTimeThoughTheLastStillSt
     EXPECT_GT(second.monsterCntLeft, first.monsterCntCap) << "the first wave stands with the second";
 }
 
+TEST_F(PracticeWorld, TheGoldCarnivalRunsInItsSessionsHoursUnannouncedAndEachSessionBeginsAfresh) {
+    constexpr std::int64_t day = 24 * 3600;
+    const auto waitUntil = [this](std::int64_t minuteOfDay) {
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        clock.advance(static_cast<double>((minuteOfDay * 60 - local % day + day) % day));
+    };
+    waitUntil(11 * 60 + 2); // Into the morning session, 11:00 to 11:15.
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 80");
+    visitor.ask(request::bossEnter{.id = "ybjnh", .pos = 1});
+    run(2);
+    const auto first = visitor.last<server::ybjnhInfo>();
+    EXPECT_EQ(first.round, 1);
+    EXPECT_EQ(first.monsterCntLeft, first.monsterCntCap);
+    EXPECT_GT(first.monsterCntCap, 0);
+    EXPECT_THAT(first.secLeft, testing::AllOf(testing::Le(13 * 60), testing::Ge(13 * 60 - 5)));
+    EXPECT_GT(first.secLeftNextRound, 0);
+
+    ASSERT_TRUE(runUntil([&] { return visitor.last<server::ybjnhInfo>().round == first.roundCap; }, 150));
+    EXPECT_FALSE(visitor.last<server::ybjnhInfo>().bossHasDie);
+    tell(MonsterKilled{*visitor.role, "monster_10009"});
+    EXPECT_TRUE(visitor.last<server::ybjnhInfo>().bossHasDie);
+
+    waitUntil(11 * 60 + 16);
+    run(1);
+    waitUntil(17 * 60 + 1); // The evening session.
+    visitor.ask(request::bossEnter{.id = "ybjnh", .pos = 1});
+    run(2);
+    const auto evening = visitor.last<server::ybjnhInfo>();
+    EXPECT_EQ(evening.round, 1);
+    EXPECT_FALSE(evening.bossHasDie) << "the morning's boss stays in the morning";
+    EXPECT_THAT(evening.secLeft, testing::AllOf(testing::Le(14 * 60), testing::Ge(14 * 60 - 5)));
+}
+
 TEST_F(PracticeWorld, ATimedEventClosesWithItsSessionOrLastsAsLongAsOne) {
     constexpr std::int64_t day = 24 * 3600;
     struct Case {
