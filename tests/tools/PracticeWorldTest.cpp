@@ -663,6 +663,22 @@ TEST_F(PracticeWorld, TheGoldCarnivalRunsInItsSessionsHoursUnannouncedAndEachSes
     EXPECT_THAT(evening.secLeft, testing::AllOf(testing::Le(14 * 60), testing::Ge(14 * 60 - 5)));
 }
 
+TEST_F(PracticeWorld, WhatAnItemLacksIsWhatItsRefusalNamesAndEachPillCountsItsOwnUses) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line :
+         {"lv 58", "item equip_1_1_101", "item item_experience_B 2", "item item_experience_I"})
+        visitor.say(line);
+    run(0.1);
+    // The blade asks for a rebirth, which its tips show in place of its level.
+    for (const auto& [slot, stack] : Bag::stacks(*visitor.role))
+        if (stack.id == "equip_1_1_101") visitor.ask(request::equipPutOn{.index = stack.index});
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "转生等级不足");
+
+    visitor.use("item_experience_B");
+    EXPECT_THAT(visitor.last<server::bagUpdate>().groupNum,
+                ElementsAre(server::GroupUse{.groupName = "item_experience_B", .num = 1}));
+}
+
 TEST_F(PracticeWorld, ATimedEventClosesWithItsSessionOrLastsAsLongAsOne) {
     constexpr std::int64_t day = 24 * 3600;
     struct Case {
