@@ -12,6 +12,7 @@
 #include "module/RechargeFeedback/MarketActTables.h"
 #include "module/SpecialRing/SpecialRingTables.h"
 #include "module/activity/ServerActivityTables.h"
+#include "module/chenghao/ChenghaoTables.h"
 #include "module/dailyActivity/ActivityTables.h"
 #include "module/furnace/FurnaceTables.h"
 #include "module/guild/GuildTables.h"
@@ -241,6 +242,21 @@ TEST_F(TablesAgree, OnePictureShowsOneThing) {
         for (const auto& [icon, names] : icons)
             if (names.size() > 1)
                 problems.push_back(fmt::format("{} share the icon {}", fmt::join(names, ", "), icon));
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(TablesAgree, EachListedTitleHasANameAPictureAndALightOfItsOwn) {
+    // The light is all that a worn title shows over a name, so two titles that share one would read alike.
+    std::map<std::string, std::vector<std::string>> byName, byPicture, byLight;
+    for (const auto& [key, row] : excel::Chenghao) {
+        if (row->picture.empty()) continue;
+        byName[row->name].push_back(key);
+        byPicture[row->picture].push_back(key);
+        byLight[std::to_string(row->modelId)].push_back(key);
+    }
+    for (const auto* shared : {&byName, &byPicture, &byLight})
+        for (const auto& [what, keys] : *shared)
+            if (keys.size() > 1) problems.push_back(fmt::format("{} share {}", fmt::join(keys, ", "), what));
     EXPECT_THAT(problems, IsEmpty());
 }
 
