@@ -3,6 +3,7 @@
 #include "common/CreatureTables.h"
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
+#include "module/login/ServerTables.h"
 #include "module/redEnvelope/RedEnvelopeTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
 #include "module/task/TaskTables.h"
@@ -429,7 +430,7 @@ TEST_F(PracticeWorld, TheRegularsHaveGivenRedPacketsAndHoldSomeOfTheRanks) {
     visitor.ask(request::redpacketReqInfo{});
     const auto state = visitor.last<server::redpacketReqInfo>();
     ASSERT_FALSE(state.donateRank.empty());
-    EXPECT_EQ(state.donateRank.front().name, "大漠孤烟");
+    EXPECT_EQ(state.donateRank.front().name, "大漠飞鹰");
     EXPECT_GT(state.totalGold, 0);
     EXPECT_FALSE(state.snatchList.empty());
 }
@@ -677,6 +678,24 @@ TEST_F(PracticeWorld, WhatAnItemLacksIsWhatItsRefusalNamesAndEachPillCountsItsOw
     visitor.use("item_experience_B");
     EXPECT_THAT(visitor.last<server::bagUpdate>().groupNum,
                 ElementsAre(server::GroupUse{.groupName = "item_experience_B", .num = 1}));
+}
+
+TEST_F(PracticeWorld, TheMadeUpPlayersSayLinesOfTheirOwnUnderNamesThatNoServerBears) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (int round = 0; round < 3; ++round) visitor.say("chatter");
+    std::map<std::string, std::set<std::string>> speakersOf;
+    for (const wire::Message& message : visitor.heard)
+        if (message.is<server::chatChannel>()) {
+            const auto line = message.as<server::chatChannel>();
+            speakersOf[line.content].insert(line.name);
+        }
+    EXPECT_GE(speakersOf.size(), 12u) << "a line said twice";
+    for (const auto& [line, speakers] : speakersOf) EXPECT_THAT(speakers, testing::SizeIs(1)) << line;
+
+    std::set<std::string> servers;
+    for (const auto& [id, row] : excel::Server) servers.insert(row->name);
+    for (const Role* regular : People::regulars())
+        EXPECT_FALSE(servers.contains(regular->name)) << regular->name;
 }
 
 TEST_F(PracticeWorld, ATimedEventClosesWithItsSessionOrLastsAsLongAsOne) {
