@@ -3,6 +3,7 @@
 #include "common/CreatureTables.h"
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
+#include "module/chenghao/ChenghaoTables.h"
 #include "module/login/ServerTables.h"
 #include "module/redEnvelope/RedEnvelopeTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
@@ -692,10 +693,16 @@ TEST_F(PracticeWorld, TheMadeUpPlayersSayLinesOfTheirOwnUnderNamesThatNoServerBe
     EXPECT_GE(speakersOf.size(), 12u) << "a line said twice";
     for (const auto& [line, speakers] : speakersOf) EXPECT_THAT(speakers, testing::SizeIs(1)) << line;
 
-    std::set<std::string> servers;
-    for (const auto& [id, row] : excel::Server) servers.insert(row->name);
-    for (const Role* regular : People::regulars())
-        EXPECT_FALSE(servers.contains(regular->name)) << regular->name;
+    // Neither they nor the guilds' leaders bear the name of a server or of a title.
+    std::set<std::string> taken;
+    for (const auto& [id, row] : excel::Server) taken.insert(row->name);
+    for (const auto& [id, row] : excel::Chenghao) taken.insert(row->name);
+    std::vector<std::string> names;
+    for (const Role* regular : People::regulars()) names.push_back(regular->name);
+    visitor.ask(request::guildList{});
+    for (const auto& guild : visitor.last<server::guildList>().list) names.push_back(guild.leaderName);
+    EXPECT_GE(names.size(), 20u);
+    for (const std::string& name : names) EXPECT_FALSE(taken.contains(name)) << name;
 }
 
 TEST_F(PracticeWorld, ATimedEventClosesWithItsSessionOrLastsAsLongAsOne) {
