@@ -662,6 +662,8 @@ TEST_F(PracticeWorld, TheGoldCarnivalRunsInItsSessionsHoursUnannouncedAndEachSes
     const auto evening = visitor.last<server::ybjnhInfo>();
     EXPECT_EQ(evening.round, 1);
     EXPECT_FALSE(evening.bossHasDie) << "the morning's boss stays in the morning";
+    EXPECT_EQ(std::ssize(visitor.player().zone().all<Monster>()), evening.monsterCntCap)
+        << "the morning's monsters have gone";
     EXPECT_THAT(evening.secLeft, testing::AllOf(testing::Le(14 * 60), testing::Ge(14 * 60 - 5)));
 }
 

@@ -46,7 +46,8 @@ public:
 private:
     void onSecond() {
         if (!TimedEvents::isOpen(session())) {
-            // The next session begins afresh.
+            // The next session begins afresh, on a field cleared of this one's monsters.
+            if (round_ > 0) clearTheField();
             round_ = left_ = cap_ = 0;
             nextAt_ = -1;
             isBossDead_ = false;
@@ -72,6 +73,12 @@ private:
         cap_ = left_;
         nextAt_ = round_ < waves ? secondsAWave : -1;
         reportAll();
+    }
+
+    static void clearTheField() {
+        Zone& zone = World::zoneOf(carnivalMap);
+        for (Monster* monster : zone.all<Monster>())
+            if (monster->monsterId == waveMonster || monster->monsterId == boss) zone.remove(*monster);
     }
 
     void report(Role& role) const {
