@@ -13,9 +13,11 @@
 #include "module/RechargeFeedback/MarketActTables.h"
 #include "module/SpecialRing/SpecialRingTables.h"
 #include "module/activity/ServerActivityTables.h"
+#include "module/chenghao/ChenghaoTables.h"
 #include "module/dailyActivity/ActivityTables.h"
 #include "module/furnace/FurnaceTables.h"
 #include "module/guild/GuildTables.h"
+#include "module/mission/BossTables.h"
 #include "module/mission/FubenTables.h"
 #include "module/monthCard/MonthCardTables.h"
 #include "module/rolePanel/RoleTables.h"
@@ -242,6 +244,47 @@ TEST_F(TablesAgree, OnePictureShowsOneThing) {
         for (const auto& [icon, names] : icons)
             if (names.size() > 1)
                 problems.push_back(fmt::format("{} share the icon {}", fmt::join(names, ", "), icon));
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(TablesAgree, EachListedTitleHasANameAPictureAndALightOfItsOwn) {
+    // The light is all that a worn title shows over a name, so two titles that share one would read alike.
+    std::map<std::string, std::vector<std::string>> byName, byPicture, byLight;
+    for (const auto& [key, row] : excel::Chenghao) {
+        if (row->picture.empty()) continue;
+        byName[row->name].push_back(key);
+        byPicture[row->picture].push_back(key);
+        byLight[std::to_string(row->modelId)].push_back(key);
+    }
+    for (const auto* shared : {&byName, &byPicture, &byLight})
+        for (const auto& [what, keys] : *shared)
+            if (keys.size() > 1) problems.push_back(fmt::format("{} share {}", fmt::join(keys, ", "), what));
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST_F(TablesAgree, AnItemsSourceNamesWhereTheWorldGivesIt) {
+    // The source line of an item's tips: what digging turns up says so, and what it says that bosses drop is
+    // among the drops that some boss shows.
+    std::set<std::string> dug, dropped;
+    for (const std::string& name : TableStore::shippedNames())
+        if (name.starts_with("digs/Group") || name == "TreasureOutPut")
+            eachRecord(TableStore::literal(name), name, [&dug](const Literal& record, const std::string&) {
+                if (record["itemId"].isText()) dug.insert(record["itemId"].text());
+            });
+    for (const auto& [id, row] : excel::Monster)
+        if (isBoss(*row)) dropped.insert(row->drop.begin(), row->drop.end());
+    // A floor's guardian in the six paths leaves the token that the next floor asks for.
+    for (const auto& [key, floor] : excel::Boss)
+        if (floor->mapType == "ldlh" && !floor->needItemId.empty()) dropped.insert(floor->needItemId);
+    for (const auto& [id, row] : excel::Item) {
+        const std::string source = withoutMarkup(row->sourceDes);
+        if (dug.contains(id) && !source.empty() && source.find("【挖宝】") == std::string::npos)
+            problems.push_back(
+                fmt::format("{} ({}) is dug up, but its source reads {}", id, row->name, source));
+        if (source.find("【击杀BOSS】") != std::string::npos && !dropped.contains(id))
+            problems.push_back(
+                fmt::format("{} ({}) is dropped by no boss, but its source reads {}", id, row->name, source));
+    }
     EXPECT_THAT(problems, IsEmpty());
 }
 

@@ -3,6 +3,8 @@
 #include "common/CreatureTables.h"
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
+#include "module/chenghao/ChenghaoTables.h"
+#include "module/login/ServerTables.h"
 #include "module/redEnvelope/RedEnvelopeTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
 #include "module/task/TaskTables.h"
@@ -474,7 +476,7 @@ TEST_F(PracticeWorld, TheRegularsHaveGivenRedPacketsAndHoldSomeOfTheRanks) {
     visitor.ask(request::redpacketReqInfo{});
     const auto state = visitor.last<server::redpacketReqInfo>();
     ASSERT_FALSE(state.donateRank.empty());
-    EXPECT_EQ(state.donateRank.front().name, "大漠孤烟");
+    EXPECT_EQ(state.donateRank.front().name, "大漠飞鹰");
     EXPECT_GT(state.totalGold, 0);
     EXPECT_FALSE(state.snatchList.empty());
 }
@@ -672,6 +674,82 @@ TEST_F(PracticeWorld, TheGoldCarnivalsNextWaveComesAtItsTimeThoughTheLastStillSt
     const auto second = visitor.last<server::ybjnhInfo>();
     EXPECT_EQ(second.round, 2);
     EXPECT_GT(second.monsterCntLeft, first.monsterCntCap) << "the first wave stands with the second";
+}
+
+TEST_F(PracticeWorld, TheGoldCarnivalRunsInItsSessionsHoursUnannouncedAndEachSessionBeginsAfresh) {
+    constexpr std::int64_t day = 24 * 3600;
+    const auto waitUntil = [this](std::int64_t minuteOfDay) {
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        clock.advance(static_cast<double>((minuteOfDay * 60 - local % day + day) % day));
+    };
+    waitUntil(11 * 60 + 2); // Into the morning session, 11:00 to 11:15.
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 80");
+    visitor.ask(request::bossEnter{.id = "ybjnh", .pos = 1});
+    run(2);
+    const auto first = visitor.last<server::ybjnhInfo>();
+    EXPECT_EQ(first.round, 1);
+    EXPECT_EQ(first.monsterCntLeft, first.monsterCntCap);
+    EXPECT_GT(first.monsterCntCap, 0);
+    EXPECT_THAT(first.secLeft, testing::AllOf(testing::Le(13 * 60), testing::Ge(13 * 60 - 5)));
+    EXPECT_GT(first.secLeftNextRound, 0);
+
+    ASSERT_TRUE(runUntil([&] { return visitor.last<server::ybjnhInfo>().round == first.roundCap; }, 150));
+    EXPECT_FALSE(visitor.last<server::ybjnhInfo>().bossHasDie);
+    tell(MonsterKilled{*visitor.role, "monster_10009"});
+    EXPECT_TRUE(visitor.last<server::ybjnhInfo>().bossHasDie);
+
+    waitUntil(11 * 60 + 16);
+    run(1);
+    waitUntil(17 * 60 + 1); // The evening session.
+    visitor.ask(request::bossEnter{.id = "ybjnh", .pos = 1});
+    run(2);
+    const auto evening = visitor.last<server::ybjnhInfo>();
+    EXPECT_EQ(evening.round, 1);
+    EXPECT_FALSE(evening.bossHasDie) << "the morning's boss stays in the morning";
+    EXPECT_EQ(std::ssize(visitor.player().zone().all<Monster>()), evening.monsterCntCap)
+        << "the morning's monsters have gone";
+    EXPECT_THAT(evening.secLeft, testing::AllOf(testing::Le(14 * 60), testing::Ge(14 * 60 - 5)));
+}
+
+TEST_F(PracticeWorld, WhatAnItemLacksIsWhatItsRefusalNamesAndEachPillCountsItsOwnUses) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line :
+         {"lv 58", "item equip_1_1_101", "item item_experience_B 2", "item item_experience_I"})
+        visitor.say(line);
+    run(0.1);
+    // The blade asks for a rebirth, which its tips show in place of its level.
+    for (const auto& [slot, stack] : Bag::stacks(*visitor.role))
+        if (stack.id == "equip_1_1_101") visitor.ask(request::equipPutOn{.index = stack.index});
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "转生等级不足");
+
+    visitor.use("item_experience_B");
+    EXPECT_THAT(visitor.last<server::bagUpdate>().groupNum,
+                ElementsAre(server::GroupUse{.groupName = "item_experience_B", .num = 1}));
+}
+
+TEST_F(PracticeWorld, TheMadeUpPlayersSayLinesOfTheirOwnUnderNamesThatNoServerBears) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (int round = 0; round < 3; ++round) visitor.say("chatter");
+    std::map<std::string, std::set<std::string>> speakersOf;
+    for (const wire::Message& message : visitor.heard)
+        if (message.is<server::chatChannel>()) {
+            const auto line = message.as<server::chatChannel>();
+            speakersOf[line.content].insert(line.name);
+        }
+    EXPECT_GE(speakersOf.size(), 12u) << "a line said twice";
+    for (const auto& [line, speakers] : speakersOf) EXPECT_THAT(speakers, testing::SizeIs(1)) << line;
+
+    // Neither they nor the guilds' leaders bear the name of a server or of a title.
+    std::set<std::string> taken;
+    for (const auto& [id, row] : excel::Server) taken.insert(row->name);
+    for (const auto& [id, row] : excel::Chenghao) taken.insert(row->name);
+    std::vector<std::string> names;
+    for (const Role* regular : People::regulars()) names.push_back(regular->name);
+    visitor.ask(request::guildList{});
+    for (const auto& guild : visitor.last<server::guildList>().list) names.push_back(guild.leaderName);
+    EXPECT_GE(names.size(), 20u);
+    for (const std::string& name : names) EXPECT_FALSE(taken.contains(name)) << name;
 }
 
 TEST_F(PracticeWorld, ATimedEventClosesWithItsSessionOrLastsAsLongAsOne) {

@@ -1,6 +1,7 @@
 #include "module/minMap/NowPositionView.h"
 
 #include "component/Widgets.h"
+#include "engine/core/Clock.h"
 #include "module/minMap/MapPanel.h"
 #include "scene/GameScene.h"
 #include "scene/MapManager.h"
@@ -14,13 +15,14 @@
 namespace jade {
 
 namespace {
-constexpr double clockSeconds = 60;
+constexpr std::int64_t minute = 60;
+/// Past the turn of the minute, so that the frame that writes the clock is sure to be in the new one.
+constexpr double pastTheTurn = 0.05;
 } // namespace
 
 void NowPositionView::onInit() {
     find<Button>("openMapBtn").setClick([] { MapPanel::instance().show(); });
     startClock();
-    Timer::add({this, &NowPositionView::startClock}, clockSeconds);
 }
 
 void NowPositionView::updateMapName() {
@@ -39,8 +41,12 @@ void NowPositionView::updateRolePos() {
     find<Text>("position").setText(fmt::format("{}{},{}", zone, floored(hero->x), floored(hero->z)));
 }
 
+/// Writes the device's time, and comes again when its minute turns: a clock rewritten every 60 s from the
+/// moment the HUD was built would read a minute behind for most of each minute.
 void NowPositionView::startClock() {
     find<Text>("clock").setText(LocalTime::now().format("%H:%M"));
+    const double intoMinute = std::fmod(Clock::instance().unixTime(), static_cast<double>(minute));
+    Timer::once({this, &NowPositionView::startClock}, static_cast<double>(minute) - intoMinute + pastTheTurn);
 }
 
 } // namespace jade

@@ -14,6 +14,7 @@
 #include "store/ItemTables.h"
 #include "store/LevelTables.h"
 #include "store/SdkManager.h"
+#include "utils/LocalTime.h"
 
 namespace jade {
 namespace {
@@ -125,6 +126,24 @@ TEST_F(MainScreen, ShowsThePositionWithItsKindOfZone) {
     moveToMap(11);
     wait(1.1);
     EXPECT_THAT(texts(view + "position"), ElementsAre("(战斗区)0,0"));
+}
+
+/// The HUD built three quarters into a minute.
+class LateInTheMinute : public OnHud {
+    void SetUp() override {
+        clock().advance(45);
+        OnHud::SetUp();
+    }
+};
+
+TEST_F(LateInTheMinute, TheClockTurnsWithTheMinuteAndNotAMinuteAfterTheHudWasBuilt) {
+    const std::string clockText = hud + "NowPositionView(Clone)/clock";
+    const auto now = [&] { return LocalTime::now().format("%H:%M"); };
+    EXPECT_EQ(text(clockText), now());
+    for (int turn = 0; turn < 3; ++turn) {
+        wait(60 - std::fmod(clock().unixTime(), 60) + 0.5);
+        EXPECT_EQ(text(clockText), now()) << "half a second into the minute";
+    }
 }
 
 TEST_F(MainScreen, ChangesThePkLabelOnlyOnTheServersEcho) {

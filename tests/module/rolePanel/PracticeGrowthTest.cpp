@@ -71,7 +71,7 @@ TEST_F(PracticeGrowth, AMadeUpPlayerShowsHisEquipmentAndWing) {
     Msg::roleExamine("6955f1400000000000c0ff01");
     settle();
     EXPECT_TRUE(shown("uiLayer/OtherPlayerPanel(Clone)"));
-    EXPECT_EQ(text("uiLayer/OtherPlayerPanel(Clone)/txtUserName"), "大漠孤烟");
+    EXPECT_EQ(text("uiLayer/OtherPlayerPanel(Clone)/txtUserName"), "大漠飞鹰");
     EXPECT_TRUE(find("uiLayer/OtherPlayerPanel(Clone)/gridWeapon/Grid(Clone)"));
     EXPECT_TRUE(shown("uiLayer/OtherPlayerPanel(Clone)/roleModelContainer/RoleModel(Clone)/wing"));
 }

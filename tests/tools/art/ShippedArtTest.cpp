@@ -1,5 +1,8 @@
+#include "engine/core/Context.h"
 #include "engine/io/FileSource.h"
+#include "engine/io/Json.h"
 #include "engine/render/Bitmap.h"
+#include "module/chenghao/ChenghaoTables.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,27 @@ Bitmap shipped(const std::string& path) {
     std::optional<Bitmap> bitmap = file ? Bitmap::decode(*file) : std::nullopt;
     EXPECT_TRUE(bitmap) << path;
     return bitmap ? std::move(*bitmap) : Bitmap();
+}
+
+/// The first frame of an effect as it is drawn, untrimmed.
+Bitmap firstFrame(const std::string& path) {
+    const std::optional<std::string> text = FileSource::package()->read(path + ".json");
+    const std::optional<Json> description = text ? Json::parse(*text) : std::nullopt;
+    if (!description) {
+        ADD_FAILURE() << path << " has no description";
+        return {};
+    }
+    const Json& frame = (*description)["frames"]["0_0_0.png"];
+    const auto number = [&](std::string_view part, std::string_view field) {
+        return static_cast<int>(frame[part][field].asNumber());
+    };
+    const Bitmap page = shipped(path);
+    Bitmap whole(number("sourceSize", "w"), number("sourceSize", "h"));
+    for (int y = 0; y < number("frame", "h"); ++y)
+        for (int x = 0; x < number("frame", "w"); ++x)
+            whole.at(x + number("spriteSourceSize", "x"), y + number("spriteSourceSize", "y")) =
+                page.at(x + number("frame", "x"), y + number("frame", "y"));
+    return whole;
 }
 
 bool covered(std::uint32_t pixel) {
@@ -103,6 +127,30 @@ TEST(ShippedArt, AnActivityButtonsCaptionLeavesAGapToItsNeighbours) {
         }
     }
     EXPECT_GE(buttons, 30);
+}
+
+TEST(ShippedArt, ATitlesLightCarriesThePicturesWordsWhereThePictureHasThem) {
+    // Over a player's name a worn title shows only as its light, and in the title window the light plays
+    // centred over the picture: where the picture's letters are solid, the light's first frame is too.
+    Context context;
+    int titles = 0;
+    for (const auto& [key, row] : excel::Chenghao) {
+        if (row->picture.empty()) continue;
+        ++titles;
+        const Bitmap picture = shipped("UI/Title/" + row->picture);
+        const Bitmap light = firstFrame(fmt::format("Effect/{}", row->modelId));
+        const int dx = (light.width - picture.width) / 2, dy = (light.height - picture.height) / 2;
+        ASSERT_TRUE(dx >= 0 && dy >= 0) << key << "'s light is smaller than its picture";
+        int solid = 0, shared = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                if ((picture.at(x, y) >> 24) < 200) continue;
+                ++solid;
+                shared += (light.at(x + dx, y + dy) >> 24) >= 200;
+            }
+        EXPECT_GT(shared, solid * 9 / 10) << key << " (" << row->name << ")";
+    }
+    EXPECT_GE(titles, 20);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Random.h"
 #include "module/chat/ChatMsgData.h"
 #include "practice/Feature.h"
 
@@ -39,7 +38,7 @@ private:
     void onTick(const Tick& tick);
     void makeSmallTalk();
 
-    Random random_; ///< Its own, so that small talk changes no other feature's luck.
+    std::size_t talks_ = 0; ///< Lines of small talk said so far.
 };
 
 } // namespace jade::practice

@@ -24,8 +24,8 @@ constexpr int rareQuality = 5;
 /// brings, and last the ring shard of the prizes' centre, which the world chat's broadcasts still tell of.
 constexpr std::pair<std::string_view, std::string_view> standingWins[] = {
     {"item_experience_L", "醉卧沙场"}, {"item_experience_I", "楼兰小妖"}, {"item_experience_L", "青衫磊落"},
-    {"item_ym", "飞天舞袖"},           {"item_experience_B", "大漠孤烟"}, {"item_experience_L", "长河落日"},
-    {"item_xunbaoyaoshi", "羌笛杨柳"}, {"item_tjsp", "一剑霜寒"}};
+    {"item_ym", "飞天舞袖"},           {"item_experience_B", "大漠飞鹰"}, {"item_experience_L", "落日熔金"},
+    {"item_xunbaoyaoshi", "杨柳依依"}, {"item_tjsp", "一剑霜寒"}};
 
 struct Digger {
     std::int64_t score = 0;

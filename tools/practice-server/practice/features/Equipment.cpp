@@ -39,8 +39,9 @@ void onPutOn(Role& role, const request::equipPutOn& request) {
     require(row->isEquip(), "这不是装备");
     require(row->suits(static_cast<Job>(role.job)), "职业不符");
     require(row->suits(static_cast<Sex>(role.sex)), "性别不符");
-    require(role.level >= row->equipLevel, "等级不足");
+    // A piece that asks for a rebirth shows that and not its level, so the rebirth is what the refusal names.
     require(role.zhuan >= row->rebirth, "转生等级不足");
+    require(role.level >= row->equipLevel, "等级不足");
 
     const int position = positionFor(role, row->areaOfBody);
     const auto old = Equipment::at(role, row->areaOfBody, position);

@@ -23,14 +23,13 @@ std::string session() {
 } // namespace
 
 /// The gold carnival: waves of monsters on its map, the last one led by a boss, each wave at its time, or a
-/// short while after the last one falls if that is sooner. `activity tjyb_1 0` opens it.
+/// short while after the last one falls if that is sooner. The first comes once the session is open and a
+/// player is there. It opens in its sessions' hours, or with `activity tjyb_1 0`.
 class GoldCarnival : public Feature<GoldCarnival> {
 public:
     GoldCarnival() {
         listen<EnteredMap>([this](const EnteredMap& entry) {
-            if (entry.mapId != carnivalMap) return;
-            if (round_ == 0 && TimedEvents::isOpen(session())) nextAt_ = 0;
-            report(entry.role);
+            if (entry.mapId == carnivalMap) report(entry.role);
         });
         listen<MonsterKilled>([this](const MonsterKilled& kill) {
             if (World::placeOf(kill.killer).mapId != carnivalMap || left_ == 0) return;
@@ -47,10 +46,16 @@ public:
 private:
     void onSecond() {
         if (!TimedEvents::isOpen(session())) {
-            round_ = left_ = 0;
+            // The next session begins afresh, on a field cleared of this one's monsters.
+            if (round_ > 0) clearTheField();
+            round_ = left_ = cap_ = 0;
+            nextAt_ = -1;
+            isBossDead_ = false;
             return;
         }
-        if (nextAt_ < 0 || TimedEvents::on(carnivalMap).empty()) return;
+        if (TimedEvents::on(carnivalMap).empty()) return;
+        if (round_ == 0 && nextAt_ < 0) nextAt_ = 0;
+        if (nextAt_ < 0) return;
         if (nextAt_-- > 0) return;
         nextAt_ = -1;
         spawnWave();
@@ -68,6 +73,12 @@ private:
         cap_ = left_;
         nextAt_ = round_ < waves ? secondsAWave : -1;
         reportAll();
+    }
+
+    static void clearTheField() {
+        Zone& zone = World::zoneOf(carnivalMap);
+        for (Monster* monster : zone.all<Monster>())
+            if (monster->monsterId == waveMonster || monster->monsterId == boss) zone.remove(*monster);
     }
 
     void report(Role& role) const {

@@ -43,14 +43,14 @@ Snatcher& today(Role& role) {
 /// that a new donor measures himself against others on a ladder without gaps and finds the last rank open.
 /// Each may donate, and has topped up more than he gave.
 constexpr std::pair<std::string_view, std::int64_t> standingGifts[] = {
-    {"大漠孤烟", 52000}, {"羌笛杨柳", 43000}, {"一剑霜寒", 36000}, {"青衫磊落", 24000}, {"楼兰小妖", 12000},
-    {"飞天舞袖", 9500},  {"醉卧沙场", 8800},  {"长河落日", 7400},  {"铁马冰河", 6400}};
+    {"大漠飞鹰", 52000}, {"杨柳依依", 43000}, {"一剑霜寒", 36000}, {"青衫磊落", 24000}, {"楼兰小妖", 12000},
+    {"飞天舞袖", 9500},  {"醉卧沙场", 8800},  {"落日熔金", 7400},  {"冰河入梦", 6400}};
 
 /// The pool before the last records, and those records, oldest first: the last of the gifts above, and the
 /// snatches that each took at most a third of the pool, as the snatches do.
 constexpr std::int64_t poolBeforeRecords = 2260;
 constexpr std::pair<std::string_view, std::int64_t> lastRecords[] = {
-    {"羌笛杨柳", 3000},  {"一剑霜寒", -1150}, {"铁马冰河", -760}, {"大漠孤烟", 2000},
+    {"杨柳依依", 3000},  {"一剑霜寒", -1150}, {"冰河入梦", -760}, {"大漠飞鹰", 2000},
     {"飞天舞袖", -1380}, {"青衫磊落", -920},  {"醉卧沙场", -650}};
 
 } // namespace

@@ -34,31 +34,46 @@ TimedEvents::TimedEvents() {
             .closes =
                 ActivityCalendar::closingOf(announced.key, opens).value_or(opens + lengthOf(announced.key))};
     });
-    listen<ActivitiesEnded>([this](const ActivitiesEnded&) { openings_.clear(); });
+    listen<ActivitiesEnded>([this](const ActivitiesEnded&) {
+        openings_.clear();
+        endedAt_ = Calendar::now();
+    });
     listen<Tick>([](const Tick& tick) {
         if (tick.number % ticksPerSecond == 0) tell(EventSecond{Calendar::now()});
     });
 }
 
-bool TimedEvents::isOpen(const std::string& key) {
-    const auto found = instance().openings_.find(key);
-    if (found == instance().openings_.end()) return false;
+std::optional<TimedEvents::Opening> TimedEvents::openingOf(const std::string& key) {
+    const TimedEvents& events = instance();
     const std::int64_t now = Calendar::now();
-    return now >= found->second.opens && now < found->second.closes;
+    // One that the console announced holds until it closes, though it may not have opened yet.
+    if (const auto found = events.openings_.find(key);
+        found != events.openings_.end() && now < found->second.closes)
+        return found->second;
+    // Otherwise the session that the table's hours hold now, unless it was ended since it opened.
+    const auto closes = ActivityCalendar::closingOf(key, now);
+    if (!closes) return std::nullopt;
+    const Opening session{.opens = *closes - lengthOf(key), .closes = *closes};
+    if (session.opens <= events.endedAt_) return std::nullopt;
+    return session;
+}
+
+bool TimedEvents::isOpen(const std::string& key) {
+    const auto opening = openingOf(key);
+    return opening && Calendar::now() >= opening->opens;
 }
 
 std::int64_t TimedEvents::secondsLeft(const std::string& key) {
-    const auto found = instance().openings_.find(key);
-    if (found == instance().openings_.end()) return 0;
+    const auto opening = openingOf(key);
+    if (!opening) return 0;
     const std::int64_t now = Calendar::now();
-    if (now < found->second.opens) return found->second.opens - now;
-    return std::max<std::int64_t>(0, found->second.closes - now);
+    return now < opening->opens ? opening->opens - now : opening->closes - now;
 }
 
 std::int64_t TimedEvents::secondsOpen(const std::string& key) {
-    const auto found = instance().openings_.find(key);
-    if (found == instance().openings_.end()) return 0;
-    return std::max<std::int64_t>(0, Calendar::now() - found->second.opens);
+    const auto opening = openingOf(key);
+    if (!opening) return 0;
+    return std::max<std::int64_t>(0, Calendar::now() - opening->opens);
 }
 
 std::vector<Role*> TimedEvents::on(int mapId) {

@@ -4,10 +4,11 @@
 
 namespace jade::practice {
 
-/// The timed events that the console has opened, and what they share: their maps, the made-up players who
-/// stand in their rankings, and a beat of one second. An event that opens in its hours closes with them, so
-/// that the time left in its windows ends when its entry says; one that opens outside them lasts as long as
-/// they do, and one without hours 20 minutes.
+/// The timed events, open in the hours of their sessions or when the console opens them, and what they share:
+/// their maps, the made-up players who stand in their rankings, and a beat of one second. An event that the
+/// console opens in its hours closes with them, so that the time left in its windows ends when its entry
+/// says; one that it opens outside them lasts as long as they do, and one without hours 20 minutes. Once the
+/// console has ended them all, the hours open none before its next session.
 class TimedEvents : public Feature<TimedEvents> {
 public:
     TimedEvents();
@@ -42,7 +43,11 @@ private:
     struct Opening {
         std::int64_t opens = 0, closes = 0; ///< Unix seconds.
     };
+    /// The opening that holds now or is yet to come, announced or by the hours.
+    static std::optional<Opening> openingOf(const std::string& key);
+
     std::map<std::string, Opening> openings_;
+    std::int64_t endedAt_ = std::numeric_limits<std::int64_t>::min();
 };
 
 /// Once a second, for each feature that listens.

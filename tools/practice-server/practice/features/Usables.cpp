@@ -61,7 +61,8 @@ void Usables::use(Role& role, BagGrid stack, std::int64_t count) {
     const auto action = row->clickClosure.empty() ? actions.end() : actions.find(row->clickClosure[0].text());
     require(action != actions.end(), "这个物品不能在这里使用");
     require(count > 0 && count <= stack.cnt, "使用数量不正确");
-    require(role.level >= row->level && role.zhuan >= row->rebirth, "等级不足");
+    require(role.zhuan >= row->rebirth, "转生等级不足");
+    require(role.level >= row->level, "等级不足");
 
     const std::string& group = row->group.empty() ? stack.id : row->group;
     const int limit = dailyLimit(role, *row);
