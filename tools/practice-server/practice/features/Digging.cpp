@@ -1,6 +1,7 @@
 // Treasure digging: digs for gold or keys from the prize group of the server day, into the treasure
 // warehouse, with a score per dig, everyone's latest wins and an announcement of the rare ones.
 
+#include "engine/core/Random.h"
 #include "module/precious/PreciousTables.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/Bag.h"
