@@ -1,3 +1,4 @@
+#include "common/NpcPlacement.h"
 #include "component/Widgets.h"
 #include "engine/net/MemoryTransport.h"
 #include "engine/render/WorldRenderer.h"
@@ -88,6 +89,9 @@ TEST_F(Feedback, HitsShowAtMostEightNumbersWhichGoByThemselves) {
 }
 
 TEST_F(Feedback, TheBubbleStandsAboveTheQuestMarkOfItsSpeakerOnEveryShapeOfScreen) {
+    // Beside the elder, who has something to say.
+    const NpcPlacement& elder = npc::getMapNpcs(1).at("npc_1");
+    moveToMap(1, static_cast<int>(elder.x) + 96, static_cast<int>(elder.z));
     ObjNpc* speaker = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {

@@ -29,7 +29,7 @@ TEST_F(Tour, Map) {
     const std::string map = "uiLayer/Map(Clone)";
     // Each tap lands where its pin and label hide none of the map's own.
     const std::tuple<const char*, int, int> taps[]{
-        {"2", 1536, -1536}, {"3", -1600, -1700}, {"11", -600, 400}, {"21", -600, 400}};
+        {"1", 1400, -1700}, {"2", 1536, -1536}, {"3", -1600, -1700}, {"11", -600, 400}, {"21", -600, 400}};
     for (const auto& [id, x, z] : taps) {
         console(fmt::format("map {}", id));
         wait(2);

@@ -1,3 +1,4 @@
+#include "common/NpcPlacement.h"
 #include "module/promptBox/TreasurePanel.h"
 #include "scene/GameScene.h"
 #include "scene/obj/ObjHuman.h"
@@ -44,8 +45,11 @@ TEST_F(Tour, TreasureMap) {
     frame();
     click(prompt + "TreasurePanelBg/treasure");
     settle();
-    // The walk leaves the square past the hunter, who is behind the hero once he is this far.
-    ASSERT_TRUE(waitUntil([] { return GameScene::hero()->x < -480; }, 3));
+    // The walk leaves the village by the western road, past the smith and the hunter, who are out of sight
+    // behind the hero once he is this far.
+    double westmost = 0;
+    for (const char* id : {"npc_2", "npc_4"}) westmost = std::min(westmost, npc::getMapNpcs(1).at(id).x);
+    ASSERT_TRUE(waitUntil([&] { return GameScene::hero()->x < westmost - 720; }, 10));
     visit("treasure-map", prompt);
     visit("quick-move", move);
     click(move + "move/Button");

@@ -180,6 +180,23 @@ TEST_F(MainScreenPlaces, TheNextFeatureLeavesTheNamesRoundTheHeroInSight) {
     }
 }
 
+TEST_F(MainScreenPlaces, TheBossRespawnListStandsApartFromTheNextFeature) {
+    // Frames that touch read as one box.
+    constexpr float gap = 8;
+    const std::string respawns = "mainUILayer/BossRefreshTime(Clone)";
+    receive(server::taskList{});
+    reachLevel(75);
+    receive(server::bossInfo{.list = {{"触龙神", 1, 1, 0}, {"白骨将军", 2, 2, 60}}});
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        frame();
+        ASSERT_TRUE(shown(respawns));
+        ASSERT_TRUE(shown(badge));
+        const Rect list = node(respawns + "/list").worldRect();
+        EXPECT_FALSE(node(badge).worldRect().overlaps({list.min - gap, list.max + gap})) << width;
+    }
+}
+
 TEST_F(MainScreenPlaces, TheMinesHelpLeavesTheNoticesTheIconRowsAndTheHerosNameInSight) {
     const std::string mine = hud + "Task(Clone)/taskBg/huodongBody/kuangdong/";
     moveToMap(242);

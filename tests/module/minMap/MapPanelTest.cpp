@@ -106,7 +106,7 @@ TEST_F(MapWindow, TheStonesAreCountedAndUsed) {
     EXPECT_THAT(sent(), Contains(request::itemUse{"g2", "item_Back", 1}));
 }
 
-TEST_F(MapWindow, TheTownsNamesStandApartAndClearOfTheHero) {
+TEST_F(MapWindow, TheSquaresNamesStandApartAndClearOfTheHero) {
     // Closer than twice this, two names read as one.
     constexpr float margin = 3;
     const auto boxOf = [&](const Node& label) {
@@ -115,29 +115,34 @@ TEST_F(MapWindow, TheTownsNamesStandApartAndClearOfTheHero) {
         const Vec2 half = Vec2(text.preferredWidth(), text.fontSize()) / 2.f + margin;
         return Rect{middle - half, middle + half};
     };
-    const MapModule& town = MapModule::load("2");
-    for (const char* arrival : {"1", "5"})
-        for (const int width : {960, 1280, 1600}) {
-            setScreen(width, 720);
-            const MapArrival& place = *town.findArrival(arrival);
-            moveToMap(2, static_cast<int>(place.x), static_cast<int>(place.y));
-            wait(1); // The main screen tells where the hero stands once a second.
-            openMap(*this);
-            std::vector<std::pair<std::string, Rect>> labels;
-            for (const Node* label : node(window + "textContent").children())
-                if (label->GetActive() && label->name() != "target")
-                    labels.emplace_back(label->get<Text>().text(), boxOf(*label));
-            EXPECT_EQ(labels.size(), npc::getMapNpcs(2).size() + town.portals.size()) << "every NPC is named";
-            const Rect hero = node(sheet + "/heroNode").worldRect();
-            for (auto one = labels.begin(); one != labels.end(); ++one) {
-                EXPECT_FALSE(one->second.overlaps(hero))
-                    << one->first << " at " << width << " by " << arrival;
-                for (auto other = std::next(one); other != labels.end(); ++other)
-                    EXPECT_FALSE(one->second.overlaps(other->second))
-                        << one->first << " and " << other->first << " at " << width;
+    // The village, where every hero begins, and the town, entered from the village and by its own gate.
+    const std::pair<int, std::vector<const char*>> squares[]{{1, {"1"}}, {2, {"1", "5"}}};
+    for (const auto& [mapId, arrivals] : squares) {
+        const MapModule& map = MapModule::load(std::to_string(mapId));
+        for (const char* arrival : arrivals)
+            for (const int width : {960, 1280, 1600}) {
+                setScreen(width, 720);
+                const MapArrival& place = *map.findArrival(arrival);
+                moveToMap(mapId, static_cast<int>(place.x), static_cast<int>(place.y));
+                wait(1); // The main screen tells where the hero stands once a second.
+                openMap(*this);
+                std::vector<std::pair<std::string, Rect>> labels;
+                for (const Node* label : node(window + "textContent").children())
+                    if (label->GetActive() && label->name() != "target")
+                        labels.emplace_back(label->get<Text>().text(), boxOf(*label));
+                EXPECT_EQ(labels.size(), npc::getMapNpcs(mapId).size() + map.portals.size())
+                    << "every NPC is named";
+                const Rect hero = node(sheet + "/heroNode").worldRect();
+                for (auto one = labels.begin(); one != labels.end(); ++one) {
+                    EXPECT_FALSE(one->second.overlaps(hero))
+                        << one->first << " at " << width << " by " << arrival << " of " << mapId;
+                    for (auto other = std::next(one); other != labels.end(); ++other)
+                        EXPECT_FALSE(one->second.overlaps(other->second))
+                            << one->first << " and " << other->first << " at " << width << " on " << mapId;
+                }
+                click(window + "Close");
             }
-            click(window + "Close");
-        }
+    }
 }
 
 class MapOnServer : public OnPracticeServer {};

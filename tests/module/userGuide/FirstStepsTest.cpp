@@ -20,7 +20,9 @@ protected:
         for (int turn = 0; turn < 80 && !isThere(); ++turn) {
             const std::string before = step();
             const auto hasNews = [&] { return pointedAt(*this) || step() != before; };
-            if (UserGuideProxy::getGuideing() && !waitUntil(hasNews, 3)) click(paths::goButtonOf(before));
+            // A player left without a word for a while taps the task himself, as he does when the tutorial
+            // points at nothing.
+            if (!waitUntil(hasNews, UserGuideProxy::getGuideing() ? 3 : 20)) click(paths::goButtonOf(before));
             ASSERT_TRUE(waitUntil(hasNews, 90)) << "left alone at " << before;
             wait(0.5);
             if (pointedAt(*this)) tapPointer();
