@@ -63,13 +63,16 @@ TEST_F(TopUpGifts, BeforeAnyTopUpTheGiftLeadsOnlyToTheTopUpWindow) {
     }
 }
 
-TEST_F(TopUpGifts, TheFirstTopUpsHeadingStandsClearOfTheBannersBorder) {
+TEST_F(TopUpGifts, TheFirstTopUpsHeadingStandsClearOfTheBannersBorderOverTheLinesUnderIt) {
     click(paths::firstTopUpButton);
     receive(threeItems);
     receive(server::vipVipInfo{.chargeCnt = 0});
     frame();
     const float border = node(firstTopUp + "/banner").worldRect().min.y;
-    EXPECT_GE(border - inked(node(firstTopUp + "/heading").get<Text>()).max.y, 12);
+    const Text& heading = node(firstTopUp + "/heading").get<Text>();
+    EXPECT_GE(border - inked(heading).max.y, 12);
+    // The lines under the heading are centred in the block that holds both; so is the heading.
+    EXPECT_NEAR(inked(heading).center().x, heading.node().parent()->worldRect().center().x, 1);
 }
 
 TEST_F(TopUpGifts, TheClaimClosesTheWindowOnlyForTheFirstGift) {
