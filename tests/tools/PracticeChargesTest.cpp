@@ -122,6 +122,7 @@ const std::string bossScore = "uiLayer/BattleBossPanel(Clone)/BattleBossScorePan
 const std::string digging = "uiLayer/Precious(Clone)/page_precious";
 const std::string mysteryShop = "uiLayer/RechargeFeedback(Clone)/MysteriousShop";
 const std::string bagRows = paths::quickBuy + "/Root/ScrollRect/Grid";
+const std::string monthCard = "uiLayer/MonthCard(Clone)/cards/card1";
 
 void openForge(HeadlessClient& player, std::string_view tab) {
     player.click("**/MainUIFunc(Clone)/left/equip/btnEquip");
@@ -323,6 +324,36 @@ const std::vector<Charge> charges{
          },
      .shown = [](HeadlessClient& player) { return player.text(mysteryShop + "/panelBg/consumeGold"); },
      .pay = mysteryShop + "/panelBg/refreshBtn"},
+    {.name = "AListingsFee",
+     .console = {"item equip_1_1_60"},
+     .open =
+         [](HeadlessClient& player) {
+             roads::openMarket(player);
+             roads::priceForSale(player, "equip_1_1_60", {3, 0, 0});
+             player.click(paths::sale + "/keyboard/confirm");
+         },
+     .shown = [](HeadlessClient& player) { return player.text(paths::sale + "/areaText/timeCost"); },
+     .pay = paths::sale + "/putaway"},
+    {.name = "AMonthCard",
+     .console = {"lv 20"},
+     .open =
+         [](HeadlessClient& player) {
+             const std::string bar = "mainUILayer/MainUI(Clone)/btnActivity(Clone)";
+             if (!player.shown(bar + "/yueka")) player.click(bar + "/open");
+             player.click(bar + "/yueka");
+         },
+     .shown = beside(monthCard + "/price/goldIcon", monthCard + "/price/Text"),
+     .pay = monthCard + "/Btn"},
+    {.name = "AWorshipForGold",
+     .console = {"lv 70"},
+     .open =
+         [](HeadlessClient& player) {
+             ASSERT_TRUE(TaskManager::openNpcPanel("npc_72"));
+             player.frame(6);
+             player.click("uiLayer/CastellanWorship(Clone)/GoldWorship");
+         },
+     .shown = [](HeadlessClient& player) { return player.text("uiLayer/HintBox(Clone)/explain1"); },
+     .pay = "uiLayer/HintBox(Clone)/Confirm"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, PracticeCharges, testing::ValuesIn(charges),
