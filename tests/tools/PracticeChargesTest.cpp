@@ -3,6 +3,7 @@
 // the bound money pays first. Each case goes the player's road, from the button that opens the window to the
 // one that pays.
 #include "component/Grid.h"
+#include "engine/text/Markup.h"
 #include "module/forging/ForgingPaths.h"
 #include "module/rolePanel/RolePanel.h"
 #include "module/shop/TradePaths.h"
@@ -27,19 +28,6 @@ Purses purses() {
     return {player.gold, player.bindGold, player.money, player.bindMoney};
 }
 
-std::string withoutMarkup(std::string_view text) {
-    std::string plain;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '<')
-            if (const auto end = text.find('>', at); end != std::string_view::npos) {
-                at = end;
-                continue;
-            }
-        plain += text[at];
-    }
-    return plain;
-}
-
 /// The currency that a line of a window names, and the amount written beside that name: after it, as in
 /// "消耗绑金：2000" and "绑金200万", or before it, as in "花费1000元宝".
 struct Price {
@@ -48,7 +36,7 @@ struct Price {
 };
 
 std::optional<Price> priceIn(std::string_view line) {
-    const std::string text = withoutMarkup(line);
+    const std::string text = plainText(line);
     // The bound names first, which hold the plain ones.
     constexpr std::array<std::pair<std::string_view, Purse>, 6> names{{{"绑定金币", bindMoney},
                                                                        {"绑金", bindMoney},
@@ -210,7 +198,7 @@ TEST_P(PracticeCharges, TakeWhatTheWindowNames) {
     std::optional<std::int64_t> levelAfter;
     if (charge.levels) {
         EXPECT_EQ(text(charge.levels->first), std::to_string(PlayerManager::player().level));
-        levelAfter = std::stoll(withoutMarkup(text(charge.levels->second)));
+        levelAfter = std::stoll(plainText(text(charge.levels->second)));
     }
     Purses expected = purses();
     expected.at(charge.paidFrom.value_or(price->purse)) -= price->amount;
