@@ -31,6 +31,7 @@
 #include "store/SuitTables.h"
 #include "utils/TableLiteral.h"
 #include "utils/TableStore.h"
+#include "utils/Text.h"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -120,6 +121,25 @@ TEST_F(TablesAgree, NoMinimumExceedsItsMaximum) {
 
     TableStore::applyOverride("Title", TableLiteral::parse("title_3 = { wugongMin = 700, wugongMax = 300 }"));
     EXPECT_THAT(minimaAboveMaxima(), testing::ElementsAre("Title[title_3].wugong: 700-300"));
+}
+
+TEST_F(TablesAgree, APieceThatATableGivesIsOpenToItsStrengthenLevel) {
+    // The tips and the strengthen tab show a star for each open level and light those reached: a piece
+    // strengthened beyond its open levels would show fewer stars than the "+" of its icon, and could not be
+    // strengthened further without buying back levels that it has.
+    eachShippedRecord([&](const Literal& record, const std::string& place) {
+        const Literal& levels = record["equipData"];
+        if (!levels.isTable() || !record["itemId"].isText()) return;
+        const auto piece = excel::equipItem.find(record["itemId"].text());
+        const std::int64_t reached =
+            levels["strengLv"].isNumber() ? truncated(levels["strengLv"].number()) : 0;
+        const std::int64_t open = levels["stars"].isNumber() ? truncated(levels["stars"].number()) : 0;
+        if (!piece || reached > open || open > piece->maxStars)
+            problems.push_back(fmt::format("{}: {} at level {} with {} of {} stars", place,
+                                           record["itemId"].text(), reached, open,
+                                           piece ? piece->maxStars : 0));
+    });
+    EXPECT_THAT(problems, IsEmpty());
 }
 
 TEST_F(TablesAgree, AnItemCostsTheSameWhereverItIsSold) {

@@ -42,6 +42,10 @@ TEST_F(Tour, TopUpGifts) {
     EXPECT_FALSE(shown(firstTopUp));
     EXPECT_EQ(ChargeModel::getNum(), 1);
     EXPECT_EQ(image(firstTopUpButton), "UI/Icon/btnActivity/dailyPrepaid");
+    const ItemPtr weapon = BagManager::getItemById("equip_1_1_82");
+    ASSERT_TRUE(weapon);
+    EXPECT_EQ(weapon->strengLv(), 7);
+    EXPECT_EQ(weapon->equipData->stars, 7) << "a star for each level of the +7 that its invitation promises";
 
     click(firstTopUpButton);
     settle();

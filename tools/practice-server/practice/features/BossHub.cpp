@@ -169,7 +169,7 @@ private:
     static void exchange(Role& role) {
         const auto row = excel::BossScore.find(role.level);
         require(row, "等级不足");
-        Wallet::pay(role, Currency::BindMoney, row->consumeNum);
+        Wallet::charge(role, {{row->consumeId, row->consumeNum}});
         BossScore& state = role.state<BossScore>();
         state.score += row->scoreNum;
         Levels::setLevel(role, role.level - 1);

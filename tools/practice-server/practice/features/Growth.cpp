@@ -102,6 +102,7 @@ void practise(Role& role) {
     Attributes::refresh(role);
 }
 
+/// A level is given up with the bound money here too, as the window's two levels say.
 void exchangeForKarma(Role& role) {
     require(role.level >= karmaExchangeLevel, fmt::format("{}级以上才能使用", karmaExchangeLevel));
     require(of(role).karmaExchanges > 0, "今日兑换次数已用完");
@@ -110,6 +111,7 @@ void exchangeForKarma(Role& role) {
     Wallet::pay(role, Currency::BindMoney, row->bindmoney);
     --of(role).karmaExchanges;
     of(role).yehuo += row->yehuo;
+    Levels::setLevel(role, role.level - 1);
     sendSamsara(role);
 }
 

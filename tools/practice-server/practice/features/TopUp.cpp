@@ -213,7 +213,7 @@ void buyOffer(Role& role, const request::lacksourcepushBuy& request) {
     const auto offer = excel::LackSource.find(request.itemId);
     require(bool(offer), "没有这个礼包");
     require(!topUpsOf(role).offersBought.contains(request.itemId), "只可购买1次");
-    Wallet::payFor(role, Currency::Gold, offer->price, [&] {
+    Wallet::chargeFor(role, {{offer->currency, offer->price}}, [&] {
         Bag::give(role, offer->giftId);
         topUpsOf(role).offersBought.insert(request.itemId);
     });

@@ -138,7 +138,9 @@ void Wallet::chargeFor(Role& role, const std::vector<Cost>& price, const std::fu
 }
 
 Cost Wallet::coins(Role& role, std::int64_t amount) {
-    return {balance(role, Currency::Money) >= amount ? Currency::Money : Currency::BindMoney, amount};
+    const bool moneyAlone =
+        balance(role, Currency::BindMoney) < amount && balance(role, Currency::Money) >= amount;
+    return {moneyAlone ? Currency::Money : Currency::BindMoney, amount};
 }
 
 PRACTICE_FEATURE(Wallet)

@@ -40,7 +40,8 @@ public:
     static void charge(Role& role, const std::vector<Cost>& price);
     /// `charge` for something whose delivery may be refused too, in which case nothing is taken.
     static void chargeFor(Role& role, const std::vector<Cost>& price, const std::function<void()>& deliver);
-    /// A price in coins, paid from the money, or else from the bound money, whichever covers it alone.
+    /// A price in coins, which a window names as bound money: the bound money pays it when it covers it
+    /// alone, or else the money when that does. When neither does, the refusal is the bound money's.
     static Cost coins(Role& role, std::int64_t amount);
 };
 
