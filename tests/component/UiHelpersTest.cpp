@@ -14,6 +14,41 @@ namespace {
 
 using UiHelpers = Started;
 
+TEST_F(UiHelpers, ADividerDrawsItsRuleOnEveryShapeOfScreenWhateverHeightItIsGiven) {
+    // The rule is a pixel or two of the picture. Drawn much lower than the picture, on a smaller screen it
+    // fell between the rows that the stretch reads, at some places on the screen and not at others, and only
+    // the knot at its middle was left.
+    Node& dividers = build(R"(<Node size="700 200">
+      <Divider name="low" anchor="top" size="640 6"/>
+      <Divider name="plain" anchor="bottom" size="320 12"/>
+    </Node>)");
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        for (const char* name : {"low", "plain"}) {
+            Node& divider = dividers.find<Node>(name);
+            for (int step = 0; step < 4; ++step) {
+                divider.setPos({0, (std::string_view(name) == "low" ? -40 : 40) - step * .25f});
+                const Bitmap drawn = picture();
+                divider.SetActive(false);
+                const Bitmap bare = picture();
+                divider.SetActive(true);
+                // Across the rule, between its faded end and the knot, every column shows it.
+                const Rect box = pixelBox(divider);
+                int across = 0, shown = 0;
+                for (int x = int(box.min.x + box.size().x * .2f); x < int(box.min.x + box.size().x * .4f);
+                     ++x) {
+                    bool differs = false;
+                    for (int y = int(box.min.y) - 8; y <= int(box.max.y) + 8; ++y)
+                        differs |= drawn.at(x, y) != bare.at(x, y);
+                    ++across;
+                    shown += differs;
+                }
+                EXPECT_EQ(shown, across) << name << " at " << width << ", " << step * .25f << " lower";
+            }
+        }
+    }
+}
+
 TEST_F(UiHelpers, IconsLineUpFlyAndAreReused) {
     const Node& target = build(R"(<Node pos="400 -200"/>)");
     const Node& layer = UIManager::layer(UILayer::topLayer);

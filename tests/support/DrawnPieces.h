@@ -36,6 +36,14 @@ inline Rect inked(const Text& text) {
     return text.node().toWorld().bounds({corner, corner + size});
 }
 
+/// Where one letter of a text begins across, on the canvas: the value that a text writes after its label.
+inline float letterStartAcross(Text& text, std::size_t letter) {
+    const Rect caret = text.block().caretAt(letter);
+    const Rect box = text.node().rect();
+    const Vec2 corner(box.min.x, box.max.y);
+    return text.node().toWorld().bounds({caret.min + corner, caret.max + corner}).min.x;
+}
+
 /// Where the letters of each of these texts begin across, to the nearest canvas unit: the texts of one column
 /// begin in one place.
 inline std::set<long> startsAcross(const std::vector<Node*>& texts) {

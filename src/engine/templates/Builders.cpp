@@ -84,6 +84,8 @@ TextStyle readTextStyle(Attributes& attributes) {
     if (style.size < 0 || style.size > largestFontSize) attributes.reject("fontSize", "a usable size");
     assign(style.align, attributes.point("align"));
     assign(style.lineSpacing, attributes.number("lineSpacing"));
+    assign(style.column, attributes.number("column"));
+    if (style.column < 0) attributes.reject("column", "0 or more");
     assign(style.wrap, attributes.flag("wrap"));
     assign(style.ellipsis, attributes.flag("ellipsis"));
     assign(style.markup, attributes.flag("markup"));

@@ -67,7 +67,7 @@ float TextBlock::heightOf(std::size_t lineCount, float size) const {
 float TextBlock::preferredWidth() {
     readLetters();
     if (!preferredWidth_) {
-        measured_.build(letters_, font(), fontSize());
+        measured_.build(letters_, font(), fontSize(), TextLayout::unlimited, style_.column);
         preferredWidth_ = roundUp(measured_.width());
     }
     return *preferredWidth_;
@@ -78,7 +78,7 @@ float TextBlock::preferredHeight(float boxWidth) {
     if (letters_.empty()) return 0;
     const float wrapWidth = style_.wrap ? boxWidth : TextLayout::unlimited;
     if (!preferredBox_ || preferredBox_->x != wrapWidth) {
-        measured_.build(letters_, font(), fontSize(), wrapWidth);
+        measured_.build(letters_, font(), fontSize(), wrapWidth, style_.column);
         preferredBox_ = Vec2(wrapWidth, roundUp(heightOf(measured_.lines().size(), fontSize())));
     }
     return preferredBox_->y;
@@ -111,7 +111,7 @@ void TextBlock::fit() {
 }
 
 void TextBlock::layOut() {
-    layout_.build(shown_, font(), size_, style_.wrap ? box_.x : TextLayout::unlimited);
+    layout_.build(shown_, font(), size_, style_.wrap ? box_.x : TextLayout::unlimited, style_.column);
 }
 
 bool TextBlock::fitsBox() const {
@@ -143,7 +143,7 @@ void TextBlock::cutWithEllipsis() {
 
 Vec2 TextBlock::startOf(std::size_t line) const {
     const Vec2 spare = box_ - Vec2(layout_.lines()[line].width, heightOf(layout_.lines().size(), size_));
-    return {spare.x * style_.align.x,
+    return {spare.x * style_.align.x + layout_.lines()[line].indent,
             -spare.y * (1 - style_.align.y) - static_cast<float>(line) * linePitch()};
 }
 

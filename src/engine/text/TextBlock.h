@@ -15,6 +15,7 @@ struct TextStyle {
     float lineSpacing = 1; ///< From line to line, in line heights.
     float outline = 0;     ///< Its width, in units.
     float minSize = 0;     ///< Above 0, a text that is too large for its box shrinks, down to this size.
+    float column = 0;      ///< Above 0, where the value after a line's label starts (`TextLayout`).
     bool wrap = false;
     bool ellipsis = false; ///< What still does not fit is cut off with "…".
     bool markup = true;

@@ -27,14 +27,20 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 
 } // namespace
 
-void TextLayout::build(std::span<const Letter> letters, Font& font, float size, float wrapWidth) {
+void TextLayout::build(std::span<const Letter> letters, Font& font, float size, float wrapWidth,
+                       float column) {
     advances_.clear();
     for (const Letter& letter : letters) advances_.push_back(font.advance(letter.character, size));
 
     lines_.clear();
     width_ = 0;
+    float hang = 0;
     for (std::size_t begin = 0;;) {
-        const Line line = lines_.emplace_back(fillLine(letters, begin, wrapWidth));
+        const bool startsParagraph = begin == 0 || letters[begin - 1].character == U'\n';
+        if (startsParagraph) hang = column > 0 ? setValueInColumn(letters, begin, column) : 0;
+        // Where the label takes more than half the width, what the value wraps into goes under the label.
+        const float indent = startsParagraph || hang > wrapWidth / 2 ? 0 : hang;
+        const Line line = lines_.emplace_back(fillLine(letters, begin, wrapWidth, indent));
         width_ = std::max(width_, line.width);
         if (line.end == letters.size()) break;
         begin = letters[line.end].character == U'\n' ? line.end + 1 : line.end;
@@ -43,22 +49,35 @@ void TextLayout::build(std::span<const Letter> letters, Font& font, float size, 
     releaseSpareRoom(lines_);
 }
 
-TextLayout::Line TextLayout::fillLine(std::span<const Letter> letters, std::size_t begin,
-                                      float wrapWidth) const {
+float TextLayout::setValueInColumn(std::span<const Letter> letters, std::size_t begin, float column) {
+    float pen = 0;
+    for (std::size_t i = begin; i < letters.size() && letters[i].character != U'\n'; ++i) {
+        pen += advances_[i];
+        if (letters[i].character != U'：') continue;
+        if (i == begin || i + 1 == letters.size() || letters[i + 1].character == U'\n') return 0;
+        advances_[i] += std::max(column - pen, 0.f);
+        return std::max(column, pen);
+    }
+    return 0;
+}
+
+TextLayout::Line TextLayout::fillLine(std::span<const Letter> letters, std::size_t begin, float wrapWidth,
+                                      float indent) const {
     std::optional<Line> upToLastBreak;
-    float pen = 0, inked = 0;
+    float pen = indent, inked = indent;
     std::size_t i = begin;
     for (; i < letters.size() && letters[i].character != U'\n'; ++i) {
         const char32_t character = letters[i].character;
         if (i > begin && wrapWidth != unlimited) {
-            if (mayBreakBetween(letters[i - 1].character, character)) upToLastBreak = {begin, i, inked};
+            if (mayBreakBetween(letters[i - 1].character, character))
+                upToLastBreak = {begin, i, inked, indent};
             if (character != U' ' && pen + advances_[i] > wrapWidth + tolerance)
-                return upToLastBreak.value_or(Line{begin, i, inked});
+                return upToLastBreak.value_or(Line{begin, i, inked, indent});
         }
         pen += advances_[i];
         if (character != U' ') inked = pen;
     }
-    return {begin, i, std::max(inked, std::min(pen, wrapWidth))};
+    return {begin, i, std::max(inked, std::min(pen, wrapWidth)), indent};
 }
 
 std::size_t TextLayout::lineOf(std::size_t letter) const {

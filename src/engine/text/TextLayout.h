@@ -13,6 +13,10 @@ class Font;
 /// Letters measured and broken into lines. Chinese breaks between any two characters, except that closing
 /// punctuation never starts a line and opening punctuation never ends one. Words and numbers stay whole
 /// unless they are wider than a line.
+///
+/// With a `column`, a line that starts with a label ending in a full-width colon sets what follows the colon
+/// that far in from its start, or straight after the label where the label is wider, and the lines into which
+/// it wraps start there too: so a label and its value, written in one text, read as a field.
 class TextLayout {
 public:
     static constexpr float unlimited = std::numeric_limits<float>::infinity();
@@ -21,10 +25,12 @@ public:
 
     struct Line {
         std::size_t begin, end; ///< Letter indexes; a line feed belongs to neither line.
-        float width;            ///< Without the blanks at which the line was wrapped.
+        float width;            ///< Without the blanks at which the line was wrapped; with the indent.
+        float indent = 0;       ///< Where its first letter stands.
     };
 
-    void build(std::span<const Letter> letters, Font& font, float size, float wrapWidth = unlimited);
+    void build(std::span<const Letter> letters, Font& font, float size, float wrapWidth = unlimited,
+               float column = 0);
 
     /// Never empty: an empty text has one empty line.
     std::span<const Line> lines() const { return lines_; }
@@ -35,7 +41,9 @@ public:
     std::size_t lineOf(std::size_t letter) const;
 
 private:
-    Line fillLine(std::span<const Letter> letters, std::size_t begin, float wrapWidth) const;
+    Line fillLine(std::span<const Letter> letters, std::size_t begin, float wrapWidth, float indent) const;
+    /// Widens the colon after a paragraph's label to reach the column; gives where the value starts, or 0.
+    float setValueInColumn(std::span<const Letter> letters, std::size_t begin, float column);
 
     std::vector<float> advances_;
     std::vector<Line> lines_{{0, 0, 0}};

@@ -73,6 +73,27 @@ TEST_F(TextBlocks, LinesBreakByTheRulesOfChineseAndKeepWordsWhole) {
     EXPECT_EQ(wrapped("一二", 0), "一|二");
 }
 
+TEST_F(TextBlocks, WithAColumnAValueStartsThereAfterItsLabelAndWrapsUnderItself) {
+    const auto startOf = [this](std::size_t letter) { return block.caretAt(letter).min.x; };
+    set("等级：35\n剩余次数：3\n很长很长的名字：9\n无标签", {400, 200}, {.column = 120});
+    EXPECT_EQ(startOf(3), 120) << "a short label";
+    EXPECT_EQ(startOf(11), 120) << "a longer one, still narrower than the column";
+    EXPECT_EQ(startOf(21), 160) << "one wider than the column, straight after it";
+    EXPECT_EQ(startOf(23), 0);
+    EXPECT_EQ(block.layout().width(), 160 + block.layout().advance(21));
+
+    set("时间：一二三四五六七八九\n时间：一二三", {200, 200}, {.column = 100, .wrap = true});
+    ASSERT_EQ(block.layout().lines().size(), 3);
+    EXPECT_EQ(startOf(3), 100);
+    EXPECT_EQ(startOf(8), 100) << "under the first letter of the value, not under the label";
+    EXPECT_EQ(startOf(13), 0) << "the next line starts at the margin";
+
+    set("很长很长的名字：一二三四五", {200, 200}, {.column = 100, .wrap = true});
+    EXPECT_EQ(startOf(block.layout().lines()[1].begin), 0) << "a label wider than half the line";
+    set("时间：一二三四五六七八九", {200, 200}, {.wrap = true});
+    EXPECT_EQ(startOf(block.layout().lines()[1].begin), 0) << "without a column";
+}
+
 TEST_F(TextBlocks, MeasuringRasterisesNothing) {
     set("<color=red>一二三</color>四五\n六", {0, 0}, {.lineSpacing = 1.5f, .wrap = true});
     EXPECT_EQ(block.preferredWidth(), 100);

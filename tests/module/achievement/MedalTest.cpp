@@ -3,6 +3,7 @@
 #include "module/achievement/Medalview.h"
 #include "store/Enums.h"
 #include "store/ItemTables.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -109,6 +110,30 @@ TEST_F(Medal, TheBuyButtonOpensThePopupWhichHandsItBackAndTheOtherTabShutsIt) {
     EXPECT_FALSE(shown(popup));
     click(window + "/medal");
     EXPECT_TRUE(isShown("Buy"));
+}
+
+TEST_F(Medal, EachHeadingStandsOverItsLinesTheArrowsAtTheCardsEdgeAndThePopupInsideTheWindow) {
+    wear("equip_xunzhang_1");
+    open();
+    const auto startOf = [this](std::string_view words) {
+        for (const Text* label : labels(medal))
+            if (asDrawn(*label) == words) return inked(*label).min.x;
+        ADD_FAILURE() << words;
+        return 0.f;
+    };
+    const auto line = [this](std::string_view list) {
+        return inked(node(fmt::format("{}/{}/prtxt1", medal, list)).get<Text>());
+    };
+    EXPECT_NEAR(startOf("当前属性"), line("nowPropertyList").min.x, 1);
+    EXPECT_NEAR(startOf("下级属性"), line("nextPropertyList").min.x, 1);
+    const Rect arrow = node(medal + "/promoteArrowsList/promoteArrows1").worldRect();
+    EXPECT_NEAR(arrow.center().y, line("nextPropertyList").center().y, 4) << "beside its line";
+    EXPECT_LT(node(medal).worldRect().max.x - arrow.max.x, 30) << "at the card's right edge";
+
+    // Placed where the furnace places it, it ends on the window's frame, as it does on the furnace's.
+    click(medal + "/Buy");
+    ASSERT_TRUE(shown(popup));
+    EXPECT_LE(node(popup).worldRect().max.x, node(window).worldRect().max.x + .01f);
 }
 
 TEST_F(Medal, AnUpgradeRedrawsFromTheWornList) {

@@ -11,6 +11,7 @@
 #include "module/recharge/ChargeModel.h"
 #include "practice/Feature.h"
 #include "store/PlayerManager.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 #include "support/OnPracticeServer.h"
 #include "utils/DefineTables.h"
@@ -191,6 +192,32 @@ TEST_F(ServerActivities, EachColumnNameStandsOverItsColumnOnEveryWidth) {
         }
     }
     EXPECT_EQ(text(athletics + "/header/target"), "目标等级");
+}
+
+TEST_F(ServerActivities, TheFundsTermsAndTheGuildGoalsCountsStandInTheirColumnsOnEveryWidth) {
+    open();
+    receive(server::cjlcQuery{.canBuyCnt = 199, .hasGet = {0, 0, 0}});
+    const std::string fund = activityView("CzlcView") + "/";
+    const std::string goals = activityView("EstablishGang") + "/";
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        select(1);
+        EXPECT_EQ(
+            startsAcross({&node(fund + "vip"), &node(fund + "txtBuyNum"), &node(fund + "txtPrice")}).size(),
+            1u)
+            << width;
+        EXPECT_EQ(text(fund + "vip") + text(fund + "txtVipValue"), "VIP2");
+        EXPECT_EQ(node(fund + "vip").get<Text>().getColor(),
+                  node(fund + "txtVipValue").get<Text>().getColor())
+            << "the level is read whole";
+
+        select(9);
+        receive(server::serveractCreateGuildInfo{.list = {{.index = 1, .leftNum = 3, .taken = 1}}});
+        frame();
+        const float header = inked(node(goals + "header/left").get<Text>()).center().x;
+        EXPECT_NEAR(inked(node(goals + "list/Viewport/Content/1/txtNum").get<Text>()).center().x, header, 1)
+            << width;
+    }
 }
 
 TEST_F(ServerActivities, ATierThatNoRowNamesIsLoggedAndTheRestDrawn) {

@@ -5,6 +5,7 @@
 #include "manager/EventManager.h"
 #include "module/battleBoos/BattleBoosEvents.h"
 #include "module/shop/ShopBuyView.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 
 namespace jade {
@@ -175,6 +176,22 @@ TEST_F(BossHubWindow, EntersAPersonalBossAndOffersTheMonthCardThatIsMissing) {
     click(boss + "userContent/Challenge");
     EXPECT_NE(ShopBuyView::ifShown(), nullptr);
     EXPECT_THAT(asked(), ElementsAre(request::bossEnterMap{421}));
+}
+
+TEST_F(BossHubWindow, ThePersonalBossesValuesStandInOneColumnTheCountInItsLabelsTextToo) {
+    openHub();
+    clickTab("user");
+    asked();
+    receive(server::bossforeshowFubenInfo{{{6, 2}, {27, 0}}});
+    frame(4);
+    click(cells + "/monster_10101/repulse");
+    frame();
+    const std::string content = boss + "userContent/";
+    Text& left = node(content + "residueTotal").get<Text>();
+    ASSERT_EQ(asDrawn(left), "剩余次数：2");
+    const float column = inked(node(content + "challengeLv").get<Text>()).min.x;
+    EXPECT_NEAR(inked(node(content + "needScrol").get<Text>()).min.x, column, 1);
+    EXPECT_NEAR(letterStartAcross(left, 5), column, 1);
 }
 
 TEST_F(BossHubWindow, IsDestroyedSoonAfterAClosingOfAllWindowsAndStartsAgainOnTheKillTab) {

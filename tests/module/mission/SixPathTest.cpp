@@ -1,5 +1,7 @@
+#include "engine/core/Utf8.h"
 #include "module/mission/SixSamsaraMission.h"
 #include "store/TaskManager.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 #include "utils/TableLiteral.h"
 #include "utils/TableStore.h"
@@ -46,6 +48,26 @@ TEST_F(SixPaths, TheTownGuideHandsOverToTheWayIn) {
     click(entry + "/enter");
     EXPECT_THAT(sent(), ElementsAre(request::bossEnter{"ldlh_1", 1}));
     EXPECT_FALSE(shown(entry));
+}
+
+TEST_F(SixPaths, TheTimesWrapUnderTheFirstOneAndTheSidePanelsValuesStandInOneColumn) {
+    ASSERT_TRUE(TaskManager::openNpcPanel("npc_55"));
+    frame();
+    Text& condition = node(entry + "/condition").get<Text>();
+    const std::u32string letters = unicode::decode(asDrawn(condition));
+    const std::size_t third = letters.find(U"23:00"), first = letters.find(U"10:00");
+    ASSERT_EQ(condition.block().layout().lineOf(third), 1) << "a line too short for the three";
+    EXPECT_NEAR(letterStartAcross(condition, third), letterStartAcross(condition, first), 1)
+        << "under the first time, not under the label";
+
+    enterMap(firstFloor);
+    receive(floorRecord(300));
+    frame();
+    EXPECT_THAT(text(view + "/itemName"), testing::EndsWith(">轮回令</color>："));
+    EXPECT_EQ(
+        startsAcross({&node(view + "/time"), &node(view + "/itemCount"), &node(view + "/bossState")}).size(),
+        1u);
+    EXPECT_THAT(crowding(node(view)), IsEmpty());
 }
 
 TEST_F(SixPaths, AFloorGuideShowsTheRewardsAndWhatTheNextFloorAsks) {

@@ -4,6 +4,9 @@
 #include "module/rolePanel/Inside/InsideView.h"
 #include "module/rolePanel/RoleView.h"
 
+#include <cmath>
+#include <set>
+
 namespace jade {
 namespace {
 
@@ -74,6 +77,23 @@ TEST_F(CharacterWindow, TheAttributesReadAsTheyAre) {
     receive(server::roleAttr{.attr = {.maxMp = 0}});
     EXPECT_EQ(node(role("mpProgressBar/imgBlue")).get<Image>().fillAmount(), 0);
     EXPECT_EQ(text(role("mpProgressBar/txtMP")), "0/0");
+}
+
+TEST_F(CharacterWindow, EachOfTheTwoLowRowsOfSevenPiecesHasOneGapBetweenAnyTwo) {
+    open();
+    const std::vector<std::vector<const char*>> rows = {
+        {"gridBracelet1", "gridKneecap", "gridVizard", "gridPendant", "gridBead", "gridBlood", "gridMedal"},
+        {"gridBelt", "gridSheid", "gridJewel", "gridJade", "gridTojue1", "gridTojue2", "gridShould"}};
+    for (const auto& row : rows) {
+        std::set<long> gaps;
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            const Rect before = node(role(row[i - 1])).worldRect(), after = node(role(row[i])).worldRect();
+            EXPECT_EQ(std::lround(after.center().y), std::lround(before.center().y)) << row[i];
+            gaps.insert(std::lround(after.min.x - before.max.x));
+        }
+        EXPECT_EQ(gaps.size(), 1u) << row.front() << " to " << row.back();
+        EXPECT_GT(*gaps.begin(), 0);
+    }
 }
 
 TEST_F(CharacterWindow, TheFigureIsDressedByOutfitOverEquipmentAndWearsItsWing) {
