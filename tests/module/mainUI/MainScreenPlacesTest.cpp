@@ -53,6 +53,11 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
             EXPECT_EQ(node(killBanner).worldRect().center(),
                       screen.center() + screen.size() / 2.f - Vec2(178, 210))
                 << width;
+            // Under the activity bar, whose captions run along the foot of its buttons.
+            for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
+                if (button->isShown())
+                    EXPECT_GE(apart(button->worldRect(), node(killBanner).worldRect()), 1)
+                        << id << " at " << width << (isMenuOpen ? ", menu open" : "");
             for (const auto& [piece, others] : mustLeaveInSight) {
                 ASSERT_TRUE(shown(piece)) << piece;
                 for (const std::string& other : others) {
