@@ -34,7 +34,8 @@ protected:
 
 TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> mustLeaveInSight{
-        {offer, {badge, teleport}},
+        {offer, {badge, teleport, hud + "expBar/hpMp"}},
+        {offer + "/Close", {hud + "skill/item", hud + "skill/item2"}},
         {oreTracker, {badge, hud + "skill/item", hud + "skill/item2", hud + "skill/bag"}},
         {badge,
          {hud + "skill/item", hud + "skill/item2", hud + "skill/sRing", hud + "skill/bag",
