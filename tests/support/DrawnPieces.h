@@ -28,6 +28,13 @@ inline std::vector<std::pair<const Node*, Rect>> drawnPieces(const Node& layer) 
     return pieces;
 }
 
+/// The clear space between two boxes, across or along, whichever is wider; negative by the depth of their
+/// overlap where they overlap.
+inline float apart(const Rect& one, const Rect& other) {
+    const Vec2 gap = glm::max(one.min - other.max, other.min - one.max);
+    return std::max(gap.x, gap.y);
+}
+
 /// The part of a text's box that its letters take.
 inline Rect inked(const Text& text) {
     const Rect box = text.node().rect();

@@ -246,11 +246,14 @@ TEST_F(PanelsOverTheHud, AWindowThatTheMainScreenStepsAsideForCoversTheMiniChatW
             ASSERT_TRUE(shown(window)) << name;
             ASSERT_TRUE(shown(miniChat));
             Rect frame = frameOf(node(window));
-            // Edge to edge and as low as the bag, the two cover as one; else the chat line shows between
-            // them.
+            // As low as the bag, the two cover as one: between them shows only the world that the bag's
+            // backdrop draws over the main screen.
             if (opening.besideTheBag) {
-                const Rect bag = frameOf(node("uiLayer/BackpackPanel1(Clone)"));
-                if (bag.max.x + 0.5f >= frame.min.x && std::abs(bag.min.y - frame.min.y) < 0.5f)
+                const Node& bagWindow = node("uiLayer/BackpackPanel1(Clone)");
+                const auto backdrops = bagWindow.getComponentsInChildren<WorldEcho>();
+                ASSERT_TRUE(!backdrops.empty() && backdrops.front()->node().isShown()) << name;
+                const Rect bag = frameOf(bagWindow);
+                if (std::abs(bag.min.y - frame.min.y) < 0.5f)
                     frame = {glm::min(frame.min, bag.min), glm::max(frame.max, bag.max)};
             }
             EXPECT_THAT(cut(frame, miniChat), IsEmpty()) << name << " at " << width;

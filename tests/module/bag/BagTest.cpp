@@ -6,6 +6,7 @@
 #include "scene/obj/ObjHuman.h"
 #include "store/BagManager.h"
 #include "store/PlayerManager.h"
+#include "support/DrawnPieces.h"
 #include "support/OnPracticeServer.h"
 
 namespace jade {
@@ -125,6 +126,29 @@ TEST_F(BagWindow, TheWarehouseIsAskedForOncePerLoginAndChangesTheBagsTips) {
     BagPanel::openWithWarehouse();
     EXPECT_THAT(sent(), ElementsAre(request::bagList{2}));
     EXPECT_FALSE(shown(slotOf(warehouse, 3)));
+}
+
+TEST_F(BagWindow, EachPanelBesideTheBagStandsAsLowAndClearOfTheBagsCloseButtonOnEveryScreen) {
+    const std::pair<std::string, std::function<void()>> sides[]{
+        {"uiLayer/BackpackPanel3(Clone)", [] { BagPanel::openWithQuickBuy(); }},
+        {recycling, [] { BagPanel::openWithRecycling(); }},
+        {warehouse, [] { BagPanel::openWithWarehouse(); }},
+        {"uiLayer/DealPanel(Clone)", [] { BagPanel::deal("江湖夜雨十年灯"); }},
+    };
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        for (const auto& [side, open] : sides) {
+            open();
+            frame();
+            ASSERT_TRUE(shown(side)) << side;
+            const Rect panel = node(side).worldRect();
+            EXPECT_GE(apart(node(bag + "/Close").worldRect(), panel), 6) << side << " at " << width;
+            EXPECT_EQ(panel.min.y, node(bag).worldRect().min.y) << side << " at " << width;
+            const Rect screen = node("uiLayer").worldRect();
+            EXPECT_EQ(screen.intersection(panel), panel) << side << " at " << width;
+            BagPanel::onClose();
+        }
+    }
 }
 
 TEST_F(BagWindow, RecyclingListsTheOpenCategoriesAndSendsItsFilters) {

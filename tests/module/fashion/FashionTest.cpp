@@ -2,6 +2,7 @@
 #include "module/fashion/FashionPanel.h"
 #include "module/outofPrint/SpecialPrintPanel.h"
 #include "module/rolePanel/RoleFixture.h"
+#include "support/DrawnPieces.h"
 #include "utils/TableLiteral.h"
 #include "utils/TableStore.h"
 
@@ -111,6 +112,27 @@ TEST_F(Fashion, ATryOnReplacesTheOneOfItsKindAndEndsWithThePanel) {
     click(at("Close"));
     EXPECT_EQ(image(body()), "UI/roleModel/10005") << "back to the worn look";
     EXPECT_TRUE(FashionPanel::instance().fittingList[0] == std::nullopt);
+}
+
+TEST_F(Fashion, EachKindsArrowPointsByItsTurnAndStandsInOnePlaceBetweenTheCountAndTheHeadingsEnd) {
+    openFashion();
+    for (const int open : {1, 2}) {
+        click(kind(open, "title"));
+        wait(0.2);
+        std::set<std::pair<long, long>> places; // across, from the heading's right end
+        for (int type = 1; type <= 3; ++type) {
+            SCOPED_TRACE(fmt::format("kind {} with kind {} open", type, open));
+            const Node& arrow = node(kind(type, "title/arrow"));
+            EXPECT_EQ(arrow.getRotate(), type == open ? 0 : 180);
+            const Rect heading = node(kind(type, "title")).worldRect();
+            const Rect drawn = arrow.worldRect();
+            EXPECT_EQ(heading.intersection(drawn), drawn);
+            EXPECT_GE(apart(drawn, inked(node(kind(type, "title/count")).get<Text>())), 8);
+            places.insert(
+                {std::lround(heading.max.x - drawn.min.x), std::lround(heading.max.x - drawn.max.x)});
+        }
+        EXPECT_EQ(places.size(), 1u) << "with kind " << open << " open";
+    }
 }
 
 TEST_F(Fashion, ActivationIsToldOnlyWhenTheServerListsTheOutfit) {

@@ -34,7 +34,8 @@ protected:
 
 TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> mustLeaveInSight{
-        {offer, {badge, teleport}},
+        {offer, {badge, teleport, hud + "expBar/hpMp"}},
+        {offer + "/Close", {hud + "skill/item", hud + "skill/item2"}},
         {oreTracker, {badge, hud + "skill/item", hud + "skill/item2", hud + "skill/bag"}},
         {badge,
          {hud + "skill/item", hud + "skill/item2", hud + "skill/sRing", hud + "skill/bag",
@@ -53,6 +54,11 @@ TEST_F(MainScreenPlaces, NoneHidesTheNextFeatureNorTheHudsControls) {
             EXPECT_EQ(node(killBanner).worldRect().center(),
                       screen.center() + screen.size() / 2.f - Vec2(178, 210))
                 << width;
+            // Under the activity bar, whose captions run along the foot of its buttons.
+            for (const auto& [id, button] : btnActivity::findButtons(node(hud + "btnActivity(Clone)")))
+                if (button->isShown())
+                    EXPECT_GE(apart(button->worldRect(), node(killBanner).worldRect()), 1)
+                        << id << " at " << width << (isMenuOpen ? ", menu open" : "");
             for (const auto& [piece, others] : mustLeaveInSight) {
                 ASSERT_TRUE(shown(piece)) << piece;
                 for (const std::string& other : others) {

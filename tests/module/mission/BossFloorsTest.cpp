@@ -5,6 +5,7 @@
 #include "scene/MapManager.h"
 #include "store/PlayerManager.h"
 #include "store/TaskManager.h"
+#include "support/DrawnPieces.h"
 #include "support/InWorld.h"
 #include "support/OnPracticeServer.h"
 
@@ -84,6 +85,21 @@ TEST_F(BossFloors, TheTempleListsTheFloorsOfTheHerosLevelWithTheHighestChosen) {
     EXPECT_THAT(checks(temple), ElementsAre(true, false));
     click(temple + "/enter");
     EXPECT_THAT(sent(), ElementsAre(request::bossEnter{"wzsd", 1}));
+}
+
+TEST_F(BossFloors, TheWordsAndTheButtonOfAFloorDialogStandClearOfItsList) {
+    reachLevel(90);
+    for (const auto& [npcId, dialog] : {std::pair("npc_50", temple), std::pair("npc_54", rebirth)}) {
+        for (const int width : {960, 1280, 1600}) {
+            setScreen(width, 720);
+            ASSERT_TRUE(TaskManager::openNpcPanel(npcId));
+            frame();
+            const Node& box = *node(dialog + "/list").parent();
+            for (const auto& [piece, place] : readablePieces(node(dialog)))
+                if (!piece->isInside(box))
+                    EXPECT_GE(apart(place, box.worldRect()), 4) << piece->path() << " at " << width;
+        }
+    }
 }
 
 TEST_F(BossFloors, RebirthsPickTheOnlyFloorThatMayBeEntered) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace jade {
 namespace {
 
@@ -98,6 +100,33 @@ TEST(ShippedArt, ABadgesLetteringStaysInsideTheBadge) {
             for (int x = 0; x < badge.width; ++x) onEdges += white(badge.at(x, y));
         EXPECT_EQ(onEdges, 0) << path;
     }
+}
+
+TEST(ShippedArt, TheActivityButtonsCaptionsAreSetInOneType) {
+    // Side by side along the bar, a short caption set larger than its neighbours stands out as though it
+    // mattered more. The letters are the bright ink on the caption's dark strip: how tall they stand tells
+    // their size.
+    const auto lettering = [](std::uint32_t pixel) {
+        return (pixel >> 24) > 128 && std::max({(pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255}) > 150;
+    };
+    std::map<int, std::vector<std::string>> byHeight;
+    for (const std::string& file : FileSource::package()->filesBelow("UI/Icon/btnActivity")) {
+        if (!file.ends_with(".png")) continue;
+        const std::string path = file.substr(0, file.size() - 4);
+        const Bitmap button = shipped(path);
+        if (button.width < 100 || button.width != button.height) continue; // a marker, not a button
+        int top = button.height, bottom = -1;
+        for (int y = button.height * 70 / 100; y < button.height * 95 / 100; ++y)
+            for (int x = button.width / 10; x < button.width * 9 / 10; ++x)
+                if (lettering(button.at(x, y))) top = std::min(top, y), bottom = std::max(bottom, y);
+        ASSERT_GE(bottom, top) << path << " has no caption";
+        byHeight[bottom - top + 1].push_back(path);
+    }
+    ASSERT_GE(byHeight.size(), 1u);
+    std::string heights;
+    for (const auto& [height, paths] : byHeight)
+        heights += fmt::format("{}: {}\n", height, fmt::join(paths, " "));
+    EXPECT_LE(byHeight.rbegin()->first - byHeight.begin()->first, 2) << heights;
 }
 
 TEST(ShippedArt, AnActivityButtonsCaptionLeavesAGapToItsNeighbours) {
