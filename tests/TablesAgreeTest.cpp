@@ -406,8 +406,19 @@ TEST_F(TablesAgree, AVipLevelPromisesTheWarGodThatItUnlocksByTheNameThatHeFights
     EXPECT_THAT(problems, IsEmpty());
 }
 
-TEST_F(TablesAgree, TheCastlesButtonOpensOnTheDayOfTheFirstSiege) {
+TEST_F(TablesAgree, TheCastlesButtonOpensOnTheDayAndAtTheLevelOfTheSiegesRowInTheCalendar) {
     EXPECT_EQ(excel::systemOpen.at("emperorWar")->openServerDay, excel::ActivityMgr.at("hcz")->server_day);
+    EXPECT_EQ(excel::systemOpen.at("emperorWar")->openLv, excel::ActivityMgr.at("hcz")->level);
+}
+
+TEST_F(TablesAgree, EachWarGodIsStrongerThanTheOneUnlockedBeforeIt) {
+    // The help texts promise as much.
+    for (const auto& [id, god] : excel::Zhanshen)
+        if (const auto before = excel::Zhanshen.find(id - 1))
+            for (const auto stat : {&ZhanshenRow::life, &ZhanshenRow::attack, &ZhanshenRow::defense,
+                                    &ZhanshenRow::recover, &ZhanshenRow::zhandouli})
+                if ((*god).*stat <= (*before).*stat) problems.push_back(fmt::format("Zhanshen[{}]", id));
+    EXPECT_THAT(problems, IsEmpty());
 }
 
 TEST_F(TablesAgree, AHandbookBossBearsItsMonstersName) {

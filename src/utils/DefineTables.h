@@ -30,6 +30,8 @@ private:
 /// The constants that the client reads.
 namespace Define {
 
+/// The map of the main town, where the recycling and the warehouse keep their NPCs.
+inline constexpr Constant<int> zhucheng{"zhucheng"};
 /// In bytes.
 inline constexpr Constant<int> nameCap{"nameCap"};
 /// What an input for a name takes: a Chinese character is three bytes.

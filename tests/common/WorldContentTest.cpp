@@ -6,7 +6,9 @@
 #include "engine/io/Resources.h"
 #include "module/BossIllustrated/IllustratedTables.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace jade {
 namespace {
@@ -61,6 +63,51 @@ TEST_F(WorldContent, EveryMapCanBeEnteredAndLeadsSomewhere) {
         EXPECT_TRUE(excel::Monster.contains(row->monsterId)) << row->monsterId;
         expectWalkable(row->mapId, row->x, row->z, row->monsterId);
     }
+}
+
+/// The edges of its map at which a portal stands, of "NESW": those whose outer fifth of the map it lies in,
+/// two at a corner. A portal at none is a door within the map, such as a cave's mouth or a palace's gate.
+std::string edgesOf(const MapModule& map, const MapPortal& portal) {
+    const double x = portal.x * 2 / map.width(), y = portal.y * 2 / map.height();
+    std::string edges;
+    for (const auto& [edge, lies] :
+         {std::pair{'N', y >= .6}, {'E', x >= .6}, {'S', y <= -.6}, {'W', x <= -.6}})
+        if (lies) edges += edge;
+    return edges;
+}
+
+TEST_F(WorldContent, MapsThatPortalsJoinLieOnTheSideOfEachOtherThatTheirPortalsFace) {
+    // The map window writes each portal's destination beside it. A portal at the east edge of one map to
+    // another says that the other lies east, so that the portal back stands at its west edge; and whoever
+    // comes through a portal arrives beside the portal that leads back.
+    constexpr std::string_view edges = "NESW", opposites = "SWNE";
+    std::vector<std::string> problems;
+    int joined = 0;
+    for (const auto& [from, scene] : excel::Scene)
+        for (const auto& [key, portal] : moduleOf(from).portals) {
+            const int to = portal.targetMapId().value();
+            const MapModule& there = moduleOf(to);
+            const MapArrival* arrival = there.findArrival(portal.gotoEntityId);
+            double nearestBack = INFINITY;
+            for (const auto& [backKey, back] : there.portals) {
+                if (back.targetMapId() != from) continue;
+                if (arrival)
+                    nearestBack = std::min(nearestBack, std::hypot(arrival->x - back.x, arrival->y - back.y));
+                const std::string out = edgesOf(moduleOf(from), portal), in = edgesOf(there, back);
+                if (out.empty() || in.empty() || from > to) continue;
+                ++joined;
+                if (std::ranges::none_of(out, [&](char edge) {
+                        return in.find(opposites[edges.find(edge)]) != std::string::npos;
+                    }))
+                    problems.push_back(fmt::format("{} has {} at its {} edge, and {} has {} at its {}",
+                                                   scene->name, excel::Scene.at(to)->name, out,
+                                                   excel::Scene.at(to)->name, scene->name, in));
+            }
+            if (std::isfinite(nearestBack) && nearestBack > 400)
+                problems.push_back(fmt::format("from {} one arrives on {} far from the way back", from, to));
+        }
+    EXPECT_GE(joined, 7);
+    EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 TEST_F(WorldContent, TheWalkGridAgreesWithWhatIsDrawn) {

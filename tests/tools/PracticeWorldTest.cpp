@@ -4,6 +4,7 @@
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
 #include "module/chenghao/ChenghaoTables.h"
+#include "module/forging/ForgingTables.h"
 #include "module/login/ServerTables.h"
 #include "module/redEnvelope/RedEnvelopeTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
@@ -20,14 +21,18 @@
 #include "practice/world/Population.h"
 #include "practice/world/Things.h"
 #include "store/ItemLookup.h"
+#include "utils/TableLiteral.h"
 
+#include <ranges>
 #include <set>
 
 namespace jade::practice {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAre;
@@ -590,7 +595,7 @@ TEST_F(PracticeWorld, AVipLevelAddsTheAttackThatItsRowPromises) {
 
 TEST_F(PracticeWorld, TheDigsThatTheBroadcastsTellOfAreInTheServersRecord) {
     Visitor& visitor = join(JOB_WARRIOR);
-    visitor.say("chatter");
+    for (int round = 0; round < 5; ++round) visitor.say("chatter");
     visitor.ask(request::digsRecord{});
     const auto record = visitor.last<server::digsRecord>().serverRecord;
     int told = 0;
@@ -752,6 +757,69 @@ TEST_F(PracticeWorld, TheMadeUpPlayersSayLinesOfTheirOwnUnderNamesThatNoServerBe
     for (const std::string& name : names) EXPECT_FALSE(taken.contains(name)) << name;
 }
 
+TEST_F(PracticeWorld, OverAnHourTheMadeUpPlayersSayNothingTwiceAndTellOfDeedsThatTheWorldHolds) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("map 5"); // A hall where nothing else moves, for an hour passes sooner there.
+    run(3600);
+    std::vector<std::string> lines;
+    std::set<std::string> speakers, kinds;
+    for (const wire::Message& message : visitor.heard)
+        if (message.is<server::chatChannel>()) {
+            lines.push_back(message.as<server::chatChannel>().content);
+            speakers.insert(message.as<server::chatChannel>().name);
+        }
+    EXPECT_GE(lines.size(), 140u) << "a line every 25 seconds";
+    EXPECT_EQ(std::set(lines.begin(), lines.end()).size(), lines.size()) << "a line said twice";
+    EXPECT_GE(speakers.size(), 8u);
+
+    // Each notice names a player, a boss, a map or an item by the name that the world gives it.
+    const auto items = [](const std::string& links) {
+        std::vector<std::string> ids;
+        const Literal list = TableLiteral::parseValue(links);
+        for (const auto& [key, value] : list.entries())
+            if (value.isText())
+                ids.push_back(value.text());
+            else if (value["id"].isText())
+                ids.push_back(value["id"].text());
+        return ids;
+    };
+    std::set<std::string> names;
+    for (const Role* regular : People::regulars()) names.insert(regular->name);
+    std::vector<std::string> told;
+    for (const wire::Message& message : visitor.heard) {
+        if (!message.is<server::broadcastTip>()) continue;
+        const auto tip = message.as<server::broadcastTip>();
+        told.push_back(tip.tip_id + tip.args_str + tip.args_tbl);
+        kinds.insert(tip.tip_id);
+        std::vector<std::string> arguments;
+        for (const auto part : std::views::split(tip.args_str, ','))
+            arguments.emplace_back(part.begin(), part.end());
+        ASSERT_FALSE(arguments.empty());
+        const auto monsterNamed = [](const std::string& name) {
+            for (const auto& [id, monster] : excel::Monster)
+                if (monster->name == name) return true;
+            return false;
+        };
+        if (tip.tip_id == "bossAppear") {
+            ASSERT_EQ(arguments.size(), 2u);
+            const Literal link = TableLiteral::parseValue(tip.args_tbl);
+            const auto boss = excel::Monster.find(link["boss_id"].text());
+            EXPECT_TRUE(boss && boss->name == arguments[0]) << tip.args_str;
+            EXPECT_EQ(excel::Scene.at(static_cast<int>(link["map_id"].number()))->name, arguments[1]);
+            continue;
+        }
+        EXPECT_TRUE(names.contains(arguments[0])) << tip.args_str;
+        if (tip.tip_id == "bossDrop") EXPECT_TRUE(monsterNamed(arguments.at(1))) << tip.args_str;
+        if (tip.tip_id == "equipStreng")
+            EXPECT_TRUE(excel::equipStreng.contains(fmt::format("streng_1_1{:0>2}", arguments.at(1))))
+                << tip.args_str;
+        for (const std::string& id : items(tip.args_tbl)) EXPECT_TRUE(findItemOrLog(id)) << id;
+    }
+    EXPECT_GE(told.size(), 25u) << "a notice every 140 seconds";
+    EXPECT_EQ(std::set(told.begin(), told.end()).size(), told.size()) << "a notice told twice";
+    EXPECT_GE(kinds.size(), 4u);
+}
+
 TEST_F(PracticeWorld, ATimedEventClosesWithItsSessionOrLastsAsLongAsOne) {
     constexpr std::int64_t day = 24 * 3600;
     struct Case {
@@ -825,6 +893,47 @@ TEST_F(PracticeWorld, TheCastlesFirstSiegeAndItsRowOfTheCalendarComeOnTheFourthS
     const auto [siege, opened] = siegeAndCalendar();
     EXPECT_EQ(siege, today + 20 * 3600);
     EXPECT_EQ(opened.startSec, siege);
+}
+
+TEST_F(PracticeWorld, ANewServersCastleHasNoLordUntilItsFirstSiegeIsOverAndTheTalkSaysSo) {
+    constexpr std::int64_t day = 24 * 3600;
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 70");
+    const auto lord = [&] {
+        visitor.ask(request::sbkQueryLord{});
+        return visitor.last<server::sbkQueryLord>();
+    };
+    const auto talk = [&] {
+        visitor.heard.clear();
+        for (int round = 0; round < 10; ++round) visitor.say("chatter");
+        std::vector<std::string> lines;
+        for (const wire::Message& message : visitor.heard)
+            if (message.is<server::chatChannel>()) lines.push_back(message.as<server::chatChannel>().content);
+        return lines;
+    };
+    const auto holding = testing::AnyOf(HasSubstr("拿下沙城"), HasSubstr("沙城归"), HasSubstr("膜拜"));
+    const auto toHour = [&](int hour) {
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        clock.advance(static_cast<double>((hour * 3600 - local % day + day) % day));
+    };
+
+    EXPECT_EQ(lord().guildName, "");
+    EXPECT_THAT(lord().list, IsEmpty());
+    EXPECT_THAT(talk(), Each(Not(holding)));
+    visitor.ask(request::worshipWorship{.wtype = 1});
+    EXPECT_THAT(visitor.last<server::pfErr>().err, HasSubstr("城主")) << "no lord to worship";
+
+    visitor.say("day 4");
+    toHour(20);
+    EXPECT_EQ(lord().guildName, "") << "while the first siege is fought";
+    EXPECT_THAT(talk(), Each(Not(holding)));
+    toHour(21);
+    EXPECT_EQ(lord().guildName, "月牙泉");
+    EXPECT_THAT(lord().list, Not(IsEmpty()));
+    visitor.ask(request::sbkQueryApplyDetail{});
+    EXPECT_THAT(visitor.last<server::sbkQueryApplyDetail>().list.at(0).guildNameList, Not(Contains("月牙泉")))
+        << "the lord defends";
+    EXPECT_THAT(talk(), Contains(holding));
 }
 
 TEST_F(PracticeWorld, FightersOfOneFoeStrikeFromPlacesOfTheirOwnBesideIt) {

@@ -45,11 +45,10 @@ TEST_F(Tour, TreasureMap) {
     frame();
     click(prompt + "TreasurePanelBg/treasure");
     settle();
-    // The walk leaves the village by the western road, past the smith and the hunter, who are out of sight
-    // behind the hero once he is this far.
-    double westmost = 0;
-    for (const char* id : {"npc_2", "npc_4"}) westmost = std::min(westmost, npc::getMapNpcs(1).at(id).x);
-    ASSERT_TRUE(waitUntil([&] { return GameScene::hero()->x < westmost - 720; }, 10));
+    // The walk leaves the village by the southern road, past the fisherman, who is out of sight above the
+    // hero once he is this far.
+    const double fisherman = npc::getMapNpcs(1).at("npc_6").z;
+    ASSERT_TRUE(waitUntil([&] { return GameScene::hero()->z < fisherman - 420; }, 10));
     visit("treasure-map", prompt);
     visit("quick-move", move);
     click(move + "move/Button");

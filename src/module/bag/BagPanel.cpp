@@ -1,5 +1,6 @@
 #include "module/bag/BagPanel.h"
 
+#include "common/SceneTables.h"
 #include "component/Grid.h"
 #include "component/Widgets.h"
 #include "module/bag/ItemUse.h"
@@ -61,6 +62,12 @@ int vipWarehouseLevle() {
     for (const auto& [level, vip] : excel::Vip)
         if (vip->warehouse == 1) return level;
     return vipTrialKey;
+}
+
+/// The town to which the trip of `offerTopUpOrTrip` leads, by its name in this world.
+std::string townOfTheTrip() {
+    const auto town = excel::Scene.findOrLog(Define::zhucheng());
+    return town ? town->name : "";
 }
 
 /// For a player who lacks a privilege: top up for it, or go to the NPC in town who does the same.
@@ -170,18 +177,20 @@ void BagPanel::updateBindMoney() {
 
 void BagPanel::onRecovery() {
     if (!hasPrivilege(&VipRow::recycle, 1) && MainUI::instance().vipExp() <= 0)
-        return offerTopUpOrTrip("点击<color=#01f439>回城</color>传送至比奇<color=#01f439>回收NPC</color>\n"
-                                "开通<color=#ff1803>VIP2</color>，<color=#ff1803>随时随地</color>回收装备!",
-                                [] { Msg::sceneNpcRecycle(); });
+        return offerTopUpOrTrip(
+            fmt::format("点击<color=#01f439>回城</color>传送至{}<color=#01f439>回收NPC</color>\n"
+                        "开通<color=#ff1803>VIP2</color>，<color=#ff1803>随时随地</color>回收装备!",
+                        townOfTheTrip()),
+            [] { Msg::sceneNpcRecycle(); });
     openWithRecycling();
     PushPanel::removePush("bag_full");
 }
 
 void BagPanel::onWarehouse() {
     if (hasPrivilege(&VipRow::warehouse, 2)) return openWithWarehouse();
-    offerTopUpOrTrip(fmt::format("点击<color=#01f439>回城</color>传送至比奇<color=#01f439>仓库NPC</color>\n"
+    offerTopUpOrTrip(fmt::format("点击<color=#01f439>回城</color>传送至{}<color=#01f439>仓库NPC</color>\n"
                                  "开通<color=#ff1803>VIP{}</color>，<color=#ff1803>随时随地</color>打开仓库!",
-                                 vipWarehouseLevle()),
+                                 townOfTheTrip(), vipWarehouseLevle()),
                      [] { Msg::sceneNpcStore(); });
 }
 

@@ -79,13 +79,15 @@ TEST_F(BagWindow, WithoutThePrivilegeTheSidePanelsOfferATripToTown) {
     openBag({});
     click(bag + "/recovery");
     EXPECT_EQ(text(question + "/cancel"), "回 城");
+    // By the name of the town that holds the NPCs, as the teleporter writes it.
+    EXPECT_THAT(text(question + "/bodyText"), HasSubstr("传送至龙城<"));
     click(question + "/cancel");
     EXPECT_FALSE(shown(bag));
 
     PlayerManager::setVipLv(2);
     openBag({});
     click(bag + "/warehouse");
-    EXPECT_THAT(text(question + "/bodyText"), HasSubstr("VIP3"));
+    EXPECT_THAT(text(question + "/bodyText"), testing::AllOf(HasSubstr("传送至龙城<"), HasSubstr("VIP3")));
     click(question + "/cancel");
     EXPECT_THAT(sent(), ElementsAre(request::sceneNpcRecycle{}, request::sceneNpcStore{}));
 

@@ -14,43 +14,6 @@ constexpr std::int64_t smallTalkPeriod = 25 * Server::ticksPerSecond;
 constexpr std::int64_t broadcastPeriod = 140 * Server::ticksPerSecond;
 constexpr std::size_t mostOfflineMessages = 31;
 
-/// What the made-up players say in the world channel now and then: each his own lines, which fit his class,
-/// his level and his guild.
-struct Remarks {
-    std::string_view speaker;
-    std::array<std::string_view, 3> lines;
-};
-
-constexpr Remarks remarks[] = {
-    {"大漠飞鹰",
-     {"玉门镖局招人啦，每晚都有活动，欢迎各路英雄<010>", "镖局的兄弟们，晚上攻城别迟到",
-      "谁有多余的攻城令？私聊我"}},
-    {"青衫磊落",
-     {"道士求组，能加血能放狗<001>", "青竹林的BOSS有人一起去打吗<001>", "挂机一下午，修为涨了不少"}},
-    {"楼兰小妖",
-     {"幽萤洞里好黑，差点迷路<020>", "月牙泉的姐妹们，一起刷副本呀", "法师一个火墙下去，怪倒一片<004>"}},
-    {"一剑霜寒", {"月牙泉收人，战力够的私聊我", "先去挂机了，晚上攻城见<023>", "等级榜第一，谁来挑战<006>"}},
-    {"落日熔金",
-     {"收一把法师武器，价格好商量", "有没有行会收法师？天天在线", "又没爆东西<018>今天的手气真是没谁了"}},
-    {"杨柳依依", {"刚刚转生成功<004><004>", "道士的毒真好用，BOSS见了都怕", "有人一起去魔塔吗？我来加血"}},
-    {"醉卧沙场", {"收一把战士武器，价格好商量", "战士冲前面，法师道士跟上<010>", "镖局的BOSS今晚谁去？"}},
-    {"飞天舞袖", {"今天挖宝挖到羽毛了<004>", "有没有人组队去副本？", "又被BOSS秒了<018>"}},
-    {"葡萄美酒", {"请问转生要多少级？", "第一次打BOSS，好紧张<020>", "道士一个人也能挂机吗？"}},
-    {"冰河入梦", {"新人报到，请多关照<006>", "终于能穿新装备了<004>", "新手求带，谢谢大佬<015>"}},
-};
-
-struct Announcement {
-    const char *key, *arguments, *links;
-};
-
-constexpr Announcement announcements[] = {
-    {"bossAppear", "白骨将军,青竹林深处", R"({boss_id = "monster_10002", map_id = 13})"},
-    // The latest win of the treasure dig's records that is rare enough to announce.
-    {"sysp_dig", "一剑霜寒,特戒碎片", R"({itemData = {id = "item_tjsp"}})"},
-    {"bossDrop", "大漠飞鹰,黑风大王", R"({"equip_2_1_60", "equip_3_6_80"})"},
-    {"equipStreng", "楼兰小妖,20", "{}"},
-};
-
 struct OfflineMessages {
     server::chatOfflineMsg waiting;
 };
@@ -105,9 +68,9 @@ Chat::Chat() {
         Accounts::instance().broadcast(server::broadcastRunLight{.str = line.rest()});
     });
     command("chatter", [this](Role&, Arguments&) {
-        for (const Announcement& each : announcements) {
+        for (int turn = 0; turn < 4; ++turn) {
             makeSmallTalk();
-            announce(each.key, each.arguments, each.links);
+            announceADeed();
         }
     });
 }
@@ -196,22 +159,32 @@ void Chat::onLoggedIn(const LoggedIn& login) {
 
 void Chat::onTick(const Tick& tick) {
     if (tick.number % smallTalkPeriod == 0) makeSmallTalk();
-    if (tick.number % broadcastPeriod != 0) return;
-    const Announcement& next = announcements[tick.number / broadcastPeriod % std::ssize(announcements)];
-    announce(next.key, next.arguments, next.links);
+    if (tick.number % broadcastPeriod == 0) announceADeed();
 }
 
-/// The made-up players take their turns, each with the next of his lines.
+/// One of the made-up players says a line that has not been heard for a long while, and not the one who
+/// spoke last.
 void Chat::makeSmallTalk() {
-    const std::size_t turn = talks_++;
-    const Remarks& next = remarks[turn % std::size(remarks)];
-    const std::vector<Role*> regulars = People::regulars();
-    const auto speaker =
-        std::ranges::find(regulars, next.speaker, [](const Role* role) { return role->name; });
-    ensure(speaker != regulars.end(), "no made-up player is called {}", next.speaker);
-    const std::string remark(next.lines[turn / std::size(remarks) % next.lines.size()]);
-    Accounts::instance().broadcast(signedBy(
-        **speaker, server::chatChannel{.channel = static_cast<int>(ChatChannel::world), .content = remark}));
+    const std::vector<Remark> remarks = remarksNow();
+    const Remark* next = pickFresh(
+        remarks, said_, [](const Remark& remark) { return remark.text; },
+        [&](const Remark& remark) { return remark.speaker->name != lastSpeaker_; });
+    if (!next) return;
+    said_.add(next->text);
+    lastSpeaker_ = next->speaker->name;
+    Accounts::instance().broadcast(
+        signedBy(*next->speaker, server::chatChannel{.channel = static_cast<int>(ChatChannel::world),
+                                                     .content = next->text}));
+}
+
+/// Everyone hears of a deed that has not been told of for a long while.
+void Chat::announceADeed() {
+    const std::vector<Deed> deeds = deedsNow();
+    const Deed* next = pickFresh(deeds, told_, &Deed::wording, [](const Deed&) { return true; });
+    if (!next) return;
+    told_.add(next->wording());
+    if (next->digger) return tell(MadeUpDig{*next->digger, next->dugItemId});
+    announce(next->key, next->arguments, next->links);
 }
 
 PRACTICE_FEATURE(Chat)

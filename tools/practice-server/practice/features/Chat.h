@@ -2,6 +2,7 @@
 
 #include "module/chat/ChatMsgData.h"
 #include "practice/Feature.h"
+#include "practice/chatter/Chatter.h"
 
 namespace jade::practice {
 
@@ -11,10 +12,28 @@ struct FindingTeam {
     std::vector<Role*>& members;
 };
 
+/// A notice: whoever keeps the treasure dig adds the wins of today's prizes that it announces, for that
+/// class.
+struct FindingRareDigs {
+    int job;
+    std::vector<std::string>& itemIds;
+};
+
+/// A notice: a made-up player has dug up that item, which the dig's records keep, and announce.
+struct MadeUpDig {
+    Role& role;
+    std::string itemId;
+};
+
 /// Relays what players say and show, keeps private messages for those who are away, and has a few made-up
 /// players and the town crier speak now and then.
 class Chat : public Feature<Chat> {
 public:
+    /// Nothing that the made-up players say comes again within that many lines, nor a deed that they are
+    /// heard of within that many broadcasts: an hour and a half of each, at a line every 25 seconds and a
+    /// broadcast every 140.
+    static constexpr std::size_t linesRemembered = 216, deedsRemembered = 40;
+
     Chat();
 
     /// Sends everyone a template of the table `Lang`; `links` is its event list.
@@ -37,8 +56,11 @@ private:
     void onLoggedIn(const LoggedIn& login);
     void onTick(const Tick& tick);
     void makeSmallTalk();
+    void announceADeed();
 
-    std::size_t talks_ = 0; ///< Lines of small talk said so far.
+    Recent said_{linesRemembered},
+        told_{deedsRemembered}; ///< The latest small talk, and the latest deeds told.
+    std::string lastSpeaker_;
 };
 
 } // namespace jade::practice

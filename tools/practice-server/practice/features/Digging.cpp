@@ -115,6 +115,16 @@ public:
         listen<LoggingIn>(
             [](const LoggingIn& login) { login.reply.digsscore = login.role.state<Digger>().score; });
         for (const auto& [itemId, name] : standingWins) everyone_.emplace_back(itemId, name);
+        listen<FindingRareDigs>([](const FindingRareDigs& finding) {
+            const auto pool = poolNamed(excel::DigsData.at(groupOfToday())->group);
+            if (!pool) return;
+            for (const auto& [key, row] : *pool)
+                if (const auto item = findItemOrLog(row->itemId);
+                    item && item->quality >= rareQuality && (row->job == 0 || row->job == finding.job) &&
+                    std::ranges::count(finding.itemIds, row->itemId) == 0)
+                    finding.itemIds.push_back(row->itemId);
+        });
+        listen<MadeUpDig>([this](const MadeUpDig& dug) { remember(dug.role, dug.itemId); });
         command("digscore N", [](Role& role, Arguments& line) {
             role.state<Digger>().score = line.number(0, 100000000);
             role.send(server::digsUpscore{role.state<Digger>().score});
