@@ -332,8 +332,9 @@ const std::vector<Charge> charges{
          },
      .shown = beside(monthCard + "/price/goldIcon", monthCard + "/price/Text"),
      .pay = monthCard + "/Btn"},
+    // The castle has a lord to worship once its first siege is over.
     {.name = "AWorshipForGold",
-     .console = {"lv 70"},
+     .console = {"lv 70", "day 5"},
      .open =
          [](HeadlessClient& player) {
              ASSERT_TRUE(TaskManager::openNpcPanel("npc_72"));
