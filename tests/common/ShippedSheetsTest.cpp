@@ -5,6 +5,7 @@
 #include "support/ResourceTest.h"
 #include "utils/TableStore.h"
 
+#include <map>
 #include <set>
 
 namespace jade {
@@ -101,6 +102,22 @@ TEST_F(ShippedSheets, WeaponsAndWingsKeepStepWithEveryBody) {
                 EXPECT_EQ(AtlasManager::getTotalTime(sheet->res, action),
                           AtlasManager::getTotalTime(body->res, action));
             }
+}
+
+TEST_F(ShippedSheets, EveryNamedNpcHasALookOfItsOwn) {
+    // Those who bear one name are one person, or one post, and may share a figure; no one else does, and no
+    // two figures are drawn alike.
+    std::map<std::string, std::string> nameOfBody;
+    std::map<std::string, std::string> bodyOfPicture;
+    for (const auto& [id, row] : excel::Npc) {
+        const auto [named, isNew] = nameOfBody.emplace(row->bodyPath(), row->name);
+        EXPECT_EQ(named->second, row->name) << id << " shares " << row->bodyPath();
+        if (!isNew || row->npcBodyType) continue;
+        const std::optional<std::string> picture = Resources::instance().read(row->bodyPath() + ".png");
+        ASSERT_TRUE(picture) << row->bodyPath();
+        const auto [drawn, isNewPicture] = bodyOfPicture.emplace(*picture, row->bodyPath());
+        EXPECT_TRUE(isNewPicture) << row->bodyPath() << " is drawn as " << drawn->second;
+    }
 }
 
 TEST_F(ShippedSheets, AMonsterHasFramesAndATimeForEveryActionThatTheServerCanAskFor) {

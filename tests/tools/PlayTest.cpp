@@ -79,6 +79,7 @@ TEST_F(Play, SteersAlongAWallUntilTheReleaseAndThroughAPortal) {
 
 TEST_F(Play, FightsRisesALevelAndPicksUpWhatIsDropped) {
     const std::int64_t firstMaxHp = hero().maxHp;
+    goTo(village, 0, -64); // Below the elder, who stands beside the first spot.
     const ObjId boar = spawn("monster_2");
     tapObject(boar);
     ASSERT_TRUE(waitUntil([&] { return hero().hp() < firstMaxHp; })) << "it does not fight back";
@@ -134,7 +135,7 @@ TEST_F(Play, TwoPlayersSeeEachOtherAndFightOnlyWhereAndWhenAllowed) {
     HeadlessClient& other = addPlayer("乙", JOB_MASTER, SEX_WOMAN);
     awaitMap(other, village);
     const ObjId otherId = heroOf(other).id;
-    Msg::sceneMove(200, -64);
+    Msg::sceneMove(200, 36);
     wait(2);
     const Ref<ObjHuman> seen = scene().find<ObjHuman>(otherId);
     EXPECT_EQ(std::tie(seen->name, seen->x, seen->bodyId), std::tuple("乙", 200., "10004"))
