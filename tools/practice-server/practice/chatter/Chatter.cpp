@@ -129,36 +129,33 @@ void addCastleTalk(std::vector<Remark>& remarks, const Role& player) {
     if (hour < 20) say(fmt::format("今晚八点攻城，看谁能从{}手里夺下沙城", lord));
 }
 
-/// The lines that do not change as the server runs, for the made-up players stay as they are.
-const std::vector<Remark>& lastingRemarks() {
-    static const std::vector<Remark> remarks = [] {
-        std::vector<Remark> all;
-        for (const Role* player : People::regulars()) {
-            for (const auto& [speaker, lines] : ownLines)
-                if (speaker == player->name)
-                    for (const std::string_view line : lines)
-                        all.push_back({player, std::string(line), ownLine});
-            for (const Ground& ground : grounds()) {
-                if (ground.lv > player->level) continue;
-                for (const std::string& monster : ground.monsters) {
-                    const std::string name = nameOf(monster);
-                    all.push_back({player, fmt::format("有人一起去{}打{}吗", ground.name, name), hunting});
-                    all.push_back({player, fmt::format("{}的{}真多，刷得手软", ground.name, name), hunting});
-                }
-                for (const std::string& boss : ground.bosses) {
-                    const std::string name = nameOf(boss);
-                    all.push_back({player, fmt::format("{}的{}刷新了吗？", ground.name, name), bossTalk});
-                    all.push_back({player, fmt::format("谁和我去{}打{}？", ground.name, name), bossTalk});
-                }
+/// The lines that do not change as the server runs, for the made-up players stay as they are. They are told
+/// afresh each time, for they point at this server's own players.
+std::vector<Remark> lastingRemarks() {
+    std::vector<Remark> all;
+    for (const Role* player : People::regulars()) {
+        for (const auto& [speaker, lines] : ownLines)
+            if (speaker == player->name)
+                for (const std::string_view line : lines) all.push_back({player, std::string(line), ownLine});
+        for (const Ground& ground : grounds()) {
+            if (ground.lv > player->level) continue;
+            for (const std::string& monster : ground.monsters) {
+                const std::string name = nameOf(monster);
+                all.push_back({player, fmt::format("有人一起去{}打{}吗", ground.name, name), hunting});
+                all.push_back({player, fmt::format("{}的{}真多，刷得手软", ground.name, name), hunting});
             }
-            for (const std::string& piece : piecesFor(*player)) {
-                all.push_back({player, fmt::format("收{}，价格好商量", piece), trade});
-                all.push_back({player, fmt::format("出{}，有要的私聊", piece), trade});
+            for (const std::string& boss : ground.bosses) {
+                const std::string name = nameOf(boss);
+                all.push_back({player, fmt::format("{}的{}刷新了吗？", ground.name, name), bossTalk});
+                all.push_back({player, fmt::format("谁和我去{}打{}？", ground.name, name), bossTalk});
             }
         }
-        return all;
-    }();
-    return remarks;
+        for (const std::string& piece : piecesFor(*player)) {
+            all.push_back({player, fmt::format("收{}，价格好商量", piece), trade});
+            all.push_back({player, fmt::format("出{}，有要的私聊", piece), trade});
+        }
+    }
+    return all;
 }
 
 } // namespace
