@@ -9,9 +9,8 @@
 namespace jade {
 namespace {
 
-/// The camera looks over a figure's head, not at its feet: whoever stands beside it then has room for his
-/// name and his words under the rows at the top of the main screen, on every shape of screen.
-constexpr double lookAbove = 110;
+/// The camera looks at a figure's chest, not at its feet.
+constexpr double lookAbove = 50;
 
 /// Unlike std::clamp, this allows for a map that is smaller than the screen.
 double keepInside(double center, double halfMap, double halfScreen) {

@@ -26,8 +26,9 @@ const std::string nextFeature = "uiLayer/SystemOpenNoticePanel(Clone)/NoticeOpen
 const std::string toastPanel = "topLayer/Tip(Clone)";
 /// How near the hero a figure must stand to speak.
 constexpr double speakingDistance = 350;
-/// How far beside an NPC a walk to him ends.
-constexpr double talkingDistance = 120;
+/// Where a walk to an NPC ends, as the server has it: so far on his left, or on his right where a wall stands
+/// there, and so far behind him.
+constexpr double talkingDistance = 140, talkingLift = 32;
 /// Half the width of a figure, in world units.
 constexpr double halfFigure = 24;
 
@@ -251,9 +252,10 @@ TEST_F(Arrival, WhatTheVillagersShowStandsClearOfTheMainScreenAndOfEachOther) {
     expectElderInSight("the toasts");
 }
 
-/// Where a walk to an NPC ends, on his left or his right, he stands clear of the main screen with his name
-/// and his words, on every map that a task leads to, before his window opens and once it is closed. The extra
-/// NPCs of the town stand where the table of extra placements puts them, and the camera follows the hero.
+/// Where a walk to an NPC ends, on his left or, where a wall stands there, on his right, he stands clear of
+/// the main screen with his name and his words, on every map that a task leads to, before his window opens
+/// and once it is closed. The extra NPCs of the town stand where the table of extra placements puts them, and
+/// the camera follows the hero.
 TEST_F(Arrival, EveryNpcThatATaskLeadsToStandsClearOfTheMainScreenBesideTheHero) {
     std::set<std::pair<int, std::string>> goals;
     for (const auto& [id, row] : excel::Task)
@@ -263,12 +265,12 @@ TEST_F(Arrival, EveryNpcThatATaskLeadsToStandsClearOfTheMainScreenBesideTheHero)
         const NpcPlacement& placement = npc::getMapNpcs(mapId).at(npcId);
         int sides = 0;
         for (const double side : {-1.0, 1.0}) {
-            const double x = placement.x + side * talkingDistance;
+            const double x = placement.x + side * talkingDistance, z = placement.z + talkingLift;
             const bool isNewMap = MapManager::instance().getMapId() != mapId;
-            console(fmt::format("map {} {} {}", mapId, std::lround(x), std::lround(placement.z)));
+            console(fmt::format("map {} {} {}", mapId, std::lround(x), std::lround(z)));
             wait(isNewMap ? 4 : 1.5); // A town is built over many frames.
             // Where a wall or a house stands, the walk ends on his other side.
-            if (std::hypot(GameScene::hero()->x - x, GameScene::hero()->z - placement.z) > 32) continue;
+            if (std::hypot(GameScene::hero()->x - x, GameScene::hero()->z - z) > 32) continue;
             ++sides;
             ObjNpc* npc = nullptr;
             context().get<Global>().scene->npcList().forEach([&](Base& each) {
@@ -280,11 +282,15 @@ TEST_F(Arrival, EveryNpcThatATaskLeadsToStandsClearOfTheMainScreenBesideTheHero)
                 frame(2);
                 const std::string where = fmt::format(" at {}, the hero on the {} of {} on map {}", width,
                                                       side < 0 ? "left" : "right", npcId, mapId);
-                const std::vector<Reading> seen = shownBy(*npc);
+                std::vector<Reading> seen = shownBy(*npc);
                 const std::set<std::string> whole = expectClear(where, seen);
                 for (const Reading& reading : seen)
                     EXPECT_TRUE(whole.contains(reading.what)) << reading.what << where;
+                const ObjHuman& hero = *GameScene::hero();
+                seen.push_back({hero.name, &hero, inked(hero.nameBar->find<Text>("Text"))});
+                expectClear(where, seen); // His words pass the hero's name.
             }
+            break;
         }
         EXPECT_GE(sides, 1) << npcId << " on map " << mapId;
     }

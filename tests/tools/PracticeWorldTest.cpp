@@ -344,18 +344,19 @@ TEST_F(PracticeWorld, TheMapsThatWindowsLeadToAreEnteredAndAPersonalBossTakesIts
     EXPECT_EQ(visitor.player().zone().mapId, 401) << "no scroll left for another";
 }
 
-TEST_F(PracticeWorld, AFlightOrAWalkToAnNpcEndsLevelWithHimWhereTheNamesOverTheirHeadsStandApart) {
+TEST_F(PracticeWorld,
+       AFlightOrAWalkToAnNpcEndsOnHisLeftAndALittleBehindWhereTheNamesOverTheirHeadsStandApart) {
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 70");
     const auto& npc = npc::getMapNpcs(town).at("npc_49");
     const Point standing{npc.standingX(), npc.standingZ()};
-    // The hero's health bar is 68 across, the plate over an NPC's name 128; both stand about as high.
+    // The hero's health bar is 68 across, the plate over an NPC's name 128; both stand about as high. An NPC
+    // turns to a hero nearer than 150.
     const auto expectBeside = [&](const std::string& how) {
         const Point at = visitor.player().position();
-        EXPECT_GE(std::abs(at.x - standing.x), (68 + 128) / 2.0) << how;
-        EXPECT_LE(std::abs(at.z - standing.z), 16) << how;
+        EXPECT_LE(at.x - standing.x, -(68 + 128) / 2.0) << how << ": on his left";
+        EXPECT_GT(at.z, standing.z) << how << ": behind him";
         EXPECT_LT(distance(at, standing), 150) << how << ": near enough for the NPC to turn to him";
-        return at;
     };
 
     visitor.ask(request::sceneFlyToNpc{.mapId = town, .npcId = "npc_49"});
@@ -363,13 +364,13 @@ TEST_F(PracticeWorld, AFlightOrAWalkToAnNpcEndsLevelWithHimWhereTheNamesOverThei
     expectBeside("a flight");
     EXPECT_THAT(visitor.heard, Contains(server::taskOpenNpcPanel{.npcId = "npc_49"}));
 
-    // A walk from the right and above ends on his right, as a tap on him asks.
+    // A walk from the right and above ends where a flight does.
     visitor.say(
         fmt::format("map {} {} {}", town, std::lround(standing.x + 400), std::lround(standing.z + 160)));
     run(1);
     visitor.ask(request::sceneMove{.x = static_cast<int>(standing.x), .z = static_cast<int>(standing.z)});
     run(8);
-    EXPECT_GT(expectBeside("a walk").x, standing.x);
+    expectBeside("a walk");
 }
 
 TEST_F(PracticeWorld, AnEntryToABlacksmithsTrialCountsInTheDaysActivities) {

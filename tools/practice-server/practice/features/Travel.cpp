@@ -76,8 +76,7 @@ public:
         if (isToNpc_) {
             const Zone& there =
                 player.zone().mapId == goal_.mapId ? player.zone() : World::zoneOf(goal_.mapId);
-            standing_ =
-                orders::besideNpc(there.terrain, goal_.point, goal_.point - Point{orders::talkReach, 0});
+            standing_ = orders::besideNpc(there.terrain, goal_.point);
         }
         World::teleport(player.role(),
                         {goal_.mapId, isToNpc_ ? standing_ : goal_.point + Point{-0.95, 0.25} * reach_});
@@ -90,7 +89,7 @@ private:
     bool plan(const Player& player) {
         portal_ = mapId_ == goal_.mapId ? nullptr : firstPortal(player.role(), mapId_, goal_.mapId);
         if (isToNpc_ && mapId_ == goal_.mapId)
-            standing_ = orders::besideNpc(player.zone().terrain, goal_.point, player.position());
+            standing_ = orders::besideNpc(player.zone().terrain, goal_.point);
         return portal_ || mapId_ == goal_.mapId;
     }
 

@@ -65,7 +65,7 @@ private:
     void begin(Player& player) {
         for (const auto& [id, npc] : npc::getMapNpcs(player.zone().mapId))
             if (distance(goal_, {npc.standingX(), npc.standingZ()}) < 2) npcId_ = id;
-        player.walkTo(npcId_.empty() ? goal_ : besideNpc(player.zone().terrain, goal_, player.position()));
+        player.walkTo(npcId_.empty() ? goal_ : besideNpc(player.zone().terrain, goal_));
         drawPath(player);
     }
 
@@ -229,11 +229,10 @@ Figure* findPrey(Player& player) {
 
 } // namespace
 
-Point besideNpc(const Terrain& terrain, Point npc, Point from) {
-    const double side = from.x < npc.x ? -1 : 1;
-    for (const double across : {side, -side})
-        if (const Point spot = npc + Point{across * talkReach, 0}; terrain.isFree(spot)) return spot;
-    return terrain.nearestFree(npc + Point{side * talkReach, 0});
+Point besideNpc(const Terrain& terrain, Point npc) {
+    for (const double across : {-1.0, 1.0})
+        if (const Point spot = npc + Point{across * talkReach, talkLift}; terrain.isFree(spot)) return spot;
+    return terrain.nearestFree(npc + Point{-talkReach, talkLift});
 }
 
 OrderPtr walk(Point goal) {

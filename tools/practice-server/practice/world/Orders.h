@@ -37,14 +37,18 @@ struct PickSettings : server::setupPickInfo {
 
 namespace orders {
 
-/// How far across from an NPC a player stands to talk, level with him. The name bar over the player's head
-/// (68 across for a short name) and the NPC's plate (128) then stand apart, and the NPC is near enough to
-/// turn to the player.
-inline constexpr double talkReach = 120;
+/// How far across from an NPC a player stands to talk. The name bar over the player's head and the NPC's
+/// plate (128) then stand apart, and his words (236 across) pass beside the player's name.
+inline constexpr double talkReach = 140;
+/// How far behind the NPC the player stands. The camera follows the player, so the NPC stands a little below
+/// the middle of the screen, where his words have room under the rows of buttons at its top on every shape
+/// of screen, and they pass below the player's name. The player is then still near enough (under 150) for
+/// the NPC to turn to him.
+inline constexpr double talkLift = 32;
 
-/// Where a player who comes from `from` stands to talk to the NPC at `npc`: beside him on that side, or on
-/// the other where that side is blocked.
-Point besideNpc(const Terrain& terrain, Point npc, Point from);
+/// Where a player stands to talk to the NPC at `npc`: on his left, or on his right where a wall stands there.
+/// The NPC then stands right of the middle of the screen, clear of the notices beside the task tracker.
+Point besideNpc(const Terrain& terrain, Point npc);
 
 /// Stops beside an NPC who stands at the goal.
 OrderPtr walk(Point goal);
