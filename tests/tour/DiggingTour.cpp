@@ -30,7 +30,7 @@ TEST_F(Tour, TreasureDigging) {
 TEST_F(Tour, RedPackets) {
     const std::string pool = "uiLayer/RedWar(Clone)", glory = "uiLayer/Glory(Clone)";
     const std::string button = "mainUILayer/MainUI(Clone)/btnActivity(Clone)/btns/down/redEnvelope";
-    HeadlessClient& other = addPlayer("柳如烟", 2, 2);
+    HeadlessClient& other = meet("柳如烟", 2, 2);
     for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &other}) console(*each, "vip 1");
     console("gold 25000");
     click(button);

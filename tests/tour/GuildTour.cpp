@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(GuildTour, TwoPlayersRunAGuildFromItsFoundingToTheBoss) {
-    HeadlessClient& other = addPlayer("柳如烟", 2, 2);
+    HeadlessClient& other = meet("柳如烟", 2, 2);
     for (const char* line : {"lv 60", "gold 5000", "money 9000000"}) console(line);
     for (const char* line : {"lv 60", "money 900000", "gold 9000", "item item_tjsp 1"}) console(other, line);
     openAllFeatures();

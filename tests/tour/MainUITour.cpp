@@ -12,10 +12,12 @@ namespace {
 const std::string screen = "mainUILayer/MainUI(Clone)/";
 
 TEST_F(Tour, MainScreen) {
+    standOnTheSquare();
     console("lv 60");
     console("buff 302");
     wait(2.5); // The features that have opened are celebrated, which raises the menu.
     visit("main-screen", screen);
+    standAside();
     click(screen + "heroHead/atkPatternBg");
     visit("pk-mode", "uiLayer/PKMode");
     click("uiLayer/PKMode/btn2");

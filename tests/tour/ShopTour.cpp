@@ -38,7 +38,7 @@ TEST_F(Tour, Shop) {
 }
 
 TEST_F(Tour, Trade) {
-    HeadlessClient& other = addPlayer("江湖夜雨十年灯");
+    HeadlessClient& other = meet("江湖夜雨十年灯");
     console("item equip_1_1_60");
     console(other, "item item_ym 40");
     console(other, "money 90000");

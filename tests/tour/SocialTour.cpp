@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(SocialTour, TwoPlayersBecomeFriendsFormATeamAndTalk) {
-    HeadlessClient& other = addPlayer("柳如烟", 2, 2);
+    HeadlessClient& other = meet("柳如烟", 2, 2);
     openFromMenu("friend");
     type(friends + "inputText", "柳如烟");
     clickAndSettle(friends + "addBut");

@@ -10,7 +10,7 @@ TEST_F(Tour, TaskDialog) {
         receive(server::taskOpenNpcPanel{npcId});
         wait(0.3);
     };
-    settle();
+    standOnTheSquare(); // Among the villagers who speak.
     talkTo("npc_9");
     visit("npc-talk", taskDialog);
     console("task task_1_4_02");

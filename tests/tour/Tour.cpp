@@ -6,12 +6,15 @@
 #include "module/dailyActivity/ActivityTables.h"
 #include "module/misc/TipAttrItem.h"
 #include "scene/GameScene.h"
+#include "scene/obj/ObjHuman.h"
 
 namespace jade {
 namespace {
 
 /// The banner across the top takes ten seconds a notice, and a few may wait their turn.
 constexpr double passingSeconds = 35;
+/// A quiet bank of the village's river, with no figure in sight on any shape of screen.
+constexpr int bankX = 1728, bankZ = -384;
 
 } // namespace
 
@@ -79,6 +82,30 @@ void inspect(HeadlessClient& client, std::string_view name, std::string_view pat
         EXPECT_THAT(findFlaws(client.node(path)), IsEmpty());
         keepPicture(client, fmt::format("{}-{}", name, width), client.find(path));
     }
+}
+
+void Tour::SetUp() {
+    OnPracticeServer::SetUp();
+    context();
+    arrival_ = Vec2(GameScene::hero()->x, GameScene::hero()->z);
+    standAside();
+}
+
+void Tour::standAside() {
+    console(fmt::format("map 1 {} {}", bankX, bankZ));
+    wait(2);
+}
+
+HeadlessClient& Tour::meet(const std::string& name, int job, int sex) {
+    HeadlessClient& other = addPlayer(name, job, sex);
+    console(other, fmt::format("map 1 {} {}", bankX, bankZ + 96));
+    wait(2);
+    return other;
+}
+
+void Tour::standOnTheSquare() {
+    console(fmt::format("map 1 {} {}", std::lround(arrival_.x), std::lround(arrival_.y)));
+    wait(2);
 }
 
 void Tour::comeAtTheHourOf(const std::string& activity) {

@@ -40,6 +40,16 @@ protected:
     /// A name such as a player would choose, which the pictures show in lists, chats and banners.
     Tour() { newcomer.role.name = "云中鹤"; }
 
+    /// The hero starts on a quiet bank of the village's river, where no figure stands whose name a window's
+    /// frame would cut through in the pictures.
+    void SetUp() override;
+    /// Back to the spot where every hero arrives, for a picture of the village's first screen.
+    void standOnTheSquare();
+    /// To the river bank again.
+    void standAside();
+    /// Another player, who comes to stand beside the hero on the river bank.
+    HeadlessClient& meet(const std::string& name, int job = 1, int sex = 1);
+
     /// Sets the clock to the opening of the activity's session, as if the player had come for it, and waits
     /// for the main screen's clock, which is read once a minute, to tell it.
     void comeAtTheHourOf(const std::string& activity);
@@ -49,6 +59,9 @@ protected:
     void calm() { letPass(*this); }
     /// For a window that goes away by itself within seconds, such as a banner or a countdown.
     void visitNow(std::string_view name, std::string_view path) { inspect(*this, name, path, false); }
+
+private:
+    Vec2 arrival_; ///< Where the hero arrived, on the ground: x and z.
 };
 
 } // namespace jade
