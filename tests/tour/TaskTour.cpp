@@ -1,3 +1,4 @@
+#include "common/NpcPlacement.h"
 #include "module/task/TaskPaths.h"
 #include "tour/Tour.h"
 
@@ -6,11 +7,19 @@ namespace jade {
 using namespace paths;
 
 TEST_F(Tour, TaskDialog) {
+    // Where a walk to the NPC ends, on the village's map or the town's: so far on his left and a little
+    // behind.
     const auto talkTo = [&](const std::string& npcId) {
+        for (const int mapId : {1, 2})
+            if (const auto& npcs = npc::getMapNpcs(mapId); npcs.contains(npcId)) {
+                const NpcPlacement& npc = npcs.at(npcId);
+                console(fmt::format("map {} {} {}", mapId, std::lround(npc.standingX() - 140),
+                                    std::lround(npc.standingZ() + 32)));
+                wait(3);
+            }
         receive(server::taskOpenNpcPanel{npcId});
         wait(0.3);
     };
-    standOnTheSquare(); // Among the villagers who speak.
     talkTo("npc_9");
     visit("npc-talk", taskDialog);
     console("task task_1_4_02");
