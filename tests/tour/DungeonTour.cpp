@@ -20,7 +20,7 @@ TEST_F(Tour, CityDefence) {
     const std::string tools = "mainUILayer/ExpMissionMini(Clone)/Content/";
     click(tools + "icon_1");
     click(tools + "icon_5");
-    wait(6); // The guards come down from the wall to stand about the hero.
+    wait(2);
     visit("city-defence-toolbar", "mainUILayer/ExpMissionMini(Clone)");
     const std::string panel = "mainUILayer/MainUI(Clone)/Task(Clone)/taskBg/fubenBody/ExpMissionTask(Clone)";
     visit("city-defence-panel", panel);
