@@ -11,16 +11,6 @@
 
 namespace jade {
 
-const Table<int, CollectTierRow>* collectTableOf(std::string_view actId) {
-    namespace tables = excel::marketAct;
-    if (actId == "collectYM") return &tables::CollectCompetitionYm;
-    if (actId == "collectBS") return &tables::CollectCompetitionBs;
-    if (actId == "collectHZ") return &tables::CollectCompetitionHz;
-    if (actId == "collectTJ") return &tables::CollectCompetitionTj;
-    if (actId == "collectLL") return &tables::CollectCompetitionLl;
-    return nullptr;
-}
-
 void HarvestRankItem::Awake() {
     // Made once: a tap reads the record of the moment.
     find<Button>("Receive").setClick(this, &HarvestRankItem::onReceive);

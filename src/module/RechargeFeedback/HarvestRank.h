@@ -15,12 +15,6 @@ namespace jade {
 /// A tier of a collection race as the server reports it.
 using CollectTier = server::collectActActInfo::ListEntry;
 
-/// The claim states of a collection tier.
-enum CollectTaken : int { NotClaimable = 0, Claimed = 1, Claimable = 2 };
-
-/// The table of a collection race; null for another id.
-const Table<int, CollectTierRow>* collectTableOf(std::string_view actId);
-
 /// A tier of a collection race: its caption, its places left, what it offers and its rewards. The first tier
 /// names the leader and counts down the time that the lead must hold.
 class HarvestRankItem : public Cell<HarvestRankItem> {

@@ -153,4 +153,18 @@ inline constexpr Table<int, CollectTierRow> CollectCompetitionLl{"marketAct/Coll
 inline constexpr Table<int, MysteryShopRow> MysteryShop{"marketAct/MysteryShop"};
 } // namespace excel::marketAct
 
+/// The claim states of a collection race's tier, as the server reports them.
+enum CollectTaken : int { NotClaimable = 0, Claimed = 1, Claimable = 2 };
+
+/// The table of a collection race; null for another id.
+inline const Table<int, CollectTierRow>* collectTableOf(std::string_view actId) {
+    namespace tables = excel::marketAct;
+    if (actId == "collectYM") return &tables::CollectCompetitionYm;
+    if (actId == "collectBS") return &tables::CollectCompetitionBs;
+    if (actId == "collectHZ") return &tables::CollectCompetitionHz;
+    if (actId == "collectTJ") return &tables::CollectCompetitionTj;
+    if (actId == "collectLL") return &tables::CollectCompetitionLl;
+    return nullptr;
+}
+
 } // namespace jade
