@@ -3,80 +3,25 @@
 // send red packets, call each other together, and meet the guild's boss and its bonfire on maps of their own.
 // Every member has the bonus of the guild's level in his attributes.
 
+#include "practice/guilds/Guilds.h"
+
 #include "engine/core/Utf8.h"
 #include "module/guild/GuildTables.h"
 #include "module/login/NameTables.h"
 #include "practice/Server.h"
 #include "practice/features/Attributes.h"
-#include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/People.h"
 #include "practice/features/Travel.h"
 #include "practice/features/Wallet.h"
-#include "practice/features/World.h"
-#include "store/BagManager.h"
 #include "utils/DefineTables.h"
-
-#include <deque>
 
 namespace jade::practice {
 namespace {
 
-enum Office { Leader = 1, Vice, Elder, Ordinary };
+using namespace guilds;
 
-constexpr int bossMap = 335, bonfireMap = 336;
-constexpr std::int64_t bossSeconds = 15 * 60, bonfireSeconds = 30 * 60;
-constexpr int winesPerDay = 3;
 constexpr std::int64_t donationUnit = 10000;
-constexpr std::size_t logCap = 50;
-
-/// A member: a role of the server, or someone made up who is only a name in the list.
-struct Member {
-    std::string id, name;
-    int office = Ordinary;
-    int lv = 1, job = 1, sex = 1, vipLv = 0;
-    std::int64_t donate = 0;
-    std::int64_t logoutMinute = 0; ///< Of one made up; real roles are online or were just now.
-};
-
-struct RedPacket {
-    std::string id, sender;
-    std::int64_t price = 0, left = 0;
-    int sharesLeft = 0;
-};
-
-struct Guild {
-    std::string name;
-    int level = 1;
-    std::int64_t funds = 0;
-    std::string notice;
-    std::vector<Member> members;
-    std::vector<std::string> applicants; ///< Role ids, oldest first.
-    server::guildQueryMember::SetVipAutoIn autoAdmit{.posLv = 1, .posVip = 1};
-    std::vector<BagGrid> store;
-    std::deque<server::guildBagQueryLog::ListEntry> storeLog;
-    int clearPos = 0;
-    std::vector<RedPacket> packets;
-    std::deque<server::guildRedQuery::ListEntry> packetLog;
-    std::int64_t bossEnds = 0, bonfireEnds = 0; ///< Moments; 0 while none is on.
-    bool bossKilled = false;
-    int winesLeft = winesPerDay;
-    std::int64_t stacksMade = 0;
-
-    Member* member(std::string_view id) {
-        const auto found = std::ranges::find(members, id, &Member::id);
-        return found == members.end() ? nullptr : &*found;
-    }
-    Member* memberNamed(std::string_view wanted) {
-        const auto found = std::ranges::find(members, wanted, &Member::name);
-        return found == members.end() ? nullptr : &*found;
-    }
-};
-
-/// What a role has been offered: the guilds that invite it, and by whom.
-struct GuildInvitations {
-    std::vector<server::guildInviteList::InviteListEntry> list;
-};
 
 /// Made-up guilds: name, level, funds, the leader's name and level, and how many members follow.
 struct MadeUpGuild {
@@ -111,89 +56,11 @@ std::string followerName(int number, int sex) {
     return pick(name::family, 29) + pick(words, 31);
 }
 
-RowPtr<GuildLvRow> levelRow(int level) {
-    return excel::guild::lv.at(std::clamp(level, 1, 3));
-}
-
-BagGrid withoutKey(BagGrid stack) {
-    stack.grid.clear();
-    stack.index = 0;
-    return stack;
-}
-
 } // namespace
 
-class Guilds : public Feature<Guilds> {
-public:
-    Guilds();
-
-private:
-    Guild* guildNamed(std::string_view name) {
-        const auto found = std::ranges::find(guilds_, name, &Guild::name);
-        return found == guilds_.end() ? nullptr : &*found;
-    }
-    Guild& guildOf(Role& role) {
-        Guild* guild = role.guildName.empty() ? nullptr : guildNamed(role.guildName);
-        require(guild && guild->member(role.id), "你还没有加入行会");
-        return *guild;
-    }
-    Member& memberOf(Role& role) { return *guildOf(role).member(role.id); }
-    void requireLeaders(Role& role) { require(memberOf(role).office <= Vice, "只有会长、副会长可以操作"); }
-    static Role* roleOf(const Member& member) {
-        for (Role* role : People::all())
-            if (role->id == member.id) return role;
-        return nullptr;
-    }
-    static bool isOnline(const Member& member) {
-        const Role* role = roleOf(member);
-        return role ? People::isPresent(*role) : member.logoutMinute == 0;
-    }
-    template <class Message>
-    static void tellMembers(const Guild& guild, const Message& message) {
-        for (const Member& member : guild.members)
-            if (Role* role = roleOf(member)) role->send(message);
-    }
-    static Member memberFrom(const Role& role, int office) {
-        return {role.id, role.name, office, role.level, role.job, role.sex, role.vipLv};
-    }
-
-    void seed();
-    void join(Role& role, Guild& guild);
-    void leave(Role& role, Guild& guild);
-    void sendInfo(Role& role);
-    void sendMembers(Role& role);
-    void sendApplicants(Role& role);
-    void sendStore(Role& role);
-    void sendPackets(Role& role);
-    void sendInvitations(Role& role);
-    void levelUp(Guild& guild);
-    void logStore(Guild& guild, const std::string& name, bool isBuy, const BagGrid& item);
-    void apply(Role& role, const request::guildApply& request);
-    void create(Role& role, const request::guildCreate& request);
-    void agree(Role& role, const std::string& name);
-    void deny(Role& role, const std::string& name);
-    void appoint(Role& role, const request::guildAppoint& request);
-    void kick(Role& role, const request::guildKick& request);
-    void quit(Role& role);
-    void donate(Role& role, const request::guildDonate& request);
-    void invite(Role& role, const request::guildInvite& request);
-    void acceptInvitation(Role& role, const request::guildInviteAgree& request);
-    void donateItem(Role& role, const request::guildBagDonate& request);
-    void takeItem(Role& role, const request::guildBagBuy& request);
-    void sendPacket(Role& role, std::int64_t price, int shares, const std::string& sender);
-    void snatch(Role& role);
-    void summon(Role& role, const request::guildCall& request);
-    void goToBoss(Role& role);
-    void addFire(Role& role);
-    void goToFire(Role& role);
-    void onTick(const Tick& tick);
-    void admitApplicants(Guild& guild);
-    Member& madeUpMember(Guild& guild);
-    Role& regularWithoutGuild();
-
-    std::deque<Guild> guilds_;
-    std::int64_t packetsMade_ = 0;
-};
+RowPtr<GuildLvRow> guilds::levelRow(int level) {
+    return excel::guild::lv.at(std::clamp(level, 1, 3));
+}
 
 Guilds::Guilds() {
     seed();
@@ -415,23 +282,6 @@ void Guilds::sendApplicants(Role& role) {
     role.send(reply);
 }
 
-void Guilds::sendStore(Role& role) {
-    Guild& guild = guildOf(role);
-    role.send(server::guildBagQueryBag{memberOf(role).donate, guild.store, guild.clearPos});
-}
-
-void Guilds::sendPackets(Role& role) {
-    Guild& guild = guildOf(role);
-    const auto sent = std::ranges::count_if(
-        guild.packetLog, [&](const auto& entry) { return entry.name == role.name && entry.isRecv == 0; });
-    server::guildRedQuery reply{
-        .recvLeft = int(
-            std::ranges::count_if(guild.packets, [](const RedPacket& each) { return each.sharesLeft > 0; })),
-        .sendLeft = int(std::max<std::int64_t>(0, 10 - sent))};
-    std::ranges::copy(guild.packetLog, std::back_inserter(reply.list));
-    role.send(reply);
-}
-
 void Guilds::sendInvitations(Role& role) {
     role.send(server::guildInviteList{role.state<GuildInvitations>().list});
 }
@@ -446,11 +296,6 @@ void Guilds::levelUp(Guild& guild) {
     tellMembers(guild, server::guildLvChange{guild.level});
     for (const Member& member : guild.members)
         if (Role* role = roleOf(member)) Attributes::refresh(*role);
-}
-
-void Guilds::logStore(Guild& guild, const std::string& name, bool isBuy, const BagGrid& item) {
-    guild.storeLog.push_front({Calendar::now(), name, isBuy ? 1 : 0, item, ""});
-    if (guild.storeLog.size() > logCap) guild.storeLog.pop_back();
 }
 
 void Guilds::apply(Role& role, const request::guildApply& request) {
@@ -574,121 +419,12 @@ void Guilds::acceptInvitation(Role& role, const request::guildInviteAgree& reque
     join(role, *guild);
 }
 
-void Guilds::donateItem(Role& role, const request::guildBagDonate& request) {
-    Guild& guild = guildOf(role);
-    const BagGrid stack = Bag::byKey(role, request.id);
-    const auto row = BagManager::getItemDataById(stack.id);
-    require(row && row->donate > 0 && stack.bind != 1, "该物品不能捐献");
-    require(std::ssize(guild.store) < Define::guildBagCap(), "行会仓库已满");
-    BagGrid given = withoutKey(Bag::remove(role, stack.index));
-    given.grid = fmt::format("guild{}", ++guild.stacksMade);
-    given.index = guild.stacksMade;
-    guild.store.push_back(given);
-    memberOf(role).donate += row->donate;
-    logStore(guild, role.name, false, given);
-    tell(Donated{role, stack.id});
-    sendStore(role);
-}
-
-void Guilds::takeItem(Role& role, const request::guildBagBuy& request) {
-    Guild& guild = guildOf(role);
-    const auto found = std::ranges::find(guild.store, request.id, &BagGrid::grid);
-    require(found != guild.store.end(), "物品已被兑换");
-    const auto row = BagManager::getItemDataById(found->id);
-    Member& member = memberOf(role);
-    require(row && member.donate >= row->donate, "贡献不足");
-    require(Bag::freeSlots(role) > 0, "背包已满");
-    const BagGrid taken = *found;
-    guild.store.erase(found);
-    member.donate -= row->donate;
-    Bag::put(role, withoutKey(taken));
-    logStore(guild, role.name, true, taken);
-    sendStore(role);
-}
-
-void Guilds::sendPacket(Role& role, std::int64_t price, int shares, const std::string& sender) {
-    Guild& guild = guildOf(role);
-    require(shares > 0, "红包个数不正确");
-    const auto record = [&] {
-        RedPacket& packet = guild.packets.emplace_back(
-            RedPacket{fmt::format("red{}", ++packetsMade_), sender, price, price, shares});
-        guild.packetLog.push_front({Calendar::now(), sender, 0, price});
-        tellMembers(guild, server::guildRedSendNotice{packet.id, sender, price});
-    };
-    if (sender != role.name) return record();
-    Wallet::payFor(role, Currency::Gold, price, record);
-}
-
-void Guilds::snatch(Role& role) {
-    Guild& guild = guildOf(role);
-    const auto packet = std::ranges::find_if(guild.packets | std::views::reverse,
-                                             [](const RedPacket& each) { return each.sharesLeft > 0; });
-    require(packet != (guild.packets | std::views::reverse).end(), "红包已被抢完");
-    const std::int64_t share =
-        packet->sharesLeft == 1 ? packet->left : packet->price / (packet->sharesLeft + 1);
-    packet->left -= share;
-    --packet->sharesLeft;
-    Wallet::earn(role, Currency::Gold, share);
-    guild.packetLog.push_front({Calendar::now(), role.name, 1, share});
-    sendPackets(role);
-}
-
-void Guilds::summon(Role& role, const request::guildCall& request) {
-    Guild& guild = guildOf(role);
-    if (request.type == 0) requireLeaders(role);
-    const std::string token = request.type == 2 ? Define::teamCallIguildH() : Define::teamCallIguild();
-    if (Bag::count(role, token) > 0)
-        Bag::take(role, token);
-    else
-        Bag::take(role, request.type == 0 ? Define::teamCallIguildH() : token);
-    const Location place = World::placeOf(role);
-    tellMembers(guild,
-                server::guildCall{role.name, role.id, role.vipLv, Calendar::now(), place.mapId,
-                                  std::llround(place.point.x), std::llround(place.point.z), request.type});
-}
-
-/// Calls the boss the first time, for its price, and takes the player to it.
-void Guilds::goToBoss(Role& role) {
-    Guild& guild = guildOf(role);
-    const auto row = levelRow(guild.level);
-    if (guild.bossEnds <= Calendar::now()) {
-        requireLeaders(role);
-        Wallet::pay(role, Currency::Money, row->moneyNeed);
-        guild.bossEnds = Calendar::now() + bossSeconds;
-        guild.bossKilled = false;
-    }
-    Travel::flyTo(role, {bossMap, Point::of(row->bossX, row->bossZ)});
-    role.send(server::guildBossFubenInfo{guild.bossKilled, guild.bossEnds - Calendar::now()});
-}
-
-void Guilds::addFire(Role& role) {
-    Guild& guild = guildOf(role);
-    require(guild.bonfireEnds <= Calendar::now(), "篝火已经点燃");
-    guild.bonfireEnds = Calendar::now() + bonfireSeconds;
-}
-
-void Guilds::goToFire(Role& role) {
-    Guild& guild = guildOf(role);
-    require(guild.bonfireEnds > Calendar::now(), "篝火尚未点燃");
-    Travel::flyToNpc(role, "npc_81", bonfireMap);
-}
-
 /// Every five seconds those on the two maps hear how it goes; the bonfire gives experience.
 void Guilds::onTick(const Tick& tick) {
     if (tick.number % (5 * Server::ticksPerSecond) != 0) return;
     const std::int64_t now = Calendar::now();
     for (Guild& guild : guilds_) admitApplicants(guild);
-    for (Guild& guild : guilds_)
-        for (const Member& member : guild.members) {
-            Role* role = roleOf(member);
-            if (!role || !role->isOnline()) continue;
-            const int mapId = World::placeOf(*role).mapId;
-            if (mapId == bossMap && guild.bossEnds > now)
-                role->send(server::guildBossFubenInfo{guild.bossKilled, guild.bossEnds - now});
-            if (mapId == bonfireMap && guild.bonfireEnds > now)
-                role->send(server::guildWineFubenInfo{(bonfireSeconds - (guild.bonfireEnds - now)) * 120,
-                                                      guild.winesLeft, winesPerDay, guild.bonfireEnds - now});
-        }
+    for (const Guild& guild : guilds_) tellGatherings(guild, now);
 }
 
 /// The leader of a made-up guild is only a name, and lets in whoever applies and is online, so that a player
