@@ -450,6 +450,34 @@ TEST_F(PracticeWorld, AWarGodsChargesComeBackFiveTimesADayAndTheCountdownStopsOn
     EXPECT_GT(summons().secLeft, 0);
 }
 
+TEST_F(PracticeWorld, ASummonedWarGodEntersEachMapWithTheHeroAndWaitsOutAMapThatForbidsIt) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto warGodsBeside = [&] {
+        std::size_t count = 0;
+        for (Monster* monster : visitor.player().zone().all<Monster>())
+            count += monster->master() == &visitor.player() && monster->monsterId == "monster_zhanshen_1";
+        return count;
+    };
+    const auto isOut = [&] {
+        visitor.ask(request::zhanshenQuery{});
+        return visitor.last<server::zhanshenQuery>().state.at(0) == 2;
+    };
+    visitor.ask(request::zhanshenCall{.id = 1});
+    run(1);
+    ASSERT_EQ(warGodsBeside(), 1U);
+    for (const auto& [map, isAllowed] : {std::pair{town, true}, {field, true}, {307, false}, {town, true}}) {
+        visitor.say(fmt::format("map {}", map));
+        run(2);
+        EXPECT_EQ(visitor.player().zone().mapId, map);
+        EXPECT_EQ(warGodsBeside(), isAllowed ? 1U : 0U) << "on map " << map;
+        EXPECT_EQ(isOut(), isAllowed) << "on map " << map;
+    }
+    visitor.say("map 307");
+    run(1);
+    visitor.ask(request::zhanshenCall{.id = 1});
+    EXPECT_THAT(visitor.last<server::pfErr>().err, HasSubstr("不能召唤"));
+}
+
 TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
     Visitor& visitor = join(JOB_WARRIOR);
     EXPECT_EQ(visitor.last<server::neigongQuery>(), (server::neigongQuery{.neigongLv = 1, .neigongExp = 0}));
