@@ -949,8 +949,10 @@ TEST_F(PracticeWorld, ANewServersCastleHasNoLordUntilItsFirstSiegeIsOverAndTheTa
     EXPECT_EQ(lord().guildName, "");
     EXPECT_THAT(lord().list, IsEmpty());
     EXPECT_THAT(talk(), Each(Not(holding)));
+    visitor.heard.clear();
     visitor.ask(request::worshipWorship{.wtype = 1});
-    EXPECT_THAT(visitor.last<server::pfErr>().err, HasSubstr("城主")) << "no lord to worship";
+    EXPECT_EQ(visitor.last<server::worshipUpdateInfo>().freeNum, 0) << "the statue pays before any siege";
+    EXPECT_FALSE(std::ranges::any_of(visitor.heard, &wire::Message::is<server::pfErr>));
 
     visitor.say("day 4");
     toHour(20);
@@ -963,6 +965,74 @@ TEST_F(PracticeWorld, ANewServersCastleHasNoLordUntilItsFirstSiegeIsOverAndTheTa
     EXPECT_THAT(visitor.last<server::sbkQueryApplyDetail>().list.at(0).guildNameList, Not(Contains("月牙泉")))
         << "the lord defends";
     EXPECT_THAT(talk(), Contains(holding));
+}
+
+TEST_F(PracticeWorld, TheGuildAloneInThePalaceOccupiesItAndTheOneHoldingItAtNineTakesTheCastle) {
+    constexpr std::int64_t day = 24 * 3600;
+    Visitor& hero = join(JOB_WARRIOR);
+    Visitor& late = join(JOB_MASTER);
+    const auto toTime = [&](int hour, int minute) {
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        clock.advance(static_cast<double>(((hour * 60 + minute) * 60 - local % day + day) % day));
+        run(2);
+    };
+    const auto told = [&](Visitor& visitor) {
+        std::vector<std::string> tips;
+        for (const wire::Message& message : std::exchange(visitor.heard, {}))
+            if (message.is<server::broadcastTip>()) {
+                const auto tip = message.as<server::broadcastTip>();
+                if (tip.tip_id.starts_with("sbk")) tips.push_back(tip.tip_id + ":" + tip.args_str);
+            }
+        return tips;
+    };
+    const auto attackers = [&] {
+        hero.ask(request::sbkQueryApplyDetail{});
+        return hero.last<server::sbkQueryApplyDetail>().list.at(0).guildNameList;
+    };
+    const auto lord = [&] {
+        hero.ask(request::sbkQueryLord{});
+        return hero.last<server::sbkQueryLord>().guildName;
+    };
+    for (Visitor* visitor : {&hero, &late}) visitor->say("item item_gcl 2");
+    toTime(19, 0);
+    hero.say("day 4");
+    EXPECT_EQ(lord(), "");
+    const std::int64_t tonight = hero.last<server::sbkQueryLord>().timeBegin;
+    hero.ask(request::sbkApply{});
+    EXPECT_THAT(attackers(), Contains("侠1的战队"));
+
+    toTime(20, 0);
+    EXPECT_THAT(told(hero), Contains(HasSubstr("sbkBeginFirst")));
+    hero.say("map 5");
+    run(2);
+    EXPECT_THAT(told(hero), Contains("sbkOccupy:侠1的战队,20:00")) << "alone in the palace";
+    toTime(20, 41);
+    EXPECT_THAT(told(hero), Not(Contains(HasSubstr("sbkOccupy")))) << "the made-up guilds' assaults fail";
+    late.ask(request::sbkApply{});
+    EXPECT_EQ(late.last<server::sbkQueryApply>().list.at(0).timeStamp, tonight + day)
+        << "an application during the siege is for the next";
+    EXPECT_THAT(attackers(), Not(Contains("侠2的战队")));
+    late.say("map 5");
+    run(2);
+    EXPECT_THAT(told(late), Contains("sbkOccupy:侠1的战队,20:00"))
+        << "who comes to the palace hears who holds it";
+    EXPECT_THAT(told(hero), Not(Contains(HasSubstr("sbkOccupy"))))
+        << "one who applied for the next siege takes nothing";
+    late.say("map 2");
+    toTime(21, 0);
+    EXPECT_THAT(told(hero), Contains("sbkWin:侠1的战队"));
+    EXPECT_EQ(lord(), "侠1的战队");
+    EXPECT_THAT(attackers(),
+                testing::AllOf(Contains("侠2的战队"), Contains("月牙泉"), Not(Contains("侠1的战队"))));
+
+    // The next evening nobody stands in the palace, and the made-up guilds take it in turn.
+    hero.say("map 2");
+    toTime(20, 50);
+    EXPECT_THAT(told(hero),
+                ElementsAre(HasSubstr("sbkBegin:侠1的战队"), "sbkOccupy:玉门镖局,20:05",
+                            "sbkOccupy:听雨楼,20:15", "sbkOccupy:烈火堂,20:25", "sbkOccupy:月牙泉,20:40"));
+    toTime(21, 0);
+    EXPECT_EQ(lord(), "月牙泉");
 }
 
 TEST_F(PracticeWorld, FightersOfOneFoeStrikeFromPlacesOfTheirOwnBesideIt) {
