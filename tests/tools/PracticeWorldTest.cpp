@@ -900,6 +900,23 @@ TEST_F(PracticeWorld, TheServersEventsEndAtTheLocalMidnightThatEndsTheirLastDay)
     }
 }
 
+TEST_F(PracticeWorld, TheMysteryShopRenewsOnTheHoursOfTheLocalClock) {
+    constexpr std::int64_t period = 2 * 3600;
+    clock.zoneOffset = 5 * 3600 + 1800;
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("events mysteryShop");
+    for (const double later : {0.0, 3000.0, 5000.0}) {
+        clock.advance(later);
+        run(0.1);
+        visitor.ask(request::mysteryShopInfo{});
+        const std::int64_t renews = visitor.last<server::mysteryShopInfo>().updateSec;
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        EXPECT_GT(renews, 0);
+        EXPECT_LE(renews, period);
+        EXPECT_EQ((local + renews) % period, 0) << renews << " s after " << later << " s";
+    }
+}
+
 TEST_F(PracticeWorld, TheCastlesFirstSiegeAndItsRowOfTheCalendarComeOnTheFourthServerDay) {
     constexpr std::int64_t day = 24 * 3600;
     Visitor& visitor = join(JOB_WARRIOR);
