@@ -662,6 +662,68 @@ TEST_F(PracticeWorld, TheOnlineGoldOfAWeekIsCountedInItAndPaidInTheNext) {
     EXPECT_EQ(visitor.last<server::roleGold>().gold, gold + 2);
 }
 
+TEST_F(PracticeWorld, TheEventsAndTheRewardHallCountOneTimeOnlineToday) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto counts = [&] {
+        visitor.ask(request::onlinegiftActInfo{});
+        visitor.ask(request::onlinerewardOnlineInfo{});
+        return std::pair{visitor.last<server::onlinegiftActInfo>().onlineSec,
+                         visitor.last<server::onlinerewardOnlineInfo>().onlinesec};
+    };
+    run(120);
+    EXPECT_GE(counts().first, 120);
+    EXPECT_EQ(counts().first, counts().second);
+    visitor.say("online 1800");
+    EXPECT_EQ(counts(), std::pair(std::int64_t{1800}, std::int64_t{1800}));
+    visitor.ask(request::pfLogin{.user = "侠1", .name = "侠1"});
+    run(60);
+    EXPECT_EQ(counts().first, counts().second) << "after a login again";
+    EXPECT_GE(counts().first, 1860);
+}
+
+TEST_F(PracticeWorld, ATopUpByAnyRoadCountsOnEveryPageThatCountsTopUps) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto counts = [&] {
+        visitor.ask(request::vipVipInfo{});
+        visitor.ask(request::totalChargeActInfo{});
+        visitor.ask(request::chargeRankActInfo{});
+        visitor.ask(request::serverChargeActInfo{});
+        return std::vector{visitor.last<server::vipVipInfo>().chargeCnt,
+                           visitor.last<server::totalChargeActInfo>().charge_num,
+                           visitor.last<server::chargeRankActInfo>().charge_num,
+                           visitor.last<server::serverChargeActInfo>().charge_num};
+    };
+    const std::int64_t needed = excel::Vip.at(5)->charge_cnt;
+    visitor.say("vip 5");
+    EXPECT_THAT(counts(), Each(needed));
+    visitor.ask(request::chargeRe{.id = "charge_6"});
+    EXPECT_THAT(counts(), Each(needed + 600));
+    visitor.say("vip 3");
+    EXPECT_THAT(counts(), Each(needed + 600)) << "a lower level needs nothing topped up";
+}
+
+TEST_F(PracticeWorld, TheSpecialPacksGoOnSaleWithTheFirstTopUpsGiftAndEveryLoginSaysSo) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto isTold = [&] {
+        return std::ranges::any_of(visitor.heard, &wire::Message::is<server::specialchargeShowInfo>);
+    };
+    EXPECT_FALSE(isTold()) << "never on sale yet";
+    visitor.ask(request::chargeRe{.id = "charge_6"});
+    visitor.ask(request::vipTakeVipGift{.giftLv = 0});
+    EXPECT_EQ(visitor.last<server::specialchargeShowInfo>(),
+              (server::specialchargeShowInfo{.show = 1, .remainSec = 7 * 24 * 3600}));
+    run(10);
+    visitor.heard.clear();
+    visitor.ask(request::pfLogin{.user = "侠1", .name = "侠1"});
+    run(0.1);
+    EXPECT_EQ(visitor.last<server::specialchargeShowInfo>(),
+              (server::specialchargeShowInfo{.show = 1, .remainSec = 7 * 24 * 3600 - 10}));
+    visitor.say("offer 0");
+    visitor.ask(request::pfLogin{.user = "侠1", .name = "侠1"});
+    run(0.1);
+    EXPECT_EQ(visitor.last<server::specialchargeShowInfo>().show, 0);
+}
+
 TEST_F(PracticeWorld, WhatARegularTopsUpSpendsOrGivesKeepsWithHisVipLevel) {
     Visitor& visitor = join(JOB_WARRIOR);
     // Short of what the next level needs: he would have it otherwise.
