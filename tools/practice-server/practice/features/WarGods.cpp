@@ -83,10 +83,14 @@ bool allowsWarGods(int mapId) {
     return !scene || scene->canCallZhanshen;
 }
 
+/// The war god keeps a place of its own at the hero's side, far enough for their names to stand apart.
+constexpr Point atTheSide{120, 0};
+
 void bringBeside(WarGodSummons& gods, Player& hero) {
     Zone& zone = hero.zone();
     gods.fighter = zone.add<Monster>(excel::Zhanshen.at(gods.summoned)->monsterId,
-                                     zone.terrain.nearestFree(hero.position() + Point{64, 0}), &hero);
+                                     zone.terrain.nearestFree(hero.position() + atTheSide), &hero);
+    gods.fighter->beside = atTheSide;
 }
 
 /// The one summoned comes along to the new map, or waits while the map forbids it. One that has fallen
