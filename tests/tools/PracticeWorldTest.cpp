@@ -1101,6 +1101,10 @@ TEST_F(PracticeWorld, TheGuildAloneInThePalaceOccupiesItAndTheOneHoldingItAtNine
     toTime(21, 0);
     EXPECT_THAT(told(hero), Contains("sbkWin:侠1的战队"));
     EXPECT_EQ(lord(), "侠1的战队");
+    const auto statues = hero.last<server::sbkQueryLord>().list;
+    ASSERT_FALSE(statues.empty());
+    EXPECT_EQ(statues.front().name, "侠1") << "the lord's own player stands as its statue";
+    EXPECT_GT(statues.front().bodyId, 0);
     EXPECT_THAT(attackers(),
                 testing::AllOf(Contains("侠2的战队"), Contains("月牙泉"), Not(Contains("侠1的战队"))));
 

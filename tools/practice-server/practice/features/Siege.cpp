@@ -6,15 +6,18 @@
 #include "practice/features/Accounts.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Chat.h"
+#include "practice/features/Equipment.h"
 #include "practice/features/Levels.h"
 #include "practice/features/People.h"
 #include "practice/features/TimedEvents.h"
 #include "practice/features/Wallet.h"
 #include "practice/features/World.h"
 #include "practice/world/Player.h"
+#include "practice/world/WorldNotices.h"
 #include "utils/DefineTables.h"
 #include "utils/LocalTime.h"
 
+#include <charconv>
 #include <set>
 
 namespace jade::practice {
@@ -210,9 +213,33 @@ std::vector<std::string> Siege::attackersOn(int day) const {
     return guilds;
 }
 
+/// The lord's leading members stand as its statues: its real players as they look, then its made-up ones.
 void Siege::sendLord(Role& role) {
     const std::string guild = lord();
     server::sbkQueryLord reply{.timeBegin = siegeTime(shownSiege()), .guildName = guild};
+    const auto number = [](const std::string& model) {
+        std::int64_t id = 0;
+        std::from_chars(model.data(), model.data() + model.size(), id);
+        return id;
+    };
+    const auto idOf = [](Role& member, Area area) {
+        const auto piece = Equipment::at(member, area);
+        return piece ? piece->id : std::string();
+    };
+    for (Role* member : Accounts::instance().all()) {
+        if (guild.empty() || People::isRegular(*member) || applicantOf(*member) != guild ||
+            reply.list.size() == 3)
+            continue;
+        const Look& look = World::playerOf(*member).look();
+        reply.list.push_back({.name = member->name,
+                              .job = member->job,
+                              .sex = member->sex,
+                              .bodyId = number(look.body),
+                              .weaponId = number(look.weapon),
+                              .wingId = look.wing,
+                              .bodyConfigId = idOf(*member, AREA_CLOTHING),
+                              .weaponConfigId = idOf(*member, AREA_WEAPON)});
+    }
     for (Role* member : People::regulars()) {
         if (guild.empty() || member->guildName != guild || reply.list.size() == 3) continue;
         const Outfit& look = outfits[(member->job - 1) % 3];
