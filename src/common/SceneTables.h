@@ -44,9 +44,10 @@ struct SceneRow {
     MapEntry transTyoe = MapEntry::None;
     std::string transNpc;
     int transNpcMap = 0;
-    int huntRadius = 0; ///< For the server.
+    int huntRadius = 0;          ///< For the server.
+    bool canCallZhanshen = true; ///< For the server: whether a war god fights here.
     ROW_FIELDS(name, mapFile, taskViewType, light, mapLight, audio, canPK, canFlyShoe, destinationName,
-               isAutoBattle, revive, lv, zhuan, transTyoe, transNpc, transNpcMap, huntRadius)
+               isAutoBattle, revive, lv, zhuan, transTyoe, transNpc, transNpcMap, huntRadius, canCallZhanshen)
 };
 
 /// A destination of the teleporter.

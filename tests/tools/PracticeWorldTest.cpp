@@ -450,6 +450,34 @@ TEST_F(PracticeWorld, AWarGodsChargesComeBackFiveTimesADayAndTheCountdownStopsOn
     EXPECT_GT(summons().secLeft, 0);
 }
 
+TEST_F(PracticeWorld, ASummonedWarGodEntersEachMapWithTheHeroAndWaitsOutAMapThatForbidsIt) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto warGodsBeside = [&] {
+        std::size_t count = 0;
+        for (Monster* monster : visitor.player().zone().all<Monster>())
+            count += monster->master() == &visitor.player() && monster->monsterId == "monster_zhanshen_1";
+        return count;
+    };
+    const auto isOut = [&] {
+        visitor.ask(request::zhanshenQuery{});
+        return visitor.last<server::zhanshenQuery>().state.at(0) == 2;
+    };
+    visitor.ask(request::zhanshenCall{.id = 1});
+    run(1);
+    ASSERT_EQ(warGodsBeside(), 1U);
+    for (const auto& [map, isAllowed] : {std::pair{town, true}, {field, true}, {307, false}, {town, true}}) {
+        visitor.say(fmt::format("map {}", map));
+        run(2);
+        EXPECT_EQ(visitor.player().zone().mapId, map);
+        EXPECT_EQ(warGodsBeside(), isAllowed ? 1U : 0U) << "on map " << map;
+        EXPECT_EQ(isOut(), isAllowed) << "on map " << map;
+    }
+    visitor.say("map 307");
+    run(1);
+    visitor.ask(request::zhanshenCall{.id = 1});
+    EXPECT_THAT(visitor.last<server::pfErr>().err, HasSubstr("不能召唤"));
+}
+
 TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
     Visitor& visitor = join(JOB_WARRIOR);
     EXPECT_EQ(visitor.last<server::neigongQuery>(), (server::neigongQuery{.neigongLv = 1, .neigongExp = 0}));
@@ -632,6 +660,68 @@ TEST_F(PracticeWorld, TheOnlineGoldOfAWeekIsCountedInItAndPaidInTheNext) {
     const std::int64_t gold = visitor.last<server::roleGold>().gold;
     visitor.ask(request::onlinerewardTakeLastweekReward{});
     EXPECT_EQ(visitor.last<server::roleGold>().gold, gold + 2);
+}
+
+TEST_F(PracticeWorld, TheEventsAndTheRewardHallCountOneTimeOnlineToday) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto counts = [&] {
+        visitor.ask(request::onlinegiftActInfo{});
+        visitor.ask(request::onlinerewardOnlineInfo{});
+        return std::pair{visitor.last<server::onlinegiftActInfo>().onlineSec,
+                         visitor.last<server::onlinerewardOnlineInfo>().onlinesec};
+    };
+    run(120);
+    EXPECT_GE(counts().first, 120);
+    EXPECT_EQ(counts().first, counts().second);
+    visitor.say("online 1800");
+    EXPECT_EQ(counts(), std::pair(std::int64_t{1800}, std::int64_t{1800}));
+    visitor.ask(request::pfLogin{.user = "侠1", .name = "侠1"});
+    run(60);
+    EXPECT_EQ(counts().first, counts().second) << "after a login again";
+    EXPECT_GE(counts().first, 1860);
+}
+
+TEST_F(PracticeWorld, ATopUpByAnyRoadCountsOnEveryPageThatCountsTopUps) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto counts = [&] {
+        visitor.ask(request::vipVipInfo{});
+        visitor.ask(request::totalChargeActInfo{});
+        visitor.ask(request::chargeRankActInfo{});
+        visitor.ask(request::serverChargeActInfo{});
+        return std::vector{visitor.last<server::vipVipInfo>().chargeCnt,
+                           visitor.last<server::totalChargeActInfo>().charge_num,
+                           visitor.last<server::chargeRankActInfo>().charge_num,
+                           visitor.last<server::serverChargeActInfo>().charge_num};
+    };
+    const std::int64_t needed = excel::Vip.at(5)->charge_cnt;
+    visitor.say("vip 5");
+    EXPECT_THAT(counts(), Each(needed));
+    visitor.ask(request::chargeRe{.id = "charge_6"});
+    EXPECT_THAT(counts(), Each(needed + 600));
+    visitor.say("vip 3");
+    EXPECT_THAT(counts(), Each(needed + 600)) << "a lower level needs nothing topped up";
+}
+
+TEST_F(PracticeWorld, TheSpecialPacksGoOnSaleWithTheFirstTopUpsGiftAndEveryLoginSaysSo) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto isTold = [&] {
+        return std::ranges::any_of(visitor.heard, &wire::Message::is<server::specialchargeShowInfo>);
+    };
+    EXPECT_FALSE(isTold()) << "never on sale yet";
+    visitor.ask(request::chargeRe{.id = "charge_6"});
+    visitor.ask(request::vipTakeVipGift{.giftLv = 0});
+    EXPECT_EQ(visitor.last<server::specialchargeShowInfo>(),
+              (server::specialchargeShowInfo{.show = 1, .remainSec = 7 * 24 * 3600}));
+    run(10);
+    visitor.heard.clear();
+    visitor.ask(request::pfLogin{.user = "侠1", .name = "侠1"});
+    run(0.1);
+    EXPECT_EQ(visitor.last<server::specialchargeShowInfo>(),
+              (server::specialchargeShowInfo{.show = 1, .remainSec = 7 * 24 * 3600 - 10}));
+    visitor.say("offer 0");
+    visitor.ask(request::pfLogin{.user = "侠1", .name = "侠1"});
+    run(0.1);
+    EXPECT_EQ(visitor.last<server::specialchargeShowInfo>().show, 0);
 }
 
 TEST_F(PracticeWorld, WhatARegularTopsUpSpendsOrGivesKeepsWithHisVipLevel) {
@@ -872,6 +962,23 @@ TEST_F(PracticeWorld, TheServersEventsEndAtTheLocalMidnightThatEndsTheirLastDay)
     }
 }
 
+TEST_F(PracticeWorld, TheMysteryShopRenewsOnTheHoursOfTheLocalClock) {
+    constexpr std::int64_t period = 2 * 3600;
+    clock.zoneOffset = 5 * 3600 + 1800;
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("events mysteryShop");
+    for (const double later : {0.0, 3000.0, 5000.0}) {
+        clock.advance(later);
+        run(0.1);
+        visitor.ask(request::mysteryShopInfo{});
+        const std::int64_t renews = visitor.last<server::mysteryShopInfo>().updateSec;
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        EXPECT_GT(renews, 0);
+        EXPECT_LE(renews, period);
+        EXPECT_EQ((local + renews) % period, 0) << renews << " s after " << later << " s";
+    }
+}
+
 TEST_F(PracticeWorld, TheCastlesFirstSiegeAndItsRowOfTheCalendarComeOnTheFourthServerDay) {
     constexpr std::int64_t day = 24 * 3600;
     Visitor& visitor = join(JOB_WARRIOR);
@@ -921,8 +1028,10 @@ TEST_F(PracticeWorld, ANewServersCastleHasNoLordUntilItsFirstSiegeIsOverAndTheTa
     EXPECT_EQ(lord().guildName, "");
     EXPECT_THAT(lord().list, IsEmpty());
     EXPECT_THAT(talk(), Each(Not(holding)));
+    visitor.heard.clear();
     visitor.ask(request::worshipWorship{.wtype = 1});
-    EXPECT_THAT(visitor.last<server::pfErr>().err, HasSubstr("城主")) << "no lord to worship";
+    EXPECT_EQ(visitor.last<server::worshipUpdateInfo>().freeNum, 0) << "the statue pays before any siege";
+    EXPECT_FALSE(std::ranges::any_of(visitor.heard, &wire::Message::is<server::pfErr>));
 
     visitor.say("day 4");
     toHour(20);
@@ -935,6 +1044,78 @@ TEST_F(PracticeWorld, ANewServersCastleHasNoLordUntilItsFirstSiegeIsOverAndTheTa
     EXPECT_THAT(visitor.last<server::sbkQueryApplyDetail>().list.at(0).guildNameList, Not(Contains("月牙泉")))
         << "the lord defends";
     EXPECT_THAT(talk(), Contains(holding));
+}
+
+TEST_F(PracticeWorld, TheGuildAloneInThePalaceOccupiesItAndTheOneHoldingItAtNineTakesTheCastle) {
+    constexpr std::int64_t day = 24 * 3600;
+    Visitor& hero = join(JOB_WARRIOR);
+    Visitor& late = join(JOB_MASTER);
+    const auto toTime = [&](int hour, int minute) {
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        clock.advance(static_cast<double>(((hour * 60 + minute) * 60 - local % day + day) % day));
+        run(2);
+    };
+    const auto told = [&](Visitor& visitor) {
+        std::vector<std::string> tips;
+        for (const wire::Message& message : std::exchange(visitor.heard, {}))
+            if (message.is<server::broadcastTip>()) {
+                const auto tip = message.as<server::broadcastTip>();
+                if (tip.tip_id.starts_with("sbk")) tips.push_back(tip.tip_id + ":" + tip.args_str);
+            }
+        return tips;
+    };
+    const auto attackers = [&] {
+        hero.ask(request::sbkQueryApplyDetail{});
+        return hero.last<server::sbkQueryApplyDetail>().list.at(0).guildNameList;
+    };
+    const auto lord = [&] {
+        hero.ask(request::sbkQueryLord{});
+        return hero.last<server::sbkQueryLord>().guildName;
+    };
+    for (Visitor* visitor : {&hero, &late}) visitor->say("item item_gcl 2");
+    toTime(19, 0);
+    hero.say("day 4");
+    EXPECT_EQ(lord(), "");
+    const std::int64_t tonight = hero.last<server::sbkQueryLord>().timeBegin;
+    hero.ask(request::sbkApply{});
+    EXPECT_THAT(attackers(), Contains("侠1的战队"));
+
+    toTime(20, 0);
+    EXPECT_THAT(told(hero), Contains(HasSubstr("sbkBeginFirst")));
+    hero.say("map 5");
+    run(2);
+    EXPECT_THAT(told(hero), Contains("sbkOccupy:侠1的战队,20:00")) << "alone in the palace";
+    toTime(20, 41);
+    EXPECT_THAT(told(hero), Not(Contains(HasSubstr("sbkOccupy")))) << "the made-up guilds' assaults fail";
+    late.ask(request::sbkApply{});
+    EXPECT_EQ(late.last<server::sbkQueryApply>().list.at(0).timeStamp, tonight + day)
+        << "an application during the siege is for the next";
+    EXPECT_THAT(attackers(), Not(Contains("侠2的战队")));
+    late.say("map 5");
+    run(2);
+    EXPECT_THAT(told(late), Contains("sbkOccupy:侠1的战队,20:00"))
+        << "who comes to the palace hears who holds it";
+    EXPECT_THAT(told(hero), Not(Contains(HasSubstr("sbkOccupy"))))
+        << "one who applied for the next siege takes nothing";
+    late.say("map 2");
+    toTime(21, 0);
+    EXPECT_THAT(told(hero), Contains("sbkWin:侠1的战队"));
+    EXPECT_EQ(lord(), "侠1的战队");
+    const auto statues = hero.last<server::sbkQueryLord>().list;
+    ASSERT_FALSE(statues.empty());
+    EXPECT_EQ(statues.front().name, "侠1") << "the lord's own player stands as its statue";
+    EXPECT_GT(statues.front().bodyId, 0);
+    EXPECT_THAT(attackers(),
+                testing::AllOf(Contains("侠2的战队"), Contains("月牙泉"), Not(Contains("侠1的战队"))));
+
+    // The next evening nobody stands in the palace, and the made-up guilds take it in turn.
+    hero.say("map 2");
+    toTime(20, 50);
+    EXPECT_THAT(told(hero),
+                ElementsAre(HasSubstr("sbkBegin:侠1的战队"), "sbkOccupy:玉门镖局,20:05",
+                            "sbkOccupy:听雨楼,20:15", "sbkOccupy:烈火堂,20:25", "sbkOccupy:月牙泉,20:40"));
+    toTime(21, 0);
+    EXPECT_EQ(lord(), "月牙泉");
 }
 
 TEST_F(PracticeWorld, FightersOfOneFoeStrikeFromPlacesOfTheirOwnBesideIt) {

@@ -2,7 +2,9 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Graphic.h"
 #include "module/shobak/ShobakPanel.h"
+#include "store/PlayerManager.h"
 #include "support/InWorld.h"
+#include "support/OnPracticeServer.h"
 
 namespace jade {
 namespace {
@@ -161,6 +163,40 @@ TEST_F(Siege, TheDialogCountsTokensAndClosesItsDoorOnceApplied) {
     receive(server::bagUpdate{.bagEnum = 1,
                               .updateList = {{.grid = "g1", .id = "item_gcl", .index = 1, .cnt = 2}}});
     EXPECT_EQ(text(dialog + "/holdNum"), "<color=#00FF00FF>（拥有1个）</color>") << "no longer listening";
+}
+
+using SiegeOnServer = OnPracticeServer;
+
+TEST_F(SiegeOnServer, TheBannerTellsWhoOccupiesThePalaceAndWhoHoldsItAtNineTakesTheCastle) {
+    const std::string banner = "topLayer/NoticeSystemPanel(Clone)";
+    const std::string team = PlayerManager::player().name + "的战队";
+    console("item item_gcl 1");
+    setClockTo(19, 30);
+    console("day 4");
+    ShobakPanel::instance().show();
+    frame();
+    click(siege + "/applyAttack");
+    settle();
+    click(dialog + "/apply");
+    settle();
+    EXPECT_EQ(text(dialog + "/applyDate/state"), "(已申请)");
+    click(dialog + "/Close");
+    click(siege + "/Close");
+
+    setClockTo(20, 0);
+    wait(2);
+    EXPECT_THAT(texts(banner), ElementsAre("首次攻城战已经打响，皇宫尚无人占领查看战况"));
+    wait(10);
+    console("map 5");
+    wait(3);
+    EXPECT_THAT(texts(banner), ElementsAre(team + "于20:00占领了皇宫查看战况"));
+
+    setClockTo(21, 0);
+    wait(12);
+    EXPECT_THAT(texts(banner), ElementsAre("攻城战结束，" + team + "占领皇宫，成为沙巴克城主"));
+    ShobakPanel::instance().show();
+    settle();
+    EXPECT_EQ(text(siege + "/Body/guildName"), team);
 }
 
 } // namespace

@@ -27,10 +27,7 @@ EventDeeds& deedsOf(Role& role) {
 
 EventDay& dayOf(Role& role) {
     EventDay& day = role.state<EventDay>();
-    if (day.day != Calendar::serverDay()) {
-        const bool online = day.since != 0;
-        day = {.day = Calendar::serverDay(), .since = online ? Calendar::now() : 0};
-    }
+    if (day.day != Calendar::serverDay()) day = {.day = Calendar::serverDay()};
     return day;
 }
 
@@ -38,11 +35,6 @@ WheelDraws& drawsOf(Role& role) {
     WheelDraws& draws = role.state<WheelDraws>();
     if (draws.day != Calendar::serverDay()) draws = {.day = Calendar::serverDay()};
     return draws;
-}
-
-std::int64_t onlineToday(Role& role) {
-    const EventDay& day = dayOf(role);
-    return day.onlineBefore + (day.since != 0 ? Calendar::now() - day.since : 0);
 }
 
 std::int64_t gainedOf(Role& role, std::string_view event) {

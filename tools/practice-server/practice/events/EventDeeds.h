@@ -19,7 +19,6 @@ inline constexpr std::size_t recordsKept = 15;
 
 /// What a role has done in the events.
 struct EventDeeds {
-    std::int64_t toppedUp = 0, spent = 0;
     std::int64_t digs = 0, activePoints = 0;
     std::map<std::string, std::int64_t, std::less<>> gained; ///< Items gained, by id.
     std::map<std::string, std::set<int>, std::less<>> taken; ///< The tiers taken, by event.
@@ -27,11 +26,9 @@ struct EventDeeds {
     std::vector<int> wealthDrawn; ///< The god of wealth's tiers drawn, in order.
 };
 
-/// What a role did today: its time online, its single top-ups, and what these earned it.
+/// What a role did today: its single top-ups, and what these earned it.
 struct EventDay {
     int day = 0;
-    std::int64_t onlineBefore = 0; ///< Seconds online today before this session.
-    std::int64_t since = 0;        ///< When this session began; 0 offline.
     std::vector<std::int64_t> topUps;
     std::map<int, int> rebatesTaken; ///< By tier.
     int giftsTaken = 0;
@@ -50,7 +47,6 @@ EventDeeds& deedsOf(Role& role);
 EventDay& dayOf(Role& role);
 /// The day's draws of the role, emptied at the first look of a new day.
 WheelDraws& drawsOf(Role& role);
-std::int64_t onlineToday(Role& role);
 
 /// How much of the item that a resource page or a collection race counts the role has gained.
 std::int64_t gainedOf(Role& role, std::string_view event);

@@ -33,10 +33,6 @@ public:
             Accounts::instance().broadcast(server::activityMgrEntraceClose{});
             tell(ActivitiesEnded{});
         });
-        command("offer SECONDS", [](Role& role, Arguments& line) {
-            const std::int64_t seconds = line.number(0, longestCountdown);
-            role.send(server::specialchargeShowInfo{.show = seconds > 0, .remainSec = seconds});
-        });
         command("guilds", [](Role& role, Arguments&) {
             role.send(server::guildRecommand{.guildName = {"龙城义盟", "听雨楼", "烈火堂"}});
         });

@@ -37,6 +37,10 @@ std::int64_t Calendar::secondsLeftToday() {
     return daySeconds - localTime() % daySeconds;
 }
 
+std::int64_t Calendar::nextTurnOf(std::int64_t period) {
+    return now() + period - localTime() % daySeconds % period;
+}
+
 void Calendar::onTick() {
     const std::int64_t today = localDay();
     if (std::exchange(localDay_, today) < today) beginDay(serverDay_ + 1);

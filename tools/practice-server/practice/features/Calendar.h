@@ -13,6 +13,9 @@ public:
     static std::int64_t now();
     /// Until the local midnight at which the next server day begins.
     static std::int64_t secondsLeftToday();
+    /// The next moment at which a period of so many seconds, counted from the local midnight, comes round:
+    /// with two hours, the next even hour of the local clock.
+    static std::int64_t nextTurnOf(std::int64_t period);
     static int serverDay() { return instance().serverDay_; }
     /// When the server day began; 0 for the first, which began before anyone came.
     static std::int64_t dayBegan() { return instance().dayBegan_; }

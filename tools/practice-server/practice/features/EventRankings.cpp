@@ -2,6 +2,8 @@
 #include "practice/events/EventDeeds.h"
 #include "practice/features/MarketEvents.h"
 #include "practice/features/People.h"
+#include "practice/features/TopUp.h"
+#include "practice/features/Wallet.h"
 
 namespace jade::practice {
 namespace {
@@ -10,10 +12,10 @@ using namespace events;
 
 /// What the rankings count of a role; a regular's are made up.
 std::int64_t toppedUp(Role& role) {
-    return People::isRegular(role) ? Boards::madeUpAmount(role, 3) : deedsOf(role).toppedUp;
+    return People::isRegular(role) ? Boards::madeUpAmount(role, 3) : TopUp::total(role);
 }
 std::int64_t spent(Role& role) {
-    return People::isRegular(role) ? Boards::madeUpAmount(role, 4) : deedsOf(role).spent;
+    return People::isRegular(role) ? Boards::madeUpAmount(role, 4) : Wallet::goldSpent(role);
 }
 std::int64_t digs(Role& role) {
     constexpr std::int64_t goldADig = 200;
@@ -40,13 +42,14 @@ public:
     EventRankings() {
         namespace tables = excel::marketAct;
         page<request::chargeRankActInfo, request::chargeRankTakeReward>(
-            "chargeRank", tables::ChargeRank, toppedUp, &EventDeeds::toppedUp,
+            "chargeRank", tables::ChargeRank, toppedUp, &TopUp::total,
             &server::chargeRankActInfo::charge_num);
         page<request::consumeRankActInfo, request::consumeRankTakeReward>(
-            "consumeRank", tables::ConsumeRank, spent, &EventDeeds::spent,
+            "consumeRank", tables::ConsumeRank, spent, &Wallet::goldSpent,
             &server::consumeRankActInfo::consume_num);
         page<request::digsRankActInfo, request::digsRankTakeReward>(
-            "digsRank", tables::DigsRank, digs, &EventDeeds::digs, &server::digsRankActInfo::digsNum);
+            "digsRank", tables::DigsRank, digs, [](Role& role) { return deedsOf(role).digs; },
+            &server::digsRankActInfo::digsNum);
     }
 
 private:
@@ -54,10 +57,10 @@ private:
     /// results are settled, to whoever holds it.
     template <class Query, class Take, class Reply>
     void page(std::string_view event, const Table<int, TopRankRow>& places, std::int64_t (*amount)(Role&),
-              std::int64_t EventDeeds::*own, std::int64_t Reply::*count) {
+              std::int64_t (*own)(Role&), std::int64_t Reply::*count) {
         on<Query>([event, &places, amount, own, count](Role& role) {
             Reply info{.remainSec = MarketEvents::secondsLeft()};
-            info.*count = deedsOf(role).*own;
+            info.*count = own(role);
             info.list = board(role, places, amount, info.selfRank);
             info.taken = deedsOf(role).placesTaken.contains(event);
             info.calculated = MarketEvents::secondsLeft() < daySeconds;

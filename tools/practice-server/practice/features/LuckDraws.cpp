@@ -2,6 +2,7 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/MarketEvents.h"
+#include "practice/features/TopUp.h"
 #include "practice/features/Wallet.h"
 
 namespace jade::practice {
@@ -18,17 +19,17 @@ constexpr Constant<int> mysteryConsumeRate{"mysteryConsumeRate"};
 
 std::int64_t luckyX(Role& role) {
     const std::int64_t earned =
-        std::min<std::int64_t>(deedsOf(role).toppedUp / luckChargeRate(), luckTurnXYMax());
+        std::min<std::int64_t>(TopUp::total(role) / luckChargeRate(), luckTurnXYMax());
     return std::max<std::int64_t>(0, earned - drawsOf(role).luckyX);
 }
 std::int64_t luckyY(Role& role) {
     const std::int64_t earned =
-        std::min<std::int64_t>(deedsOf(role).spent / luckConsumeRate(), luckTurnXYMax());
+        std::min<std::int64_t>(Wallet::goldSpent(role) / luckConsumeRate(), luckTurnXYMax());
     return std::max<std::int64_t>(0, earned - drawsOf(role).luckyY);
 }
 std::int64_t mysteryPoints(Role& role) {
-    const EventDeeds& deeds = deedsOf(role);
-    const std::int64_t earned = deeds.toppedUp * mysteryChargeRate() + deeds.spent * mysteryConsumeRate();
+    const std::int64_t earned =
+        TopUp::total(role) * mysteryChargeRate() + Wallet::goldSpent(role) * mysteryConsumeRate();
     return std::max<std::int64_t>(0, earned - drawsOf(role).mysteryPoints);
 }
 std::int64_t dayLeft() {
@@ -64,8 +65,8 @@ private:
 
     void wheels() {
         const auto luckyInfo = [this](Role& role) {
-            role.send(server::luckyTurnTableActInfo{.chargeNum = deedsOf(role).toppedUp,
-                                                    .consumeNum = deedsOf(role).spent,
+            role.send(server::luckyTurnTableActInfo{.chargeNum = TopUp::total(role),
+                                                    .consumeNum = Wallet::goldSpent(role),
                                                     .XScore = luckyX(role),
                                                     .YScore = luckyY(role),
                                                     .dayRemain = dayLeft(),
@@ -73,8 +74,8 @@ private:
                                                     .turnRecord = records_});
         };
         const auto mysteryInfo = [this](Role& role) {
-            role.send(server::mysteryTurnTableActInfo{.chargeNum = deedsOf(role).toppedUp,
-                                                      .consumeNum = deedsOf(role).spent,
+            role.send(server::mysteryTurnTableActInfo{.chargeNum = TopUp::total(role),
+                                                      .consumeNum = Wallet::goldSpent(role),
                                                       .score = mysteryPoints(role),
                                                       .dayRemain = dayLeft(),
                                                       .remainSec = MarketEvents::secondsLeft(),
@@ -86,7 +87,7 @@ private:
                                                           const request::luckyTurnTableTurn& asked) {
             MarketEvents::requireOpen("luckyTurnTable");
             const std::int64_t times = asked.num == 10 ? 10 : 1;
-            require(deedsOf(role).toppedUp >= Define::luckTurnBaseChargeNum(), "充值未达到要求");
+            require(TopUp::total(role) >= Define::luckTurnBaseChargeNum(), "充值未达到要求");
             require(luckyX(role) >= times * Define::luckTurnX() &&
                         luckyY(role) >= times * Define::luckTurnY(),
                     "抽奖凭证不足");
@@ -100,7 +101,7 @@ private:
             [this, mysteryInfo](Role& role, const request::mysteryTurnTableTurn& asked) {
                 MarketEvents::requireOpen("mysteryTurnTable");
                 const std::int64_t times = asked.num == 10 ? 10 : 1;
-                require(deedsOf(role).toppedUp >= Define::mysteryTurnBaseChargeNum(), "充值未达到要求");
+                require(TopUp::total(role) >= Define::mysteryTurnBaseChargeNum(), "充值未达到要求");
                 require(mysteryPoints(role) >= times * Define::mysteryTurnRate(), "积分不足");
                 drawsOf(role).mysteryPoints += times * Define::mysteryTurnRate();
                 role.send(server::mysteryTurnTableTurn{
@@ -110,7 +111,7 @@ private:
     }
 
     void wealthInfo(Role& role) const {
-        server::godWealthActInfo info{.charge_num = deedsOf(role).toppedUp,
+        server::godWealthActInfo info{.charge_num = TopUp::total(role),
                                       .remainSec = MarketEvents::secondsLeft()};
         for (const int tier : deedsOf(role).wealthDrawn) info.list.push_back(tier);
         info.takeRecord = wealthRecords_;
@@ -125,7 +126,7 @@ private:
             const int next = static_cast<int>(deeds.wealthDrawn.size()) + 1;
             const auto tier = excel::marketAct::GodOfWealth.find(next);
             require(tier && get.index == next, "请按顺序喜迎财神");
-            require(deeds.toppedUp >= tier->base_num, "充值未达到要求");
+            require(TopUp::total(role) >= tier->base_num, "充值未达到要求");
             const std::int64_t got = Random::instance().between(tier->sectionL, tier->sectionR);
             Wallet::pay(role, Currency::Gold, tier->cost);
             Wallet::earn(role, Currency::Gold, got);

@@ -2,6 +2,8 @@
 
 #include "practice/events/EventDeeds.h"
 #include "practice/features/Calendar.h"
+#include "practice/features/OnlineTime.h"
+#include "practice/features/TopUp.h"
 #include "practice/features/Wallet.h"
 
 namespace jade::practice {
@@ -48,14 +50,8 @@ MarketEvents::MarketEvents() {
         role.send(list);
     });
     // A new day of the wheels starts before the gold counts, so that it counts for that day.
-    listen<ToppedUp>([](const ToppedUp& topUp) {
-        drawsOf(topUp.role);
-        deedsOf(topUp.role).toppedUp += topUp.gold;
-    });
-    listen<GoldSpent>([](const GoldSpent& spend) {
-        drawsOf(spend.role);
-        deedsOf(spend.role).spent += spend.amount;
-    });
+    listen<ToppedUp>([](const ToppedUp& topUp) { drawsOf(topUp.role); });
+    listen<GoldSpent>([](const GoldSpent& spend) { drawsOf(spend.role); });
     listen<ToppedUp>([this](const ToppedUp& topUp) {
         dayOf(topUp.role).topUps.push_back(topUp.gold);
         Investment& plan = topUp.role.state<Investment>();
@@ -68,12 +64,6 @@ MarketEvents::MarketEvents() {
     listen<ActivityPointsEarned>(
         [](const ActivityPointsEarned& earned) { deedsOf(earned.role).activePoints += earned.points; });
     listen<ItemGained>([](const ItemGained& gain) { deedsOf(gain.role).gained[gain.itemId] += gain.count; });
-    listen<LoggedIn>([](const LoggedIn& login) { dayOf(login.role).since = Calendar::now(); });
-    listen<LoggedOut>([](const LoggedOut& logout) {
-        EventDay& day = dayOf(logout.role);
-        day.onlineBefore = onlineToday(logout.role);
-        day.since = 0;
-    });
     tiers();
     pointPages();
     dailyPages();
@@ -100,25 +90,24 @@ std::int64_t MarketEvents::rewardSet() {
 
 void MarketEvents::tiers() {
     totalPage<request::totalChargeActInfo, request::totalChargeTakeReward>(
-        "totalCharge", excel::marketAct::TotalCharge, &EventDeeds::toppedUp,
-        &server::totalChargeActInfo::charge_num);
+        "totalCharge", excel::marketAct::TotalCharge, &TopUp::total, &server::totalChargeActInfo::charge_num);
     totalPage<request::totalConsumeActInfo, request::totalConsumeTakeReward>(
-        "totalConsume", excel::marketAct::TotalConsume, &EventDeeds::spent,
+        "totalConsume", excel::marketAct::TotalConsume, &Wallet::goldSpent,
         &server::totalConsumeActInfo::consume_num);
 }
 
 template <class Query, class Take, class Reply, class Row>
-void MarketEvents::totalPage(std::string_view event, const Table<int, Row>& table,
-                             std::int64_t EventDeeds::*own, std::int64_t Reply::*count) {
+void MarketEvents::totalPage(std::string_view event, const Table<int, Row>& table, std::int64_t (*own)(Role&),
+                             std::int64_t Reply::*count) {
     const auto info = [event, own, count](Role& role) {
         Reply reply{.remainSec = secondsLeft(), .calculated = 1, .actIdx = rewardSet()};
-        reply.*count = deedsOf(role).*own;
+        reply.*count = own(role);
         for (const int tier : deedsOf(role).taken[std::string(event)]) reply.list.push_back(tier);
         role.send(reply);
     };
     on<Query>(info);
     on<Take>([this, event, &table, own, info](Role& role, const Take& get) {
-        take(role, event, table, static_cast<int>(get.index), deedsOf(role).*own);
+        take(role, event, table, static_cast<int>(get.index), own(role));
         info(role);
     });
 }
@@ -166,7 +155,7 @@ void MarketEvents::pointPages() {
         &server::totalActiveActInfo::active_num);
     // The online tiers count the time online today.
     tierPage<request::onlinegiftActInfo, request::onlinegiftTakeReward>(
-        "onlineGift", tables::OnlineGift, &onlineToday, &server::onlinegiftActInfo::onlineSec);
+        "onlineGift", tables::OnlineGift, &OnlineTime::today, &server::onlinegiftActInfo::onlineSec);
     tierPage<request::resHunZhuActInfo, request::resHunZhuTakeReward>(
         "resHZ", tables::ResHunZhu, [](Role& role) { return gainedOf(role, "resHZ"); },
         &server::resHunZhuActInfo::hunZhuNum);

@@ -31,8 +31,8 @@ private:
     /// Answers a page of tiers of a total with the role's own `count` and the tiers taken, and takes its
     /// tiers with the checks of their table.
     template <class Query, class Take, class Reply, class Row>
-    void totalPage(std::string_view event, const Table<int, Row>& table,
-                   std::int64_t events::EventDeeds::*own, std::int64_t Reply::*count);
+    void totalPage(std::string_view event, const Table<int, Row>& table, std::int64_t (*own)(Role&),
+                   std::int64_t Reply::*count);
     void pointPages();
     void rebates();
     void dailyPages();

@@ -8,7 +8,8 @@
 namespace jade::practice {
 namespace {
 
-/// A role's offer of the mystery shop: six goods, and when they are renewed for free.
+/// A role's offer of the mystery shop: six goods, and when they are renewed for free, on the hours of the
+/// local clock.
 struct MysteryOffer {
     std::vector<server::mysteryShopInfo::ShopRecordEntry> goods;
     std::int64_t renewsAt = 0;
@@ -36,8 +37,7 @@ void renewOffer(MysteryOffer& offer) {
             break;
         }
     }
-    const std::int64_t every = std::int64_t{mysteryShopUpdateHour()} * 3600;
-    offer.renewsAt = (Calendar::now() / every + 1) * every;
+    offer.renewsAt = Calendar::nextTurnOf(std::int64_t{mysteryShopUpdateHour()} * 3600);
 }
 
 /// The role's offer, renewed once its time has come.

@@ -6,6 +6,7 @@
 #include "module/rewardHall/SignInTables.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
+#include "practice/features/OnlineTime.h"
 #include "practice/features/Wallet.h"
 #include "utils/DefineTables.h"
 
@@ -15,55 +16,26 @@ namespace {
 constexpr std::string_view giftCode = "JADEGATE2026";
 constexpr std::int64_t giftCodeGold = 888;
 
-/// Gold earned by each minute online, counted by week: days 1 to 7 of the server are its first week. A week
-/// counts no more than its most hours.
+/// Gold earned by each minute online, counted by week. A week counts no more than its most hours.
 constexpr std::int64_t goldPerMinute = 1;
-constexpr int daysOfWeek = 7;
 constexpr Constant<int> weekOnlineMaxHour{"weekOnlineMaxHour"};
 
-struct Online {
-    std::int64_t since = 0;  ///< Since when the role is online today, in the calendar's seconds.
-    std::int64_t before = 0; ///< Seconds online today before this login.
+/// What the role has taken of the online rewards: today's boxes, and the gold of the week before.
+struct OnlineRewards {
     int day = -1;
-    bool isOnline = false;
-    std::int64_t earlierThisWeek = 0; ///< Seconds online on the week's days before today.
-    std::int64_t lastWeek = 0;        ///< Seconds online in the week before this one.
     std::vector<int> boxesTaken;
-    bool hasTakenLastWeek = false;
+    int weekTaken = -1; ///< The week whose gold of the week before has been taken.
 };
 
-int weekOf(int serverDay) {
-    return (serverDay - 1) / daysOfWeek;
+OnlineRewards& rewardsOf(Role& role) {
+    OnlineRewards& rewards = role.state<OnlineRewards>();
+    if (std::exchange(rewards.day, Calendar::serverDay()) != Calendar::serverDay())
+        rewards.boxesTaken.clear();
+    return rewards;
 }
 
-/// A new day counts afresh: from the login when it comes later, or else from the day's beginning. The day
-/// that ended counts to its week, and a new week makes the week before the last week.
-void startToday(Online& online) {
-    const int today = Calendar::serverDay();
-    if (online.day == today) return;
-    if (online.day >= 0) {
-        const std::int64_t ended =
-            online.before +
-            (online.isOnline ? std::max<std::int64_t>(0, Calendar::dayBegan() - online.since) : 0);
-        const int weeksBetween = weekOf(today) - weekOf(online.day);
-        if (weeksBetween == 0) {
-            online.earlierThisWeek += ended;
-        } else {
-            online.lastWeek = weeksBetween == 1 ? online.earlierThisWeek + ended : 0;
-            online.earlierThisWeek = 0;
-            online.hasTakenLastWeek = false;
-        }
-    }
-    online.since = std::max(online.since, Calendar::dayBegan());
-    online.before = 0;
-    online.day = today;
-    online.boxesTaken.clear();
-}
-
-std::int64_t onlineSeconds(Role& role) {
-    Online& online = role.state<Online>();
-    startToday(online);
-    return online.before + Calendar::now() - online.since;
+bool hasTakenLastWeek(Role& role) {
+    return rewardsOf(role).weekTaken == OnlineTime::weekOf(Calendar::serverDay());
 }
 
 std::int64_t goldOfWeek(std::int64_t seconds) {
@@ -71,34 +43,32 @@ std::int64_t goldOfWeek(std::int64_t seconds) {
 }
 
 void sendOnlineInfo(Role& role) {
-    const std::int64_t seconds = onlineSeconds(role);
-    const Online& online = role.state<Online>();
+    const std::int64_t seconds = OnlineTime::today(role);
     server::onlinerewardOnlineInfo info{.onlinesec = seconds,
-                                        .lastweekGold = goldOfWeek(online.lastWeek),
-                                        .thisweekGold = goldOfWeek(online.earlierThisWeek + seconds),
-                                        .lastweekTaken = online.hasTakenLastWeek ? 1 : 0};
-    for (const int box : online.boxesTaken) info.takenInfo.push_back({box});
+                                        .lastweekGold = goldOfWeek(OnlineTime::lastWeek(role)),
+                                        .thisweekGold =
+                                            goldOfWeek(OnlineTime::earlierThisWeek(role) + seconds),
+                                        .lastweekTaken = hasTakenLastWeek(role) ? 1 : 0};
+    for (const int box : rewardsOf(role).boxesTaken) info.takenInfo.push_back({box});
     role.send(info);
 }
 
 void takeBox(Role& role, const request::onlinerewardTakeOnlineReward& request) {
     const auto box = excel::OnlineReward.find(static_cast<int>(request.giftLv));
     require(box.get() != nullptr, "没有这个宝箱");
-    require(onlineSeconds(role) >= box->sec, "在线时间不足");
-    Online& online = role.state<Online>();
-    require(std::ranges::find(online.boxesTaken, request.giftLv) == online.boxesTaken.end(), "已经领取过了");
+    require(OnlineTime::today(role) >= box->sec, "在线时间不足");
+    std::vector<int>& taken = rewardsOf(role).boxesTaken;
+    require(std::ranges::find(taken, request.giftLv) == taken.end(), "已经领取过了");
     Bag::give(role, drop::getDrop(static_cast<Job>(role.job), box->gift_bag).value_or(RewardList()));
-    online.boxesTaken.push_back(static_cast<int>(request.giftLv));
+    taken.push_back(static_cast<int>(request.giftLv));
     sendOnlineInfo(role);
 }
 
 void takeLastWeek(Role& role) {
-    onlineSeconds(role);
-    Online& online = role.state<Online>();
-    require(!online.hasTakenLastWeek, "已经领取过了");
-    const std::int64_t gold = goldOfWeek(online.lastWeek);
+    require(!hasTakenLastWeek(role), "已经领取过了");
+    const std::int64_t gold = goldOfWeek(OnlineTime::lastWeek(role));
     require(gold > 0, "上周没有可领取的在线元宝");
-    online.hasTakenLastWeek = true;
+    rewardsOf(role).weekTaken = OnlineTime::weekOf(Calendar::serverDay());
     Wallet::earn(role, Currency::Gold, gold);
     sendOnlineInfo(role);
 }
@@ -180,27 +150,11 @@ public:
         on<request::onlinerewardSevenDayInfo>(sendLoginDays);
         on<request::onlinerewardSevenDayReward>(takeLoginDay);
         listen<LoggedIn>([](const LoggedIn& login) {
-            // The count of the day runs from the login, not from the first look at it.
-            Online& online = login.role.state<Online>();
-            startToday(online);
-            online.since = Calendar::now();
-            online.isOnline = true;
             LoginDays& days = login.role.state<LoginDays>();
             if (std::exchange(days.lastDay, Calendar::serverDay()) != Calendar::serverDay()) ++days.days;
         });
         command("logindays N",
                 [](Role& role, Arguments& line) { role.state<LoginDays>().days = line.number(0, 365); });
-        listen<LoggedOut>([](const LoggedOut& logout) {
-            Online& online = logout.role.state<Online>();
-            startToday(online); // A day may have begun since the login.
-            online.before += Calendar::now() - online.since;
-            online.isOnline = false;
-        });
-        command("online SECONDS", [](Role& role, Arguments& line) {
-            onlineSeconds(role);
-            role.state<Online>().before =
-                line.number(0, 86400) - (Calendar::now() - role.state<Online>().since);
-        });
     }
 };
 

@@ -11,6 +11,7 @@
 #include "practice/features/Calendar.h"
 #include "practice/features/Equipment.h"
 #include "practice/features/People.h"
+#include "practice/features/TopUp.h"
 #include "practice/features/Wallet.h"
 #include "practice/features/Wings.h"
 #include "store/Enums.h"
@@ -33,7 +34,6 @@ struct Deeds {
     std::map<std::string, std::set<int>> raceTaken; ///< By the race's key.
     std::set<std::string> bossesKilled;
     std::set<int> bossGroupsTaken;
-    std::int64_t toppedUp = 0, spent = 0;
     std::set<int> chargeTiersTaken;
     std::set<std::string> rankingsTaken;
     std::set<int> guildGoalsTaken;
@@ -173,8 +173,8 @@ std::vector<RankEntry> topList(std::string_view ranking, Role& self, std::int64_
     std::vector<std::pair<std::int64_t, Role*>> scored;
     for (Role* role : People::all())
         scored.push_back({People::isRegular(*role) ? Boards::madeUpAmount(*role, isCharge ? 1 : 2)
-                          : isCharge               ? deedsOf(*role).toppedUp
-                                                   : deedsOf(*role).spent,
+                          : isCharge               ? TopUp::total(*role)
+                                                   : Wallet::goldSpent(*role),
                           role});
     return Boards::place(std::move(scored), static_cast<int>(rankPlaces), asked, self, selfRank);
 }
@@ -390,11 +390,9 @@ ServerActivities::ServerActivities() {
             guildInfo(role);
         });
 
-    // The cumulative top-up and the two rankings, from what the top-up and the wallet announce.
-    listen<ToppedUp>([](const ToppedUp& topUp) { deedsOf(topUp.role).toppedUp += topUp.gold; });
-    listen<GoldSpent>([](const GoldSpent& spend) { deedsOf(spend.role).spent += spend.amount; });
+    // The cumulative top-up and the two rankings, from what the top-up and the wallet count.
     const auto chargeInfo = [](Role& role) {
-        server::serverChargeActInfo info{.charge_num = deedsOf(role).toppedUp,
+        server::serverChargeActInfo info{.charge_num = TopUp::total(role),
                                          .remainSec = secondsLeft("serverCharge")};
         for (const int tier : deedsOf(role).chargeTiersTaken) info.list.push_back(tier);
         role.send(info);
@@ -403,14 +401,14 @@ ServerActivities::ServerActivities() {
     on<request::serverChargeTakeReward>([chargeInfo](Role& role, const request::serverChargeTakeReward& get) {
         const int tier = static_cast<int>(get.index);
         const auto row = tables().Charge.find(tier);
-        require(row && deedsOf(role).toppedUp >= row->base_num, "未达成条件");
+        require(row && TopUp::total(role) >= row->base_num, "未达成条件");
         require(!deedsOf(role).chargeTiersTaken.contains(tier), "已领取");
         deedsOf(role).chargeTiersTaken.insert(tier);
         give(role, row->gift_bag);
         chargeInfo(role);
     });
     on<request::chargeTopActInfo>([](Role& role) {
-        server::chargeTopActInfo info{.charge_num = deedsOf(role).toppedUp,
+        server::chargeTopActInfo info{.charge_num = TopUp::total(role),
                                       .remainSec = secondsLeft("chargeTop")};
         info.list = topList("chargeTop", role, info.selfRank);
         info.taken = deedsOf(role).rankingsTaken.contains("chargeTop");
@@ -418,7 +416,7 @@ ServerActivities::ServerActivities() {
         role.send(info);
     });
     on<request::consumeTopActInfo>([](Role& role) {
-        server::consumeTopActInfo info{.consume_num = deedsOf(role).spent,
+        server::consumeTopActInfo info{.consume_num = Wallet::goldSpent(role),
                                        .remainSec = secondsLeft("consumeTop")};
         info.list = topList("consumeTop", role, info.selfRank);
         info.taken = deedsOf(role).rankingsTaken.contains("consumeTop");

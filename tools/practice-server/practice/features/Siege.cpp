@@ -4,23 +4,35 @@
 #include "module/dailyActivity/ActivityTables.h"
 #include "module/shobak/SiegeTables.h"
 #include "practice/features/Accounts.h"
-#include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
+#include "practice/features/Chat.h"
+#include "practice/features/Equipment.h"
 #include "practice/features/Levels.h"
 #include "practice/features/People.h"
+#include "practice/features/TimedEvents.h"
 #include "practice/features/Wallet.h"
+#include "practice/features/World.h"
+#include "practice/world/Player.h"
+#include "practice/world/WorldNotices.h"
 #include "utils/DefineTables.h"
 #include "utils/LocalTime.h"
+
+#include <charconv>
+#include <set>
 
 namespace jade::practice {
 namespace {
 
-/// The strongest of the made-up guilds, which wins every siege here.
-constexpr auto victor = "月牙泉";
+/// The made-up guilds, which apply for every siege; the strongest comes first and storms the palace last.
+constexpr std::array<std::string_view, 4> madeUpGuilds{"月牙泉", "玉门镖局", "听雨楼", "烈火堂"};
+/// When, in minutes into the siege, each made-up guild storms the palace, weakest first.
+constexpr std::array<std::pair<int, std::string_view>, 4> assaults{
+    {{5, "玉门镖局"}, {15, "听雨楼"}, {25, "烈火堂"}, {40, "月牙泉"}}};
 constexpr int siegeHour = 20, siegeEndHour = 21;
-constexpr int applied = 2, over = 3, open = 1;
+constexpr int applied = 2, open = 1;
 constexpr int freeWorships = 1;
 constexpr std::int64_t freeWorshipExp = 18'800'000;
+constexpr Constant<int> castleMap{"sbk"}, palaceMap{"sbkPalace"};
 
 /// The figure of a leader: the pictures of the armour, the weapon and the wings, and the pieces they show.
 struct Outfit {
@@ -46,20 +58,38 @@ Worships fresh() {
     return {freeWorships, static_cast<int>(excel::goldWorship.size())};
 }
 
-/// The siege that an application made now joins: today's at eight in the evening, as the application is for
-/// the same day, or tomorrow's once today's is over; before the first, the first.
-std::int64_t siegeTime() {
-    const LocalTime now = LocalTime::of(Calendar::now());
-    LocalTime day = now.startOfDay();
-    if (Calendar::serverDay() < Siege::firstDay())
-        day.day += Siege::firstDay() - Calendar::serverDay();
-    else if (now.hour >= siegeEndHour)
-        day.day += 1;
-    day.hour = siegeHour;
-    return day.toUnix();
+int hourNow() {
+    return LocalTime::of(Calendar::now()).hour;
 }
 
-/// An application is for the day's siege, so there is none to make before the first.
+/// Eight in the evening of that server day.
+std::int64_t siegeTime(int day) {
+    LocalTime at = LocalTime::of(Calendar::now()).startOfDay();
+    at.day += day - Calendar::serverDay();
+    at.hour = siegeHour;
+    return at.toUnix();
+}
+
+/// The siege that the window shows: the one under way, or else the next; before the first, the first.
+int shownSiege() {
+    if (Calendar::serverDay() < Siege::firstDay()) return Siege::firstDay();
+    return Calendar::serverDay() + (hourNow() >= siegeEndHour ? 1 : 0);
+}
+
+/// The siege that an application made now is for: today's until it begins, and from then on tomorrow's.
+int nextSiege() {
+    if (Calendar::serverDay() < Siege::firstDay()) return Siege::firstDay();
+    return Calendar::serverDay() + (hourNow() >= siegeHour ? 1 : 0);
+}
+
+/// The last server day whose siege is over, or 0 for none.
+int lastSiegeOver() {
+    const int today = Calendar::serverDay();
+    const int day = hourNow() >= siegeEndHour ? today : today - 1;
+    return day >= Siege::firstDay() ? day : 0;
+}
+
+/// Applications open on the day of the first siege.
 void requireSiegeDays() {
     require(Calendar::serverDay() >= Siege::firstDay(),
             fmt::format("开服第{}天开启攻城申请", Siege::firstDay()));
@@ -88,7 +118,18 @@ Siege::Siege() {
     listen<DayBegan>([](const DayBegan&) {
         for (Role* role : Accounts::instance().all()) role->state<Worships>() = fresh();
     });
-    command("siege GUILD", [this](Role&, Arguments& line) { applicants_.push_back(line.word()); });
+    listen<EventSecond>([this](const EventSecond&) {
+        keepTime();
+        if (fightingOn_ != 0) watchThePalace();
+    });
+    // Whoever comes to the castle or the palace during a siege hears who holds the palace.
+    listen<EnteredMap>([this](const EnteredMap& entry) {
+        if (fightingOn_ != 0 && !holder_.empty() &&
+            (entry.mapId == castleMap() || entry.mapId == palaceMap()))
+            tellHolder(&entry.role);
+    });
+    command("siege GUILD",
+            [this](Role&, Arguments& line) { applications_[nextSiege()].push_back(line.word()); });
 }
 
 int Siege::firstDay() {
@@ -96,21 +137,109 @@ int Siege::firstDay() {
 }
 
 std::string Siege::lord() {
-    const int day = Calendar::serverDay();
-    const bool isFought =
-        day > firstDay() || (day == firstDay() && LocalTime::of(Calendar::now()).hour >= siegeEndHour);
-    return isFought ? victor : "";
+    instance().keepTime();
+    return instance().lord_;
 }
 
-std::vector<std::string> Siege::attackers() const {
-    std::vector<std::string> guilds = applicants_;
-    std::erase(guilds, lord());
+void Siege::keepTime() {
+    if (const int over = lastSiegeOver(); over > foughtUpTo_) {
+        // A siege that nobody watched was fought by the made-up guilds alone, and the strongest won it.
+        const bool isWatched = fightingOn_ == over;
+        if (isWatched) storm(presentInThePalace(), siegeTime(over) + (siegeEndHour - siegeHour) * 3600);
+        lord_ = isWatched ? holder_ : std::string(madeUpGuilds.front());
+        if (isWatched && !lord_.empty()) Chat::announce("sbkWin", lord_);
+        foughtUpTo_ = over;
+        fightingOn_ = 0;
+        holder_.clear();
+    }
+    const int today = Calendar::serverDay();
+    if (today >= firstDay() && hourNow() == siegeHour && fightingOn_ != today && foughtUpTo_ < today) {
+        fightingOn_ = today;
+        holder_ = lord_; // The lord's guild defends the palace from the start.
+        heldSince_ = siegeTime(today);
+        assaults_ = 0;
+        if (lord_.empty())
+            Chat::announce("sbkBeginFirst", "", "{}");
+        else
+            Chat::announce("sbkBegin", lord_, "{}");
+    }
+}
+
+bool Siege::isInTheSiege(const std::string& guild) const {
+    return guild == lord_ || std::ranges::count(attackersOn(fightingOn_), guild) > 0;
+}
+
+std::set<std::string> Siege::presentInThePalace() const {
+    std::set<std::string> present;
+    for (Role* role : TimedEvents::on(palaceMap()))
+        if (World::playerOf(*role).isAlive() && isInTheSiege(applicantOf(*role)))
+            present.insert(applicantOf(*role));
+    return present;
+}
+
+void Siege::watchThePalace() {
+    const std::set<std::string> present = presentInThePalace();
+    if (present.size() == 1 && *present.begin() != holder_) occupy(*present.begin(), Calendar::now());
+    storm(present, Calendar::now());
+}
+
+void Siege::storm(const std::set<std::string>& present, std::int64_t until) {
+    const std::int64_t began = siegeTime(fightingOn_);
+    for (; assaults_ < assaults.size() && until >= began + assaults[assaults_].first * 60; ++assaults_) {
+        const std::string guild(assaults[assaults_].second);
+        if (present.empty() && isInTheSiege(guild) && guild != holder_)
+            occupy(guild, std::max(heldSince_, began + assaults[assaults_].first * 60));
+    }
+}
+
+void Siege::occupy(std::string guild, std::int64_t since) {
+    holder_ = std::move(guild);
+    heldSince_ = since;
+    tellHolder(nullptr);
+}
+
+void Siege::tellHolder(Role* role) const {
+    std::string arguments = holder_ + "," + LocalTime::of(heldSince_).format("%H:%M");
+    if (!role) return Chat::announce("sbkOccupy", std::move(arguments), "{}");
+    role->send(
+        server::broadcastTip{.tip_id = "sbkOccupy", .args_str = std::move(arguments), .args_tbl = "{}"});
+}
+
+std::vector<std::string> Siege::attackersOn(int day) const {
+    std::vector<std::string> guilds(madeUpGuilds.begin(), madeUpGuilds.end());
+    if (const auto found = applications_.find(day); found != applications_.end())
+        guilds.insert(guilds.end(), found->second.begin(), found->second.end());
+    std::erase(guilds, lord_);
     return guilds;
 }
 
-void Siege::sendLord(Role& role) const {
+/// The lord's leading members stand as its statues: its real players as they look, then its made-up ones.
+void Siege::sendLord(Role& role) {
     const std::string guild = lord();
-    server::sbkQueryLord reply{.timeBegin = siegeTime(), .guildName = guild};
+    server::sbkQueryLord reply{.timeBegin = siegeTime(shownSiege()), .guildName = guild};
+    const auto number = [](const std::string& model) {
+        std::int64_t id = 0;
+        std::from_chars(model.data(), model.data() + model.size(), id);
+        return id;
+    };
+    const auto idOf = [](Role& member, Area area) {
+        const auto piece = Equipment::at(member, area);
+        return piece ? piece->id : std::string();
+    };
+    for (Role* member : Accounts::instance().all()) {
+        if (guild.empty() || People::isRegular(*member) || applicantOf(*member) != guild ||
+            reply.list.size() == 3)
+            continue;
+        const Look& look = World::playerOf(*member).look();
+        reply.list.push_back({.name = member->name,
+                              .job = member->job,
+                              .sex = member->sex,
+                              .bodyId = number(look.body),
+                              .weaponId = number(look.weapon),
+                              .wingId = look.wing,
+                              .bodyConfigId = idOf(*member, AREA_CLOTHING),
+                              .weaponConfigId = idOf(*member, AREA_WEAPON)});
+    }
     for (Role* member : People::regulars()) {
         if (guild.empty() || member->guildName != guild || reply.list.size() == 3) continue;
         const Outfit& look = outfits[(member->job - 1) % 3];
@@ -126,33 +255,36 @@ void Siege::sendLord(Role& role) const {
     role.send(reply);
 }
 
-void Siege::sendApplication(Role& role) const {
+void Siege::sendApplication(Role& role) {
     requireSiegeDays();
-    const std::int64_t now = Calendar::now();
-    const bool hasApplied = std::ranges::count(applicants_, applicantOf(role)) > 0;
-    const int state = hasApplied ? applied : LocalTime::of(now).hour >= siegeEndHour ? over : open;
+    const int day = nextSiege();
+    const bool hasApplied = std::ranges::count(attackersOn(day), applicantOf(role)) > 0;
     role.send(
-        server::sbkQueryApply{.timeStampCur = now, .list = {{.timeStamp = siegeTime(), .state = state}}});
+        server::sbkQueryApply{.timeStampCur = Calendar::now(),
+                              .list = {{.timeStamp = siegeTime(day), .state = hasApplied ? applied : open}}});
 }
 
-void Siege::sendAttackers(Role& role) const {
+void Siege::sendAttackers(Role& role) {
+    keepTime();
+    const int day = shownSiege();
     role.send(server::sbkQueryApplyDetail{
-        .timeStampCur = Calendar::now(), .list = {{.timeStamp = siegeTime(), .guildNameList = attackers()}}});
+        .timeStampCur = Calendar::now(),
+        .list = {{.timeStamp = siegeTime(day), .guildNameList = attackersOn(day)}}});
 }
 
 void Siege::apply(Role& role) {
     requireSiegeDays();
-    require(std::ranges::count(applicants_, applicantOf(role)) == 0, "已经申请过了");
-    require(LocalTime::of(Calendar::now()).hour < siegeEndHour, "今日申请已结束");
+    keepTime();
+    const int day = nextSiege();
+    require(std::ranges::count(attackersOn(day), applicantOf(role)) == 0, "已经申请过了");
     const auto cost = excel::sbkCost.at(1);
     Wallet::charge(role, {{cost->itemId, cost->cnt, "攻城令不足"}});
-    applicants_.push_back(applicantOf(role));
+    applications_[day].push_back(applicantOf(role));
     sendApplication(role);
 }
 
 void Siege::worship(Role& role, const request::worshipWorship& request) {
     require(role.level >= Define::worshipOpenLv(), "等级不足");
-    require(!lord().empty(), "首次攻城之后才有城主");
     Worships& left = role.state<Worships>();
     if (request.wtype == 1) {
         require(left.freeLeft > 0, "今日已用完免费膜拜次数");

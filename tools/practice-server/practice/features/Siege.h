@@ -2,9 +2,15 @@
 
 #include "practice/Feature.h"
 
+#include <map>
+#include <set>
+
 namespace jade::practice {
 
-/// The castle siege, between guilds of made-up players, and the worship of its lord.
+/// The castle siege, from eight to nine in the evening of each day from its first, and the worship of the
+/// castle's lord. The guilds that applied for a siege, and the lord's, fight for the palace: when only one of
+/// them has members in it, that one occupies it, and the one that holds it at nine takes the castle. The
+/// made-up guilds storm it at their times, but only while no real player of the siege stands in it.
 class Siege : public Feature<Siege> {
 public:
     Siege();
@@ -15,15 +21,35 @@ public:
     static std::string lord();
 
 private:
-    void sendLord(Role& role) const;
-    void sendApplication(Role& role) const;
-    void sendAttackers(Role& role) const;
+    void sendLord(Role& role);
+    void sendApplication(Role& role);
+    void sendAttackers(Role& role);
     void apply(Role& role);
     void worship(Role& role, const request::worshipWorship& request);
-    /// Those who attack in the next siege: the guilds that applied, less the lord's.
-    std::vector<std::string> attackers() const;
+    /// Those who attack in the siege of that day: the made-up guilds and those that applied for it, less the
+    /// lord's.
+    std::vector<std::string> attackersOn(int day) const;
 
-    std::vector<std::string> applicants_{"月牙泉", "玉门镖局", "听雨楼", "烈火堂"};
+    /// Ends the sieges whose hour is over, and begins the one whose hour has come.
+    void keepTime();
+    bool isInTheSiege(const std::string& guild) const;
+    /// The guilds of the siege under way whose living members stand in the palace.
+    std::set<std::string> presentInThePalace() const;
+    void watchThePalace();
+    /// The made-up guilds storm the palace at their times until then, and fail while real players of the
+    /// siege stand in it.
+    void storm(const std::set<std::string>& present, std::int64_t until);
+    void occupy(std::string guild, std::int64_t since);
+    /// Tells one role, or everyone, who holds the palace and since when.
+    void tellHolder(Role* role) const;
+
+    std::map<int, std::vector<std::string>> applications_; ///< By the server day of the siege.
+    std::string lord_;
+    int foughtUpTo_ = 0; ///< The last server day whose siege is over.
+    int fightingOn_ = 0; ///< The server day of the siege under way, or 0.
+    std::string holder_; ///< Of the palace, in the siege under way.
+    std::int64_t heldSince_ = 0;
+    std::size_t assaults_ = 0; ///< Of the made-up guilds, made in the siege under way.
 };
 
 } // namespace jade::practice

@@ -1,3 +1,5 @@
+#include "practice/features/TopUp.h"
+
 #include "common/Drop.h"
 #include "module/firstCharge/FirstChargeTables.h"
 #include "module/giftBag/LackSourceTables.h"
@@ -10,6 +12,7 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Wallet.h"
+#include "utils/DefineTables.h"
 
 #include <set>
 
@@ -20,6 +23,7 @@ namespace {
 constexpr int firstGiftLv = 0;
 constexpr std::int64_t secondsOfDay = 86'400;
 constexpr int packCount = 4;
+constexpr Constant<int> specialChargeDay{"specialChargeDay"};
 enum Stat { open = 0, ready = 1, taken = 2 };
 
 struct MonthCard {
@@ -37,6 +41,7 @@ struct TopUps {
     std::map<int, MonthCard> cards;
     std::array<int, packCount> packs{};
     std::set<std::string> offersBought;
+    std::int64_t packsOnSaleUntil = 0; ///< 0 while the special packs have never been on sale.
 };
 
 TopUps& topUpsOf(Role& role) {
@@ -120,25 +125,41 @@ void takeStep(Role& role, const request::chargestepTake& request) {
 
 // Paying.
 
+/// Whether the special packs are on sale, and until when: the activity bar's button and its countdown.
+void sendPacksOnSale(Role& role) {
+    const std::int64_t left = std::max<std::int64_t>(0, topUpsOf(role).packsOnSaleUntil - Calendar::now());
+    role.send(server::specialchargeShowInfo{.show = left > 0, .remainSec = left});
+}
+
+void putPacksOnSale(Role& role, std::int64_t seconds) {
+    topUpsOf(role).packsOnSaleUntil = Calendar::now() + seconds;
+    sendPacksOnSale(role);
+}
+
 void sendPacks(Role& role) {
     server::specialchargeInfo info;
     for (int pack = 1; pack <= packCount; ++pack) info.list.push_back({pack, topUpsOf(role).packs[pack - 1]});
     role.send(info);
 }
 
+/// Credits so much gold topped up, for a product of that price, or 0 for one that the console tops up.
+void topUp(Role& role, std::int64_t gold, double price) {
+    TopUps& topUps = topUpsOf(role);
+    Wallet::earn(role, Currency::Gold, gold);
+    topUps.chargeCnt += gold;
+    topUps.chargedToday += gold;
+    tell(ToppedUp{role, gold, price});
+    for (const auto& [pack, row] : excel::SpecialCharge)
+        if (price > 0 && row->price == price && topUps.packs.at(pack - 1) == open)
+            topUps.packs.at(pack - 1) = ready;
+}
+
 void charge(Role& role, const request::chargeRe& request) {
     const auto product = productOf(request.id);
     require(bool(product), "没有这个商品");
-    TopUps& topUps = topUpsOf(role);
-    Wallet::earn(role, Currency::Gold, product->gold);
-    topUps.chargeCnt += product->gold;
-    topUps.chargedToday += product->gold;
-    tell(ToppedUp{role, product->gold, product->price});
-    for (const auto& [pack, row] : excel::SpecialCharge)
-        if (row->price == product->price && topUps.packs.at(pack - 1) == open)
-            topUps.packs.at(pack - 1) = ready;
+    topUp(role, product->gold, product->price);
     role.send(server::chargeRe{});
-    setLevel(role, std::max(role.vipLv, levelFor(topUps.chargeCnt)));
+    setLevel(role, std::max(role.vipLv, levelFor(topUpsOf(role).chargeCnt)));
 }
 
 void takeVipGift(Role& role, const request::vipTakeVipGift& request) {
@@ -147,6 +168,9 @@ void takeVipGift(Role& role, const request::vipTakeVipGift& request) {
     if (request.giftLv == firstGiftLv) {
         require(topUps.chargeCnt > 0, "充值任意金额后才能领取");
         giveContents(role, "item_sclb");
+        // The first top-up's window shows the special packs' button once its gift is taken: they go on sale.
+        if (topUps.packsOnSaleUntil == 0)
+            putPacksOnSale(role, std::int64_t{specialChargeDay()} * secondsOfDay);
     } else {
         const auto row = excel::Vip.find(request.giftLv);
         require(row && request.giftLv <= role.vipLv, "VIP等级不足");
@@ -231,64 +255,69 @@ void choose(Role& role, const request::itemUse1& request) {
 
 } // namespace
 
-/// Top-ups without a store: the direct request credits the product at once. VIP levels, the gifts of the
-/// first and the daily top-ups, the month cards, the special packs and the offers for missing resources.
-class TopUp : public Feature<TopUp> {
-public:
-    TopUp() {
-        on<request::chargeRe>(charge);
-        on<request::vipVipInfo>(sendVipInfo);
-        on<request::vipTakeVipGift>(takeVipGift);
-        on<request::rewardGiftBagInfo>([](Role& role, const request::rewardGiftBagInfo& request) {
-            role.send(server::rewardGiftBagInfo{.itemList = contentsOf(role, request.gift_id)});
-        });
-        on<request::chargestepInfo>(sendSteps);
-        on<request::chargestepTake>(takeStep);
-        on<request::monthCardQuery>(sendCards);
-        on<request::monthCardBuy>(buyCard);
-        on<request::monthCardReward>(takeCardReward);
-        on<request::specialchargeInfo>(sendPacks);
-        on<request::specialchargeTake>(takePack);
-        on<request::lacksourcepushBuy>(buyOffer);
-        on<request::itemUse1>(choose);
-        listen<AddingAttributes>(addVipAttack);
+TopUp::TopUp() {
+    on<request::chargeRe>(charge);
+    on<request::vipVipInfo>(sendVipInfo);
+    on<request::vipTakeVipGift>(takeVipGift);
+    on<request::rewardGiftBagInfo>([](Role& role, const request::rewardGiftBagInfo& request) {
+        role.send(server::rewardGiftBagInfo{.itemList = contentsOf(role, request.gift_id)});
+    });
+    on<request::chargestepInfo>(sendSteps);
+    on<request::chargestepTake>(takeStep);
+    on<request::monthCardQuery>(sendCards);
+    on<request::monthCardBuy>(buyCard);
+    on<request::monthCardReward>(takeCardReward);
+    on<request::specialchargeInfo>(sendPacks);
+    on<request::specialchargeTake>(takePack);
+    on<request::lacksourcepushBuy>(buyOffer);
+    on<request::itemUse1>(choose);
+    listen<AddingAttributes>(addVipAttack);
 
-        listen<LoggingIn>([](const LoggingIn& login) {
-            Role& role = login.role;
-            const TopUps& topUps = topUpsOf(role);
-            login.reply.chargeCnt = topUps.chargeCnt;
-            login.reply.firstChargeTaken = topUps.vipGiftsTaken.contains(firstGiftLv) ? 1 : 0;
-            bool allSteps = true;
-            for (const auto& [step, row] : excel::ChargeStep)
-                allSteps = allSteps && topUps.stepsTaken.contains(step);
-            login.reply.dailyChargeAllTaken = allSteps ? 1 : 0;
-        });
-        listen<DayBegan>([](const DayBegan&) {
-            for (Role* role : Accounts::instance().all()) {
-                TopUps& topUps = topUpsOf(*role);
-                topUps.chargedToday = 0;
-                topUps.stepsTaken.clear();
-                for (auto& [tier, card] : topUps.cards) card.everyState = 0;
-            }
-        });
+    listen<LoggingIn>([](const LoggingIn& login) {
+        Role& role = login.role;
+        const TopUps& topUps = topUpsOf(role);
+        login.reply.chargeCnt = topUps.chargeCnt;
+        login.reply.firstChargeTaken = topUps.vipGiftsTaken.contains(firstGiftLv) ? 1 : 0;
+        bool allSteps = true;
+        for (const auto& [step, row] : excel::ChargeStep)
+            allSteps = allSteps && topUps.stepsTaken.contains(step);
+        login.reply.dailyChargeAllTaken = allSteps ? 1 : 0;
+    });
+    // Every login tells again what the activity bar showed of the special packs.
+    listen<LoggedIn>([](const LoggedIn& login) {
+        if (topUpsOf(login.role).packsOnSaleUntil != 0) sendPacksOnSale(login.role);
+    });
+    listen<DayBegan>([](const DayBegan&) {
+        for (Role* role : Accounts::instance().all()) {
+            TopUps& topUps = topUpsOf(*role);
+            topUps.chargedToday = 0;
+            topUps.stepsTaken.clear();
+            for (auto& [tier, card] : topUps.cards) card.everyState = 0;
+        }
+    });
 
-        command("vip N", [](Role& role, Arguments& line) {
-            const auto level = static_cast<int>(line.number(0, 14));
-            TopUps& topUps = topUpsOf(role);
-            if (const auto row = excel::Vip.find(level))
-                topUps.chargeCnt = std::max(topUps.chargeCnt, row->charge_cnt);
-            setLevel(role, level);
-        });
-        command("trial SECONDS", [](Role& role, Arguments& line) {
-            role.send(server::vipVipExp{.vipExp = line.number(0, 86'400 * 30)});
-        });
-        command("lack ITEM", [](Role& role, Arguments& line) {
-            const std::string itemId = line.word();
-            require(bool(excel::LackSource.find(itemId)), "没有这个礼包");
-            role.send(server::lacksourcepushSell{.itemId = itemId});
-        });
-    }
-};
+    // What the level needs is topped up as any top-up is, and counts wherever top-ups count.
+    command("vip N", [](Role& role, Arguments& line) {
+        const auto level = static_cast<int>(line.number(0, 14));
+        if (const auto row = excel::Vip.find(level); row && row->charge_cnt > topUpsOf(role).chargeCnt)
+            topUp(role, row->charge_cnt - topUpsOf(role).chargeCnt, 0);
+        setLevel(role, level);
+    });
+    command("offer SECONDS",
+            [](Role& role, Arguments& line) { putPacksOnSale(role, line.number(0, 30 * secondsOfDay)); });
+    command("trial SECONDS", [](Role& role, Arguments& line) {
+        role.send(server::vipVipExp{.vipExp = line.number(0, 86'400 * 30)});
+    });
+    command("lack ITEM", [](Role& role, Arguments& line) {
+        const std::string itemId = line.word();
+        require(bool(excel::LackSource.find(itemId)), "没有这个礼包");
+        role.send(server::lacksourcepushSell{.itemId = itemId});
+    });
+}
+
+std::int64_t TopUp::total(Role& role) {
+    return topUpsOf(role).chargeCnt;
+}
 
 PRACTICE_FEATURE(TopUp)
 

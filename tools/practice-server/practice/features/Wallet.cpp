@@ -32,6 +32,9 @@ constexpr std::array<Kind, 4> kinds{{
 }};
 
 struct Balances : std::map<Currency, std::int64_t> {};
+struct GoldPaid {
+    std::int64_t total = 0;
+};
 
 const Kind& kindOf(Currency currency) {
     return kinds.at(static_cast<std::size_t>(currency));
@@ -96,6 +99,10 @@ std::int64_t Wallet::balance(Role& role, Currency currency) {
     return role.state<Balances>()[currency];
 }
 
+std::int64_t Wallet::goldSpent(Role& role) {
+    return role.state<GoldPaid>().total;
+}
+
 void Wallet::earn(Role& role, Currency currency, std::int64_t amount) {
     ensure(amount >= 0, "cannot earn {}", amount);
     const std::int64_t held = balance(role, currency);
@@ -133,7 +140,9 @@ void Wallet::chargeFor(Role& role, const std::vector<Cost>& price, const std::fu
             continue;
         }
         setBalance(role, *currency, balance(role, *currency) - part.count);
-        if (currency == Currency::Gold) tell(GoldSpent{role, part.count});
+        if (currency != Currency::Gold) continue;
+        role.state<GoldPaid>().total += part.count;
+        tell(GoldSpent{role, part.count});
     }
 }
 

@@ -27,6 +27,8 @@ public:
     static std::optional<Currency> currencyOf(std::string_view itemId);
 
     static std::int64_t balance(Role& role, Currency currency);
+    /// All the gold that the role has ever paid, which every page that counts spending counts.
+    static std::int64_t goldSpent(Role& role);
     /// The total stops at the most that the protocol can carry.
     static void earn(Role& role, Currency currency, std::int64_t amount);
     /// Refuses with the currency's shortage notice when the role has too little.

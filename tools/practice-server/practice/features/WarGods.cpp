@@ -1,7 +1,9 @@
 // War gods: summon charges that come back one at a time on a countdown, up to a daily number, whether or not
-// any has been spent; the fifth war god is bought; the one summoned fights beside the hero until another
-// takes its place.
+// any has been spent; the fifth war god is bought; the one summoned fights beside the hero, and goes with him
+// from map to map, until another takes its place or it falls. A map that forbids war gods keeps it out while
+// the hero is there, and the window says that it is not out meanwhile.
 
+#include "common/SceneTables.h"
 #include "module/Mars/MarsTables.h"
 #include "practice/Feature.h"
 #include "practice/features/Accounts.h"
@@ -10,6 +12,7 @@
 #include "practice/features/World.h"
 #include "practice/world/Monster.h"
 #include "practice/world/Player.h"
+#include "practice/world/WorldNotices.h"
 #include "practice/world/Zone.h"
 #include "utils/DefineTables.h"
 
@@ -29,6 +32,7 @@ struct WarGodSummons {
     bool isBought = false;
     int summoned = 0;
     Ref<Monster> fighter;
+    bool isKeptOut = false; ///< The summoned one waits for a map that lets it fight.
 };
 
 bool isUnlocked(const Role& role, const WarGodSummons& gods, int number) {
@@ -64,9 +68,40 @@ void sendInfo(Role& role) {
     role.send(reply);
 }
 
-void putAway(WarGodSummons& gods) {
+void remove(WarGodSummons& gods) {
     if (const Ref<Monster> fighter = std::exchange(gods.fighter, {})) fighter->zone().remove(*fighter);
+}
+
+void putAway(WarGodSummons& gods) {
+    remove(gods);
     gods.summoned = 0;
+    gods.isKeptOut = false;
+}
+
+bool allowsWarGods(int mapId) {
+    const auto scene = excel::Scene.find(mapId);
+    return !scene || scene->canCallZhanshen;
+}
+
+/// The war god keeps a place of its own at the hero's side, far enough for their names to stand apart.
+constexpr Point atTheSide{120, 0};
+
+void bringBeside(WarGodSummons& gods, Player& hero) {
+    Zone& zone = hero.zone();
+    gods.fighter = zone.add<Monster>(excel::Zhanshen.at(gods.summoned)->monsterId,
+                                     zone.terrain.nearestFree(hero.position() + atTheSide), &hero);
+    gods.fighter->beside = atTheSide;
+}
+
+/// The one summoned comes along to the new map, or waits while the map forbids it. One that has fallen
+/// stays fallen.
+void follow(const EnteredMap& entry) {
+    WarGodSummons& gods = entry.role.state<WarGodSummons>();
+    if (gods.summoned == 0 || (!gods.fighter && !gods.isKeptOut)) return;
+    remove(gods);
+    gods.isKeptOut = !allowsWarGods(entry.mapId);
+    if (!gods.isKeptOut) bringBeside(gods, World::playerOf(entry.role));
+    sendInfo(entry.role);
 }
 
 void call(Role& role, const request::zhanshenCall& request) {
@@ -81,13 +116,12 @@ void call(Role& role, const request::zhanshenCall& request) {
     require(isUnlocked(role, gods, number), "尚未解锁该战神");
     require(gods.summoned != number || !gods.fighter, "该战神已出战");
     require(gods.charges > 0, "召唤次数不足");
+    Player& hero = World::livingPlayerOf(role);
+    require(allowsWarGods(hero.zone().mapId), "本地图不能召唤战神");
     --gods.charges;
     putAway(gods);
-    Player& hero = World::livingPlayerOf(role);
-    Zone& zone = hero.zone();
-    gods.fighter = zone.add<Monster>(excel::Zhanshen.at(number)->monsterId,
-                                     zone.terrain.nearestFree(hero.position() + Point{64, 0}), &hero);
     gods.summoned = number;
+    bringBeside(gods, hero);
     sendInfo(role);
 }
 
@@ -98,6 +132,7 @@ public:
     WarGods() {
         on<request::zhanshenQuery>(sendInfo);
         on<request::zhanshenCall>(call);
+        listen<EnteredMap>(follow);
         listen<Tick>([](const Tick& tick) {
             if (tick.number % ticksPerSecond != 0) return;
             for (Role* role : Accounts::instance().all()) recharge(role->state<WarGodSummons>());

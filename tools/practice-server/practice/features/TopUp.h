@@ -1,0 +1,18 @@
+#pragma once
+
+#include "practice/Feature.h"
+
+namespace jade::practice {
+
+/// Top-ups without a store: the direct request credits the product at once. VIP levels, the gifts of the
+/// first and the daily top-ups, the month cards, the special packs and the offers for missing resources.
+class TopUp : public Feature<TopUp> {
+public:
+    TopUp();
+
+    /// All the gold that the role has ever topped up, by whatever road, which every page that counts
+    /// top-ups counts.
+    static std::int64_t total(Role& role);
+};
+
+} // namespace jade::practice
