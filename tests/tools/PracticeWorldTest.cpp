@@ -702,6 +702,23 @@ TEST_F(PracticeWorld, ATopUpByAnyRoadCountsOnEveryPageThatCountsTopUps) {
     EXPECT_THAT(counts(), Each(needed + 600)) << "a lower level needs nothing topped up";
 }
 
+TEST_F(PracticeWorld, TheLuckyWheelsTokensComeFromTheDaysGoldAndAreClearedWithTheDay) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("events luckyTurnTable");
+    const auto fortune = [&] {
+        visitor.ask(request::luckyTurnTableActInfo{});
+        return visitor.last<server::luckyTurnTableActInfo>().XScore;
+    };
+    visitor.ask(request::chargeRe{.id = "charge_98"});
+    const std::int64_t earned = fortune();
+    EXPECT_GT(earned, 0);
+    visitor.say("day 2");
+    EXPECT_EQ(fortune(), 0) << "yesterday's gold earns nothing more";
+    visitor.say("day 3");
+    visitor.ask(request::chargeRe{.id = "charge_98"});
+    EXPECT_EQ(fortune(), earned) << "a top-up of a new day counts for it before anyone has looked";
+}
+
 TEST_F(PracticeWorld, TheSpecialPacksGoOnSaleWithTheFirstTopUpsGiftAndEveryLoginSaysSo) {
     Visitor& visitor = join(JOB_WARRIOR);
     const auto isTold = [&] {

@@ -34,11 +34,11 @@ struct EventDay {
     int giftsTaken = 0;
 };
 
-/// The wheels' day: the gold topped up and spent before it, which earns nothing more, and the tokens and
-/// points that the day's draws used up.
+/// The wheels' day: the gold topped up and spent in it, which alone earns tokens and points, for they are
+/// cleared each day, and the tokens and points that the day's draws used up.
 struct WheelDraws {
     std::int64_t day = 0;
-    std::int64_t toppedUpBefore = 0, spentBefore = 0;
+    std::int64_t toppedUp = 0, spent = 0;
     std::int64_t luckyX = 0, luckyY = 0, mysteryPoints = 0;
 };
 

@@ -19,17 +19,17 @@ constexpr Constant<int> mysteryConsumeRate{"mysteryConsumeRate"};
 
 std::int64_t luckyX(Role& role) {
     const std::int64_t earned =
-        std::min<std::int64_t>(TopUp::total(role) / luckChargeRate(), luckTurnXYMax());
+        std::min<std::int64_t>(drawsOf(role).toppedUp / luckChargeRate(), luckTurnXYMax());
     return std::max<std::int64_t>(0, earned - drawsOf(role).luckyX);
 }
 std::int64_t luckyY(Role& role) {
     const std::int64_t earned =
-        std::min<std::int64_t>(Wallet::goldSpent(role) / luckConsumeRate(), luckTurnXYMax());
+        std::min<std::int64_t>(drawsOf(role).spent / luckConsumeRate(), luckTurnXYMax());
     return std::max<std::int64_t>(0, earned - drawsOf(role).luckyY);
 }
 std::int64_t mysteryPoints(Role& role) {
-    const std::int64_t earned =
-        TopUp::total(role) * mysteryChargeRate() + Wallet::goldSpent(role) * mysteryConsumeRate();
+    const WheelDraws& today = drawsOf(role);
+    const std::int64_t earned = today.toppedUp * mysteryChargeRate() + today.spent * mysteryConsumeRate();
     return std::max<std::int64_t>(0, earned - drawsOf(role).mysteryPoints);
 }
 std::int64_t dayLeft() {
@@ -43,6 +43,8 @@ std::int64_t dayLeft() {
 class LuckDraws : public Feature<LuckDraws> {
 public:
     LuckDraws() {
+        listen<ToppedUp>([](const ToppedUp& topUp) { drawsOf(topUp.role).toppedUp += topUp.gold; });
+        listen<GoldSpent>([](const GoldSpent& spending) { drawsOf(spending.role).spent += spending.amount; });
         wheels();
         wealth();
     }
