@@ -83,6 +83,10 @@ void LoopLayoutGroup::updateLayoutGroup(Direction direction) {
         shown_.push_back(item);
     }
     const int row = direction == Direction::Above ? beginIndex_ : endIndex();
+    // A row spans the content, within the left margin and as much on the right: the content is as wide as
+    // the viewport, which leaves a scroll bar its own lane.
+    item->node().setAnchors(topLeft, {1, 1});
+    item->node().setSizeDelta({-2 * padding_.x, item->node().sizeDelta().y});
     item->node().setAnchoredPosition({padding_.x, -(static_cast<float>(row - 1) * pitch_ + padding_.y)});
     item->SetActive(true);
     content_->setSize(Vertical, static_cast<float>(endIndex()) * pitch_);

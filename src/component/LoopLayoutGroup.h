@@ -31,7 +31,8 @@ public:
         return scrollView.addComponent<LoopLayoutGroup>(cellSize + spacing, std::move(items));
     }
 
-    /// The first row's distance from the content's top left corner.
+    /// The first row's distance from the content's top left corner; the rows keep as much from its right
+    /// edge.
     void setPadding(float left, float top) { padding_ = {left, top}; }
     /// The number of rows. Reset the list after it has changed.
     void setMaxCarp(std::size_t rows) { maxCap_ = static_cast<int>(rows); }

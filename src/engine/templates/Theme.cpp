@@ -44,22 +44,37 @@ void substitute(Element& element, const Element& values) {
     for (Element& child : element.children) substitute(child, values);
 }
 
-/// Puts `content` in place of the first <Children/>.
-bool placeChildren(Element& element, std::vector<Element>& content) {
-    auto& children = element.children;
-    for (auto child = children.begin(); child != children.end(); ++child) {
-        if (child->tag == "Children") {
-            children.insert(children.erase(child), std::move_iterator(content.begin()),
-                            std::move_iterator(content.end()));
-            return true;
-        }
-        if (placeChildren(*child, content)) return true;
-    }
-    return false;
-}
-
 bool holds(const Attribute& condition) {
     return !condition.value.empty() && condition.value != "false";
+}
+
+/// Whether the piece keeps an element, by its `if` and `unless`, once the parameters are in.
+bool isKept(const Element& element) {
+    const Attribute* condition = element.find("if");
+    const Attribute* exception = element.find("unless");
+    return (!condition || holds(*condition)) && (!exception || !holds(*exception));
+}
+
+/// Puts `content` in place of the first <Children/> that the piece keeps, so that a piece may offer two
+/// forms of the element that holds them; a later place is left empty. Returns whether it found one.
+bool placeChildren(Element& element, std::vector<Element>& content, bool placed = false) {
+    auto& children = element.children;
+    for (auto child = children.begin(); child != children.end();) {
+        if (!isKept(*child)) {
+            ++child;
+        } else if (child->tag != "Children") {
+            placed = placeChildren(*child++, content, placed);
+        } else if (placed) {
+            child = children.erase(child);
+        } else {
+            const std::size_t count = content.size();
+            child = children.insert(children.erase(child), std::move_iterator(content.begin()),
+                                    std::move_iterator(content.end())) +
+                    static_cast<std::ptrdiff_t>(count);
+            placed = true;
+        }
+    }
+    return placed;
 }
 
 bool namesAColor(const Attribute& attribute) {

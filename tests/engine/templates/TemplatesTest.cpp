@@ -49,9 +49,11 @@ TEST_F(UiTemplates, PiecesRepeatsIncludesAndScriptsCombine) {
     Templates::instance().registerScript<Labelled>("Labelled");
     build(R"(<Node>
                <Piece name="Line" text="none" starred="false">
-                 <Node><Text name="label" text="$text"/><Node name="star" if="$starred"/><Children/></Node>
+                 <Node>
+                   <Text name="label" text="$text"/><Node name="star" if="$starred"><Children/></Node><Children/>
+                 </Node>
                </Piece>
-               <Line name="$i" text="line $i" repeat="2"/>
+               <Line name="$i" text="line $i" repeat="2"><Node name="extra"/></Line>
                <Line name="last" starred="true"><Node name="extra"/></Line>
                <script class="Labelled" word="first"/>
              </Node>)",
@@ -60,8 +62,9 @@ TEST_F(UiTemplates, PiecesRepeatsIncludesAndScriptsCombine) {
 
     EXPECT_THAT(texts("**/lines"), ElementsAre("first", "line 2", "none"));
     EXPECT_FALSE(find("**/lines/2/star"));
-    EXPECT_TRUE(find("**/lines/last/star"));
-    EXPECT_TRUE(find("**/lines/#3/extra"));
+    // The children go to the first place for them that the piece keeps.
+    EXPECT_TRUE(find("**/lines/2/extra"));
+    EXPECT_TRUE(find("**/lines/last/star/extra"));
 }
 
 } // namespace

@@ -175,6 +175,32 @@ TEST_F(Gallery, TheInspectionFindsOverflowingTextsAndCoveredControls) {
     EXPECT_THAT(findFlaws(broken), ElementsAre(HasSubstr("overflows"), HasSubstr("under is covered")));
 }
 
+TEST_F(Gallery, TheInspectionFindsARowTooWideForItsListOrUnderItsThumb) {
+    // The first list's bar keeps its lane, but one row was made for the whole width; the second lays its
+    // viewport under its own bar.
+    const Node& lists = build(R"(<Node>
+                                   <ScrollList name="sized" anchor="left" size="300 200">
+                                     <Node name="fits" size="* 80"/>
+                                     <Node name="wide" size="300 80"/>
+                                     <Node size="* 80" repeat="2"/>
+                                   </ScrollList>
+                                   <Node name="own" anchor="right" size="300 200">
+                                     <scroll content="Viewport/Content"/>
+                                     <Node name="Viewport" inset="0"><mask/>
+                                       <Column name="Content" anchor="top" size="* 0" fit="vertical">
+                                         <Node name="row" size="* 300"/>
+                                       </Column>
+                                     </Node>
+                                     <Node anchor="right" size="6 *"><scrollbar/><Image name="Handle" solid="true" inset="0"/></Node>
+                                   </Node>
+                                 </Node>)",
+                              "Lists");
+    frame();
+    EXPECT_THAT(findFlaws(lists),
+                ElementsAre(HasSubstr("sized/Viewport/Content/wide reaches past"),
+                            HasSubstr("own/Viewport/Content/row lies under its list's thumb")));
+}
+
 TEST_F(Gallery, ASkeletonPlaysANamedAnimationToItsEnd) {
     const auto texture = std::make_shared<Texture>(Bitmap(8, 8));
     std::vector<SpritePtr> sheet;

@@ -117,7 +117,8 @@ TEST_F(Calendar, CellsShowTheServersStateAndLeadToTheirPlace) {
         cards = {{std::min(cards.min.x, card.min.x), std::min(cards.min.y, card.min.y)},
                  {std::max(cards.max.x, card.max.x), std::max(cards.max.y, card.max.y)}};
     }
-    const Vec2 panel = pixelBox(node(calendar + "/listArea/list2")).center();
+    // The list's scroll bar keeps its lane beside them.
+    const Vec2 panel = pixelBox(node(calendar + "/listArea/list2/Viewport")).center();
     EXPECT_NEAR(cards.center().x, panel.x, 1);
     EXPECT_NEAR(cards.center().y, panel.y, 1);
     click(cellNamed("在线挂机（高级）", "listArea/list2") + "/enter");

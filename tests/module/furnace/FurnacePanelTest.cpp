@@ -170,7 +170,7 @@ TEST_F(GodFurnace, ThePreviewStandsInTheMiddleOfItsPanel) {
             block = {glm::min(block.min, card->worldRect().min), glm::max(block.max, card->worldRect().max)};
         const float width = content.children().front()->worldRect().size().x;
         EXPECT_NEAR(block.size().x, columns * width + (columns - 1) * 12, 0.5f) << tab;
-        EXPECT_NEAR(block.center().x, node(furnace + "/PreviewScroll").worldRect().center().x, 0.5f) << tab;
+        EXPECT_NEAR(block.center().x, node(furnace + "/intensifyBg").worldRect().center().x, 0.5f) << tab;
     }
 }
 

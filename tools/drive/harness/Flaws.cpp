@@ -4,6 +4,7 @@
 #include "engine/nodes/Stage.h"
 #include "engine/render/ImageTarget.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -14,11 +15,38 @@ bool isOnScreen(const Node& node) {
     return Stage::instance().root().rect().contains(node.worldRect().center());
 }
 
+/// Less than this is rounding, not a row that sticks out.
+constexpr float slack = 0.5f;
+
+/// A vertical list's rows and cells stay inside its viewport across, and clear of its thumb while it shows.
+void inspectList(const ScrollView& view, std::vector<std::string>& flaws) {
+    if (!view.enabled() || !view.scrolls[Vertical] || view.scrolls[Horizontal]) return;
+    const Node* content = view.node().find(view.contentPath);
+    if (!content || !content->isShown()) return;
+    const Rect viewport = content->parent()->worldRect();
+    std::optional<Rect> thumb;
+    for (const auto& child : view.node().childNodes())
+        if (child->isShown() && child->getComponent<Scrollbar>())
+            if (const Node* handle = child->find("Handle"); handle && handle->isShown())
+                thumb = child->worldRect();
+    for (const auto& row : content->childNodes()) {
+        if (!row->isShown()) continue;
+        const Rect box = row->worldRect();
+        if (box.min.x < viewport.min.x - slack || box.max.x > viewport.max.x + slack)
+            flaws.push_back(
+                fmt::format("{} reaches past its list's viewport ({:.0f} to {:.0f} across {:.0f} to {:.0f})",
+                            row->path(), box.min.x, box.max.x, viewport.min.x, viewport.max.x));
+        else if (thumb && box.max.x > thumb->min.x - slack && box.min.x < thumb->max.x + slack)
+            flaws.push_back(fmt::format("{} lies under its list's thumb", row->path()));
+    }
+}
+
 void inspect(const Node& node, Inherited state, std::vector<std::string>& flaws) {
     for (const auto& component : node.components())
         if (component->enabled()) component->inherit(state);
     if (!node.isShown() || state.tint.a <= 0 || node.toWorld().determinant() == 0) return;
 
+    if (const auto* view = node.getComponent<ScrollView>()) inspectList(*view, flaws);
     if (state.clip.contains(node.worldRect().center())) {
         if (const auto* text = node.getComponent<Text>(); text && !text->text().empty()) {
             // A field's text is meant to scroll inside its mask.
