@@ -26,7 +26,7 @@ namespace {
 
 constexpr auto tipText =
     "1、时装穿戴只影响外观\\n2、已获得时装属性全部计入玩家属性\\n3、不同时装加成属性可叠加";
-constexpr float rowHeight = 150, mostListHeight = 300;
+constexpr float rowHeight = 150, mostListHeight = 300, listWidth = 395;
 constexpr double fitDelay = 0.1;
 
 /// The outfits won by paying for a special offer, and the offer's tab in its window.
@@ -237,8 +237,7 @@ void FashionPanel::fitList() {
     for (const auto& [id, row] : excel::ShiZhuang)
         if (static_cast<int>(row->type) == *expanded_) ++rows;
     Node& list = types_.at(static_cast<std::size_t>(*expanded_ - 1)).find<Node>("list");
-    // As wide as its kind's heading, which the type list stretches over its width.
-    list.setSize(Vertical, std::min(mostListHeight, rowHeight * static_cast<float>(rows)));
+    list.setSize(listWidth, std::min(mostListHeight, rowHeight * static_cast<float>(rows)));
 }
 
 void FashionPanel::tick() {
