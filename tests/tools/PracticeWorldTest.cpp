@@ -1268,6 +1268,8 @@ TEST_F(PracticeWorld, TenAxesUsedFromTheBagFinishTheDemonSlayingTaskAtOnce) {
 
     visitor.ask(request::dailyTaskReward{.taskId = task().taskId});
     ASSERT_EQ(task().taskState, TASK_ACCEPTABLE) << "the next task";
+    EXPECT_GT(visitor.last<server::titleUpdateExploit>().num, 0)
+        << "the 功勋 of its window, the title's exploit";
     visitor.use("item_futou");
     EXPECT_EQ(visitor.last<server::pfErr>().err, "需要除魔战斧10个");
     EXPECT_EQ(Bag::count(*visitor.role, "item_futou"), 5);
