@@ -2,6 +2,7 @@
 // appears in the shop and in the window that sells the same thing, a text names a place, an item or a boss.
 // These tests hold the tables to each other, so that a window never shows two answers to one question.
 #include "common/CreatureTables.h"
+#include "common/Drop.h"
 #include "common/MapModule.h"
 #include "common/RewardTables.h"
 #include "common/SceneTables.h"
@@ -15,11 +16,13 @@
 #include "module/activity/ServerActivityTables.h"
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/dailyActivity/ActivityTables.h"
+#include "module/firstCharge/FirstChargeTables.h"
 #include "module/furnace/FurnaceTables.h"
 #include "module/guild/GuildTables.h"
 #include "module/mission/BossTables.h"
 #include "module/mission/FubenTables.h"
 #include "module/monthCard/MonthCardTables.h"
+#include "module/outofPrint/SpecialChargeTables.h"
 #include "module/rolePanel/RoleTables.h"
 #include "module/shop/ShopTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
@@ -283,8 +286,8 @@ TEST_F(TablesAgree, EachListedTitleHasANameAPictureAndALightOfItsOwn) {
 }
 
 TEST_F(TablesAgree, AnItemsSourceNamesWhereTheWorldGivesIt) {
-    // The source line of an item's tips: what digging turns up says so, and what it says that bosses drop is
-    // among the drops that some boss shows.
+    // The source line of an item's tips: what digging turns up, what the shop sells and what the gifts of
+    // top-ups hold say so, and what it says that bosses drop is among the drops that some boss shows.
     std::set<std::string> dug, dropped;
     for (const std::string& name : TableStore::shippedNames())
         if (name.starts_with("digs/Group") || name == "TreasureOutPut")
@@ -296,11 +299,25 @@ TEST_F(TablesAgree, AnItemsSourceNamesWhereTheWorldGivesIt) {
     // A floor's guardian in the six paths leaves the token that the next floor asks for.
     for (const auto& [key, floor] : excel::Boss)
         if (floor->mapType == "ldlh" && !floor->needItemId.empty()) dropped.insert(floor->needItemId);
+    // What the shop sells, and what the gifts of top-ups hold: the first's, the daily steps', the VIP levels'
+    // and the special packs', for every class.
+    std::set<std::string> sold, toppedUp;
+    for (const auto& [key, row] : excel::Shop) sold.insert(row->itemId);
+    std::vector<std::string> gifts{"item_sclb", "item_rclb1"};
+    for (const auto& [step, row] : excel::ChargeStep) gifts.push_back(row->gift_bag);
+    for (const auto& [level, row] : excel::Vip) gifts.push_back(row->gift_bag);
+    for (const auto& [pack, row] : excel::SpecialCharge) gifts.push_back(row->giftId);
+    for (const std::string& gift : gifts)
+        for (const Job job : allJobs)
+            for (const RewardItem& item : drop::getDrop(job, gift).value_or(RewardList()))
+                toppedUp.insert(item.itemId);
     for (const auto& [id, row] : excel::Item) {
         const std::string source = withoutMarkup(row->sourceDes);
-        if (dug.contains(id) && !source.empty() && source.find("【挖宝】") == std::string::npos)
-            problems.push_back(
-                fmt::format("{} ({}) is dug up, but its source reads {}", id, row->name, source));
+        for (const auto& [given, label] :
+             {std::pair{&dug, "【挖宝】"}, std::pair{&sold, "【商城】"}, std::pair{&toppedUp, "【充值】"}})
+            if (given->contains(id) && !source.empty() && source.find(label) == std::string::npos)
+                problems.push_back(fmt::format("{} ({}) comes by {}, but its source reads {}", id, row->name,
+                                               label, source));
         if (source.find("【击杀BOSS】") != std::string::npos && !dropped.contains(id))
             problems.push_back(
                 fmt::format("{} ({}) is dropped by no boss, but its source reads {}", id, row->name, source));

@@ -345,6 +345,25 @@ const std::vector<Charge> charges{
      .pay = "uiLayer/HintBox(Clone)/Confirm"},
 };
 
+// What a purchase to use brings arrives where the window counts it, as much as the item's text says.
+TEST_F(OnPracticeServer, ARebirthPillBoughtToUseRaisesTheCultivationThatItsTabShows) {
+    const std::string tab = roleTabs + "/RoleRecycle(Clone)";
+    const std::string pill = tab + "/rightPart/ScrollRect/Viewport/Grid/#1";
+    openAllFeatures();
+    for (const char* line : {"lv 80", "gold 10000"}) console(line);
+    settle();
+    roads::declineToWear(*this);
+    roleTab("Recycle")(*this);
+    ASSERT_EQ(plainText(text(tab + "/**/exisQualityValue")), "60000");
+    ASSERT_EQ(text(pill + "/itemNameText"), "高级转生丹");
+    const std::int64_t price = std::stoll(plainText(text(pill + "/**/goldNumText")));
+
+    click(pill + "/purchaseAndUse");
+    settle();
+    EXPECT_EQ(plainText(text(tab + "/**/exisQualityValue")), "62000") << "使用后获得2000修为";
+    EXPECT_EQ(PlayerManager::player().gold, 10000 - price);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, PracticeCharges, testing::ValuesIn(charges),
                          [](const testing::TestParamInfo<Charge>& info) { return info.param.name; });
 

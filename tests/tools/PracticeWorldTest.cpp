@@ -7,11 +7,13 @@
 #include "module/forging/ForgingTables.h"
 #include "module/login/ServerTables.h"
 #include "module/redEnvelope/RedEnvelopeTables.h"
+#include "module/shop/ShopTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
 #include "module/task/TaskTables.h"
 #include "module/vip/VipTables.h"
 #include "module/wing/WingTables.h"
 #include "practice/features/Bag.h"
+#include "practice/features/Equipment.h"
 #include "practice/features/People.h"
 #include "practice/features/Travel.h"
 #include "practice/features/World.h"
@@ -21,6 +23,8 @@
 #include "practice/world/Population.h"
 #include "practice/world/Things.h"
 #include "store/ItemLookup.h"
+#include "store/ItemTables.h"
+#include "store/LevelTables.h"
 #include "utils/TableLiteral.h"
 
 #include <ranges>
@@ -1281,10 +1285,216 @@ TEST_F(PracticeWorld, TenAxesUsedFromTheBagFinishTheDemonSlayingTaskAtOnce) {
 
     visitor.ask(request::dailyTaskReward{.taskId = task().taskId});
     ASSERT_EQ(task().taskState, TASK_ACCEPTABLE) << "the next task";
+    EXPECT_GT(visitor.last<server::titleUpdateExploit>().num, 0)
+        << "the 功勋 of its window, the title's exploit";
     visitor.use("item_futou");
     EXPECT_EQ(visitor.last<server::pfErr>().err, "需要除魔战斧10个");
     EXPECT_EQ(Bag::count(*visitor.role, "item_futou"), 5);
     EXPECT_EQ(task().taskState, TASK_ACCEPTABLE);
+}
+
+// What items give.
+
+/// The first row of the shop that sells the item.
+RowPtr<ShopRow> shopRowOf(std::string_view itemId) {
+    return excel::Shop.findIf([&](const ShopRow& row) { return row.itemId == itemId; });
+}
+
+request::shopBuy purchaseToUse(std::string_view itemId) {
+    return {.id = std::string(itemId), .cnt = 1, .shopType = shopRowOf(itemId)->tab, .needUse = 1};
+}
+
+/// The messages that have come since `from`, a count of those heard before.
+std::vector<std::string> refusalsSince(const Visitor& visitor, std::size_t from) {
+    std::vector<std::string> refusals;
+    for (std::size_t at = from; at < visitor.heard.size(); ++at)
+        if (visitor.heard[at].is<server::pfErr>())
+            refusals.push_back(visitor.heard[at].as<server::pfErr>().err);
+    return refusals;
+}
+
+TEST_F(PracticeWorld, EveryAmountThatARoleIsGivenGoesToTheCountOfItsFeatureAndNeverIntoTheBag) {
+    // The amounts that the server keeps for a role, as the item table marks them. Rewards, prizes, mail and
+    // gifts give them by the road that the console's line takes, and a stack of one would be an error.
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const auto& [id, row] : excel::Item) {
+        if (row->type != TYPE_PROP || row->maxStackNumber != 1) continue;
+        visitor.say(fmt::format("item {} 3", id));
+        EXPECT_EQ(Bag::count(*visitor.role, id), 0) << id << " (" << row->name << ")";
+    }
+    EXPECT_THAT(Bag::stacks(*visitor.role), testing::SizeIs(3)) << "the starter kit alone";
+}
+
+/// An item that turns into an amount of a window, and the count that the window is sent.
+struct Pill {
+    std::string itemId;
+    std::int64_t (*shown)(const Visitor&);
+    std::int64_t before, gain;
+};
+
+void PrintTo(const Pill& pill, std::ostream* out) {
+    *out << pill.itemId;
+}
+
+class PracticePills : public PracticeWorld, public testing::WithParamInterface<Pill> {};
+
+TEST_P(PracticePills, APillUsedFromTheBagOrBoughtToUseRaisesTheCountThatItsWindowShows) {
+    const Pill& pill = GetParam();
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 80", "gold 100000"}) visitor.say(line);
+    visitor.role->zhuan = 4; // Which the karma's pill asks.
+    run(0.1);
+
+    visitor.say(fmt::format("item {}", pill.itemId));
+    visitor.use(pill.itemId);
+    EXPECT_EQ(pill.shown(visitor), pill.before + pill.gain) << "used from the bag";
+    if (const auto sold = shopRowOf(pill.itemId)) {
+        visitor.ask(purchaseToUse(pill.itemId));
+        EXPECT_EQ(pill.shown(visitor), pill.before + 2 * pill.gain) << "bought to use";
+        EXPECT_EQ(visitor.last<server::roleGold>().gold, 100000 - sold->price());
+    }
+    EXPECT_EQ(Bag::count(*visitor.role, pill.itemId), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, PracticePills,
+    testing::Values(
+        Pill{"item_gjzs",
+             [](const Visitor& v) -> std::int64_t { return v.last<server::zhuanshengQuery>().xiuwei; }, 60000,
+             2000},
+        Pill{"item_cjzs",
+             [](const Visitor& v) -> std::int64_t { return v.last<server::zhuanshengQuery>().xiuwei; }, 60000,
+             5000},
+        Pill{"item_gjlh",
+             [](const Visitor& v) -> std::int64_t { return v.last<server::lunhuiQuery>().yehuo; }, 90000,
+             2000},
+        Pill{"item_jfjp",
+             [](const Visitor& v) -> std::int64_t {
+                 return v.last<server::bossforeshowUpdateBossScore>().num;
+             },
+             0, 1000},
+        Pill{"item_zlsjh",
+             [](const Visitor& v) -> std::int64_t { return v.last<server::equipGhostNum>().num; }, 3000, 200},
+        Pill{"item_tsxl",
+             [](const Visitor& v) -> std::int64_t { return v.last<server::neigongQuery>().neigongExp; }, 0,
+             1000},
+        Pill{"item_xhonor",
+             [](const Visitor& v) -> std::int64_t { return v.last<server::furnaceDebrisJade>().num; }, 0,
+             100}),
+    [](const testing::TestParamInfo<Pill>& info) { return info.param.itemId; });
+
+TEST_F(PracticeWorld, APurchaseToUseThatTheUseMustRefuseIsRefusedBeforeItIsPaid) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 80", "gold 100000"}) visitor.say(line);
+    visitor.ask(purchaseToUse("item_gjlh"));
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "转生等级不足");
+    EXPECT_EQ(visitor.last<server::roleGold>().gold, 100000);
+    EXPECT_EQ(Bag::count(*visitor.role, "item_gjlh"), 0);
+
+    // The axes' use takes them from the bag itself: what was bought goes again with the refusal.
+    visitor.say("lv 45");
+    visitor.ask(purchaseToUse("item_futou"));
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "需要除魔战斧10个");
+    EXPECT_EQ(visitor.last<server::roleGold>().gold, 100000);
+    EXPECT_EQ(Bag::count(*visitor.role, "item_futou"), 0);
+}
+
+TEST_F(PracticeWorld, EveryItemWithAUseOrWhoseTextPromisesOneIsUsedHere) {
+    // The tips carry these out themselves, and send the requests of what they open; every other use comes
+    // here.
+    const std::set<std::string> usedByTheTips{"rename", "transfer", "treasure",
+                                              "openui", "giftUse",  "zhaohuan"};
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say(fmt::format("lv {}", excel::RoleExp.last().key));
+    visitor.role->zhuan = 12;
+    for (const auto& [id, row] : excel::Item) {
+        const std::string action = row->clickClosure.empty() ? "" : row->clickClosure.front().text();
+        const bool promises =
+            std::ranges::any_of(std::array{"使用", "打开后", "饮用", "涂抹"}, [&](const char* word) {
+                return row->description.find(word) != std::string::npos;
+            });
+        if (row->isEquip() || usedByTheTips.contains(action) || (action.empty() && !promises)) continue;
+        for (const auto& [slot, stack] : Bag::Stacks(Bag::stacks(*visitor.role)))
+            Bag::remove(*visitor.role, slot);
+        visitor.say(fmt::format("item {}", id));
+        const std::size_t heard = visitor.heard.size();
+        visitor.use(id);
+        EXPECT_THAT(refusalsSince(visitor, heard), Not(Contains("这个物品不能在这里使用")))
+            << id << " (" << row->name << "): " << row->description;
+    }
+}
+
+TEST_F(PracticeWorld, AMonthCardsItemStartsItsCardInTheMonthCardWindow) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("item item_byka 2");
+    visitor.use("item_byka");
+    const auto cards = visitor.last<server::monthCardQuery>();
+    EXPECT_EQ(cards.cardId, 2);
+    EXPECT_EQ(cards.remTime, 15 * 86'400);
+    visitor.use("item_byka");
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "月卡尚未到期");
+    EXPECT_EQ(Bag::count(*visitor.role, "item_byka"), 1);
+}
+
+TEST_F(PracticeWorld, TheScrollsAndThePillsOfLevelsDoWhatTheirTextsSay) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 50", "exp 1000", "item item_up_1", "item item_double4"}) visitor.say(line);
+    visitor.use("item_up_1");
+    EXPECT_EQ(visitor.last<server::roleLvExp>().lv, 51);
+    EXPECT_EQ(visitor.last<server::roleLvExp>().exp, 1000) << "the experience gathered stays";
+
+    visitor.use("item_double4");
+    const auto* bonus = visitor.player().findBuff("exp");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->argument(0), 4);
+    EXPECT_EQ(bonus->row->time, 3600);
+}
+
+TEST_F(PracticeWorld, LuckOilRaisesTheLuckOfTheWornWeaponUntilItsTop) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto luck = [&] { return Equipment::at(*visitor.role, AREA_WEAPON)->equipData.xingyun; };
+    visitor.say("item item_xingyunjiang 10");
+    // From no luck an oil raises it or leaves it, one time in five.
+    for (int oils = 0; oils < 10 && luck() == 0; ++oils) visitor.use("item_xingyunjiang");
+    EXPECT_EQ(luck(), 1);
+    EXPECT_EQ(visitor.last<server::noticeGain>().txt, "武器的幸运提升到1");
+
+    EquipSlot weapon = *Equipment::at(*visitor.role, AREA_WEAPON);
+    weapon.equipData.xingyun = 9;
+    Equipment::set(*visitor.role, weapon);
+    const std::int64_t oils = Bag::count(*visitor.role, "item_xingyunjiang");
+    visitor.use("item_xingyunjiang");
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "武器的幸运已达上限");
+    EXPECT_EQ(Bag::count(*visitor.role, "item_xingyunjiang"), oils);
+}
+
+TEST_F(PracticeWorld, AWineDrunkBesideTheGuildsBonfireRaisesTheExperienceThatItGives) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 60", "item item_jiu2 4", "guildinvite"}) visitor.say(line);
+    visitor.ask(request::guildInviteAgree{.guildName = "龙城义盟"});
+    visitor.use("item_jiu2");
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "请在行会篝火旁饮用");
+
+    visitor.ask(request::guildWineFire{});
+    visitor.ask(request::guildWineGo{});
+    const auto fire = [&] { return visitor.last<server::guildWineFubenInfo>(); };
+    ASSERT_TRUE(runUntil(
+        [&] { return std::ranges::any_of(visitor.heard, &wire::Message::is<server::guildWineFubenInfo>); },
+        10));
+    const std::int64_t plain = fire().exp;
+    EXPECT_EQ(plain % (60 * 60), 0) << "each five seconds beside it, for each level";
+
+    visitor.use("item_jiu2");
+    EXPECT_EQ(visitor.last<server::guildWineQuery>().cntLeft, 2);
+    const std::int64_t before = fire().exp;
+    run(5);
+    EXPECT_EQ(fire().exp - before, 60 * 60 * 3 / 2) << "half as much again";
+    EXPECT_EQ(fire().wineLeft, 2);
+    visitor.use("item_jiu2");
+    visitor.use("item_jiu2");
+    visitor.use("item_jiu2");
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "今日饮酒次数已用完");
+    EXPECT_EQ(Bag::count(*visitor.role, "item_jiu2"), 1);
 }
 
 } // namespace

@@ -35,10 +35,10 @@ RowPtr<ItemRow> rowOf(std::string_view itemId) {
     return row;
 }
 
-std::int64_t stackLimit(const ItemRow& row) {
-    // An amount that no feature counts lies in the bag, as one heap.
-    const bool isAmount = row.type == TYPE_PROP && row.maxStackNumber == 1;
-    return isAmount ? largestCount : row.maxStackNumber;
+/// An amount that the server keeps for the role, such as its cultivation: the feature that counts it takes
+/// it, and it never lies in the bag.
+bool isAmount(const ItemRow& row) {
+    return row.type == TYPE_PROP && row.maxStackNumber == 1;
 }
 
 std::vector<server::GroupUse> usesOf(Role& role) {
@@ -170,7 +170,10 @@ void Bag::put(Role& role, const BagGrid& stack, BagKind kind) {
 }
 
 std::vector<BagGrid> Bag::pack(Stacks& store, BagKind kind, const BagGrid& stack, bool keepsKey) {
-    const std::int64_t limit = stackLimit(*rowOf(stack.id));
+    const auto row = rowOf(stack.id);
+    // A stack of it would be a count that its window never shows, and that the player could only throw away.
+    ensure(!isAmount(*row), "no feature keeps the amount {}", stack.id);
+    const std::int64_t limit = row->maxStackNumber;
     std::int64_t left = stack.cnt;
     bool keyIsUsed = !keepsKey;
     std::vector<BagGrid> changed;

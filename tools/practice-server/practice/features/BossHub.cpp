@@ -54,6 +54,7 @@ public:
         on<request::bossforeshowUpgradeSuzerain>(&BossHub::promote);
         on<request::bossforeshowBossScoreInfo>(&BossHub::exchangeInfo);
         on<request::bossforeshowSubLvForBossScore>(&BossHub::exchange);
+        Bag::keepAsAmount("item_bossScoreExp", gainScore);
         on<request::bossforeshowGotoNpc>([](Role& role, const request::bossforeshowGotoNpc& way) {
             Travel::flyToNpc(role, way.npcId, static_cast<int>(way.npcMap));
         });
@@ -161,6 +162,13 @@ private:
         score(role);
     }
 
+    /// From a level given up, a reward or an essence used: the score tab shows it.
+    static void gainScore(Role& role, std::int64_t count) {
+        BossScore& state = role.state<BossScore>();
+        state.score += count;
+        role.send(server::bossforeshowUpdateBossScore{state.score});
+    }
+
     static void exchangeInfo(Role& role) {
         role.send(server::bossforeshowBossScoreInfo{role.level, role.level - 1});
     }
@@ -170,10 +178,8 @@ private:
         const auto row = excel::BossScore.find(role.level);
         require(row, "等级不足");
         Wallet::charge(role, {{row->consumeId, row->consumeNum}});
-        BossScore& state = role.state<BossScore>();
-        state.score += row->scoreNum;
+        gainScore(role, row->scoreNum);
         Levels::setLevel(role, role.level - 1);
-        role.send(server::bossforeshowUpdateBossScore{state.score});
         exchangeInfo(role);
     }
 };

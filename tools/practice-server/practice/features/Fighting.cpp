@@ -1,3 +1,4 @@
+#include "practice/features/Usables.h"
 #include "practice/features/World.h"
 #include "practice/world/Monster.h"
 #include "practice/world/Orders.h"
@@ -22,6 +23,20 @@ void onClick(Role& role, const request::sceneClick& click) {
     } else if (auto* source = dynamic_cast<Gatherable*>(tapped)) {
         player.setOrder(orders::gather(*source));
     }
+}
+
+/// A scroll of several times the experience: the buff of the kills' experience with that factor, in the place
+/// of any other.
+void multiplyExperience(Role& role, const Usables::Use& use) {
+    require(use.count == 1, "一次只能使用一个");
+    const double factor = use.row.clickClosure.at(1).number();
+    for (const auto& [id, row] : excel::Buff) {
+        if (row->cmd != "exp" || row->args != std::vector{factor}) continue;
+        Player& player = World::livingPlayerOf(role);
+        player.removeBuffs("exp");
+        return player.addBuff(id, nullptr);
+    }
+    fail("no buff multiplies the experience by {}", factor);
 }
 
 Point aheadOf(const Player& player, double length) {
@@ -109,6 +124,7 @@ public:
         on<request::setupPickInfo>(
             [](Role& role) { role.send(server::setupPickInfo(role.state<PickSettings>())); });
 
+        Usables::define("double", multiplyExperience);
         command("buff ID [SECONDS]", [](Role& role, Arguments& line) {
             const std::int64_t id = line.number(1, 100'000);
             require(excel::Buff.contains(id), "没有这种状态");

@@ -1,10 +1,12 @@
 // Strengthening, strengthen transfer, and the injection and recovery of spirit.
 
 #include "engine/core/Random.h"
+#include "module/forging/EquipSetTables.h"
 #include "module/forging/ForgingTables.h"
 #include "practice/Pieces.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Equipment.h"
+#include "practice/features/Usables.h"
 #include "practice/features/Wallet.h"
 #include "store/BagManager.h"
 
@@ -15,6 +17,7 @@ namespace {
 struct Spirit {
     std::int64_t points = 3000;
 };
+constexpr std::int64_t mostPoints = 4'000'000'000;
 
 /// A price in coins where the table gives one, or else in ingots.
 Cost coinsOrIngots(Role& role, std::int64_t coins, std::int64_t ingots) {
@@ -122,6 +125,24 @@ void givePieces(Role& role) {
     Bag::put(role, {.id = "equip_hudun_3", .cnt = 1, .equipData = {.stars = 3}});
 }
 
+/// Oil of luck on the worn weapon: by the chances of the luck that it has, the luck rises by one, stays or
+/// falls by one. A curse is met as no luck.
+void oilWeapon(Role& role, const Usables::Use& use) {
+    require(use.count == 1, "一次只能使用一个");
+    std::optional<EquipSlot> weapon = Equipment::at(role, AREA_WEAPON);
+    require(weapon, "请先装备武器");
+    auto& luck = weapon->equipData.xingyun;
+    const auto chances = excel::XinYunRate.find(std::max<int>(static_cast<int>(luck), 0));
+    require(chances && chances->success + chances->same + chances->fail > 0, "武器的幸运已达上限");
+    const int roll = Random::instance().between(1, 100);
+    const int change = roll <= chances->success ? 1 : roll <= chances->success + chances->same ? 0 : -1;
+    luck += change;
+    Equipment::set(role, *weapon);
+    role.send(server::noticeGain{change == 0
+                                     ? std::string("武器的幸运没有变化")
+                                     : fmt::format("武器的幸运{}到{}", change > 0 ? "提升" : "降低", luck)});
+}
+
 } // namespace
 
 class Forging : public Feature<Forging> {
@@ -135,8 +156,11 @@ public:
         on<request::equipGhostNum>(
             [](Role& role) { role.send(server::equipGhostNum{role.state<Spirit>().points}); });
         command("forge", [](Role& role, Arguments&) { givePieces(role); });
-        command("spirit N",
-                [](Role& role, Arguments& line) { setPoints(role, line.number(0, 4'000'000'000)); });
+        Usables::define("luck", oilWeapon);
+        Bag::keepAsAmount("item_ghost", [](Role& role, std::int64_t count) {
+            setPoints(role, std::min(role.state<Spirit>().points + count, mostPoints));
+        });
+        command("spirit N", [](Role& role, Arguments& line) { setPoints(role, line.number(0, mostPoints)); });
     }
 };
 

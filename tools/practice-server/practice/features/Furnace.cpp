@@ -10,12 +10,13 @@ namespace jade::practice {
 namespace {
 
 constexpr int furnaceSlots[] = {AREA_BLOOD_CHIT, AREA_SHIELD, AREA_GEM, AREA_SOUL_BEAD, AREA_JADE};
-/// The debris of four slots, as an item of rewards and packs: the role's count, never a stack of the bag. The
-/// jade's merits are left to whoever keeps them.
+/// The material of each slot, the jade's merits too, as an item of rewards and packs: the role's count, never
+/// a stack of the bag.
 constexpr std::pair<std::string_view, int> materialItems[] = {{"item_debrisXueFu", AREA_BLOOD_CHIT},
                                                               {"item_debrisHuDun", AREA_SHIELD},
                                                               {"item_debrisBaoShi", AREA_GEM},
-                                                              {"item_debrisHunZhu", AREA_SOUL_BEAD}};
+                                                              {"item_debrisHunZhu", AREA_SOUL_BEAD},
+                                                              {"item_honor", AREA_JADE}};
 
 /// The material of each slot, as the player record counts it.
 struct FurnaceMaterial {
@@ -76,6 +77,16 @@ public:
                 role.state<FurnaceMaterial>().held[bodyId] += count;
                 sendHeld(role, bodyId);
             });
+        // The login tells the counts again, which a client that comes back would otherwise read as none.
+        listen<LoggingIn>([](const LoggingIn& login) {
+            auto& held = login.role.state<FurnaceMaterial>().held;
+            server::pfLogin& reply = login.reply;
+            reply.debrisXueFu = held[AREA_BLOOD_CHIT];
+            reply.debrisHuDun = held[AREA_SHIELD];
+            reply.debrisBaoShi = held[AREA_GEM];
+            reply.debrisHunZhu = held[AREA_SOUL_BEAD];
+            reply.debrisJade = held[AREA_JADE];
+        });
         command("furnace N", [](Role& role, Arguments& line) {
             const std::int64_t amount = line.number(0, 4'000'000'000);
             for (const int bodyId : furnaceSlots) {

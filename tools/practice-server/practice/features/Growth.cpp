@@ -5,6 +5,7 @@
 #include "module/systemOpen/SystemOpenTables.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/Attributes.h"
+#include "practice/features/Bag.h"
 #include "practice/features/Equipment.h"
 #include "practice/features/Levels.h"
 #include "practice/features/People.h"
@@ -115,6 +116,15 @@ void exchangeForKarma(Role& role) {
     sendSamsara(role);
 }
 
+/// Whatever gives a role one of the three amounts, a reward or a pill, adds it to the count that its tab
+/// shows.
+void keepAmount(std::string itemId, std::int64_t Progress::*amount, void (*show)(Role&)) {
+    Bag::keepAsAmount(std::move(itemId), [amount, show](Role& role, std::int64_t count) {
+        of(role).*amount += count;
+        show(role);
+    });
+}
+
 void addBonuses(const AddingAttributes& adding) {
     Role& role = adding.role;
     AttrBlock& total = adding.total;
@@ -181,18 +191,14 @@ public:
                 sendSamsara(*role);
             }
         });
-        command("neigong N", [](Role& role, Arguments& line) {
-            of(role).neigongExp += line.number(1, 100000000);
-            sendInnerPower(role);
-        });
-        command("xiuwei N", [](Role& role, Arguments& line) {
-            of(role).xiuwei += line.number(1, 100000000);
-            sendRebirth(role);
-        });
-        command("yehuo N", [](Role& role, Arguments& line) {
-            of(role).yehuo += line.number(1, 100000000);
-            sendSamsara(role);
-        });
+        keepAmount("item_neigongExp", &Progress::neigongExp, sendInnerPower);
+        keepAmount("item_xiuwei", &Progress::xiuwei, sendRebirth);
+        keepAmount("item_yehuo", &Progress::yehuo, sendSamsara);
+        for (const auto& [word, itemId] :
+             {std::pair{"neigong", "item_neigongExp"}, {"xiuwei", "item_xiuwei"}, {"yehuo", "item_yehuo"}})
+            command(fmt::format("{} N", word), [itemId](Role& role, Arguments& line) {
+                Bag::give(role, itemId, line.number(1, 100000000));
+            });
     }
 };
 

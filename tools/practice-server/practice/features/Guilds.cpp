@@ -153,10 +153,11 @@ Guilds::Guilds() {
     });
     on<request::guildBossGo>(&Guilds::goToBoss);
     on<request::guildWineQuery>([this](Role& role) {
-        role.send(server::guildWineQuery{guildOf(role).winesLeft, winesPerDay});
+        role.send(server::guildWineQuery{winesLeft(role), winesPerDay});
     });
     on<request::guildWineFire>(&Guilds::addFire);
     on<request::guildWineGo>(&Guilds::goToFire);
+    Usables::define("wine", std::bind_front(&Guilds::drink, this));
     on<request::guildWineFlyToGen>([](Role& role) { Travel::flyToNpc(role, "npc_81", bonfireMap); });
 
     command("guildapply", [this](Role& role, Arguments&) {

@@ -1,5 +1,6 @@
 #include "practice/features/Levels.h"
 
+#include "practice/features/Usables.h"
 #include "store/LevelTables.h"
 
 namespace jade::practice {
@@ -21,9 +22,21 @@ void announce(Role& role, int oldLevel, std::int64_t gained) {
     if (role.level != oldLevel) tell(LevelChanged{role, oldLevel});
 }
 
+/// A pill of so many levels keeps the experience gathered towards the next, as far as the new level needs.
+void raiseLevels(Role& role, const Usables::Use& use) {
+    require(role.level < topLevel(), "等级已达上限");
+    const int oldLevel = role.level;
+    role.level = static_cast<int>(
+        std::min<std::int64_t>(topLevel(), role.level + use.row.clickClosure.at(1).integer() * use.count));
+    std::int64_t& points = role.state<Experience>().points;
+    points = std::min(points, excel::RoleExp.at(role.level)->exp);
+    announce(role, oldLevel, 0);
+}
+
 } // namespace
 
 Levels::Levels() {
+    Usables::define("levelUp", raiseLevels);
     listen<LoggingIn>(
         [](const LoggingIn& login) { login.reply.exp = login.role.state<Experience>().points; });
     command("lv N", [](Role& role, Arguments& line) {

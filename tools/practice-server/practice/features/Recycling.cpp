@@ -24,14 +24,9 @@ bool fallsUnder(const ItemRow& item, const ReceiveListRow& category) {
     return false;
 }
 
-/// "All equipment" is what the rows of the list offer today, and no more.
-bool isOffered(const ItemRow& item) {
-    for (const auto& [key, category] : excel::ReceiveList)
-        if (category->isList && fallsUnder(item, *category)) return true;
-    return !item.isEquip();
-}
-
-/// What a request would recycle: its filters keep back pieces not yet grown into, and upgraded ones.
+/// What a request would recycle: its filters keep back pieces not yet grown into, and upgraded ones. Whatever
+/// has a yield, as its tips promise, is taken by the button of all equipment on any day, the pieces of a
+/// rebirth too, before their own rows open.
 template <class Request>
 std::vector<BagGrid> recyclable(Role& role, const ReceiveListRow& category, const Request& filters) {
     std::vector<BagGrid> found;
@@ -40,8 +35,7 @@ std::vector<BagGrid> recyclable(Role& role, const ReceiveListRow& category, cons
         const bool isAhead = item->equipLevel > role.level || item->rebirth > role.zhuan;
         const bool isUpgraded = stack.equipData.strengLv > 0 || stack.equipData.ghostLv > 0;
         if ((filters.isLeve && isAhead) || (filters.isStrength && isUpgraded)) continue;
-        if (excel::equipRecycle.find(stack.id) && isOffered(*item) && fallsUnder(*item, category))
-            found.push_back(stack);
+        if (excel::equipRecycle.find(stack.id) && fallsUnder(*item, category)) found.push_back(stack);
     }
     return found;
 }

@@ -44,11 +44,6 @@ void onAutoItem(Role& role, const request::roleAutoItem& request) {
     sendAutoItems(role);
 }
 
-void useFromBag(Role& role, const std::string& itemId, std::int64_t count) {
-    for (const auto& [slot, stack] : Bag::stacks(role))
-        if (stack.id == itemId && stack.cnt >= count) return Usables::use(role, stack, count);
-}
-
 } // namespace
 
 /// Sells the rows of the shop's table. It remembers what a role wants bought automatically, but buys nothing.
@@ -72,11 +67,16 @@ private:
         require(request.cnt > 0 && (row->limit <= 0 || request.cnt <= row->limit), "超过限购数量");
 
         const std::int64_t count = std::int64_t{row->num} * request.cnt;
-        Wallet::payFor(role, currencyOf(*row), row->price() * request.cnt,
-                       [&] { Bag::give(role, row->itemId, count, row->bind == 1); });
+        // What is bought to use is used as it is paid for: a use that must be refused refuses the purchase.
+        Wallet::payFor(role, currencyOf(*row), row->price() * request.cnt, [&] {
+            if (request.needUse == 1)
+                Usables::useBought(role, row->itemId, count, row->bind == 1);
+            else
+                Bag::give(role, row->itemId, count, row->bind == 1);
+        });
         if (const auto item = excel::Item.find(row->itemId))
-            role.send(server::noticeGain{fmt::format("获得 {} x{}", item->name, count)});
-        if (request.needUse == 1) useFromBag(role, row->itemId, count);
+            role.send(server::noticeGain{
+                fmt::format("{} {} x{}", request.needUse == 1 ? "使用" : "获得", item->name, count)});
     }
 
     void ban(Role&, Arguments& line) {

@@ -142,7 +142,7 @@ void onClaim(Role& role, const request::dailyTaskReward& request) {
     const auto reward = findDailyReward(slayerType, role.level);
     const int rate = multiple ? multiple->rate : 1;
     Bag::give(role, {{.itemId = std::string(ItemId::exp), .cnt = reward->expFor(run.taskStart) * rate},
-                     {.itemId = "item_honor", .cnt = reward->featsFor(run.taskStart)}});
+                     {.itemId = "item_exploit", .cnt = reward->featsFor(run.taskStart)}});
     --run.num;
     offerNext(role);
     sendList(role);

@@ -7,6 +7,7 @@
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/title/TitleTables.h"
 #include "practice/features/Attributes.h"
+#include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/People.h"
 #include "practice/world/WorldNotices.h"
@@ -128,6 +129,8 @@ Titles::Titles() {
         const auto row = worn.empty() ? nullptr : excel::Chenghao.find(worn);
         dressing.look.titleEffect = row ? std::to_string(row->modelId) : "";
     });
+    // The slayer's tasks reward these points, which the title window counts.
+    Bag::keepAsAmount("item_exploit", gain);
     command("exploit N", [](Role& role, Arguments& line) { gain(role, line.number(0, 4'000'000'000)); });
 }
 

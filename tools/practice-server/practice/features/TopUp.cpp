@@ -11,6 +11,7 @@
 #include "practice/features/Attributes.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
+#include "practice/features/Usables.h"
 #include "practice/features/Wallet.h"
 #include "utils/DefineTables.h"
 
@@ -195,14 +196,26 @@ void sendCards(Role& role) {
     role.send(reply);
 }
 
+/// Starts a card of that tier, as its purchase or its item does: what it gives is then the window's to take.
+void startCard(Role& role, std::int64_t tier) {
+    const auto row = excel::monthCard.find(tier);
+    require(bool(row), "没有这种月卡");
+    MonthCard& card = topUpsOf(role).cards[static_cast<int>(tier)];
+    require(card.endsAt <= Calendar::now(), "月卡尚未到期");
+    card = {.endsAt = Calendar::now() + row->validTime * secondsOfDay};
+}
+
 void buyCard(Role& role, const request::monthCardBuy& request) {
     const auto row = excel::monthCard.find(request.cardId);
     require(bool(row), "没有这种月卡");
-    MonthCard& card = topUpsOf(role).cards[request.cardId];
-    require(card.endsAt <= Calendar::now(), "月卡尚未到期");
-    Wallet::payFor(role, Currency::Gold, row->gold,
-                   [&] { card = {.endsAt = Calendar::now() + row->validTime * secondsOfDay}; });
+    Wallet::payFor(role, Currency::Gold, row->gold, [&] { startCard(role, request.cardId); });
     role.send(server::monthCardBuy{.state = 1});
+}
+
+void useCard(Role& role, const Usables::Use& use) {
+    require(use.count == 1, "一次只能使用一张");
+    startCard(role, use.row.clickClosure.at(1).integer());
+    sendCards(role);
 }
 
 void takeCardReward(Role& role, const request::monthCardReward& request) {
@@ -267,6 +280,7 @@ TopUp::TopUp() {
     on<request::monthCardQuery>(sendCards);
     on<request::monthCardBuy>(buyCard);
     on<request::monthCardReward>(takeCardReward);
+    Usables::define("monthCard", useCard);
     on<request::specialchargeInfo>(sendPacks);
     on<request::specialchargeTake>(takePack);
     on<request::lacksourcepushBuy>(buyOffer);

@@ -56,23 +56,49 @@ void Usables::define(std::string action, Effect effect, bool paysItself) {
 }
 
 void Usables::use(Role& role, BagGrid stack, std::int64_t count) {
-    const StringMap<Action>& actions = instance().actions_;
-    const auto row = BagManager::getItemDataById(stack.id);
-    const auto action = row->clickClosure.empty() ? actions.end() : actions.find(row->clickClosure[0].text());
-    require(action != actions.end(), "这个物品不能在这里使用");
     require(count > 0 && count <= stack.cnt, "使用数量不正确");
+    apply(role, stack.id, count, [&] { Bag::remove(role, stack.index, count); });
+}
+
+void Usables::useBought(Role& role, const std::string& itemId, std::int64_t count, bool isBound) {
+    require(count > 0, "使用数量不正确");
+    if (!action(itemId).paysItself) return apply(role, itemId, count, [] {});
+    // The effect takes what it costs from the bag, so what was bought lies there a moment, and goes when the
+    // effect refuses.
+    Bag::give(role, itemId, count, isBound);
+    try {
+        apply(role, itemId, count, [] {});
+    } catch (const Refusal&) {
+        Bag::take(role, itemId, count);
+        throw;
+    }
+}
+
+const Usables::Action& Usables::action(std::string_view itemId) {
+    const StringMap<Action>& actions = instance().actions_;
+    const auto row = BagManager::getItemDataById(itemId);
+    require(row, "没有这个物品");
+    const auto found = row->clickClosure.empty() ? actions.end() : actions.find(row->clickClosure[0].text());
+    require(found != actions.end(), "这个物品不能在这里使用");
+    return found->second;
+}
+
+void Usables::apply(Role& role, const std::string& itemId, std::int64_t count,
+                    const std::function<void()>& take) {
+    const Action& chosen = action(itemId);
+    const auto row = BagManager::getItemDataById(itemId);
     require(role.zhuan >= row->rebirth, "转生等级不足");
     require(role.level >= row->level, "等级不足");
 
-    const std::string& group = row->group.empty() ? stack.id : row->group;
+    const std::string& group = row->group.empty() ? itemId : row->group;
     const int limit = dailyLimit(role, *row);
     std::map<std::string, int>& uses = Bag::usesToday(role);
     const int total = (uses.contains(group) ? uses.at(group) : 0) + static_cast<int>(count);
     require(limit == 0 || total <= limit, "今日使用次数已达上限");
 
-    action->second.effect(role, {stack.id, *row, count});
+    chosen.effect(role, {itemId, *row, count});
     if (limit > 0) uses[group] = total;
-    if (!action->second.paysItself) Bag::remove(role, stack.index, count);
+    if (!chosen.paysItself) take();
     role.send(server::itemUse{.state = 1});
 }
 

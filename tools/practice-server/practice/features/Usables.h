@@ -23,12 +23,22 @@ public:
     static void define(std::string action, Effect effect, bool paysItself = false);
     /// Uses so many of a stack of the bag.
     static void use(Role& role, BagGrid stack, std::int64_t count);
+    /// Uses what the role is buying to use at once, as a delivery of `Wallet::payFor`: what a use of so many
+    /// from the bag would refuse, this refuses before anything is paid, and otherwise it does what that use
+    /// does, without the items ever lying in the bag.
+    static void useBought(Role& role, const std::string& itemId, std::int64_t count, bool isBound);
 
 private:
     struct Action {
         Effect effect;
         bool paysItself = false;
     };
+
+    /// Refuses an item that has no use here.
+    static const Action& action(std::string_view itemId);
+    /// Checks the use, has its effect, and then calls `take` unless the effect has taken what it costs.
+    static void apply(Role& role, const std::string& itemId, std::int64_t count,
+                      const std::function<void()>& take);
 
     StringMap<Action> actions_;
 };

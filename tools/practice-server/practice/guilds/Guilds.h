@@ -6,6 +6,7 @@
 #include "module/guild/GuildTables.h"
 #include "practice/Feature.h"
 #include "practice/features/People.h"
+#include "practice/features/Usables.h"
 
 #include <deque>
 
@@ -16,7 +17,7 @@ enum Office { Leader = 1, Vice, Elder, Ordinary };
 
 inline constexpr int bossMap = 335, bonfireMap = 336;
 inline constexpr std::int64_t bossSeconds = 15 * 60, bonfireSeconds = 30 * 60;
-inline constexpr int winesPerDay = 3;
+inline constexpr int winesPerDay = 3; ///< For each member.
 
 /// A member: a role of the server, or someone made up who is only a name in the list.
 struct Member {
@@ -48,7 +49,6 @@ struct Guild {
     std::deque<server::guildRedQuery::ListEntry> packetLog;
     std::int64_t bossEnds = 0, bonfireEnds = 0; ///< Moments; 0 while none is on.
     bool bossKilled = false;
-    int winesLeft = winesPerDay;
     std::int64_t stacksMade = 0;
 
     Member* member(std::string_view id) {
@@ -139,6 +139,9 @@ private:
     void goToBoss(Role& role);
     void addFire(Role& role);
     void goToFire(Role& role);
+    /// Today's wines that the role has not drunk.
+    int winesLeft(Role& role);
+    void drink(Role& role, const Usables::Use& wine);
     void onTick(const Tick& tick);
     /// Tells those of the guild who stand on its boss's or its bonfire's map how it goes.
     void tellGatherings(const Guild& guild, std::int64_t now);
