@@ -3,6 +3,7 @@
 #include "common/CreatureTables.h"
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
+#include "module/battleBoos/BattleBoosTables.h"
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/forging/ForgingTables.h"
 #include "module/login/ServerTables.h"
@@ -822,6 +823,17 @@ TEST_F(PracticeWorld, EachMadeUpPlayerTalksInAVoiceOfHisOwnAndNamesABossOnlyWher
     for (const auto& [form, speakers] : speakersOfForm) EXPECT_THAT(speakers, testing::SizeIs(1)) << form;
     EXPECT_EQ(kindsOf.size(), People::regulars().size());
     for (const auto& [speaker, kinds] : kindsOf) EXPECT_GE(kinds.size(), 6u) << speaker;
+}
+
+TEST_F(PracticeWorld, TheBossHubListsEachFieldBossOnTheMapsWhereTheWorldPutsIt) {
+    for (const auto& [id, row] : excel::jizhan) {
+        if (row->superId.empty()) continue; // A higher boss, which enough kills call up.
+        std::set<int> placed;
+        for (const auto& [mapId, scene] : excel::Scene)
+            for (const Spawn& spawn : monsterSpawnsOf(mapId))
+                if (spawn.id == id) placed.insert(mapId);
+        EXPECT_EQ(placed, std::set(row->mapTbl.begin(), row->mapTbl.end())) << id;
+    }
 }
 
 TEST_F(PracticeWorld, OverAnHourTheMadeUpPlayersSayNothingTwiceAndTellOfDeedsThatTheWorldHolds) {

@@ -154,7 +154,7 @@ Names openingLevels() {
     return names;
 }
 
-Names with(Names names, std::initializer_list<std::pair<const char*, std::string>> more) {
+Names merged(Names names, const Names& more) {
     for (const auto& [name, value] : more) names[name] = value;
     return names;
 }
@@ -164,7 +164,8 @@ std::string itemName(const std::string& id) {
     return item ? item->name : std::string();
 }
 
-/// Who talks with one player, and in which voice each of them speaks.
+/// What one made-up player says, in his voice, with the names that his forms may always take; and what
+/// another answers him.
 class Talk {
 public:
     Talk(const Role& player, const Voice& voice, std::vector<Remark>& remarks)
@@ -192,11 +193,6 @@ public:
     const Voice& voice() const { return voice_; }
 
 private:
-    static Names merged(Names names, const Names& more) {
-        for (const auto& [name, value] : more) names[name] = value;
-        return names;
-    }
-
     const Role& player_;
     const Voice& voice_;
     Names names_;
@@ -238,14 +234,14 @@ void addBossTalk(Talk& talk, const std::vector<Speaker>& everyone) {
         const Names place{{"map", ground->name}, {"boss", monster(boss).name}};
         talk.sayEach(teamCall, voice.team, place);
         for (const std::string& drop : monster(boss).drop) {
-            const Names found = with(place, {{"item", itemName(drop)}});
+            const Names found = merged(place, {{"item", itemName(drop)}});
             talk.sayEach(bossDrop, voice.drop, found);
             for (const std::string_view form : voice.ask) {
                 const Speaker* teller = tellerOf(everyone, player, boss, turn++);
                 if (!teller) continue;
                 talk.say(question, form, found, teller->player,
                          teller->voice->tell[turn % teller->voice->tell.size()],
-                         with(found, {{"asker", player.name}}));
+                         merged(found, {{"asker", player.name}}));
             }
         }
     }
@@ -267,7 +263,7 @@ void addFieldTalk(Talk& talk, std::vector<Names>& huntsOut) {
 void addExchanges(Talk& talk, const std::vector<Speaker>& everyone, const std::vector<Names>& hunts) {
     const Role& player = talk.player();
     const Names answers =
-        with(openingLevels(), {{"asker", player.name}, {"askerLevel", std::to_string(player.level)}});
+        merged(openingLevels(), {{"asker", player.name}, {"askerLevel", std::to_string(player.level)}});
     for (const Voice::Exchange& exchange : talk.voice().exchanges) {
         const auto answerer = std::ranges::find(everyone, exchange.answerer, [](const Speaker& each) {
             return std::string_view(each.player->name);
@@ -277,11 +273,9 @@ void addExchanges(Talk& talk, const std::vector<Speaker>& everyone, const std::v
             talk.say(question, exchange.question, {}, answerer->player, exchange.answer, answers);
             continue;
         }
-        for (const Names& hunt : hunts) {
-            Names named = answers;
-            named.insert(hunt.begin(), hunt.end());
-            talk.say(question, exchange.question, {}, answerer->player, exchange.answer, named);
-        }
+        for (const Names& hunt : hunts)
+            talk.say(question, exchange.question, {}, answerer->player, exchange.answer,
+                     merged(answers, hunt));
     }
 }
 
@@ -367,12 +361,16 @@ std::vector<Deed> deedsNow() {
             if (excel::Scene.at(mapId)->lv <= player->level)
                 deeds.push_back({.key = key, .arguments = player->name, .links = "{}", .kind = temple});
     }
+    // The notice leads whoever follows it to the boss, so it tells only of the fields, which anyone may
+    // enter, and not of the halls behind their NPCs.
     for (const Ground& ground : grounds())
         for (const std::string& boss : ground.bosses)
-            deeds.push_back({.key = "bossAppear",
-                             .arguments = fmt::format("{},{}", monster(boss).name, ground.name),
-                             .links = fmt::format(R"({{boss_id = "{}", map_id = {}}})", boss, ground.mapId),
-                             .kind = bossAppear});
+            if (excel::Scene.at(ground.mapId)->transNpc.empty())
+                deeds.push_back(
+                    {.key = "bossAppear",
+                     .arguments = fmt::format("{},{}", monster(boss).name, ground.name),
+                     .links = fmt::format(R"({{boss_id = "{}", map_id = {}}})", boss, ground.mapId),
+                     .kind = bossAppear});
     return deeds;
 }
 
