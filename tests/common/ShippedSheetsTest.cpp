@@ -105,11 +105,12 @@ TEST_F(ShippedSheets, WeaponsAndWingsKeepStepWithEveryBody) {
 }
 
 TEST_F(ShippedSheets, EveryNamedNpcHasALookOfItsOwn) {
-    // Those who bear one name are one person, or one post, and may share a figure; no one else does, and no
-    // two figures are drawn alike.
+    // Those who bear one name are one person, or one post, and may share a figure; no one else does, no two
+    // figures are drawn alike, and none is a hero's or a war god's.
     std::map<std::string, std::string> nameOfBody;
     std::map<std::string, std::string> bodyOfPicture;
     for (const auto& [id, row] : excel::Npc) {
+        EXPECT_FALSE(row->npcBodyType) << id << " wears the body of a hero or a war god";
         const auto [named, isNew] = nameOfBody.emplace(row->bodyPath(), row->name);
         EXPECT_EQ(named->second, row->name) << id << " shares " << row->bodyPath();
         if (!isNew || row->npcBodyType) continue;

@@ -4,6 +4,7 @@
 #include "common/SceneTables.h"
 #include "common/SkillTables.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Bitmap.h"
 #include "module/BossIllustrated/IllustratedTables.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,55 @@ TEST_F(WorldContent, EveryMapCanBeEnteredAndLeadsSomewhere) {
         EXPECT_TRUE(excel::Monster.contains(row->monsterId)) << row->monsterId;
         expectWalkable(row->mapId, row->x, row->z, row->monsterId);
     }
+}
+
+TEST_F(WorldContent, EveryNpcStandsOnOpenGround) {
+    // Figures are drawn over every building, tree and rock of a map, so that one whose feet are on such a
+    // picture stands on its roof or in its crown; nor does he stand on a wall, or behind something tall.
+    constexpr double enlarged = 1.25; // The client draws buildings a quarter larger than their scale.
+    constexpr std::uint32_t opaque = 200;
+    std::map<std::string, std::optional<Bitmap>> pictures;
+    const auto pictureOf = [&](const std::string& path) -> const std::optional<Bitmap>& {
+        auto [found, isNew] = pictures.try_emplace(path);
+        if (isNew)
+            if (const auto file = Resources::instance().read(path + ".png"))
+                found->second = Bitmap::decode(*file);
+        return found->second;
+    };
+    std::vector<std::string> problems;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const auto& [mapId, scene] : excel::Scene)
+        for (const auto& [id, placed] : npc::getMapNpcs(mapId)) {
+            if (!seen.insert({scene->mapFile, id}).second) continue;
+            const MapModule& map = moduleOf(mapId);
+            const auto problem = [&](std::string_view what) {
+                problems.push_back(
+                    fmt::format("{} of {} at {} {} {}", id, scene->name, placed.x, placed.z, what));
+            };
+            for (const double side : {-16.0, 0.0, 16.0}) {
+                const double x = placed.x + side, z = placed.z;
+                if (map.grounds.isWall(x, z) || map.grounds.isTransparent(x, z)) {
+                    problem("on a wall or behind something tall");
+                    break;
+                }
+                const auto isOn = [&](const MapBuilding& building) {
+                    const std::optional<Bitmap>& picture = pictureOf(building.assetPath);
+                    if (!picture) return false;
+                    const double width = picture->width * building.scaleX * enlarged,
+                                 height = picture->height * building.scaleY * enlarged;
+                    const double left = building.x - width / 2, top = building.y + height / 2;
+                    if (x < left || x >= left + width || z > top || z <= top - height) return false;
+                    const auto column = static_cast<int>((x - left) / width * picture->width),
+                               row = static_cast<int>((top - z) / height * picture->height);
+                    return picture->at(column, row) >> 24 > opaque;
+                };
+                if (const auto on = std::ranges::find_if(map.buildings, isOn); on != map.buildings.end()) {
+                    problem("on " + on->assetPath);
+                    break;
+                }
+            }
+        }
+    EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 /// The edges of its map at which a portal stands, of "NESW": those whose outer fifth of the map it lies in,

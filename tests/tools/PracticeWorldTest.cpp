@@ -3,6 +3,7 @@
 #include "common/CreatureTables.h"
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
+#include "module/battleBoos/BattleBoosTables.h"
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/forging/ForgingTables.h"
 #include "module/login/ServerTables.h"
@@ -12,6 +13,7 @@
 #include "module/task/TaskTables.h"
 #include "module/vip/VipTables.h"
 #include "module/wing/WingTables.h"
+#include "practice/chatter/Chatter.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Equipment.h"
 #include "practice/features/People.h"
@@ -867,6 +869,82 @@ TEST_F(PracticeWorld, TheMadeUpPlayersSayLinesOfTheirOwnUnderNamesThatNoServerBe
     for (const auto& guild : visitor.last<server::guildList>().list) names.push_back(guild.leaderName);
     EXPECT_GE(names.size(), 20u);
     for (const std::string& name : names) EXPECT_FALSE(taken.contains(name)) << name;
+}
+
+/// What a line says once the names of the world and its numbers are taken out.
+std::string formOf(std::string text, const std::vector<std::string>& namesLongestFirst) {
+    for (const std::string& name : namesLongestFirst)
+        for (std::size_t at; (at = text.find(name)) != std::string::npos;) text.replace(at, name.size(), "·");
+    std::string form;
+    for (const char letter : text)
+        if (!std::isdigit(static_cast<unsigned char>(letter)) || form.empty() || form.back() != '#')
+            form += std::isdigit(static_cast<unsigned char>(letter)) ? '#' : letter;
+    return form;
+}
+
+TEST_F(PracticeWorld, EachMadeUpPlayerTalksInAVoiceOfHisOwnAndNamesABossOnlyWhereItStands) {
+    join(JOB_WARRIOR);
+    std::map<std::string, std::set<std::string>> mapsOfBoss; ///< By name, the maps where the world puts it.
+    std::set<std::string> names, mapNames;
+    for (const auto& [mapId, scene] : excel::Scene) {
+        mapNames.insert(scene->name);
+        names.insert(scene->name);
+        for (const Spawn& spawn : monsterSpawnsOf(mapId))
+            if (const auto monster = excel::Monster.find(spawn.id); monster && monster->isBoss())
+                mapsOfBoss[monster->name].insert(scene->name);
+    }
+    std::set<std::string> items;
+    for (const auto& [id, monster] : excel::Monster) {
+        names.insert(monster->name);
+        for (const std::string& drop : monster->drop) items.insert(findItemOrLog(drop)->name);
+    }
+    for (const auto& [id, piece] : excel::equipItem) items.insert(piece->name);
+    names.insert(items.begin(), items.end());
+    for (const Role* regular : People::regulars()) names.insert({regular->name, regular->guildName});
+    names.erase("");
+    const auto longestFirst = [](const std::set<std::string>& all) {
+        std::vector<std::string> sorted(all.begin(), all.end());
+        std::ranges::sort(sorted, std::greater{}, &std::string::size);
+        return sorted;
+    };
+    const std::vector<std::string> allNames = longestFirst(names), itemNames = longestFirst(items);
+
+    std::map<std::string, std::set<std::string>> speakersOfForm;
+    std::map<std::string, std::set<int>> kindsOf;
+    for (const Remark& remark : remarksNow()) {
+        kindsOf[remark.speaker->name].insert(remark.kind);
+        speakersOfForm[formOf(remark.text, allNames)].insert(remark.speaker->name);
+        if (remark.answerer) speakersOfForm[formOf(remark.answer, allNames)].insert(remark.answerer->name);
+        for (const std::string& said : {remark.text, remark.answer}) {
+            // The map that a line names is the longest name that it holds, as 青竹林二层 holds 青竹林; so is
+            // the boss, as 超级混世牛魔 holds 混世牛魔, once the items, such as 混世牛魔图鉴, are taken out.
+            const std::string text = formOf(said, itemNames);
+            const auto longestIn = [&](const auto& candidates) {
+                std::string longest;
+                for (const std::string& name : candidates)
+                    if (text.find(name) != std::string::npos && name.size() > longest.size()) longest = name;
+                return longest;
+            };
+            const std::string map = longestIn(mapNames);
+            const std::string boss = longestIn(mapsOfBoss | std::views::keys);
+            if (!map.empty() && !boss.empty()) EXPECT_TRUE(mapsOfBoss[boss].contains(map)) << text;
+        }
+    }
+    EXPECT_GE(speakersOfForm.size(), 150u);
+    for (const auto& [form, speakers] : speakersOfForm) EXPECT_THAT(speakers, testing::SizeIs(1)) << form;
+    EXPECT_EQ(kindsOf.size(), People::regulars().size());
+    for (const auto& [speaker, kinds] : kindsOf) EXPECT_GE(kinds.size(), 6u) << speaker;
+}
+
+TEST_F(PracticeWorld, TheBossHubListsEachFieldBossOnTheMapsWhereTheWorldPutsIt) {
+    for (const auto& [id, row] : excel::jizhan) {
+        if (row->superId.empty()) continue; // A higher boss, which enough kills call up.
+        std::set<int> placed;
+        for (const auto& [mapId, scene] : excel::Scene)
+            for (const Spawn& spawn : monsterSpawnsOf(mapId))
+                if (spawn.id == id) placed.insert(mapId);
+        EXPECT_EQ(placed, std::set(row->mapTbl.begin(), row->mapTbl.end())) << id;
+    }
 }
 
 TEST_F(PracticeWorld, OverAnHourTheMadeUpPlayersSayNothingTwiceAndTellOfDeedsThatTheWorldHolds) {

@@ -35,6 +35,29 @@ void addLabel(RowList& labels, std::string_view text, Vec2 marker) {
     label.setPos(marker + labelRise);
 }
 
+/// Moves apart the labels that run into each other, each along the line by half of what they overlap, so
+/// that the names of neighbours read whole.
+void spreadApart(const RowList& labels) {
+    constexpr float gap = 6, spread = gap + 1; // Closer than the gap, two names read as one.
+    constexpr int rounds = 3;
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t first = 0; first < labels.size(); ++first)
+            for (std::size_t second = first + 1; second < labels.size(); ++second) {
+                Node& one = labels.at(first);
+                Node& other = labels.at(second);
+                const Text& oneText = one.get<Text>();
+                const Text& otherText = other.get<Text>();
+                const Vec2 apart = other.getPos() - one.getPos();
+                const float halves = (oneText.preferredWidth() + otherText.preferredWidth()) / 2;
+                if (std::abs(apart.y) >= std::max(oneText.fontSize(), otherText.fontSize()) + gap ||
+                    std::abs(apart.x) >= halves + gap)
+                    continue;
+                const float push = (halves + spread - std::abs(apart.x)) / 2 * (apart.x < 0 ? -1 : 1);
+                one.setPos(one.getPos() - Vec2{push, 0});
+                other.setPos(other.getPos() + Vec2{push, 0});
+            }
+}
+
 bool isMinedOre(const ObjCollect& ore) {
     const auto mine = excel::huodong::kuangdong.find("kuangdong");
     return mine && mine->collectId == ore.collectId;
@@ -79,6 +102,7 @@ void MapMarkers::showFixtures() {
         if (!map.destinationName || !target) continue;
         if (const auto row = excel::Scene.findOrLog(*target)) addLabel(fixtureLabels_, row->name, point);
     }
+    spreadApart(fixtureLabels_);
 }
 
 void MapMarkers::updateMonstersAndHuman() {

@@ -3,10 +3,14 @@
 #include "common/CreatureTables.h"
 #include "common/MapModule.h"
 #include "common/SceneTables.h"
+#include "module/mission/BossTables.h"
+#include "module/systemOpen/SystemOpenTables.h"
+#include "practice/chatter/Voices.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Chat.h"
 #include "practice/features/People.h"
 #include "practice/features/Siege.h"
+#include "practice/world/Population.h"
 #include "store/ItemLookup.h"
 #include "utils/LocalTime.h"
 
@@ -15,41 +19,14 @@
 namespace jade::practice {
 namespace {
 
-enum RemarkKind { ownLine, hunting, bossTalk, trade, castle };
-enum DeedKind { dig, bossDrop, bossAppear, strengthening, temple };
+enum RemarkKind { ownLine, teamCall, grinding, trade, bossDrop, question, greeting, recruiting, castle };
+enum DeedKind { dig, dropped, bossAppear, strengthening, temple };
 
-/// Each made-up player's own lines, which fit his class, his level and his guild.
-constexpr std::pair<std::string_view, std::array<std::string_view, 4>> ownLines[] = {
-    {"大漠飞鹰",
-     {"玉门镖局招人啦，每晚都有活动，欢迎各路英雄<010>", "谁有多余的攻城令？私聊我",
-      "镖局的兄弟们，今天的除魔任务做完了吗", "战士就该冲在最前面"}},
-    {"青衫磊落",
-     {"道士求组，能加血能放狗<001>", "挂机一下午，修为涨了不少", "内功又升了一级，打怪轻松多了",
-      "有人换班守矿吗"}},
-    {"楼兰小妖",
-     {"月牙泉的姐妹们，一起刷副本呀", "法师一个火墙下去，怪倒一片<004>", "又在商城抢到打折的东西了",
-      "谁来陪我挖宝<015>"}},
-    {"一剑霜寒",
-     {"月牙泉收人，战力够的私聊我", "等级榜第一，谁来挑战<006>", "今天的日常做完了，收工",
-      "翅膀终于升阶了<004>"}},
-    {"落日熔金",
-     {"有没有行会收法师？天天在线", "又没爆东西<018>今天的手气真是没谁了", "法师一个人挂机太难了",
-      "攒了一天的元宝，全花在寻宝上了<018>"}},
-    {"杨柳依依",
-     {"刚刚转生成功<004><004>", "道士的毒真好用，BOSS见了都怕", "有人一起去魔塔吗？我来加血",
-      "月牙泉的行会篝火别忘了"}},
-    {"醉卧沙场",
-     {"战士冲前面，法师道士跟上<010>", "镖局的BOSS今晚谁去？", "强化又失败了<018>",
-      "求一个带我打BOSS的大佬"}},
-    {"飞天舞袖",
-     {"今天挖宝挖到羽毛了<004>", "有没有人组队去副本？", "又被BOSS秒了<018>", "法师的冰咆哮太好看了"}},
-    {"葡萄美酒",
-     {"请问转生要多少级？", "第一次打BOSS，好紧张<020>", "道士一个人也能挂机吗？", "请问内功在哪里升级？"}},
-    {"冰河入梦",
-     {"新人报到，请多关照<006>", "终于能穿新装备了<004>", "新手求带，谢谢大佬<015>", "请问哪里的怪经验多？"}},
-};
+/// A boss that a player fights is at most this many levels above him, and at most `bossesBelow` below; a
+/// monster that he still hunts, within `monstersAround` of his level.
+constexpr int bossesAbove = 5, bossesBelow = 20, monstersAround = 12;
 
-/// A field that a made-up player of that level may enter, with its monsters and bosses.
+/// A map that a made-up player may hunt on, with its monsters and bosses.
 struct Ground {
     int mapId;
     std::string name;
@@ -57,38 +34,61 @@ struct Ground {
     std::vector<std::string> monsters, bosses; ///< Ids.
 };
 
-/// The fields and their floors, below the first rebirth; the rest are towns, halls and instances.
-bool isOpenGround(int mapId, const SceneRow& scene) {
-    return mapId > 10 && mapId < 200 && scene.zhuan == 0 && MapModule::exists(scene.mapFile);
+/// The fields and their floors below the first rebirth, and the bosses' home; the rest are towns, instances
+/// and halls that their own features tell of.
+bool isHuntingGround(int mapId, const SceneRow& scene) {
+    bool isBossHome = false;
+    for (const auto& [key, row] : excel::Boss)
+        isBossHome = isBossHome || (row->mapType == "bzj" && std::ranges::count(row->mapId, mapId) > 0);
+    return (mapId > 10 && mapId < 200 && scene.zhuan == 0 && MapModule::exists(scene.mapFile)) || isBossHome;
 }
 
+/// Each map's monsters and bosses are those that the world puts there, and no others.
 const std::vector<Ground>& grounds() {
     static const std::vector<Ground> all = [] {
-        std::map<int, Ground> byMap;
-        for (const auto& [mapId, scene] : excel::Scene) {
-            if (!isOpenGround(mapId, *scene)) continue;
-            Ground& ground = byMap[mapId] = {.mapId = mapId, .name = scene->name, .lv = scene->lv};
-            std::set<std::string> seen;
-            for (const auto& [key, area] : MapModule::load(scene->mapFile).monsters)
-                if (const auto monster = excel::Monster.find(area.id); monster && seen.insert(area.id).second)
-                    (monster->isBoss() ? ground.bosses : ground.monsters).push_back(area.id);
-        }
-        for (const auto& [key, row] : excel::createMonster) {
-            const auto found = byMap.find(row->mapId);
-            const auto monster = excel::Monster.find(row->monsterId);
-            if (found != byMap.end() && monster && monster->isBoss() &&
-                std::ranges::count(found->second.bosses, row->monsterId) == 0)
-                found->second.bosses.push_back(row->monsterId);
-        }
         std::vector<Ground> grounds;
-        for (auto& [mapId, ground] : byMap) grounds.push_back(std::move(ground));
+        for (const auto& [mapId, scene] : excel::Scene) {
+            if (!isHuntingGround(mapId, *scene)) continue;
+            Ground& ground =
+                grounds.emplace_back(Ground{.mapId = mapId, .name = scene->name, .lv = scene->lv});
+            for (const Spawn& spawn : monsterSpawnsOf(mapId)) {
+                const auto monster = excel::Monster.find(spawn.id);
+                if (!monster) continue;
+                std::vector<std::string>& kind = monster->isBoss() ? ground.bosses : ground.monsters;
+                if (std::ranges::count(kind, spawn.id) == 0) kind.push_back(spawn.id);
+            }
+        }
         return grounds;
     }();
     return all;
 }
 
-std::string nameOf(const std::string& monsterId) {
-    return excel::Monster.at(monsterId)->name;
+const MonsterRow& monster(const std::string& id) {
+    return *excel::Monster.at(id);
+}
+
+bool fightsBoss(const Role& player, const std::string& boss) {
+    const int level = monster(boss).level;
+    return level <= player.level + bossesAbove && level >= player.level - bossesBelow;
+}
+
+bool huntsMonster(const Role& player, const std::string& id) {
+    return std::abs(monster(id).level - player.level) <= monstersAround;
+}
+
+/// A boss that the player may fight, on one map where it stands.
+struct BossAt {
+    const Ground* ground;
+    std::string bossId;
+};
+
+std::vector<BossAt> bossesFor(const Role& player) {
+    std::vector<BossAt> bosses;
+    for (const Ground& ground : grounds())
+        if (ground.lv <= player.level)
+            for (const std::string& boss : ground.bosses)
+                if (fightsBoss(player, boss)) bosses.push_back({&ground, boss});
+    return bosses;
 }
 
 /// The pieces that a player of that class and level might buy or sell: the plain weapons, armour and
@@ -104,56 +104,219 @@ std::vector<std::string> piecesFor(const Role& player) {
     return names;
 }
 
-void addCastleTalk(std::vector<Remark>& remarks, const Role& player) {
-    const std::string lord = Siege::lord();
-    const int day = Calendar::serverDay(), hour = LocalTime::of(Calendar::now()).hour;
-    const auto say = [&](std::string text) { remarks.push_back({&player, std::move(text), castle}); };
-    if (lord.empty()) {
-        if (day < Siege::firstDay()) {
-            say(fmt::format("开服第{}天才攻城，沙城还没有主人", Siege::firstDay()));
-            say(fmt::format("还有{}天攻城，先把攻城令备好", Siege::firstDay() - day));
-            if (!player.guildName.empty()) say(fmt::format("第一次攻城，{}志在必得", player.guildName));
-        } else if (hour < 20) {
-            say("今晚八点第一次攻城，别迟到");
-            if (!player.guildName.empty()) say(fmt::format("{}的兄弟们，晚上攻城见<023>", player.guildName));
-        }
-        return;
+using Names = std::map<std::string, std::string, std::less<>>;
+
+/// The form with its names filled in; none when it asks for a name that is not given, such as the guild of a
+/// player who has none.
+std::optional<std::string> fill(std::string_view form, const Names& names) {
+    std::string text;
+    for (std::size_t at = 0;;) {
+        const std::size_t open = form.find('{', at);
+        text += form.substr(at, open - at);
+        if (open == std::string_view::npos) return text;
+        const std::size_t close = form.find('}', open);
+        const auto name = names.find(form.substr(open + 1, close - open - 1));
+        if (name == names.end()) return std::nullopt;
+        text += name->second;
+        at = close + 1;
     }
-    if (player.guildName == lord) {
-        say(fmt::format("沙城归我们{}了，欢迎来膜拜城主<004>", lord));
-        say("守城的兄弟们辛苦了");
-    } else {
-        say(fmt::format("恭喜{}拿下沙城", lord));
-        if (!player.guildName.empty()) say(fmt::format("下次攻城，{}一定把沙城夺回来", player.guildName));
-    }
-    if (hour < 20) say(fmt::format("今晚八点攻城，看谁能从{}手里夺下沙城", lord));
 }
 
-/// The lines that do not change as the server runs, for the made-up players stay as they are. They are told
-/// afresh each time, for they point at this server's own players.
-std::vector<Remark> lastingRemarks() {
+std::string greetingOfTheHour() {
+    const int hour = LocalTime::of(Calendar::now()).hour;
+    return hour >= 5 && hour < 11    ? "早"
+           : hour >= 11 && hour < 13 ? "中午好"
+           : hour >= 13 && hour < 18 ? "下午好"
+                                     : "晚上好";
+}
+
+/// What the player's forms may always name: himself, his guild and the hour.
+Names ownNames(const Role& player) {
+    Names names{{"level", std::to_string(player.level)},
+                {"vip", std::to_string(player.vipLv)},
+                {"hello", greetingOfTheHour()}};
+    if (player.guildName.empty()) return names;
+    names["guild"] = player.guildName;
+    // A guild takes members from the tens of the level of its newest member.
+    int least = player.level;
+    for (const Role* other : People::regulars())
+        if (other->guildName == player.guildName) least = std::min(least, other->level);
+    names["least"] = std::to_string(least / 10 * 10);
+    return names;
+}
+
+/// The levels at which features open that the made-up players ask about.
+Names openingLevels() {
+    Names names;
+    for (const auto& [name, key] :
+         {std::pair{"rebirth", "rebirth"}, {"neigong", "neigong"}, {"wing", "godWing"}})
+        if (const auto row = excel::systemOpen.find(key)) names[name] = std::to_string(row->openLv);
+    return names;
+}
+
+Names merged(Names names, const Names& more) {
+    for (const auto& [name, value] : more) names[name] = value;
+    return names;
+}
+
+std::string itemName(const std::string& id) {
+    const auto item = findItemOrLog(id);
+    return item ? item->name : std::string();
+}
+
+/// What one made-up player says, in his voice, with the names that his forms may always take; and what
+/// another answers him.
+class Talk {
+public:
+    Talk(const Role& player, const Voice& voice, std::vector<Remark>& remarks)
+        : player_(player), voice_(voice), names_(ownNames(player)), remarks_(remarks) {}
+
+    void sayEach(int kind, const std::vector<std::string_view>& forms, const Names& more = {}) {
+        for (const std::string_view form : forms) say(kind, form, more);
+    }
+
+    /// A line, and another's answer to it on the next turn, which goes unsaid when it cannot be filled.
+    void say(int kind, std::string_view form, const Names& more = {}, const Role* answerer = nullptr,
+             std::string_view answer = {}, const Names& answerNames = {}) {
+        const std::optional<std::string> text = fill(form, merged(names_, more));
+        if (!text) return;
+        Remark remark{.speaker = &player_, .text = *text, .kind = kind};
+        if (answerer)
+            if (std::optional<std::string> reply = fill(answer, merged(ownNames(*answerer), answerNames))) {
+                remark.answerer = answerer;
+                remark.answer = std::move(*reply);
+            }
+        remarks_.push_back(std::move(remark));
+    }
+
+    const Role& player() const { return player_; }
+    const Voice& voice() const { return voice_; }
+
+private:
+    const Role& player_;
+    const Voice& voice_;
+    Names names_;
+    std::vector<Remark>& remarks_;
+};
+
+struct Speaker {
+    const Role* player;
+    const Voice* voice;
+};
+
+std::vector<Speaker> speakers() {
+    std::vector<Speaker> all;
+    for (const Role* player : People::regulars())
+        if (const Voice* voice = voiceOf(player->name)) all.push_back({player, voice});
+    return all;
+}
+
+/// Whoever else has fought the boss, and has a way of telling where it is, in turn.
+const Speaker* tellerOf(const std::vector<Speaker>& everyone, const Role& asker, const std::string& boss,
+                        std::size_t turn) {
+    std::vector<const Speaker*> tellers;
+    for (const Speaker& each : everyone)
+        if (each.player != &asker && !each.voice->tell.empty() &&
+            each.player->level + bossesAbove >= monster(boss).level)
+            tellers.push_back(&each);
+    return tellers.empty() ? nullptr : tellers[turn % tellers.size()];
+}
+
+bool areFriends(const Role& one, const Role& other) {
+    return &one != &other && one.guildName == other.guildName;
+}
+
+void addBossTalk(Talk& talk, const std::vector<Speaker>& everyone) {
+    const Role& player = talk.player();
+    const Voice& voice = talk.voice();
+    std::size_t turn = 0;
+    for (const auto& [ground, boss] : bossesFor(player)) {
+        const Names place{{"map", ground->name}, {"boss", monster(boss).name}};
+        talk.sayEach(teamCall, voice.team, place);
+        for (const std::string& drop : monster(boss).drop) {
+            const Names found = merged(place, {{"item", itemName(drop)}});
+            talk.sayEach(bossDrop, voice.drop, found);
+            for (const std::string_view form : voice.ask) {
+                const Speaker* teller = tellerOf(everyone, player, boss, turn++);
+                if (!teller) continue;
+                talk.say(question, form, found, teller->player,
+                         teller->voice->tell[turn % teller->voice->tell.size()],
+                         merged(found, {{"asker", player.name}}));
+            }
+        }
+    }
+}
+
+void addFieldTalk(Talk& talk, std::vector<Names>& huntsOut) {
+    const Role& player = talk.player();
+    for (const Ground& ground : grounds())
+        if (ground.lv <= player.level)
+            for (const std::string& id : ground.monsters)
+                if (huntsMonster(player, id)) {
+                    huntsOut.push_back({{"map", ground.name}, {"monster", monster(id).name}});
+                    talk.sayEach(grinding, talk.voice().grind, huntsOut.back());
+                }
+}
+
+/// His own questions, each with its answerer's word; one that tells him where to hunt names the maps of his
+/// level.
+void addExchanges(Talk& talk, const std::vector<Speaker>& everyone, const std::vector<Names>& hunts) {
+    const Role& player = talk.player();
+    const Names answers =
+        merged(openingLevels(), {{"asker", player.name}, {"askerLevel", std::to_string(player.level)}});
+    for (const Voice::Exchange& exchange : talk.voice().exchanges) {
+        const auto answerer = std::ranges::find(everyone, exchange.answerer, [](const Speaker& each) {
+            return std::string_view(each.player->name);
+        });
+        if (answerer == everyone.end()) continue;
+        if (exchange.answer.find("{monster}") == std::string_view::npos) {
+            talk.say(question, exchange.question, {}, answerer->player, exchange.answer, answers);
+            continue;
+        }
+        for (const Names& hunt : hunts)
+            talk.say(question, exchange.question, {}, answerer->player, exchange.answer,
+                     merged(answers, hunt));
+    }
+}
+
+/// Of the castle as it stands.
+void addCastleTalk(Talk& talk) {
+    const Role& player = talk.player();
+    const Voice& voice = talk.voice();
+    const std::string lord = Siege::lord();
+    const int day = Calendar::serverDay(), first = Siege::firstDay();
+    Names siege{{"firstDay", std::to_string(first)}, {"days", std::to_string(first - day)}};
+    if (!lord.empty()) siege["lord"] = lord;
+    if (day < first) talk.sayEach(castle, voice.beforeSiege, siege);
+    if (day >= first && LocalTime::of(Calendar::now()).hour < 20)
+        talk.sayEach(castle, voice.siegeTonight, siege);
+    if (!lord.empty())
+        talk.sayEach(castle, player.guildName == lord ? voice.castleOurs : voice.castleTheirs, siege);
+}
+
+/// What the made-up players may say now, each in his own voice.
+std::vector<Remark> voicedRemarks() {
     std::vector<Remark> all;
-    for (const Role* player : People::regulars()) {
-        for (const auto& [speaker, lines] : ownLines)
-            if (speaker == player->name)
-                for (const std::string_view line : lines) all.push_back({player, std::string(line), ownLine});
-        for (const Ground& ground : grounds()) {
-            if (ground.lv > player->level) continue;
-            for (const std::string& monster : ground.monsters) {
-                const std::string name = nameOf(monster);
-                all.push_back({player, fmt::format("有人一起去{}打{}吗", ground.name, name), hunting});
-                all.push_back({player, fmt::format("{}的{}真多，刷得手软", ground.name, name), hunting});
-            }
-            for (const std::string& boss : ground.bosses) {
-                const std::string name = nameOf(boss);
-                all.push_back({player, fmt::format("{}的{}刷新了吗？", ground.name, name), bossTalk});
-                all.push_back({player, fmt::format("谁和我去{}打{}？", ground.name, name), bossTalk});
-            }
-        }
+    const std::vector<Speaker> everyone = speakers();
+    for (const auto& [player, voice] : everyone) {
+        Talk talk(*player, *voice, all);
+        talk.sayEach(ownLine, voice->own);
+        addBossTalk(talk, everyone);
+        std::vector<Names> hunts;
+        addFieldTalk(talk, hunts);
+        addExchanges(talk, everyone, hunts);
         for (const std::string& piece : piecesFor(*player)) {
-            all.push_back({player, fmt::format("收{}，价格好商量", piece), trade});
-            all.push_back({player, fmt::format("出{}，有要的私聊", piece), trade});
+            talk.sayEach(trade, voice->sell, {{"item", piece}});
+            talk.sayEach(trade, voice->buy, {{"item", piece}});
         }
+        for (const auto& [friendOf, friendVoice] : everyone)
+            if (areFriends(*player, *friendOf))
+                for (const std::string_view form : voice->greet)
+                    for (const std::string_view back : friendVoice->greetBack)
+                        talk.say(greeting, form, {{"friend", friendOf->name}}, friendOf, back,
+                                 {{"friend", player->name}});
+        talk.sayEach(recruiting, voice->recruit);
+        addCastleTalk(talk);
     }
     return all;
 }
@@ -161,9 +324,12 @@ std::vector<Remark> lastingRemarks() {
 } // namespace
 
 std::vector<Remark> remarksNow() {
-    std::vector<Remark> remarks = lastingRemarks();
-    for (const Role* player : People::regulars()) addCastleTalk(remarks, *player);
-    return remarks;
+    return voicedRemarks();
+}
+
+std::string_view busyAnswerOf(const Role& regular) {
+    const Voice* voice = voiceOf(regular.name);
+    return voice ? voice->busy : "正在打怪，回头再聊<015>";
 }
 
 std::vector<Deed> deedsNow() {
@@ -179,15 +345,12 @@ std::vector<Deed> deedsNow() {
                                  .kind = dig,
                                  .digger = player,
                                  .dugItemId = itemId});
-        for (const Ground& ground : grounds()) {
-            if (ground.lv > player->level) continue;
-            for (const std::string& boss : ground.bosses)
-                for (const std::string& drop : excel::Monster.at(boss)->drop)
-                    deeds.push_back({.key = "bossDrop",
-                                     .arguments = fmt::format("{},{}", player->name, nameOf(boss)),
-                                     .links = fmt::format(R"({{"{}"}})", drop),
-                                     .kind = bossDrop});
-        }
+        for (const auto& [ground, boss] : bossesFor(*player))
+            for (const std::string& drop : monster(boss).drop)
+                deeds.push_back({.key = "bossDrop",
+                                 .arguments = fmt::format("{},{}", player->name, monster(boss).name),
+                                 .links = fmt::format(R"({{"{}"}})", drop),
+                                 .kind = dropped});
         // A piece strengthens to a level of the table, which ends at 12; a player's height keeps pace.
         for (int level = 6; level <= std::min(12, player->level / 8); ++level)
             deeds.push_back({.key = "equipStreng",
@@ -198,12 +361,16 @@ std::vector<Deed> deedsNow() {
             if (excel::Scene.at(mapId)->lv <= player->level)
                 deeds.push_back({.key = key, .arguments = player->name, .links = "{}", .kind = temple});
     }
+    // The notice leads whoever follows it to the boss, so it tells only of the fields, which anyone may
+    // enter, and not of the halls behind their NPCs.
     for (const Ground& ground : grounds())
         for (const std::string& boss : ground.bosses)
-            deeds.push_back({.key = "bossAppear",
-                             .arguments = fmt::format("{},{}", nameOf(boss), ground.name),
-                             .links = fmt::format(R"({{boss_id = "{}", map_id = {}}})", boss, ground.mapId),
-                             .kind = bossAppear});
+            if (excel::Scene.at(ground.mapId)->transNpc.empty())
+                deeds.push_back(
+                    {.key = "bossAppear",
+                     .arguments = fmt::format("{},{}", monster(boss).name, ground.name),
+                     .links = fmt::format(R"({{boss_id = "{}", map_id = {}}})", boss, ground.mapId),
+                     .kind = bossAppear});
     return deeds;
 }
 

@@ -14,7 +14,9 @@ namespace jade::practice {
 struct Remark {
     const Role* speaker;
     std::string text;
-    int kind; ///< Lines of one kind take one share of the turns between them.
+    int kind;                       ///< Lines of one kind take one share of the turns between them.
+    const Role* answerer = nullptr; ///< With `answer`, whoever answers him on the next turn.
+    std::string answer;
 };
 
 /// A broadcast of the table `Lang` that tells of a made-up player's deed, or of the world.
@@ -28,10 +30,13 @@ struct Deed {
     std::string wording() const { return key + ":" + arguments + ":" + links; }
 };
 
-/// What the made-up players may say now: each his own lines, and lines on the maps that his level enters,
-/// their monsters and bosses, the pieces of his class and the castle as it stands, by the names that the
-/// world's tables give them.
+/// What the made-up players may say now, each in a voice of his own: of himself, of the bosses that he may
+/// fight on the maps where they stand and of what they drop, of the monsters of his level, of the pieces of
+/// his class, of his guild and of the castle as it stands; greetings to his friends, and questions that
+/// another answers. Each names what it speaks of by the names that the world's tables give it.
 std::vector<Remark> remarksNow();
+/// What a made-up player answers to a private message.
+std::string_view busyAnswerOf(const Role& regular);
 /// What the made-up players may do now that everyone hears of: digs, bosses felled and their drops, pieces
 /// strengthened, temples entered, and bosses that appear on their maps.
 std::vector<Deed> deedsNow();

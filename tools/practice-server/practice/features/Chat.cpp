@@ -44,7 +44,7 @@ void answerAsRegular(const Role& regular, Role& role, const std::string& content
                                                         .targetName = regular.name,
                                                         .targetVip = regular.vipLv,
                                                         .targetId = regular.id}));
-    role.send(signedBy(regular, server::chatChannelPrivate{.content = "正在打怪，回头再聊<015>",
+    role.send(signedBy(regular, server::chatChannelPrivate{.content = std::string(busyAnswerOf(regular)),
                                                            .targetName = role.name,
                                                            .targetVip = role.vipLv,
                                                            .targetId = role.id}));
@@ -163,18 +163,25 @@ void Chat::onTick(const Tick& tick) {
 }
 
 /// One of the made-up players says a line that has not been heard for a long while, and not the one who
-/// spoke last.
+/// spoke last; or, the turn after a question, another answers it.
 void Chat::makeSmallTalk() {
+    if (const auto answer = std::exchange(answer_, std::nullopt); answer && !said_.has(answer->text))
+        return say(*answer);
     const std::vector<Remark> remarks = remarksNow();
     const Remark* next = pickFresh(
         remarks, said_, [](const Remark& remark) { return remark.text; },
         [&](const Remark& remark) { return remark.speaker->name != lastSpeaker_; });
     if (!next) return;
-    said_.add(next->text);
-    lastSpeaker_ = next->speaker->name;
+    say(*next);
+    if (next->answerer) answer_ = Remark{.speaker = next->answerer, .text = next->answer, .kind = next->kind};
+}
+
+void Chat::say(const Remark& remark) {
+    said_.add(remark.text);
+    lastSpeaker_ = remark.speaker->name;
     Accounts::instance().broadcast(
-        signedBy(*next->speaker, server::chatChannel{.channel = static_cast<int>(ChatChannel::world),
-                                                     .content = next->text}));
+        signedBy(*remark.speaker, server::chatChannel{.channel = static_cast<int>(ChatChannel::world),
+                                                      .content = remark.text}));
 }
 
 /// Everyone hears of a deed that has not been told of for a long while.

@@ -56,11 +56,13 @@ private:
     void onLoggedIn(const LoggedIn& login);
     void onTick(const Tick& tick);
     void makeSmallTalk();
+    void say(const Remark& remark);
     void announceADeed();
 
     Recent said_{linesRemembered},
         told_{deedsRemembered}; ///< The latest small talk, and the latest deeds told.
     std::string lastSpeaker_;
+    std::optional<Remark> answer_; ///< What is to be said on the next turn.
 };
 
 } // namespace jade::practice
