@@ -189,10 +189,10 @@ TEST_F(GodFurnace, TheQuickBuyPopupHandsTheBuyButtonBackAndATabChangeShutsIt) {
     click(furnace + "/Buy");
     EXPECT_TRUE(shown(popup));
     EXPECT_FALSE(isShown("Buy"));
-    // Where the furnace places it, it reaches no further than the window's frame and stands clear of the
-    // upgrade button below it.
+    // Where the furnace places it, it ends inside the window's frame, clear of it and of its corner
+    // ornaments, and stands clear of the upgrade button below it.
     const Rect box = node(popup).worldRect();
-    EXPECT_LE(box.max.x, node(furnace).worldRect().max.x + .01f);
+    EXPECT_NEAR(box.max.x, node(furnace).worldRect().max.x - 22, .01f);
     EXPECT_GE(box.min.y - node(furnace + "/Upgrade").worldRect().max.y, 8);
     click(popup + "/Buy");
     EXPECT_FALSE(shown(popup));
