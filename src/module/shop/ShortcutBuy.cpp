@@ -16,11 +16,11 @@ namespace {
 /// ornaments, with room between the two frames.
 constexpr float frameRoom = 22;
 
-/// The window that holds a control: its highest ancestor below the layer.
-const Node& windowOf(const Node& control, const Node& layer) {
+/// The window that holds a control: its highest ancestor below the layer; none when the control is not on it.
+const Node* windowOf(const Node& control, const Node& layer) {
     const Node* node = &control;
     while (node->parent() != nullptr && node->parent() != &layer) node = node->parent();
-    return *node;
+    return node->parent() == &layer ? node : nullptr;
 }
 
 } // namespace
@@ -36,8 +36,9 @@ void ShortcutBuy::toggle(int mode, Vec2 pos, Node& openersButton, const Callback
     }
     ShopModel::setShortcutData({mode, pos});
     ShortcutBuy& popup = instance();
-    if (const Node* layer = popup.node().parent())
-        popup.opener_ = windowOf(openersButton, *layer).worldRect();
+    const Node* layer = popup.node().parent();
+    if (const Node* window = layer ? windowOf(openersButton, *layer) : nullptr)
+        popup.opener_ = window->worldRect();
     popup.show();
     openersButton.SetActive(false);
     EventManager::Notify(events::ShortcutCallback, showButton);
@@ -67,6 +68,8 @@ void ShortcutBuy::keepInsideOpener() {
     const std::optional<Rect> opener = std::exchange(opener_, std::nullopt);
     const Node* layer = node().parent();
     if (!opener || layer == nullptr) return;
+    // Only a window wider than the popup holds it.
+    if (opener->size().x <= node().worldRect().size().x) return;
     const float limit = layer->toLocal(opener->max).x - frameRoom;
     const Vec2 place = node().getPos();
     const float right = place.x + (1 - node().pivot().x) * node().getSize().x;
