@@ -20,8 +20,22 @@ bool isIdeographic(char32_t character) {
     return character >= 0x2e80;
 }
 
-bool mayBreakBetween(char32_t before, char32_t after) {
+bool isDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+/// A count such as "x1" or "×20" begins at the letter; it belongs to the item before it and never starts a
+/// line.
+bool startsCount(std::span<const Letter> letters, std::size_t i) {
+    return isAmong(letters[i].character, U"xX×") && i + 1 < letters.size() &&
+           isDigit(letters[i + 1].character);
+}
+
+/// Whether a line may end before letter `i` (above 0).
+bool mayBreakBefore(std::span<const Letter> letters, std::size_t i) {
+    const char32_t before = letters[i - 1].character, after = letters[i].character;
     if (after == U' ' || isAmong(after, neverFirst) || isAmong(before, neverLast)) return false;
+    if (startsCount(letters, i)) return false;
     return before == U' ' || isIdeographic(before) || isIdeographic(after) || isAmong(before, U"”…—");
 }
 
@@ -69,8 +83,7 @@ TextLayout::Line TextLayout::fillLine(std::span<const Letter> letters, std::size
     for (; i < letters.size() && letters[i].character != U'\n'; ++i) {
         const char32_t character = letters[i].character;
         if (i > begin && wrapWidth != unlimited) {
-            if (mayBreakBetween(letters[i - 1].character, character))
-                upToLastBreak = {begin, i, inked, indent};
+            if (mayBreakBefore(letters, i)) upToLastBreak = {begin, i, inked, indent};
             if (character != U' ' && pen + advances_[i] > wrapWidth + tolerance)
                 return upToLastBreak.value_or(Line{begin, i, inked, indent});
         }

@@ -12,7 +12,7 @@ class Font;
 
 /// Letters measured and broken into lines. Chinese breaks between any two characters, except that closing
 /// punctuation never starts a line and opening punctuation never ends one. Words and numbers stay whole
-/// unless they are wider than a line.
+/// unless they are wider than a line, and a count such as "x1" or "×20" stays with the word before it.
 ///
 /// With a `column`, a line that starts with a label ending in a full-width colon sets what follows the colon
 /// that far in from its start, or straight after the label where the label is wider, and the lines into which

@@ -317,7 +317,7 @@ void FurnacePanel::startBuyEffect() {
 void FurnacePanel::showMerits(bool isShown) {
     meritsShown_ = isShown;
     find<Node>("MeritsScroll").SetActive(isShown);
-    find<Node>("PreviewScroll").SetActive(!isShown);
+    find<Node>("PreviewScroll").SetActive(!isShown && !find<Node>("jadeView/deterLevelView").GetActive());
     find<Text>("jadeView/switchBtn/Text").setText(isShown ? "返回列表" : "获得战功");
     find<Text>("txtPreview")
         .setText(isShown ? std::string("获得方式") : fmt::format("{}预览", rowOf(selectIndex_).name));
@@ -325,6 +325,9 @@ void FurnacePanel::showMerits(bool isShown) {
 
 void FurnacePanel::showDeterLevels(bool isShown) {
     find<Node>("jadeView/deterLevelView").SetActive(isShown);
+    // The tiers' list rests while the deterrence list lies over it: its scroll bar's lane reaches past the
+    // deterrence list's frame, which keeps clear of the panel's corner brackets.
+    find<Node>("PreviewScroll").SetActive(!isShown && !meritsShown_);
     if (!isShown) return;
     if (deterLevels_.empty()) {
         Node& content = find<Node>("jadeView/deterLevelView/DeterLeveScroll/Viewport/Content");

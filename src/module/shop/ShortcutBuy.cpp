@@ -7,7 +7,23 @@
 #include "module/shop/ShopModel.h"
 #include "store/PlayerManager.h"
 
+#include <utility>
+
 namespace jade {
+namespace {
+
+/// How far inside the right edge of the window that opens it the popup ends: past its frame and the corner
+/// ornaments, with room between the two frames.
+constexpr float frameRoom = 22;
+
+/// The window that holds a control: its highest ancestor below the layer; none when the control is not on it.
+const Node* windowOf(const Node& control, const Node& layer) {
+    const Node* node = &control;
+    while (node->parent() != nullptr && node->parent() != &layer) node = node->parent();
+    return node->parent() == &layer ? node : nullptr;
+}
+
+} // namespace
 
 void ShortcutBuy::toggle(int mode, Vec2 pos, Node& openersButton) {
     toggle(mode, pos, openersButton, {&openersButton, &Node::SetActive, true});
@@ -19,7 +35,11 @@ void ShortcutBuy::toggle(int mode, Vec2 pos, Node& openersButton, const Callback
         return showButton();
     }
     ShopModel::setShortcutData({mode, pos});
-    instance().show();
+    ShortcutBuy& popup = instance();
+    const Node* layer = popup.node().parent();
+    if (const Node* window = layer ? windowOf(openersButton, *layer) : nullptr)
+        popup.opener_ = window->worldRect();
+    popup.show();
     openersButton.SetActive(false);
     EventManager::Notify(events::ShortcutCallback, showButton);
 }
@@ -33,6 +53,7 @@ void ShortcutBuy::onShow() {
     const ShopModel::ShortcutData data = ShopModel::getShortcutData();
     mode_ = data.mode;
     if (data.pos) setPos(*data.pos);
+    keepInsideOpener();
     updateItem();
     find<ScrollView>("BuyScrool").scrollToTop();
 
@@ -41,6 +62,18 @@ void ShortcutBuy::onShow() {
     listenWhileShown(events::shortcutBuyUpdateMoney, {this, &ShortcutBuy::updateMoney});
     listenWhileShown(events::shortcutBuyUpdateItem, {this, &ShortcutBuy::updateItem});
     updateMoney();
+}
+
+void ShortcutBuy::keepInsideOpener() {
+    const std::optional<Rect> opener = std::exchange(opener_, std::nullopt);
+    const Node* layer = node().parent();
+    if (!opener || layer == nullptr) return;
+    // Only a window wider than the popup holds it.
+    if (opener->size().x <= node().worldRect().size().x) return;
+    const float limit = layer->toLocal(opener->max).x - frameRoom;
+    const Vec2 place = node().getPos();
+    const float right = place.x + (1 - node().pivot().x) * node().getSize().x;
+    if (right > limit) setPos(place - Vec2{right - limit, 0});
 }
 
 void ShortcutBuy::updateItem() {

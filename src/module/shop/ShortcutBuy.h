@@ -4,6 +4,8 @@
 #include "component/Window.h"
 #include "module/shop/ShortcutBuyItem.h"
 
+#include <optional>
+
 namespace jade {
 
 /// The popup in which a feature's window sells one tab of the shop. It shows what
@@ -21,6 +23,8 @@ public:
 private:
     void onInit() override;
     void onShow() override;
+    /// Moves the popup left as far as it would reach into the right frame of the window that opened it.
+    void keepInsideOpener();
     void updateItem();
     void updateMoney();
     void remember(const Callback<>& callback) { callback_ = callback; }
@@ -30,6 +34,8 @@ private:
     int mode_ = 0;
     CellList<ShortcutBuyItem> rows_{TYPE_SHORTCUTBUY_ITEM};
     Callback<> callback_;
+    /// The rectangle of the window that opened the popup, in the world, for its next showing only.
+    std::optional<Rect> opener_;
 };
 
 } // namespace jade

@@ -67,6 +67,11 @@ TEST_F(TextBlocks, LinesBreakByTheRulesOfChineseAndKeepWordsWhole) {
     EXPECT_EQ(wrapped("一二三四，五", 80), "一二三|四，五");
     EXPECT_EQ(wrapped("一二三【四】", 80), "一二三|【四】");
     EXPECT_EQ(wrapped("一二三1000个", 80), "一二三|1000个");
+    // A count goes with its item, across a blank too.
+    EXPECT_EQ(wrapped("一二三四x1", 80), "一二三|四x1");
+    EXPECT_EQ(wrapped("一二（三）x2", 100), "一二|（三）x2");
+    EXPECT_EQ(wrapped("一二三 ×20", 80), "一二|三 ×20");
+    EXPECT_EQ(wrapped("一二三四xy", 80), "一二三四|xy");
     EXPECT_EQ(wrapped("hello  world", 80), "hello  |world");
     EXPECT_EQ(wrapped("0123456789", 80), "0123456|789");
     EXPECT_EQ(wrapped("一\n\n二\n", 80), "一||二|");

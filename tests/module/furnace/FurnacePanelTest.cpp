@@ -119,19 +119,12 @@ TEST_F(GodFurnace, WithNoJadeWornTheLevelIsNoneAndTheListMarksNoRow) {
         const Rect box = pixelBox(node(furnace + "/" + control));
         EXPECT_TRUE(!over.overlaps(box) || over.intersection(box) == box) << control;
     }
-    // Nothing of the window below shows through the list.
-    Node& below = node(furnace + "/PreviewScroll/Viewport/Content/#1/txtName");
-    const auto pixelOver = [&] {
-        const Vec2 centre = Stage::instance().toPixels(below.worldRect().center());
-        return picture().at(static_cast<int>(centre.x), static_cast<int>(centre.y));
-    };
-    const std::uint32_t covered = pixelOver();
-    below.SetActive(false);
-    EXPECT_EQ(pixelOver(), covered);
-    below.SetActive(true);
+    // Nothing of the tiers below shows beside it, not even their scroll bar, until it closes.
+    EXPECT_FALSE(isShown("PreviewScroll"));
 
     // Built once: a later showing only marks the worn level again.
     click(furnace + "/jadeView/deterLevelView/Close");
+    EXPECT_TRUE(isShown("PreviewScroll"));
     wear({worn("equip_yupei_3", AREA_JADE)});
     FurnacePanel::updateVeiw();
     click(furnace + "/jadeView/deterLevelBody/levelBtn");
@@ -189,10 +182,10 @@ TEST_F(GodFurnace, TheQuickBuyPopupHandsTheBuyButtonBackAndATabChangeShutsIt) {
     click(furnace + "/Buy");
     EXPECT_TRUE(shown(popup));
     EXPECT_FALSE(isShown("Buy"));
-    // Where the furnace places it, it reaches no further than the window's frame and stands clear of the
-    // upgrade button below it.
+    // Where the furnace places it, it ends inside the window's frame, clear of it and of its corner
+    // ornaments, and stands clear of the upgrade button below it.
     const Rect box = node(popup).worldRect();
-    EXPECT_LE(box.max.x, node(furnace).worldRect().max.x + .01f);
+    EXPECT_NEAR(box.max.x, node(furnace).worldRect().max.x - 22, .01f);
     EXPECT_GE(box.min.y - node(furnace + "/Upgrade").worldRect().max.y, 8);
     click(popup + "/Buy");
     EXPECT_FALSE(shown(popup));
