@@ -3,6 +3,7 @@
 #include "component/Progress.h"
 #include "component/UISprite.h"
 #include "component/Widgets.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "module/common/TipDecPanel.h"
 #include "module/shop/ShopEvents.h"
@@ -317,7 +318,7 @@ void FurnacePanel::startBuyEffect() {
 void FurnacePanel::showMerits(bool isShown) {
     meritsShown_ = isShown;
     find<Node>("MeritsScroll").SetActive(isShown);
-    find<Node>("PreviewScroll").SetActive(!isShown && !find<Node>("jadeView/deterLevelView").GetActive());
+    find<Node>("PreviewScroll").SetActive(!isShown);
     find<Text>("jadeView/switchBtn/Text").setText(isShown ? "返回列表" : "获得战功");
     find<Text>("txtPreview")
         .setText(isShown ? std::string("获得方式") : fmt::format("{}预览", rowOf(selectIndex_).name));
@@ -325,9 +326,9 @@ void FurnacePanel::showMerits(bool isShown) {
 
 void FurnacePanel::showDeterLevels(bool isShown) {
     find<Node>("jadeView/deterLevelView").SetActive(isShown);
-    // The tiers' list rests while the deterrence list lies over it: its scroll bar's lane reaches past the
-    // deterrence list's frame, which keeps clear of the panel's corner brackets.
-    find<Node>("PreviewScroll").SetActive(!isShown && !meritsShown_);
+    // The deterrence list lies over the tiers, whose scroll bar's lane reaches past its frame, which keeps
+    // clear of the panel's corner brackets: that bar fades meanwhile.
+    find<CanvasGroup>("PreviewScroll/Scrollbar").alpha = isShown ? 0.0f : 1.0f;
     if (!isShown) return;
     if (deterLevels_.empty()) {
         Node& content = find<Node>("jadeView/deterLevelView/DeterLeveScroll/Viewport/Content");

@@ -1,6 +1,7 @@
 #include "module/furnace/FurnacePanel.h"
 #include "component/Widgets.h"
 #include "engine/nodes/Stage.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "module/shop/ShortcutBuy.h"
 #include "support/InWorld.h"
@@ -119,12 +120,25 @@ TEST_F(GodFurnace, WithNoJadeWornTheLevelIsNoneAndTheListMarksNoRow) {
         const Rect box = pixelBox(node(furnace + "/" + control));
         EXPECT_TRUE(!over.overlaps(box) || over.intersection(box) == box) << control;
     }
-    // Nothing of the tiers below shows beside it, not even their scroll bar, until it closes.
-    EXPECT_FALSE(isShown("PreviewScroll"));
+    // Nothing of the window below shows through the list, nor the tiers' scroll bar beside it, until it
+    // closes.
+    Node& below = node(furnace + "/PreviewScroll/Viewport/Content/#1/txtName");
+    const auto pixelOver = [&] {
+        const Vec2 centre = Stage::instance().toPixels(below.worldRect().center());
+        return picture().at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    };
+    const std::uint32_t covered = pixelOver();
+    below.SetActive(false);
+    EXPECT_EQ(pixelOver(), covered);
+    below.SetActive(true);
+    const auto barAlpha = [&] {
+        return node(furnace + "/PreviewScroll/Scrollbar").getComponent<CanvasGroup>()->alpha;
+    };
+    EXPECT_EQ(barAlpha(), 0.0f);
 
     // Built once: a later showing only marks the worn level again.
     click(furnace + "/jadeView/deterLevelView/Close");
-    EXPECT_TRUE(isShown("PreviewScroll"));
+    EXPECT_EQ(barAlpha(), 1.0f);
     wear({worn("equip_yupei_3", AREA_JADE)});
     FurnacePanel::updateVeiw();
     click(furnace + "/jadeView/deterLevelBody/levelBtn");
