@@ -993,6 +993,21 @@ TEST_F(PracticeWorld, AHandbookChallengeWalksToItsBossWhoseFallLetsTheEntryBeAct
     visitor.ask(request::bosstujianUp{.tujianId = "cls_1_0"});
     EXPECT_EQ(stateOfFirst(), IllustratedModel::UPGRADE);
     EXPECT_EQ(visitor.last<server::bosstujianInfo>().tujianIdList.at(0), "cls_1_1");
+
+    // The field's own lord of the second entry's name counts as well.
+    spawnBeside(visitor, "monster_10002", {120, 0});
+    visitor.player().setHunting(true, "monster_10002");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::none_of(visitor.player().zone().all<Monster>(), [](const Monster* monster) {
+                return monster->monsterId == "monster_10002" && monster->isAlive();
+            });
+        },
+        120));
+    stateOfFirst();
+    const auto series = visitor.last<server::bosstujianInfo>();
+    const auto second = std::ranges::find(series.tujianIdList, "sw_1_0") - series.tujianIdList.begin();
+    EXPECT_EQ(series.tujianstateList.at(static_cast<std::size_t>(second)), IllustratedModel::ACTIVATE);
 }
 
 TEST_F(PracticeWorld, OverAnHourTheMadeUpPlayersSayNothingTwiceAndTellOfDeedsThatTheWorldHolds) {
