@@ -1173,12 +1173,10 @@ TEST_F(PracticeWorld, ANewServersCastleHasNoLordUntilItsFirstSiegeIsOverAndTheTa
         visitor.ask(request::sbkQueryLord{});
         return visitor.last<server::sbkQueryLord>();
     };
-    const auto talk = [&] {
-        visitor.heard.clear();
-        for (int round = 0; round < 10; ++round) visitor.say("chatter");
+    // All that the made-up players may say now, rather than a few lines drawn by chance from it.
+    const auto talk = [] {
         std::vector<std::string> lines;
-        for (const wire::Message& message : visitor.heard)
-            if (message.is<server::chatChannel>()) lines.push_back(message.as<server::chatChannel>().content);
+        for (const Remark& remark : remarksNow()) lines.insert(lines.end(), {remark.text, remark.answer});
         return lines;
     };
     const auto holding = testing::AnyOf(HasSubstr("拿下沙城"), HasSubstr("沙城归"), HasSubstr("膜拜"));
