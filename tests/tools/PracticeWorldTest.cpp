@@ -3,6 +3,7 @@
 #include "common/CreatureTables.h"
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
+#include "module/BossIllustrated/IllustratedModel.h"
 #include "module/battleBoos/BattleBoosTables.h"
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/forging/ForgingTables.h"
@@ -947,6 +948,68 @@ TEST_F(PracticeWorld, TheBossHubListsEachFieldBossOnTheMapsWhereTheWorldPutsIt) 
     }
 }
 
+TEST_F(PracticeWorld, EveryBossOfTheHandbookStandsWhereItsChallengeLeadsAndAtALevelThatFitsIt) {
+    for (const auto& [key, row] : excel::handbook) {
+        const auto spawns = monsterSpawnsOf(row->mapid);
+        const auto found = std::ranges::find(spawns, row->bossid, &Spawn::id);
+        if (found == spawns.end()) {
+            ADD_FAILURE() << key << ": " << row->bossid << " stands nowhere on map " << row->mapid;
+            continue;
+        }
+        EXPECT_EQ(found->centre, Point::of(row->posX, row->posY)) << key;
+        EXPECT_EQ(row->bossmap, row->mapid) << key;
+        // No stronger than the strongest boss of its map by more than the handbook's own grades, where the
+        // map has bosses of its own.
+        const int level = excel::Monster.at(row->bossid)->level;
+        for (const Spawn& other : spawns)
+            if (const auto lord = excel::Monster.find(other.id);
+                lord && lord->isBoss() && lord->name == row->name)
+                EXPECT_THAT(level - lord->level, testing::AllOf(testing::Ge(0), testing::Le(10))) << key;
+    }
+}
+
+TEST_F(PracticeWorld, AHandbookChallengeWalksToItsBossWhoseFallLetsTheEntryBeActivated) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 70");
+    const auto stateOfFirst = [&] {
+        visitor.ask(request::bosstujianInfo{.tab = 1});
+        return visitor.last<server::bosstujianInfo>().tujianstateList.at(0);
+    };
+    ASSERT_EQ(stateOfFirst(), IllustratedModel::CHALLENGE);
+
+    visitor.ask(request::bosstujianUp{.tujianId = "cls_1_0"});
+    const auto bossFell = [&] {
+        return World::placeOf(*visitor.role).mapId == 23 &&
+               std::ranges::none_of(World::zoneOf(23).all<Monster>(), [](const Monster* monster) {
+                   return monster->monsterId == "monster_tj1_1" && monster->isAlive();
+               });
+    };
+    ASSERT_TRUE(runUntil(bossFell, 600));
+    EXPECT_LT(distance(visitor.player().position(), Point::of(288, 832)),
+              600); // Where the entry's row puts it.
+    EXPECT_EQ(stateOfFirst(), IllustratedModel::ACTIVATE);
+
+    visitor.say("item item_tj1");
+    visitor.ask(request::bosstujianUp{.tujianId = "cls_1_0"});
+    EXPECT_EQ(stateOfFirst(), IllustratedModel::UPGRADE);
+    EXPECT_EQ(visitor.last<server::bosstujianInfo>().tujianIdList.at(0), "cls_1_1");
+
+    // The field's own lord of the second entry's name counts as well.
+    spawnBeside(visitor, "monster_10002", {120, 0});
+    visitor.player().setHunting(true, "monster_10002");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::none_of(visitor.player().zone().all<Monster>(), [](const Monster* monster) {
+                return monster->monsterId == "monster_10002" && monster->isAlive();
+            });
+        },
+        120));
+    stateOfFirst();
+    const auto series = visitor.last<server::bosstujianInfo>();
+    const auto second = std::ranges::find(series.tujianIdList, "sw_1_0") - series.tujianIdList.begin();
+    EXPECT_EQ(series.tujianstateList.at(static_cast<std::size_t>(second)), IllustratedModel::ACTIVATE);
+}
+
 TEST_F(PracticeWorld, OverAnHourTheMadeUpPlayersSayNothingTwiceAndTellOfDeedsThatTheWorldHolds) {
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("map 5"); // A hall where nothing else moves, for an hour passes sooner there.
@@ -1110,12 +1173,10 @@ TEST_F(PracticeWorld, ANewServersCastleHasNoLordUntilItsFirstSiegeIsOverAndTheTa
         visitor.ask(request::sbkQueryLord{});
         return visitor.last<server::sbkQueryLord>();
     };
-    const auto talk = [&] {
-        visitor.heard.clear();
-        for (int round = 0; round < 10; ++round) visitor.say("chatter");
+    // All that the made-up players may say now, rather than a few lines drawn by chance from it.
+    const auto talk = [] {
         std::vector<std::string> lines;
-        for (const wire::Message& message : visitor.heard)
-            if (message.is<server::chatChannel>()) lines.push_back(message.as<server::chatChannel>().content);
+        for (const Remark& remark : remarksNow()) lines.insert(lines.end(), {remark.text, remark.answer});
         return lines;
     };
     const auto holding = testing::AnyOf(HasSubstr("拿下沙城"), HasSubstr("沙城归"), HasSubstr("膜拜"));

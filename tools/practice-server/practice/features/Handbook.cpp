@@ -1,11 +1,14 @@
 // The boss handbook: an entry is challenged until its boss falls, then activated and raised with the boss's
-// material. The set bonuses come from the class's table, and the totals from every entry of every series.
+// material. A challenge, or a look for more material, walks the hero to the boss on its row's map and hunts
+// it; a boss of the entry's name felled anywhere counts, as the field's lord that stands beside the
+// handbook's. The set bonuses come from the class's table, and the totals from every entry of every series.
 
+#include "common/CreatureTables.h"
 #include "module/BossIllustrated/IllustratedModel.h"
 #include "practice/Feature.h"
 #include "practice/features/Bag.h"
+#include "practice/features/Travel.h"
 #include "practice/features/Wallet.h"
-#include "practice/features/World.h"
 
 #include <map>
 #include <set>
@@ -78,7 +81,7 @@ void sendSeries(Role& role, int tab) {
 }
 
 void goToBoss(Role& role, const HandbookRow& row) {
-    World::teleport(role, {.mapId = row.mapid, .point = Point::of(row.posX, row.posY)});
+    Travel::hunt(role, row.bossid, row.mapid);
 }
 
 RowPtr<HandbookRow> currentRow(Role& role, const std::string& key) {
@@ -117,8 +120,10 @@ public:
         on<request::bosstujianUp>(onUp);
         on<request::bosstujianToMap>(onToMap);
         listen<MonsterKilled>([](const MonsterKilled& kill) {
+            const auto monster = excel::Monster.find(kill.monsterId);
+            if (!monster) return;
             for (const auto& [key, row] : excel::handbook)
-                if (row->level == 1 && row->job == kill.killer.job && row->bossid == kill.monsterId)
+                if (row->level == 1 && row->job == kill.killer.job && row->name == monster->name)
                     kill.killer.state<HandbookEntries>().fought.insert(row->handBookType);
         });
         command("tujian", [](Role& role, Arguments&) {
