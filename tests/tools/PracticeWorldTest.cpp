@@ -8,6 +8,7 @@
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/forging/ForgingTables.h"
 #include "module/login/ServerTables.h"
+#include "module/monthCard/MonthCardTables.h"
 #include "module/redEnvelope/RedEnvelopeTables.h"
 #include "module/shop/ShopTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
@@ -39,6 +40,7 @@ namespace {
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -1573,6 +1575,36 @@ TEST_F(PracticeWorld, AMonthCardsItemStartsItsCardInTheMonthCardWindow) {
     visitor.use("item_byka");
     EXPECT_EQ(visitor.last<server::pfErr>().err, "月卡尚未到期");
     EXPECT_EQ(Bag::count(*visitor.role, "item_byka"), 1);
+}
+
+TEST_F(PracticeWorld, AMonthCardRaisesTheAttackOfEachClassWhileItRunsByEveryRoadThatStartsIt) {
+    Visitor& visitor = join(JOB_MASTER);
+    visitor.ask(request::roleAttr{});
+    const AttrBlock plain = visitor.last<server::roleAttr>().attr;
+    // Each change comes to the client at once, without its asking.
+    const auto expectBonus = [&](std::int64_t bonus, const char* when) {
+        const AttrBlock now = visitor.last<server::roleAttr>().attr;
+        EXPECT_EQ(now.wugongMax - plain.wugongMax, bonus) << when;
+        EXPECT_EQ(now.mogongMax - plain.mogongMax, bonus) << when;
+        EXPECT_EQ(now.daogongMax - plain.daogongMax, bonus) << when;
+        EXPECT_EQ(now.mogongMin, plain.mogongMin) << when;
+    };
+    visitor.say("item item_hjka");
+    visitor.use("item_hjka");
+    expectBonus(excel::monthCard.at(3)->attr, "with the gold card used from the bag");
+    visitor.say("gold 1000");
+    visitor.ask(request::monthCardBuy{.cardId = 1});
+    expectBonus(excel::monthCard.at(3)->attr + excel::monthCard.at(1)->attr, "and the bronze one bought");
+
+    clock.advance(static_cast<double>(excel::monthCard.at(1)->validTime) * 86'400);
+    run(2);
+    expectBonus(excel::monthCard.at(3)->attr, "once the bronze card has run out");
+    EXPECT_THAT(visitor.last<server::monthCardQuery>().list,
+                ElementsAre(Field(&server::MonthCardState::cardId, 3)));
+    clock.advance(static_cast<double>(excel::monthCard.at(3)->validTime) * 86'400);
+    run(2);
+    expectBonus(0, "once the gold card has run out too");
+    EXPECT_THAT(visitor.last<server::monthCardQuery>().list, IsEmpty());
 }
 
 TEST_F(PracticeWorld, TheScrollsAndThePillsOfLevelsDoWhatTheirTextsSay) {
