@@ -4,6 +4,7 @@
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
 #include "module/BossIllustrated/IllustratedModel.h"
+#include "module/Mars/MarsTables.h"
 #include "module/battleBoos/BattleBoosTables.h"
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/forging/ForgingTables.h"
@@ -485,6 +486,39 @@ TEST_F(PracticeWorld, ASummonedWarGodEntersEachMapWithTheHeroAndWaitsOutAMapThat
     run(1);
     visitor.ask(request::zhanshenCall{.id = 1});
     EXPECT_THAT(visitor.last<server::pfErr>().err, HasSubstr("不能召唤"));
+}
+
+TEST_F(PracticeWorld, AWarGodFightsAsStrongAsItsWindowShowsAndItsFallIsTold) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 80", "map 11 1500 200"}) visitor.say(line);
+    run(1);
+    visitor.ask(request::zhanshenCall{.id = 1});
+    run(0.5);
+    Ref<Monster> warGod;
+    for (Monster* monster : visitor.player().zone().all<Monster>())
+        if (monster->master() == &visitor.player()) warGod = monster;
+    ASSERT_TRUE(warGod);
+    const auto shown = excel::Zhanshen.at(1);
+    EXPECT_EQ(warGod->maxHp(), shown->life);
+    EXPECT_EQ(warGod->rollAttack(), shown->attack);
+    EXPECT_EQ(warGod->defence(), shown->defense);
+
+    // A lord of the field that strikes 291 a blow, and does not fall, goes for the war god: a blow takes
+    // little of its life.
+    Zone& zone = visitor.player().zone();
+    Monster& lord = zone.add<Monster>("monster_10003", warGod->position() + Point{0, 150}, nullptr,
+                                      Monster::Strength{.maxHp = 1'000'000'000, .attack = 291});
+    lord.suffer(*warGod, {.hp = -1});
+    ASSERT_TRUE(runUntil([&] { return warGod->hp() < shown->life; }, 10));
+    EXPECT_GT(warGod->hp(), shown->life * 99 / 100);
+
+    const std::size_t heard = visitor.heard.size();
+    warGod->suffer(lord, {.hp = -shown->life});
+    EXPECT_THAT(std::vector(visitor.heard.begin() + static_cast<std::ptrdiff_t>(heard), visitor.heard.end()),
+                Contains(wire::Message(server::pfErr{.err = "天武战神已阵亡"})));
+    EXPECT_EQ(visitor.last<server::zhanshenQuery>().state.at(0), 1) << "the window offers it again at once";
+    visitor.ask(request::zhanshenCall{.id = 1});
+    EXPECT_EQ(visitor.last<server::zhanshenQuery>().state.at(0), 2);
 }
 
 TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
