@@ -354,6 +354,32 @@ TEST_F(PracticeWorld, TheMapsThatWindowsLeadToAreEnteredAndAPersonalBossTakesIts
     EXPECT_EQ(visitor.player().zone().mapId, 401) << "no scroll left for another";
 }
 
+TEST_F(PracticeWorld, APersonalBossRefusesARoleWithoutItsRebirthsOrItsCardAndTakesNothing) {
+    // 心魔·阎罗判官's dungeon asks for three rebirths and the bronze card.
+    constexpr int mapId = 421;
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 90", "item item_fb 4"}) visitor.say(line);
+    run(0.1);
+    const auto expectRefused = [&](const char* refusal) {
+        visitor.ask(request::bossEnterMap{.mapId = mapId});
+        run(1);
+        EXPECT_EQ(visitor.last<server::pfErr>().err, refusal);
+        EXPECT_EQ(visitor.player().zone().mapId, village) << refusal;
+        EXPECT_EQ(Bag::count(*visitor.role, "item_fb"), 4) << refusal;
+    };
+    expectRefused("需要3转才能挑战");
+    visitor.role->zhuan = 3;
+    expectRefused("需要青铜月卡才能挑战");
+
+    // A higher card opens what a lower one does.
+    visitor.say("item item_byka");
+    visitor.use("item_byka");
+    visitor.ask(request::bossEnterMap{.mapId = mapId});
+    run(1);
+    EXPECT_EQ(visitor.player().zone().mapId, mapId);
+    EXPECT_EQ(Bag::count(*visitor.role, "item_fb"), 2);
+}
+
 TEST_F(PracticeWorld,
        AFlightOrAWalkToAnNpcEndsOnHisLeftAndALittleBehindWhereTheNamesOverTheirHeadsStandApart) {
     Visitor& visitor = join(JOB_WARRIOR);

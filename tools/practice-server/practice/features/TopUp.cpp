@@ -362,6 +362,12 @@ std::int64_t TopUp::total(Role& role) {
     return topUpsOf(role).chargeCnt;
 }
 
+bool TopUp::holdsCard(Role& role, int tier) {
+    return std::ranges::any_of(topUpsOf(role).cards, [&](const auto& held) {
+        return held.first >= tier && held.second.endsAt > Calendar::now();
+    });
+}
+
 PRACTICE_FEATURE(TopUp)
 
 } // namespace jade::practice
