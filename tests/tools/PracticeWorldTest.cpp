@@ -4,10 +4,12 @@
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
 #include "module/BossIllustrated/IllustratedModel.h"
+#include "module/Mars/MarsTables.h"
 #include "module/battleBoos/BattleBoosTables.h"
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/forging/ForgingTables.h"
 #include "module/login/ServerTables.h"
+#include "module/monthCard/MonthCardTables.h"
 #include "module/redEnvelope/RedEnvelopeTables.h"
 #include "module/shop/ShopTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
@@ -39,6 +41,7 @@ namespace {
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -351,6 +354,32 @@ TEST_F(PracticeWorld, TheMapsThatWindowsLeadToAreEnteredAndAPersonalBossTakesIts
     EXPECT_EQ(visitor.player().zone().mapId, 401) << "no scroll left for another";
 }
 
+TEST_F(PracticeWorld, APersonalBossRefusesARoleWithoutItsRebirthsOrItsCardAndTakesNothing) {
+    // 心魔·阎罗判官's dungeon asks for three rebirths and the bronze card.
+    constexpr int mapId = 421;
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 90", "item item_fb 4"}) visitor.say(line);
+    run(0.1);
+    const auto expectRefused = [&](const char* refusal) {
+        visitor.ask(request::bossEnterMap{.mapId = mapId});
+        run(1);
+        EXPECT_EQ(visitor.last<server::pfErr>().err, refusal);
+        EXPECT_EQ(visitor.player().zone().mapId, village) << refusal;
+        EXPECT_EQ(Bag::count(*visitor.role, "item_fb"), 4) << refusal;
+    };
+    expectRefused("需要3转才能挑战");
+    visitor.role->zhuan = 3;
+    expectRefused("需要青铜月卡才能挑战");
+
+    // A higher card opens what a lower one does.
+    visitor.say("item item_byka");
+    visitor.use("item_byka");
+    visitor.ask(request::bossEnterMap{.mapId = mapId});
+    run(1);
+    EXPECT_EQ(visitor.player().zone().mapId, mapId);
+    EXPECT_EQ(Bag::count(*visitor.role, "item_fb"), 2);
+}
+
 TEST_F(PracticeWorld,
        AFlightOrAWalkToAnNpcEndsOnHisLeftAndALittleBehindWhereTheNamesOverTheirHeadsStandApart) {
     Visitor& visitor = join(JOB_WARRIOR);
@@ -483,6 +512,39 @@ TEST_F(PracticeWorld, ASummonedWarGodEntersEachMapWithTheHeroAndWaitsOutAMapThat
     run(1);
     visitor.ask(request::zhanshenCall{.id = 1});
     EXPECT_THAT(visitor.last<server::pfErr>().err, HasSubstr("不能召唤"));
+}
+
+TEST_F(PracticeWorld, AWarGodFightsAsStrongAsItsWindowShowsAndItsFallIsTold) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 80", "map 11 1500 200"}) visitor.say(line);
+    run(1);
+    visitor.ask(request::zhanshenCall{.id = 1});
+    run(0.5);
+    Ref<Monster> warGod;
+    for (Monster* monster : visitor.player().zone().all<Monster>())
+        if (monster->master() == &visitor.player()) warGod = monster;
+    ASSERT_TRUE(warGod);
+    const auto shown = excel::Zhanshen.at(1);
+    EXPECT_EQ(warGod->maxHp(), shown->life);
+    EXPECT_EQ(warGod->rollAttack(), shown->attack);
+    EXPECT_EQ(warGod->defence(), shown->defense);
+
+    // A lord of the field that strikes 291 a blow, and does not fall, goes for the war god: a blow takes
+    // little of its life.
+    Zone& zone = visitor.player().zone();
+    Monster& lord = zone.add<Monster>("monster_10003", warGod->position() + Point{0, 150}, nullptr,
+                                      Monster::Strength{.maxHp = 1'000'000'000, .attack = 291});
+    lord.suffer(*warGod, {.hp = -1});
+    ASSERT_TRUE(runUntil([&] { return warGod->hp() < shown->life; }, 10));
+    EXPECT_GT(warGod->hp(), shown->life * 99 / 100);
+
+    const std::size_t heard = visitor.heard.size();
+    warGod->suffer(lord, {.hp = -shown->life});
+    EXPECT_THAT(std::vector(visitor.heard.begin() + static_cast<std::ptrdiff_t>(heard), visitor.heard.end()),
+                Contains(wire::Message(server::pfErr{.err = "天武战神已阵亡"})));
+    EXPECT_EQ(visitor.last<server::zhanshenQuery>().state.at(0), 1) << "the window offers it again at once";
+    visitor.ask(request::zhanshenCall{.id = 1});
+    EXPECT_EQ(visitor.last<server::zhanshenQuery>().state.at(0), 2);
 }
 
 TEST_F(PracticeWorld, InnerPowerStartsEmptyAndGrowsWithTheKillsOnceItHasOpened) {
@@ -1573,6 +1635,36 @@ TEST_F(PracticeWorld, AMonthCardsItemStartsItsCardInTheMonthCardWindow) {
     visitor.use("item_byka");
     EXPECT_EQ(visitor.last<server::pfErr>().err, "月卡尚未到期");
     EXPECT_EQ(Bag::count(*visitor.role, "item_byka"), 1);
+}
+
+TEST_F(PracticeWorld, AMonthCardRaisesTheAttackOfEachClassWhileItRunsByEveryRoadThatStartsIt) {
+    Visitor& visitor = join(JOB_MASTER);
+    visitor.ask(request::roleAttr{});
+    const AttrBlock plain = visitor.last<server::roleAttr>().attr;
+    // Each change comes to the client at once, without its asking.
+    const auto expectBonus = [&](std::int64_t bonus, const char* when) {
+        const AttrBlock now = visitor.last<server::roleAttr>().attr;
+        EXPECT_EQ(now.wugongMax - plain.wugongMax, bonus) << when;
+        EXPECT_EQ(now.mogongMax - plain.mogongMax, bonus) << when;
+        EXPECT_EQ(now.daogongMax - plain.daogongMax, bonus) << when;
+        EXPECT_EQ(now.mogongMin, plain.mogongMin) << when;
+    };
+    visitor.say("item item_hjka");
+    visitor.use("item_hjka");
+    expectBonus(excel::monthCard.at(3)->attr, "with the gold card used from the bag");
+    visitor.say("gold 1000");
+    visitor.ask(request::monthCardBuy{.cardId = 1});
+    expectBonus(excel::monthCard.at(3)->attr + excel::monthCard.at(1)->attr, "and the bronze one bought");
+
+    clock.advance(static_cast<double>(excel::monthCard.at(1)->validTime) * 86'400);
+    run(2);
+    expectBonus(excel::monthCard.at(3)->attr, "once the bronze card has run out");
+    EXPECT_THAT(visitor.last<server::monthCardQuery>().list,
+                ElementsAre(Field(&server::MonthCardState::cardId, 3)));
+    clock.advance(static_cast<double>(excel::monthCard.at(3)->validTime) * 86'400);
+    run(2);
+    expectBonus(0, "once the gold card has run out too");
+    EXPECT_THAT(visitor.last<server::monthCardQuery>().list, IsEmpty());
 }
 
 TEST_F(PracticeWorld, TheScrollsAndThePillsOfLevelsDoWhatTheirTextsSay) {

@@ -3,18 +3,22 @@
 // score with its levels and its trade of character levels for score. `bossborn` announces a boss, and
 // `elite` has a made-up player summon one.
 
+#include "common/SceneTables.h"
 #include "module/battleBoos/BattleBoosTables.h"
 #include "module/mission/FubenTables.h"
+#include "module/monthCard/MonthCardTables.h"
 #include "practice/Server.h"
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/DailyDungeons.h"
 #include "practice/features/Levels.h"
 #include "practice/features/People.h"
+#include "practice/features/TopUp.h"
 #include "practice/features/Travel.h"
 #include "practice/features/Wallet.h"
 #include "practice/features/World.h"
 #include "practice/world/Monster.h"
+#include "store/ItemTables.h"
 
 namespace jade::practice {
 namespace {
@@ -38,6 +42,15 @@ struct Elite {
 
 std::int64_t killsNeeded(const JizhanRow& row) {
     return row.killNum.empty() ? 0 : row.killNum.front().kills;
+}
+
+/// The card as the hub names it: by the item that starts it.
+std::string cardName(int tier) {
+    for (const auto& [id, item] : excel::Item)
+        if (item->clickClosure.size() >= 2 && item->clickClosure[0] == Literal("monthCard") &&
+            item->clickClosure[1] == Literal(tier))
+            return item->name;
+    return excel::monthCard.at(tier)->name;
 }
 
 } // namespace
@@ -112,7 +125,12 @@ private:
         const int mapId = static_cast<int>(request.mapId);
         for (const auto& [id, row] : excel::Fuben) {
             if (row->fubenType != personalBoss || row->mapId != mapId) continue;
+            // What the hub shows under the boss is asked for here, before the scrolls are taken.
             require(role.level >= row->lvCap, fmt::format("需要{}级才能挑战", row->lvCap));
+            const int rebirths = excel::Scene.at(mapId)->zhuan;
+            require(role.zhuan >= rebirths, fmt::format("需要{}转才能挑战", rebirths));
+            if (row->monthCardId > 0 && !TopUp::holdsCard(role, row->monthCardId))
+                refuse(fmt::format("需要{}才能挑战", cardName(row->monthCardId)));
             return Wallet::chargeFor(role, {{row->needItemId, row->needCnt}},
                                      [&] { DailyDungeons::start(role, id); });
         }

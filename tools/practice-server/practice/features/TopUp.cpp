@@ -7,6 +7,7 @@
 #include "module/outofPrint/SpecialChargeTables.h"
 #include "module/recharge/RechargeTables.h"
 #include "module/vip/VipTables.h"
+#include "practice/Server.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/Attributes.h"
 #include "practice/features/Bag.h"
@@ -196,13 +197,36 @@ void sendCards(Role& role) {
     role.send(reply);
 }
 
-/// Starts a card of that tier, as its purchase or its item does: what it gives is then the window's to take.
+/// Starts a card of that tier, as its purchase or its item does: what it gives is then the window's to take,
+/// and its attack counts from now on.
 void startCard(Role& role, std::int64_t tier) {
     const auto row = excel::monthCard.find(tier);
     require(bool(row), "没有这种月卡");
     MonthCard& card = topUpsOf(role).cards[static_cast<int>(tier)];
     require(card.endsAt <= Calendar::now(), "月卡尚未到期");
     card = {.endsAt = Calendar::now() + row->validTime * secondsOfDay};
+    Attributes::refresh(role);
+}
+
+/// Each card that runs raises the top of each class's attack by its row's bonus, as a VIP level does.
+void addCardAttack(const AddingAttributes& adding) {
+    for (const auto& [tier, card] : topUpsOf(adding.role).cards) {
+        if (card.endsAt <= Calendar::now()) continue;
+        const int bonus = excel::monthCard.at(tier)->attr;
+        adding.total.wugongMax += bonus;
+        adding.total.mogongMax += bonus;
+        adding.total.daogongMax += bonus;
+    }
+}
+
+/// A card that has run out is forgotten, and so is its attack; the window and the boss hub hear of it at
+/// once.
+void endCards(Role& role) {
+    const bool hasEnded = std::erase_if(
+        topUpsOf(role).cards, [](const auto& held) { return held.second.endsAt <= Calendar::now(); });
+    if (!hasEnded) return;
+    Attributes::refresh(role);
+    sendCards(role);
 }
 
 void buyCard(Role& role, const request::monthCardBuy& request) {
@@ -286,6 +310,11 @@ TopUp::TopUp() {
     on<request::lacksourcepushBuy>(buyOffer);
     on<request::itemUse1>(choose);
     listen<AddingAttributes>(addVipAttack);
+    listen<AddingAttributes>(addCardAttack);
+    listen<Tick>([](const Tick& tick) {
+        if (tick.number % Server::ticksPerSecond != 0) return;
+        for (Role* role : Accounts::instance().all()) endCards(*role);
+    });
 
     listen<LoggingIn>([](const LoggingIn& login) {
         Role& role = login.role;
@@ -331,6 +360,12 @@ TopUp::TopUp() {
 
 std::int64_t TopUp::total(Role& role) {
     return topUpsOf(role).chargeCnt;
+}
+
+bool TopUp::holdsCard(Role& role, int tier) {
+    return std::ranges::any_of(topUpsOf(role).cards, [&](const auto& held) {
+        return held.first >= tier && held.second.endsAt > Calendar::now();
+    });
 }
 
 PRACTICE_FEATURE(TopUp)

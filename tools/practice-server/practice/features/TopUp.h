@@ -13,6 +13,8 @@ public:
     /// All the gold that the role has ever topped up, by whatever road, which every page that counts
     /// top-ups counts.
     static std::int64_t total(Role& role);
+    /// Whether a month card of that tier or a higher one runs: a higher card covers what a lower one opens.
+    static bool holdsCard(Role& role, int tier);
 };
 
 } // namespace jade::practice

@@ -86,11 +86,25 @@ bool allowsWarGods(int mapId) {
 /// The war god keeps a place of its own at the hero's side, far enough for their names to stand apart.
 constexpr Point atTheSide{120, 0};
 
+/// It fights with the life, attack and defence that its window shows, not with those of its monster's row.
 void bringBeside(WarGodSummons& gods, Player& hero) {
     Zone& zone = hero.zone();
-    gods.fighter = zone.add<Monster>(excel::Zhanshen.at(gods.summoned)->monsterId,
-                                     zone.terrain.nearestFree(hero.position() + atTheSide), &hero);
+    const auto row = excel::Zhanshen.at(gods.summoned);
+    gods.fighter = zone.add<Monster>(
+        row->monsterId, zone.terrain.nearestFree(hero.position() + atTheSide), &hero,
+        Monster::Strength{.maxHp = row->life, .attack = row->attack, .defence = row->defense});
     gods.fighter->beside = atTheSide;
+}
+
+/// The hero is told at once that the war god has fallen, and so is the window, which offers it again.
+void fall(const FollowerFell& fell) {
+    WarGodSummons& gods = fell.role.state<WarGodSummons>();
+    if (gods.fighter.get() != &fell.monster) return;
+    gods.fighter = {};
+    gods.summoned = 0;
+    gods.isKeptOut = false;
+    fell.role.send(server::pfErr{.err = fmt::format("{}已阵亡", fell.monster.row->name)});
+    sendInfo(fell.role);
 }
 
 /// The one summoned comes along to the new map, or waits while the map forbids it. One that has fallen
@@ -133,6 +147,7 @@ public:
         on<request::zhanshenQuery>(sendInfo);
         on<request::zhanshenCall>(call);
         listen<EnteredMap>(follow);
+        listen<FollowerFell>(fall);
         listen<Tick>([](const Tick& tick) {
             if (tick.number % ticksPerSecond != 0) return;
             for (Role* role : Accounts::instance().all()) recharge(role->state<WarGodSummons>());

@@ -6,6 +6,7 @@
 #include "practice/world/Combat.h"
 #include "practice/world/Player.h"
 #include "practice/world/Things.h"
+#include "practice/world/WorldNotices.h"
 #include "practice/world/Zone.h"
 #include "utils/Text.h"
 
@@ -24,10 +25,10 @@ constexpr double belowTomb = 120;
 
 } // namespace
 
-Monster::Monster(std::string id, Point home, Player* owner)
-    : Figure(home), monsterId(std::move(id)), row(excel::Monster.at(monsterId)), home_(home), owner_(owner),
-      nextStroll_(now() + Random::instance().between(0, longestPause)) {
-    hp_ = row->maxHp;
+Monster::Monster(std::string id, Point home, Player* owner, std::optional<Strength> strength)
+    : Figure(home), monsterId(std::move(id)), row(excel::Monster.at(monsterId)), strength_(strength),
+      home_(home), owner_(owner), nextStroll_(now() + Random::instance().between(0, longestPause)) {
+    hp_ = maxHp();
 }
 
 std::string Monster::claimantName() const {
@@ -46,6 +47,7 @@ bool Monster::isFoeOf(Figure& other) {
 }
 
 std::int64_t Monster::rollAttack() {
+    if (strength_) return strength_->attack;
     return Random::instance().between(row->wugongMin, row->wugongMax);
 }
 
@@ -129,6 +131,7 @@ void Monster::onKilled(Figure& killer) {
         self->zone().remove(*self);
     });
     if (earner && !owner_) earner->attempt([&] { reward(*earner); });
+    if (owner_) tell(FollowerFell{owner_->role(), *this});
 }
 
 void Monster::reward(Player& player) {

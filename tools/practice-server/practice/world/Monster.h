@@ -9,7 +9,12 @@ namespace jade::practice {
 /// follows that player and joins in the fights, until the player leaves the map.
 class Monster : public Figure {
 public:
-    Monster(std::string id, Point home, Player* owner = nullptr);
+    /// What a monster fights with where a feature gives it more than its row does.
+    struct Strength {
+        std::int64_t maxHp = 0, attack = 0, defence = 0;
+    };
+
+    Monster(std::string id, Point home, Player* owner = nullptr, std::optional<Strength> strength = {});
 
     const std::string monsterId;
     const RowPtr<MonsterRow> row;
@@ -24,10 +29,11 @@ public:
     std::optional<Point> beside;
     bool isFighting(const Figure& figure) const { return foe_ == &figure; }
 
-    std::int64_t maxHp() const override { return row->maxHp; }
+    std::int64_t maxHp() const override { return strength_ ? strength_->maxHp : row->maxHp; }
     Player* master() override;
     bool isFoeOf(Figure& other) override;
     std::int64_t rollAttack() override;
+    std::int64_t defence() override { return strength_ ? strength_->defence : 0; }
     aoi::Record introduction() const override;
     /// The map window marks a boss however far away it is.
     bool isSeenFromAnywhere() const override { return row->isBoss(); }
@@ -47,6 +53,7 @@ private:
     void reward(Player& player);
     void planReturn();
 
+    const std::optional<Strength> strength_;
     Point home_;
     Ref<Player> owner_, claimant_;
     Ref<Figure> foe_;

@@ -6,6 +6,8 @@
 /// What the world tells the other features, besides `MonsterKilled`.
 namespace jade::practice {
 
+class Monster;
+
 /// How a player appears to all. Models are named by their ids, and an empty text is "none".
 struct Look {
     std::string name;
@@ -49,6 +51,11 @@ struct PickedUp {
 struct RoleDied {
     Role& role;
     Role* killer; ///< Null when a wild monster did it.
+};
+/// A monster that fought on the role's side, such as a summons, has fallen.
+struct FollowerFell {
+    Role& role;
+    Monster& monster;
 };
 
 } // namespace jade::practice
