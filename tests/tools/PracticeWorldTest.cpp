@@ -968,6 +968,23 @@ TEST_F(PracticeWorld, EveryBossOfTheHandbookStandsWhereItsChallengeLeadsAndAtALe
     }
 }
 
+TEST_F(PracticeWorld, TheHandbooksLastBossFightsBackInTheTownSquareWhileTheExorcistsCallersStaySafe) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 80");
+    Zone& square = World::zoneOf(town);
+    const NpcPlacement& exorcist = npc::getMapNpcs(town).at("npc_70");
+    EXPECT_TRUE(
+        square.isSafe(orders::besideNpc(square.terrain, {exorcist.standingX(), exorcist.standingZ()})));
+    visitor.say("map 2 -960 -544");
+    run(0.5);
+    EXPECT_FALSE(square.isSafe(visitor.player().position()));
+    const std::vector<Monster*> all = square.all<Monster>();
+    const auto boss = std::ranges::find(all, "monster_tj24_5", &Monster::monsterId);
+    ASSERT_NE(boss, all.end());
+    visitor.player().setOrder(orders::fight(**boss));
+    EXPECT_TRUE(runUntil([&] { return visitor.player().hp() < visitor.player().maxHp(); }, 20));
+}
+
 TEST_F(PracticeWorld, AHandbookChallengeWalksToItsBossWhoseFallLetsTheEntryBeActivated) {
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 70");
