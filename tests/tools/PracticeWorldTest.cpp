@@ -968,6 +968,31 @@ TEST_F(PracticeWorld, EveryBossOfTheHandbookStandsWhereItsChallengeLeadsAndAtALe
     }
 }
 
+TEST_F(PracticeWorld, TwoBossesOfOneNameNeverStandTogetherAndTheHandbooksStandsWhereItSendsTheHero) {
+    // Beyond the reach of either's alarm, so that one fight never draws in the other, and their tombs' lines
+    // stand far apart.
+    constexpr double apart = 600;
+    std::set<int> floors;
+    for (const auto& [key, row] : excel::handbook) {
+        if (row->level != 1 || row->job != JOB_WARRIOR) continue;
+        floors.insert(row->mapid);
+        const std::vector<Monster*> all = World::zoneOf(row->mapid).all<Monster>();
+        const auto boss = std::ranges::find(all, row->bossid, &Monster::monsterId);
+        ASSERT_NE(boss, all.end()) << key;
+        EXPECT_LT(distance((*boss)->position(), Point::of(row->posX, row->posY)), Zone::figureRoom) << key;
+    }
+    for (const int mapId : floors) {
+        std::vector<const Monster*> bosses;
+        for (const Monster* monster : World::zoneOf(mapId).all<Monster>())
+            if (monster->row->isBoss()) bosses.push_back(monster);
+        for (std::size_t one = 0; one < bosses.size(); ++one)
+            for (std::size_t other = one + 1; other < bosses.size(); ++other)
+                if (bosses[one]->row->name == bosses[other]->row->name)
+                    EXPECT_GT(distance(bosses[one]->position(), bosses[other]->position()), apart)
+                        << "two " << bosses[one]->row->name << " on map " << mapId;
+    }
+}
+
 TEST_F(PracticeWorld, TheHandbooksLastBossFightsBackInTheTownSquareWhileTheExorcistsCallersStaySafe) {
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 80");
