@@ -1010,6 +1010,56 @@ TEST_F(PracticeWorld, TheHandbooksLastBossFightsBackInTheTownSquareWhileTheExorc
     EXPECT_TRUE(runUntil([&] { return visitor.player().hp() < visitor.player().maxHp(); }, 20));
 }
 
+TEST_F(PracticeWorld, AFigureThatTheServerPlacesTakesAFreeSpotNearItsPoint) {
+    const auto npcAt = [](int mapId, const char* npcId) {
+        const NpcPlacement& npc = npc::getMapNpcs(mapId).at(npcId);
+        return Point{npc.standingX(), npc.standingZ()};
+    };
+    const auto warGodOf = [](const Visitor& visitor) -> Monster& {
+        for (Monster* monster : visitor.player().zone().all<Monster>())
+            if (monster->master() == &visitor.player()) return *monster;
+        throw std::runtime_error("no war god");
+    };
+    const auto expectRoomBetween = [](Point one, Point other, std::string_view what) {
+        EXPECT_GE(distance(one, other), Zone::figureRoom) << what;
+    };
+
+    Visitor& hero = join(JOB_WARRIOR);
+    hero.say("lv 60");
+    // Summoned where the hero stands to talk to 除魔天师: his right side would be the NPC's place.
+    const Point exorcist = npcAt(town, "npc_70");
+    World::teleport(*hero.role, World::zoneOf(town),
+                    orders::besideNpc(World::zoneOf(town).terrain, exorcist));
+    run(0.5);
+    hero.ask(request::zhanshenCall{.id = 1});
+    for (const double seconds : {0.1, 3.0}) {
+        run(seconds);
+        expectRoomBetween(warGodOf(hero).position(), exorcist, "the war god and 除魔天师");
+        expectRoomBetween(warGodOf(hero).position(), hero.player().position(), "the war god and the hero");
+    }
+    // Brought along to 铸剑大师, from another map and from afar on his own.
+    for (const int from : {village, town}) {
+        hero.say(fmt::format("map {}", from));
+        run(1);
+        Travel::flyToNpc(*hero.role, "npc_94", town);
+        run(3);
+        expectRoomBetween(warGodOf(hero).position(), npcAt(town, "npc_94"),
+                          fmt::format("the war god and 铸剑大师, from map {}", from));
+    }
+
+    // Two through one portal into the palace.
+    Visitor& other = join(JOB_MASTER);
+    other.say("lv 60");
+    for (Visitor* visitor : {&hero, &other}) {
+        visitor->say("map 4 0 640");
+        run(0.5);
+        visitor->player().setOrder(orders::walk({0, 800}));
+    }
+    ASSERT_TRUE(
+        runUntil([&] { return hero.player().zone().mapId == 5 && other.player().zone().mapId == 5; }, 10));
+    expectRoomBetween(hero.player().position(), other.player().position(), "the two in the palace");
+}
+
 TEST_F(PracticeWorld, AHandbookChallengeWalksToItsBossWhoseFallLetsTheEntryBeActivated) {
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 70");

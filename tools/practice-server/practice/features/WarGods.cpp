@@ -88,9 +88,9 @@ constexpr Point atTheSide{120, 0};
 
 void bringBeside(WarGodSummons& gods, Player& hero) {
     Zone& zone = hero.zone();
-    gods.fighter = zone.add<Monster>(excel::Zhanshen.at(gods.summoned)->monsterId,
-                                     zone.terrain.nearestFree(hero.position() + atTheSide), &hero);
-    gods.fighter->beside = atTheSide;
+    const Point spot = zone.placeBeside(hero.position(), atTheSide);
+    gods.fighter = zone.add<Monster>(excel::Zhanshen.at(gods.summoned)->monsterId, spot, &hero);
+    gods.fighter->beside = spot - hero.position();
 }
 
 /// The one summoned comes along to the new map, or waits while the map forbids it. One that has fallen

@@ -60,7 +60,7 @@ void Monster::upkeep() {
 void Monster::decide() {
     if (owner_) {
         home_ = owner_->position() + beside.value_or(Point{});
-        if (distance(position_, home_) > leash) placeAt(zone().terrain.randomPoint(home_, {heel, heel}));
+        if (distance(position_, home_) > leash) comeBackTo(*owner_);
     }
     if (foe_ && !keepsFighting(*foe_)) giveUp();
     if (!foe_ && onceEvery(0.5)) foe_ = findFoe();
@@ -71,6 +71,14 @@ void Monster::decide() {
         wander();
     else if (approach(home_, beside ? inPlace : heel))
         halt();
+}
+
+/// One left far behind, by a teleport, joins its owner at once, and not on whoever stands beside him.
+void Monster::comeBackTo(const Player& owner) {
+    if (!beside) return placeAt(zone().terrain.randomPoint(home_, {heel, heel}));
+    placeAt(zone().placeBeside(owner.position(), *beside, this));
+    beside = position_ - owner.position();
+    home_ = position_;
 }
 
 Figure* Monster::findFoe() {
