@@ -1037,14 +1037,22 @@ TEST_F(PracticeWorld, AFigureThatTheServerPlacesTakesAFreeSpotNearItsPoint) {
         expectRoomBetween(warGodOf(hero).position(), exorcist, "the war god and 除魔天师");
         expectRoomBetween(warGodOf(hero).position(), hero.player().position(), "the war god and the hero");
     }
-    // Brought along to 铸剑大师, from another map and from afar on his own.
-    for (const int from : {village, town}) {
-        hero.say(fmt::format("map {}", from));
+    // Brought along to 铸剑大师 on the side where it was summoned in the open, walking beside the hero, from
+    // another map and from afar on his own.
+    Visitor& smith = join(JOB_WARRIOR);
+    smith.say("map 2 1200 700");
+    run(1);
+    smith.ask(request::zhanshenCall{.id = 1});
+    for (const auto& [from, way] : {std::pair{town, "walk"}, {village, "fly"}, {town, "fly"}}) {
+        smith.say(fmt::format("map {} 1200 700", from));
         run(1);
-        Travel::flyToNpc(*hero.role, "npc_94", town);
-        run(3);
-        expectRoomBetween(warGodOf(hero).position(), npcAt(town, "npc_94"),
-                          fmt::format("the war god and 铸剑大师, from map {}", from));
+        if (way == std::string_view("fly"))
+            Travel::flyToNpc(*smith.role, "npc_94", town);
+        else
+            Travel::walkToNpc(*smith.role, "npc_94", town);
+        run(way == std::string_view("fly") ? 3 : 12);
+        expectRoomBetween(warGodOf(smith).position(), npcAt(town, "npc_94"),
+                          fmt::format("the war god and 铸剑大师, by {} from map {}", way, from));
     }
 
     // Two through one portal into the palace.

@@ -61,6 +61,11 @@ void Monster::decide() {
     if (owner_) {
         home_ = owner_->position() + beside.value_or(Point{});
         if (distance(position_, home_) > leash) comeBackTo(*owner_);
+        // Where the owner stops beside someone, such as an NPC he talks to, it keeps off that one.
+        if (beside && !owner_->isMoving() && !zone().hasRoomAt(home_, Zone::figureRoom, this)) {
+            home_ = zone().placeBeside(owner_->position(), *beside, this);
+            beside = home_ - owner_->position();
+        }
     }
     if (foe_ && !keepsFighting(*foe_)) giveUp();
     if (!foe_ && onceEvery(0.5)) foe_ = findFoe();
