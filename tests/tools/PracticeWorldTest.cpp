@@ -1030,6 +1030,106 @@ TEST_F(PracticeWorld, EveryBossOfTheHandbookStandsWhereItsChallengeLeadsAndAtALe
     }
 }
 
+TEST_F(PracticeWorld, TwoBossesOfOneNameNeverStandTogetherAndTheHandbooksStandsWhereItSendsTheHero) {
+    // Beyond the reach of either's alarm, so that one fight never draws in the other, and their tombs' lines
+    // stand far apart.
+    constexpr double apart = 600;
+    std::set<int> floors;
+    for (const auto& [key, row] : excel::handbook) {
+        if (row->level != 1 || row->job != JOB_WARRIOR) continue;
+        floors.insert(row->mapid);
+        const std::vector<Monster*> all = World::zoneOf(row->mapid).all<Monster>();
+        const auto boss = std::ranges::find(all, row->bossid, &Monster::monsterId);
+        ASSERT_NE(boss, all.end()) << key;
+        EXPECT_LT(distance((*boss)->position(), Point::of(row->posX, row->posY)), Zone::figureRoom) << key;
+    }
+    for (const int mapId : floors) {
+        std::vector<const Monster*> bosses;
+        for (const Monster* monster : World::zoneOf(mapId).all<Monster>())
+            if (monster->row->isBoss()) bosses.push_back(monster);
+        for (std::size_t one = 0; one < bosses.size(); ++one)
+            for (std::size_t other = one + 1; other < bosses.size(); ++other)
+                if (bosses[one]->row->name == bosses[other]->row->name)
+                    EXPECT_GT(distance(bosses[one]->position(), bosses[other]->position()), apart)
+                        << "two " << bosses[one]->row->name << " on map " << mapId;
+    }
+}
+
+TEST_F(PracticeWorld, TheHandbooksLastBossFightsBackInTheTownSquareWhileTheExorcistsCallersStaySafe) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("lv 80");
+    Zone& square = World::zoneOf(town);
+    const NpcPlacement& exorcist = npc::getMapNpcs(town).at("npc_70");
+    EXPECT_TRUE(
+        square.isSafe(orders::besideNpc(square.terrain, {exorcist.standingX(), exorcist.standingZ()})));
+    visitor.say("map 2 -960 -544");
+    run(0.5);
+    EXPECT_FALSE(square.isSafe(visitor.player().position()));
+    const std::vector<Monster*> all = square.all<Monster>();
+    const auto boss = std::ranges::find(all, "monster_tj24_5", &Monster::monsterId);
+    ASSERT_NE(boss, all.end());
+    visitor.player().setOrder(orders::fight(**boss));
+    EXPECT_TRUE(runUntil([&] { return visitor.player().hp() < visitor.player().maxHp(); }, 20));
+}
+
+TEST_F(PracticeWorld, AFigureThatTheServerPlacesTakesAFreeSpotNearItsPoint) {
+    const auto npcAt = [](int mapId, const char* npcId) {
+        const NpcPlacement& npc = npc::getMapNpcs(mapId).at(npcId);
+        return Point{npc.standingX(), npc.standingZ()};
+    };
+    const auto warGodOf = [](const Visitor& visitor) -> Monster& {
+        for (Monster* monster : visitor.player().zone().all<Monster>())
+            if (monster->master() == &visitor.player()) return *monster;
+        throw std::runtime_error("no war god");
+    };
+    const auto expectRoomBetween = [](Point one, Point other, std::string_view what) {
+        EXPECT_GE(distance(one, other), Zone::figureRoom) << what;
+    };
+
+    Visitor& hero = join(JOB_WARRIOR);
+    hero.say("lv 60");
+    // Summoned where the hero stands to talk to 除魔天师: his right side would be the NPC's place.
+    const Point exorcist = npcAt(town, "npc_70");
+    World::teleport(*hero.role, World::zoneOf(town),
+                    orders::besideNpc(World::zoneOf(town).terrain, exorcist));
+    run(0.5);
+    hero.ask(request::zhanshenCall{.id = 1});
+    for (const double seconds : {0.1, 3.0}) {
+        run(seconds);
+        expectRoomBetween(warGodOf(hero).position(), exorcist, "the war god and 除魔天师");
+        expectRoomBetween(warGodOf(hero).position(), hero.player().position(), "the war god and the hero");
+    }
+    // Brought along to 铸剑大师 on the side where it was summoned in the open, walking beside the hero, from
+    // another map and from afar on his own.
+    Visitor& smith = join(JOB_WARRIOR);
+    smith.say("map 2 1200 700");
+    run(1);
+    smith.ask(request::zhanshenCall{.id = 1});
+    for (const auto& [from, way] : {std::pair{town, "walk"}, {village, "fly"}, {town, "fly"}}) {
+        smith.say(fmt::format("map {} 1200 700", from));
+        run(1);
+        if (way == std::string_view("fly"))
+            Travel::flyToNpc(*smith.role, "npc_94", town);
+        else
+            Travel::walkToNpc(*smith.role, "npc_94", town);
+        run(way == std::string_view("fly") ? 3 : 12);
+        expectRoomBetween(warGodOf(smith).position(), npcAt(town, "npc_94"),
+                          fmt::format("the war god and 铸剑大师, by {} from map {}", way, from));
+    }
+
+    // Two through one portal into the palace.
+    Visitor& other = join(JOB_MASTER);
+    other.say("lv 60");
+    for (Visitor* visitor : {&hero, &other}) {
+        visitor->say("map 4 0 640");
+        run(0.5);
+        visitor->player().setOrder(orders::walk({0, 800}));
+    }
+    ASSERT_TRUE(
+        runUntil([&] { return hero.player().zone().mapId == 5 && other.player().zone().mapId == 5; }, 10));
+    expectRoomBetween(hero.player().position(), other.player().position(), "the two in the palace");
+}
+
 TEST_F(PracticeWorld, AHandbookChallengeWalksToItsBossWhoseFallLetsTheEntryBeActivated) {
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 70");

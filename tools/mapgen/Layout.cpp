@@ -75,6 +75,8 @@ void Layout::apply(const Source& step) {
         placeRow(step);
     } else if (step.name() == "safe") {
         safeZones.push_back(step.area());
+    } else if (step.name() == "unsafe") {
+        unsafeZones.push_back(step.area());
     } else if (step.name() == "clear") {
         std::ranges::copy(step.points("at"), std::back_inserter(spots));
     } else if (step.name() == "module") {

@@ -22,6 +22,8 @@ public:
     Terrain terrain;
     std::vector<Placed> props; ///< In drawing order.
     std::vector<Area> safeZones;
+    /// Ground where fighting goes on, though a safe zone takes it in.
+    std::vector<Area> unsafeZones;
     /// Where figures appear. Nothing grows there, and each must be reachable from the first.
     std::vector<Point> spots;
 

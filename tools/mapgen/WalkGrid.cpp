@@ -20,6 +20,8 @@ WalkGrid::WalkGrid(const Layout& layout)
     for (const Placed& placed : layout.props) stamp(placed);
     for (const Area& zone : layout.safeZones)
         forEachCell(zone, [](Cell& cell, Point) { cell.isSafe = true; });
+    for (const Area& zone : layout.unsafeZones)
+        forEachCell(zone, [](Cell& cell, Point) { cell.isSafe = false; });
 
     flood(cellOf(layout.spots.front()));
     std::string unreached;

@@ -17,8 +17,9 @@ class MapMarkers final : public Component {
 public:
     static constexpr bool copiedWithNode = false;
 
-    /// Every label is a copy of `label`, whose parent has its origin where the picture has.
-    explicit MapMarkers(Node& label);
+    /// Every label is a copy of `label`, whose parent has its origin where the picture has. No label is laid
+    /// over the hero's marker where it stands at the time.
+    MapMarkers(Node& label, Node& hero);
 
     /// Lays the NPCs and portals of the current map anew, and hides whatever moves.
     void showFixtures();
@@ -36,10 +37,17 @@ private:
         std::size_t used = 0;
     };
 
+    /// A label and the marker that it names.
+    struct Named {
+        Ref<Node> label, marker;
+    };
+
     Node& addMarker(std::string_view kind, std::string_view picture, Vec2 point);
+    void addLabel(RowList& labels, std::vector<Named>& named, std::string_view text, Node& marker);
+    void keepLabelsClear();
     void markObject(const Base& object, const ObjHuman& hero);
     void markMonster(const MonsterRow& row, Vec2 point, bool isNear);
-    void place(Kind kind, Vec2 point);
+    Node& place(Kind kind, Vec2 point);
     void hideMoving();
 
     std::vector<Ref<Node>> fixtures_;
@@ -47,6 +55,8 @@ private:
     std::array<Moving, KindCount> moving_;
     RowList fixtureLabels_;
     RowList movingLabels_;
+    std::vector<Named> namedFixtures_, namedMoving_;
+    Ref<Node> hero_;
 };
 
 } // namespace jade

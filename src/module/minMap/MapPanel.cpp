@@ -58,8 +58,8 @@ void MapPanel::drawMinMap(int width, int height, Node& pictures) {
 void MapPanel::onInit() {
     Node& picture = find<Node>("mask/minMap");
     Node& label = find<Node>("textContent/textTransmit");
-    markers_ = picture.addComponent<MapMarkers>(label);
     heroNode_ = picture.find<Node>("heroNode");
+    markers_ = picture.addComponent<MapMarkers>(label, *heroNode_);
     targetNode_ = picture.find<Node>("targetNode");
     light_ = find<Node>("lightMask/imgLight");
     targetLabel_ = label.clone().get<Text>();

@@ -152,6 +152,49 @@ TEST_F(MapWindow, TheSquaresNamesStandApartAndClearOfTheHero) {
     }
 }
 
+TEST_F(MapWindow, TheTownsNamesKeepOffOneAnotherAndOffEveryDotTheBossesNamesToo) {
+    // Closer than twice this, two names read as one.
+    constexpr float margin = 3;
+    const auto boxOf = [&](const Node& label, float room) {
+        const Text& text = label.get<Text>();
+        const Vec2 middle = label.worldRect().center();
+        const Vec2 half = Vec2(text.preferredWidth(), text.fontSize()) / 2.f + room;
+        return Rect{middle - half, middle + half};
+    };
+    // A name may touch the faint rim of a mark, but not the dot within, and its own mark lies below it.
+    const auto dotOf = [](const Node& marker) {
+        const Rect mark = marker.worldRect();
+        return Rect{mark.min + mark.size() / 4.f, mark.max - mark.size() / 4.f};
+    };
+    moveToMap(2, 0, -1184);
+    // The handbook's last boss in the square, among the square's NPCs, and a lord in the fields beyond.
+    play(monsterAt(7, -800, -544, "monster_tj24_5"), monsterAt(8, 1500, -2000, "monster_10001"));
+    for (const int width : {960, 1280, 1600}) {
+        setScreen(width, 720);
+        openMap(*this);
+        std::vector<std::pair<std::string, const Node*>> labels;
+        for (const Node* label : node(window + "textContent").children())
+            if (label->GetActive() && label->name() != "target")
+                labels.emplace_back(label->get<Text>().text(), label);
+        ASSERT_THAT(labels, Contains(testing::Key("铁血魔王(122级)")));
+        std::vector<const Node*> dots;
+        for (const Node* marker : node(sheet).children())
+            if (marker->GetActive() &&
+                (marker->name() == "npc" || marker->name() == "portal" || marker->name() == "boss"))
+                dots.push_back(marker);
+        for (auto one = labels.begin(); one != labels.end(); ++one) {
+            const Rect inked = boxOf(*one->second, 0);
+            for (const Node* dot : dots)
+                EXPECT_FALSE(inked.overlaps(dotOf(*dot)))
+                    << one->first << " on a " << dot->name() << " at " << width;
+            for (auto other = std::next(one); other != labels.end(); ++other)
+                EXPECT_FALSE(boxOf(*one->second, margin).overlaps(boxOf(*other->second, margin)))
+                    << one->first << " and " << other->first << " at " << width;
+        }
+        click(window + "Close");
+    }
+}
+
 class MapOnServer : public OnPracticeServer {};
 
 TEST_F(MapOnServer, TheHeroWalksToATapAndItsTrailIsGoneOnArrival) {

@@ -90,10 +90,11 @@ constexpr Point atTheSide{120, 0};
 void bringBeside(WarGodSummons& gods, Player& hero) {
     Zone& zone = hero.zone();
     const auto row = excel::Zhanshen.at(gods.summoned);
+    const Point spot = zone.placeBeside(hero.position(), atTheSide);
     gods.fighter = zone.add<Monster>(
-        row->monsterId, zone.terrain.nearestFree(hero.position() + atTheSide), &hero,
+        row->monsterId, spot, &hero,
         Monster::Strength{.maxHp = row->life, .attack = row->attack, .defence = row->defense});
-    gods.fighter->beside = atTheSide;
+    gods.fighter->beside = spot - hero.position();
 }
 
 /// The hero is told at once that the war god has fallen, and so is the window, which offers it again.

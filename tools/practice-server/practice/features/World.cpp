@@ -143,7 +143,7 @@ void World::teleport(Role& role, Zone& zone, Point point) {
     player.rest();
     role.send(server::sceneTranStart{});
     if (&player.zone() != &zone) return instance().enter(role, zone, point);
-    player.placeAt(zone.terrain.nearestFree(point));
+    player.placeAt(zone.placeNear(point, &player));
     role.send(server::sceneTranFinish{});
 }
 
@@ -163,7 +163,7 @@ void World::enter(Role& role, Zone& zone, Point point) {
     Player& player = playerOf(role);
     leave(role);
     if (!player.isAlive()) player.recover();
-    player.placeAt(zone.terrain.nearestFree(point));
+    player.placeAt(zone.placeNear(point));
     zone.admit(presence.player);
     presence.isOnPortal = true;
     role.send(server::sceneEnter{.mapId = zone.mapId,

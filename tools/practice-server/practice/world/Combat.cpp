@@ -121,7 +121,7 @@ private:
             if (monster->master() == caster_->master() && monster->row->quality == MonsterQuality::Pet)
                 zone.remove(*monster);
         zone.add<Monster>(fmt::format("monster_skill_ds_5_{}", cast_.level),
-                          zone.terrain.nearestFree(origin_ + Point{64, 0}), caster_->master());
+                          zone.placeNear(origin_ + Point{64, 0}), caster_->master());
     }
 
     void showVisual(Visual type, int rowId) const {

@@ -62,7 +62,12 @@ void Monster::upkeep() {
 void Monster::decide() {
     if (owner_) {
         home_ = owner_->position() + beside.value_or(Point{});
-        if (distance(position_, home_) > leash) placeAt(zone().terrain.randomPoint(home_, {heel, heel}));
+        if (distance(position_, home_) > leash) comeBackTo(*owner_);
+        // Where the owner stops beside someone, such as an NPC he talks to, it keeps off that one.
+        if (beside && !owner_->isMoving() && !zone().hasRoomAt(home_, Zone::figureRoom, this)) {
+            home_ = zone().placeBeside(owner_->position(), *beside, this);
+            beside = home_ - owner_->position();
+        }
     }
     if (foe_ && !keepsFighting(*foe_)) giveUp();
     if (!foe_ && onceEvery(0.5)) foe_ = findFoe();
@@ -73,6 +78,14 @@ void Monster::decide() {
         wander();
     else if (approach(home_, beside ? inPlace : heel))
         halt();
+}
+
+/// One left far behind, by a teleport, joins its owner at once, and not on whoever stands beside him.
+void Monster::comeBackTo(const Player& owner) {
+    if (!beside) return placeAt(zone().terrain.randomPoint(home_, {heel, heel}));
+    placeAt(zone().placeBeside(owner.position(), *beside, this));
+    beside = position_ - owner.position();
+    home_ = position_;
 }
 
 Figure* Monster::findFoe() {

@@ -49,6 +49,7 @@ private:
     bool keepsFighting(Figure& foe);
     void fight(Figure& foe);
     void giveUp();
+    void comeBackTo(const Player& owner);
     void wander();
     void reward(Player& player);
     void planReturn();

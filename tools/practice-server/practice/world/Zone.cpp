@@ -1,8 +1,12 @@
 #include "practice/world/Zone.h"
 
+#include "common/NpcPlacement.h"
 #include "engine/core/Guard.h"
 #include "peer/AoiWriter.h"
 #include "practice/world/Player.h"
+
+#include <array>
+#include <numbers>
 
 namespace jade::practice {
 namespace {
@@ -20,25 +24,57 @@ bool isInSight(const Entity& entity, Point eye, bool isKnown) {
 } // namespace
 
 Zone::Zone(int id)
-    : mapId(id), scene(excel::Scene.at(id)), map(MapModule::load(scene->mapFile)), terrain(map) {}
+    : mapId(id), scene(excel::Scene.at(id)), map(MapModule::load(scene->mapFile)), terrain(map) {
+    for (const auto& [npcId, placement] : npc::getMapNpcs(id))
+        npcs_.push_back({placement.standingX(), placement.standingZ()});
+}
 
 Point Zone::arrivalPoint(std::string_view arrivalId) const {
     const MapArrival* area = map.findArrival(arrivalId);
     if (!area) area = map.findArrival("1");
-    return terrain.randomPoint({area->x, area->y}, Point::of(area->rangeWidth, area->rangeHeight));
+    return roomyPoint({area->x, area->y}, Point::of(area->rangeWidth, area->rangeHeight));
+}
+
+bool Zone::hasRoomAt(Point point, double room, const Entity* ignoring) const {
+    if (!terrain.isFree(point)) return false;
+    for (const auto& entity : entities_)
+        if (entity.get() != ignoring && dynamic_cast<const Figure*>(entity.get()) &&
+            distance(entity->position(), point) < room)
+            return false;
+    return std::ranges::none_of(npcs_, [&](Point npc) { return distance(npc, point) < room; });
 }
 
 Point Zone::roomyPoint(Point centre, Point size, double room, std::span<const Point> keepClear) const {
     constexpr int attempts = 40;
     const auto isRoomy = [&](Point point) {
-        for (const auto& entity : entities_)
-            if (dynamic_cast<const Figure*>(entity.get()) && distance(entity->position(), point) < room)
-                return false;
-        return std::ranges::none_of(keepClear, [&](Point clear) { return distance(clear, point) < room; });
+        return hasRoomAt(point, room) &&
+               std::ranges::none_of(keepClear, [&](Point clear) { return distance(clear, point) < room; });
     };
     for (int attempt = 0; attempt < attempts; ++attempt)
         if (const Point point = terrain.randomPoint(centre, size); isRoomy(point)) return point;
     return terrain.randomPoint(centre, size);
+}
+
+/// Rings of spots round the point, the nearest first, each beginning beside it, where names stand apart best.
+Point Zone::placeNear(Point point, const Entity* newcomer) const {
+    constexpr double step = figureRoom * 0.6;
+    constexpr int rings = 8;
+    constexpr std::array turns{0, 180, 30, 150, 330, 210, 60, 120, 300, 240, 90, 270};
+    const Point start = terrain.nearestFree(point);
+    if (hasRoomAt(start, figureRoom, newcomer)) return start;
+    for (int ring = 1; ring <= rings; ++ring)
+        for (const int turn : turns) {
+            const double angle = turn * std::numbers::pi / 180;
+            const Point spot = start + Point{std::cos(angle), std::sin(angle)} * (step * ring);
+            if (hasRoomAt(spot, figureRoom, newcomer)) return spot;
+        }
+    return start;
+}
+
+Point Zone::placeBeside(Point owner, Point side, const Entity* newcomer) const {
+    for (const Point each : {side, Point{-side.x, side.z}})
+        if (hasRoomAt(owner + each, figureRoom, newcomer)) return owner + each;
+    return placeNear(owner + side, newcomer);
 }
 
 void Zone::admit(std::shared_ptr<Entity> entity) {

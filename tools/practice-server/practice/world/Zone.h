@@ -23,13 +23,23 @@ public:
     const MapModule& map;
     const Terrain terrain;
 
-    /// A free point of that arrival area, or of the first when the map has no such.
+    /// A free point of that arrival area, or of the first when the map has no such, with room around it.
     Point arrivalPoint(std::string_view arrivalId = "1") const;
     bool isSafe(Point point) const { return map.grounds.isSafe(point.x, point.z); }
-    /// A free point in the rectangle of this size around the centre that is at least `room` from every figure
-    /// and from the points to keep clear, where one can be found; or else a free point of the rectangle.
+    /// A free point in the rectangle of this size around the centre that is at least `room` from every
+    /// figure, every NPC and the points to keep clear, where one can be found; or else a free point of the
+    /// rectangle.
     Point roomyPoint(Point centre, Point size, double room = figureRoom,
                      std::span<const Point> keepClear = {}) const;
+    /// Where a figure that is brought in or moved stands, so that it is not put on another: the point itself
+    /// when it has room, or else the nearest spot around it that has, or at worst the nearest free point.
+    /// The newcomer, who may be on the map already, does not count.
+    Point placeNear(Point point, const Entity* newcomer = nullptr) const;
+    /// Where a follower that keeps a place at its owner's side stands as it comes: on that side, or on the
+    /// other, or else at the spot with room nearest to that side.
+    Point placeBeside(Point owner, Point side, const Entity* newcomer = nullptr) const;
+    /// Whether the point is free and `room` from every figure but the one named, and from every NPC.
+    bool hasRoomAt(Point point, double room = figureRoom, const Entity* ignoring = nullptr) const;
     /// Figures this far apart stand clear of one another, and the names over their heads stand apart.
     static constexpr double figureRoom = 100;
 
@@ -84,6 +94,8 @@ private:
     void runDueTasks();
     void sendTick(Viewer& viewer) const;
 
+    /// Where the NPCs of the map stand, which the client shows and nobody else may stand on.
+    std::vector<Point> npcs_;
     std::vector<std::shared_ptr<Entity>> entities_, departed_;
     std::vector<Viewer> viewers_;
     std::vector<Event> events_;
