@@ -67,7 +67,7 @@ float TextBlock::heightOf(std::size_t lineCount, float size) const {
 float TextBlock::preferredWidth() {
     readLetters();
     if (!preferredWidth_) {
-        measured_.build(letters_, font(), fontSize(), TextLayout::unlimited, style_.column);
+        measured_.build(letters_, font(), fontSize(), TextLayout::unlimited, style_.column, style_.fillLines);
         preferredWidth_ = roundUp(measured_.width());
     }
     return *preferredWidth_;
@@ -78,7 +78,7 @@ float TextBlock::preferredHeight(float boxWidth) {
     if (letters_.empty()) return 0;
     const float wrapWidth = style_.wrap ? boxWidth : TextLayout::unlimited;
     if (!preferredBox_ || preferredBox_->x != wrapWidth) {
-        measured_.build(letters_, font(), fontSize(), wrapWidth, style_.column);
+        measured_.build(letters_, font(), fontSize(), wrapWidth, style_.column, style_.fillLines);
         preferredBox_ = Vec2(wrapWidth, roundUp(heightOf(measured_.lines().size(), fontSize())));
     }
     return preferredBox_->y;
@@ -111,7 +111,8 @@ void TextBlock::fit() {
 }
 
 void TextBlock::layOut() {
-    layout_.build(shown_, font(), size_, style_.wrap ? box_.x : TextLayout::unlimited, style_.column);
+    layout_.build(shown_, font(), size_, style_.wrap ? box_.x : TextLayout::unlimited, style_.column,
+                  style_.fillLines);
 }
 
 bool TextBlock::fitsBox() const {

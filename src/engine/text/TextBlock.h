@@ -17,7 +17,8 @@ struct TextStyle {
     float minSize = 0;     ///< Above 0, a text that is too large for its box shrinks, down to this size.
     float column = 0;      ///< Above 0, where the value after a line's label starts (`TextLayout`).
     bool wrap = false;
-    bool ellipsis = false; ///< What still does not fit is cut off with "…".
+    bool fillLines = false; ///< A wrapped line takes all it can, though it leave one alone (`TextLayout`).
+    bool ellipsis = false;  ///< What still does not fit is cut off with "…".
     bool markup = true;
 
     bool operator==(const TextStyle&) const = default;
@@ -55,6 +56,11 @@ public:
 
     /// The lines as drawn.
     const TextLayout& layout();
+    /// The letters as drawn, after cutting, which the layout's lines count.
+    std::span<const Letter> letters() {
+        fit();
+        return shown_;
+    }
     float linePitch() const { return size_ * Font::lineHeight * style_.lineSpacing; }
     /// The upright line, of no width, before the given letter.
     Rect caretAt(std::size_t letter);

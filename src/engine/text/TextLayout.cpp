@@ -39,10 +39,18 @@ bool mayBreakBefore(std::span<const Letter> letters, std::size_t i) {
     return before == U' ' || isIdeographic(before) || isIdeographic(after) || isAmong(before, U"”…—");
 }
 
+/// The characters on the letters from `begin` to `end`, without the blanks and the punctuation that closes.
+std::size_t charactersIn(std::span<const Letter> letters, std::size_t begin, std::size_t end) {
+    std::size_t count = 0;
+    for (std::size_t i = begin; i < end; ++i)
+        if (letters[i].character != U' ' && !isAmong(letters[i].character, neverFirst)) ++count;
+    return count;
+}
+
 } // namespace
 
-void TextLayout::build(std::span<const Letter> letters, Font& font, float size, float wrapWidth,
-                       float column) {
+void TextLayout::build(std::span<const Letter> letters, Font& font, float size, float wrapWidth, float column,
+                       bool fillLines) {
     advances_.clear();
     for (const Letter& letter : letters) advances_.push_back(font.advance(letter.character, size));
 
@@ -55,10 +63,12 @@ void TextLayout::build(std::span<const Letter> letters, Font& font, float size, 
         // Where the label takes more than half the width, what the value wraps into goes under the label.
         const float indent = startsParagraph || hang > wrapWidth / 2 ? 0 : hang;
         const Line line = lines_.emplace_back(fillLine(letters, begin, wrapWidth, indent));
-        width_ = std::max(width_, line.width);
+        const bool endsParagraph = line.end == letters.size() || letters[line.end].character == U'\n';
+        if (endsParagraph && !startsParagraph && !fillLines) keepLastLineCompany(letters, wrapWidth);
         if (line.end == letters.size()) break;
         begin = letters[line.end].character == U'\n' ? line.end + 1 : line.end;
     }
+    for (const Line& line : lines_) width_ = std::max(width_, line.width);
     releaseSpareRoom(advances_);
     releaseSpareRoom(lines_);
 }
@@ -91,6 +101,25 @@ TextLayout::Line TextLayout::fillLine(std::span<const Letter> letters, std::size
         if (character != U' ') inked = pen;
     }
     return {begin, i, std::max(inked, std::min(pen, wrapWidth)), indent};
+}
+
+void TextLayout::keepLastLineCompany(std::span<const Letter> letters, float wrapWidth) {
+    Line &before = lines_.end()[-2], &last = lines_.back();
+    if (charactersIn(letters, last.begin, last.end) > 1) return;
+    // Only the latest place to break at can help: from an earlier one, still more would have to move down.
+    std::size_t at = last.begin - 1;
+    while (at > before.begin && !mayBreakBefore(letters, at)) --at;
+    if (at == before.begin || charactersIn(letters, before.begin, at) < 2) return;
+    const Line moved = fillLine(letters, at, wrapWidth, last.indent);
+    if (moved.end != last.end) return;
+
+    float pen = before.indent, inked = before.indent;
+    for (std::size_t i = before.begin; i < at; ++i) {
+        pen += advances_[i];
+        if (letters[i].character != U' ') inked = pen;
+    }
+    before = {before.begin, at, inked, before.indent};
+    last = moved;
 }
 
 std::size_t TextLayout::lineOf(std::size_t letter) const {

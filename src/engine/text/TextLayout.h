@@ -12,7 +12,10 @@ class Font;
 
 /// Letters measured and broken into lines. Chinese breaks between any two characters, except that closing
 /// punctuation never starts a line and opening punctuation never ends one. Words and numbers stay whole
-/// unless they are wider than a line, and a count such as "x1" or "×20" stays with the word before it.
+/// unless they are wider than a line, and a count such as "x1" or "×20" stays with the word before it. A
+/// paragraph's last line never holds a single character, with or without its stop, where the line before can
+/// spare it one more and it has the room: unless `fillLines`, for a text being typed, whose letters must not
+/// jump from line to line as it grows.
 ///
 /// With a `column`, a line that starts with a label ending in a full-width colon sets what follows the colon
 /// that far in from its start, or straight after the label where the label is wider, and the lines into which
@@ -30,7 +33,7 @@ public:
     };
 
     void build(std::span<const Letter> letters, Font& font, float size, float wrapWidth = unlimited,
-               float column = 0);
+               float column = 0, bool fillLines = false);
 
     /// Never empty: an empty text has one empty line.
     std::span<const Line> lines() const { return lines_; }
@@ -42,6 +45,9 @@ public:
 
 private:
     Line fillLine(std::span<const Letter> letters, std::size_t begin, float wrapWidth, float indent) const;
+    /// Carries the last letters of the line before down to a paragraph's last line, where that holds one
+    /// character alone.
+    void keepLastLineCompany(std::span<const Letter> letters, float wrapWidth);
     /// Widens the colon after a paragraph's label to reach the column; gives where the value starts, or 0.
     float setValueInColumn(std::span<const Letter> letters, std::size_t begin, float column);
 

@@ -132,8 +132,12 @@ void InputField::show() {
     if (password) std::ranges::fill(shown, U'•');
 
     Text& text = label();
-    text.setMarkup(false);
-    text.setWrap(rules().multiLine);
+    TextStyle style = text.style();
+    style.markup = false;
+    style.wrap = rules().multiLine;
+    // What is typed stays where it was typed, the last character too.
+    style.fillLines = true;
+    text.setStyle(style);
     text.setText(unicode::encode(shown));
     if (Node* placeholder = find("Placeholder")) placeholder->SetActive(shown.empty());
     scrollToCaret();

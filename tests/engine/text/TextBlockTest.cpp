@@ -50,8 +50,8 @@ protected:
         block.setStyle(style);
     }
     /// The lines, joined by bars.
-    std::string wrapped(std::string_view text, float width) {
-        set(text, {width, 500}, {.wrap = true});
+    std::string wrapped(std::string_view text, float width, TextStyle style = {.wrap = true}) {
+        set(text, {width, 500}, style);
         std::vector<std::string> lines;
         for (const TextLayout::Line& line : block.layout().lines())
             lines.push_back(unicode::encode(unicode::decode(text).substr(line.begin, line.end - line.begin)));
@@ -76,6 +76,24 @@ TEST_F(TextBlocks, LinesBreakByTheRulesOfChineseAndKeepWordsWhole) {
     EXPECT_EQ(wrapped("0123456789", 80), "0123456|789");
     EXPECT_EQ(wrapped("一\n\n二\n", 80), "一||二|");
     EXPECT_EQ(wrapped("一二", 0), "一|二");
+}
+
+TEST_F(TextBlocks, ALastLineTakesOneMoreCharacterRatherThanHoldOneAlone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"一二三四五", "一二三|四五"},
+        {"一二三四五。", "一二三|四五。"},
+        {"一二三，四。", "一二|三，四。"},
+        {"一二三四五\n一二三四五六七八九", "一二三|四五|一二三四|五六七|八九"},
+        {"一二三四五六七八", "一二三四|五六七八"},
+        {"一二三四", "一二三四"},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(wrapped(text, 80), lines) << text;
+    EXPECT_EQ(wrapped("一二三四五。", 40), "一二|三四|五。") << "no room for one more";
+    EXPECT_EQ(wrapped("一二三", 40), "一二|三") << "nor one to spare";
+    EXPECT_EQ(wrapped("一二三四五", 80, {.wrap = true, .fillLines = true}), "一二三四|五");
+
+    set("一二三四五", {80, 500}, {.wrap = true});
+    EXPECT_EQ(block.layout().width(), 60);
 }
 
 TEST_F(TextBlocks, WithAColumnAValueStartsThereAfterItsLabelAndWrapsUnderItself) {

@@ -166,13 +166,17 @@ TEST_F(Gallery, ACanvasOfAHigherOrderIsHitFirstAndAButtonMayDestroyItsWindow) {
 }
 
 TEST_F(Gallery, TheInspectionFindsOverflowingTextsAndCoveredControls) {
+    // The rules of breaking leave the last character alone in a box that could take the one before it too.
     const Node& broken = build(R"(<Node>
                                     <Text name="long" size="40 24" text="一句太长的话"/>
+                                    <Text name="alone" size="50 100" wrap="true" text="一二三，四"/>
+                                    <Text name="kept" size="80 100" wrap="true" text="一二三四五"/>
                                     <Button name="under"/>
                                     <Panel size="200" hits="true"/>
                                   </Node>)",
                                "Broken");
-    EXPECT_THAT(findFlaws(broken), ElementsAre(HasSubstr("overflows"), HasSubstr("under is covered")));
+    EXPECT_THAT(findFlaws(broken), ElementsAre(HasSubstr("overflows"), HasSubstr("leaves \"四\" alone"),
+                                               HasSubstr("under is covered")));
 }
 
 TEST_F(Gallery, TheInspectionFindsARowTooWideForItsListOrUnderItsThumb) {

@@ -84,6 +84,10 @@ TEST_F(ChatText, LinesWrapByCharacterAndPicturesOverlap) {
     EXPECT_EQ(wrapped[0].createData.at(1).str, "二三");
     EXPECT_EQ(wrapped[1].createData.at(0).str, "四 ");
     EXPECT_FLOAT_EQ(wrapped[1].createData.at(0).y, -wrapped[0].maxHeight - 2);
+    // Unlike a label's lines, a message's last one may hold a single character.
+    const RichTextLines lone = breakIntoLines({text("一二三四。")}, three, 0);
+    ASSERT_THAT(lone, SizeIs(2));
+    EXPECT_EQ(lone[1].createData.at(0).str, "四。");
 
     const auto picture = [](float size) { return ChatMediator::createImageNode("", "", size, size, 10, 10); };
     const RichTextNode space{.type = RichTextType::space, .spaceX = 7};

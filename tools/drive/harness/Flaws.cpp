@@ -1,5 +1,6 @@
 #include "harness/Flaws.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/nodes/Stage.h"
 #include "engine/render/ImageTarget.h"
@@ -41,6 +42,32 @@ void inspectList(const ScrollView& view, std::vector<std::string>& flaws) {
     }
 }
 
+/// A paragraph's last line that holds one character, and perhaps its stop, though it had the room for the
+/// letter before it; empty when there is none.
+std::string loneLastLine(const Text& text) {
+    if (!text.style().wrap || text.style().fillLines) return {};
+    TextBlock& block = text.block();
+    const std::span<const TextLayout::Line> lines = block.layout().lines();
+    const std::span<const Letter> letters = block.letters();
+    const auto isStop = [](char32_t character) {
+        return std::u32string_view(U" ，。、；：！？）》」』】”’….,;:!?)%").find(character) !=
+               std::u32string_view::npos;
+    };
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+        const TextLayout::Line &before = lines[row - 1], &line = lines[row];
+        const bool endsParagraph = line.end == letters.size() || letters[line.end].character == U'\n';
+        if (before.end != line.begin || !endsParagraph) continue;
+        std::u32string characters;
+        for (std::size_t i = line.begin; i < line.end; ++i) characters += letters[i].character;
+        if (std::ranges::count_if(characters, std::not_fn(isStop)) != 1) continue;
+        std::size_t spare = line.begin - 1;
+        while (spare > before.begin && letters[spare].character == U' ') --spare;
+        if (line.width + block.layout().advance(spare) <= text.getSize().x + TextLayout::tolerance)
+            return unicode::encode(characters);
+    }
+    return {};
+}
+
 void inspect(const Node& node, Inherited state, std::vector<std::string>& flaws) {
     for (const auto& component : node.components())
         if (component->enabled()) component->inherit(state);
@@ -53,6 +80,9 @@ void inspect(const Node& node, Inherited state, std::vector<std::string>& flaws)
             const bool scrolls = node.getComponentInParents<TypingHandler>();
             if (text->overflows() && !scrolls)
                 flaws.push_back(fmt::format("{}: \"{}\" overflows its box", node.path(), text->text()));
+            if (std::string alone = loneLastLine(*text); !alone.empty())
+                flaws.push_back(fmt::format("{}: \"{}\" leaves \"{}\" alone on its last line", node.path(),
+                                            text->text(), alone));
             if (!isOnScreen(node)) flaws.push_back(fmt::format("{} is off the screen", node.path()));
         }
         if (const auto* picture = node.getComponent<ImageTarget>();

@@ -11,7 +11,8 @@ class Node;
 std::string obstacleTo(const Node& target);
 
 /// What a player would see wrong on and below a node, one line each: a text that overflows its box or the
-/// screen, a picture that never came, a control that cannot be hit. What is scrolled out of view is skipped.
+/// screen, or whose last line holds one character alone, a picture that never came, a control that cannot be
+/// hit. What is scrolled out of view is skipped.
 std::vector<std::string> findFlaws(const Node& top);
 
 /// Whether `above` is drawn after `below` and their boxes overlap, so that it hides part of it.
