@@ -4,6 +4,7 @@
 #include "common/NpcPlacement.h"
 #include "engine/core/Clock.h"
 #include "module/BossIllustrated/IllustratedModel.h"
+#include "module/RechargeFeedback/MarketActTables.h"
 #include "module/battleBoos/BattleBoosTables.h"
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/forging/ForgingTables.h"
@@ -724,6 +725,36 @@ TEST_F(PracticeWorld, TheLuckyWheelsTokensComeFromTheDaysGoldAndAreClearedWithTh
     visitor.say("day 3");
     visitor.ask(request::chargeRe{.id = "charge_98"});
     EXPECT_EQ(fortune(), earned) << "a top-up of a new day counts for it before anyone has looked";
+}
+
+TEST_F(PracticeWorld, EachWheelListsTheDrawsMadeOnItAndNoneOfTheOthers) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("events all");
+    visitor.ask(request::chargeRe{.id = "charge_648"});
+    for (int refresh = 0; refresh < 10; ++refresh) visitor.ask(request::mysteryShopUpdate{}); // "运" tokens
+    const auto prizesOf = [](const std::vector<server::WheelWin>& records, const auto& table) {
+        std::set<std::string> prizes;
+        for (const auto& [sector, row] : table) prizes.insert(row->itemId);
+        return std::ranges::all_of(records,
+                                   [&](const server::WheelWin& win) { return prizes.contains(win.itemId); });
+    };
+    const auto records = [&] {
+        visitor.ask(request::luckyTurnTableActInfo{});
+        visitor.ask(request::mysteryTurnTableActInfo{});
+        return std::pair{visitor.last<server::luckyTurnTableActInfo>().turnRecord,
+                         visitor.last<server::mysteryTurnTableActInfo>().turnRecord};
+    };
+
+    visitor.ask(request::mysteryTurnTableTurn{.num = 1});
+    const auto [luckyBefore, mystery] = records();
+    EXPECT_THAT(luckyBefore, IsEmpty()) << "no lucky draw yet";
+    ASSERT_EQ(mystery.size(), 1U);
+    visitor.ask(request::luckyTurnTableTurn{.num = 1});
+    const auto [lucky, mysteryAfter] = records();
+    ASSERT_EQ(lucky.size(), 1U);
+    EXPECT_TRUE(prizesOf(lucky, excel::marketAct::LuckyTurnTable));
+    EXPECT_EQ(mysteryAfter, mystery);
+    EXPECT_TRUE(prizesOf(mysteryAfter, excel::marketAct::MysteryTurnTable));
 }
 
 TEST_F(PracticeWorld, TheSpecialPacksGoOnSaleWithTheFirstTopUpsGiftAndEveryLoginSaysSo) {
