@@ -779,6 +779,41 @@ TEST_F(PracticeWorld, TheSpecialPacksGoOnSaleWithTheFirstTopUpsGiftAndEveryLogin
     EXPECT_EQ(visitor.last<server::specialchargeShowInfo>().show, 0);
 }
 
+TEST_F(PracticeWorld, OnlyATopUpWhileThePacksAreOnSaleBuysOneOnceAndItsWindowHearsOfItAtOnce) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto told = [&] {
+        std::vector<int> states;
+        for (const wire::Message& message : std::exchange(visitor.heard, {}))
+            if (message.is<server::specialchargeInfo>()) {
+                states.clear();
+                for (const auto& entry : message.as<server::specialchargeInfo>().list)
+                    states.push_back(entry.stat);
+            }
+        return states;
+    };
+    visitor.ask(request::chargeRe{.id = "charge_30"});
+    EXPECT_THAT(told(), IsEmpty()) << "not on sale";
+    visitor.say("offer 3600");
+    visitor.ask(request::specialchargeInfo{});
+    EXPECT_THAT(told(), ElementsAre(0, 0, 0, 0)) << "a top-up made before the sale buys nothing";
+
+    visitor.ask(request::chargeRe{.id = "charge_30"});
+    EXPECT_THAT(told(), ElementsAre(1, 0, 0, 0)) << "unasked";
+    visitor.ask(request::chargeRe{.id = "charge_30"});
+    EXPECT_THAT(told(), IsEmpty()) << "bought already";
+    visitor.ask(request::specialchargeTake{.index = 1});
+    EXPECT_THAT(told(), ElementsAre(2, 0, 0, 0));
+
+    // The title pack holds its title, which its card gives once.
+    visitor.use("item_ch_wzgl");
+    visitor.ask(request::chenghaoQuery{});
+    EXPECT_THAT(visitor.last<server::chenghaoQuery>().list, Contains("chenghao_23"));
+    visitor.say("item item_ch_wzgl 1");
+    visitor.heard.clear();
+    visitor.use("item_ch_wzgl");
+    EXPECT_THAT(visitor.heard, Contains(server::pfErr{.err = "已拥有该称号"}));
+}
+
 TEST_F(PracticeWorld, WhatARegularTopsUpSpendsOrGivesKeepsWithHisVipLevel) {
     Visitor& visitor = join(JOB_WARRIOR);
     // Short of what the next level needs: he would have it otherwise.
