@@ -10,6 +10,7 @@
 #include "module/forging/ForgingTables.h"
 #include "module/login/ServerTables.h"
 #include "module/redEnvelope/RedEnvelopeTables.h"
+#include "module/shobak/SiegeTables.h"
 #include "module/shop/ShopTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
 #include "module/task/TaskTables.h"
@@ -19,6 +20,7 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Equipment.h"
 #include "practice/features/People.h"
+#include "practice/features/Siege.h"
 #include "practice/features/Travel.h"
 #include "practice/features/World.h"
 #include "practice/world/Monster.h"
@@ -26,9 +28,11 @@
 #include "practice/world/Player.h"
 #include "practice/world/Population.h"
 #include "practice/world/Things.h"
+#include "store/BagManager.h"
 #include "store/ItemLookup.h"
 #include "store/ItemTables.h"
 #include "store/LevelTables.h"
+#include "utils/DefineTables.h"
 #include "utils/TableLiteral.h"
 
 #include <ranges>
@@ -1342,6 +1346,82 @@ TEST_F(PracticeWorld, TheGuildAloneInThePalaceOccupiesItAndTheOneHoldingItAtNine
                             "sbkOccupy:听雨楼,20:15", "sbkOccupy:烈火堂,20:25", "sbkOccupy:月牙泉,20:40"));
     toTime(21, 0);
     EXPECT_EQ(lord(), "月牙泉");
+}
+
+TEST_F(PracticeWorld, TheWinnersLeaderTakesTheLordsBladeAndTitleAndHisGuildItsPrizesAndItsMark) {
+    constexpr std::int64_t day = 24 * 3600;
+    Visitor& leader = join(JOB_WARRIOR);
+    Visitor& member = join(JOB_MASTER);
+    Visitor& outsider = join(JOB_TAOIST);
+    const auto toTime = [&](int hour, int minute) {
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        clock.advance(static_cast<double>(((hour * 60 + minute) * 60 - local % day + day) % day));
+        run(2);
+    };
+    const auto mails = [](Visitor& visitor) {
+        std::vector<std::pair<std::string, std::vector<std::string>>> found;
+        visitor.ask(request::mailQuery{});
+        for (const auto& mail : visitor.last<server::mailQuery>().list) {
+            visitor.ask(request::mailRead{.id = mail.id});
+            std::vector<std::string> gifts;
+            for (const BagGrid& grid : visitor.last<server::mailRead>().grids)
+                gifts.push_back(fmt::format("{}x{}", grid.id, grid.cnt));
+            found.emplace_back(mail.title, gifts);
+        }
+        return found;
+    };
+    const auto prizes = [](int row) {
+        std::vector<std::string> gifts;
+        for (const auto& award : excel::ShobakAward.at(row)->award)
+            gifts.push_back(fmt::format("{}x{}", award.id, award.cnt));
+        return gifts;
+    };
+    const auto owns = [](Visitor& visitor, const std::string& outfit, const std::string& title) {
+        visitor.ask(request::shizhuangQuery{});
+        visitor.ask(request::chenghaoQuery{});
+        return std::pair{std::ranges::count(visitor.last<server::shizhuangQuery>().list, outfit) > 0,
+                         std::ranges::count(visitor.last<server::chenghaoQuery>().list, title) > 0};
+    };
+    leader.say("lv 60");
+    leader.say("gold 1000000");
+    leader.ask(request::guildCreate{.guildName = "青锋盟"});
+    member.say("lv 60");
+    member.ask(request::guildApply{.guildName = "青锋盟"});
+    leader.ask(request::guildAgree{.name = "侠2"});
+    ASSERT_EQ(member.role->guildName, "青锋盟");
+
+    toTime(19, 0);
+    leader.say("day 4");
+    leader.say("item item_gcl 1");
+    leader.ask(request::sbkApply{});
+    toTime(20, 0);
+    leader.say("map 5");
+    run(2);
+    toTime(21, 0);
+    ASSERT_EQ(Siege::lord(), "青锋盟");
+    run(1);
+    for (Visitor* royal : {&leader, &member})
+        EXPECT_EQ(royal->player().look().guildName, "[皇族]青锋盟") << royal->role->name;
+    EXPECT_EQ(outsider.player().look().guildName, "");
+    EXPECT_THAT(mails(leader), Contains(std::pair{std::string("城主奖励"), prizes(2)}));
+    EXPECT_THAT(mails(member), Contains(std::pair{std::string("攻城战胜利奖励"), prizes(3)}));
+    EXPECT_THAT(mails(outsider), Each(testing::Field(&std::pair<std::string, std::vector<std::string>>::first,
+                                                     Not(HasSubstr("攻城")))));
+    const std::string blade = Constant<std::string>{"sbkLordWeaponId"}(), lordsTitle = "chenghao_16";
+    EXPECT_EQ(owns(leader, blade, lordsTitle), std::pair(true, true));
+    EXPECT_EQ(owns(member, blade, lordsTitle), std::pair(false, false));
+    leader.ask(request::shizhuangPutOn{.id = blade});
+    run(0.1);
+    EXPECT_EQ(leader.player().look().weapon, std::to_string(BagManager::getItemDataById(blade)->modelId));
+
+    // Nobody watches the next siege, and the strongest of the made-up guilds takes the castle.
+    leader.say("map 2");
+    clock.advance(day);
+    run(2);
+    ASSERT_EQ(Siege::lord(), "月牙泉");
+    EXPECT_EQ(leader.player().look().guildName, "青锋盟");
+    EXPECT_EQ(owns(leader, blade, lordsTitle), std::pair(false, false));
+    EXPECT_NE(leader.player().look().weapon, std::to_string(BagManager::getItemDataById(blade)->modelId));
 }
 
 TEST_F(PracticeWorld, FightersOfOneFoeStrikeFromPlacesOfTheirOwnBesideIt) {
