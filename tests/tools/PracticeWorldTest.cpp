@@ -5,12 +5,14 @@
 #include "engine/core/Clock.h"
 #include "module/BossIllustrated/IllustratedModel.h"
 #include "module/Mars/MarsTables.h"
+#include "module/RechargeFeedback/MarketActTables.h"
 #include "module/battleBoos/BattleBoosTables.h"
 #include "module/chenghao/ChenghaoTables.h"
 #include "module/forging/ForgingTables.h"
 #include "module/login/ServerTables.h"
 #include "module/monthCard/MonthCardTables.h"
 #include "module/redEnvelope/RedEnvelopeTables.h"
+#include "module/shobak/SiegeTables.h"
 #include "module/shop/ShopTables.h"
 #include "module/systemOpen/SystemOpenTables.h"
 #include "module/task/TaskTables.h"
@@ -20,6 +22,7 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Equipment.h"
 #include "practice/features/People.h"
+#include "practice/features/Siege.h"
 #include "practice/features/Travel.h"
 #include "practice/features/World.h"
 #include "practice/world/Monster.h"
@@ -27,9 +30,11 @@
 #include "practice/world/Player.h"
 #include "practice/world/Population.h"
 #include "practice/world/Things.h"
+#include "store/BagManager.h"
 #include "store/ItemLookup.h"
 #include "store/ItemTables.h"
 #include "store/LevelTables.h"
+#include "utils/DefineTables.h"
 #include "utils/TableLiteral.h"
 
 #include <ranges>
@@ -788,6 +793,36 @@ TEST_F(PracticeWorld, TheLuckyWheelsTokensComeFromTheDaysGoldAndAreClearedWithTh
     EXPECT_EQ(fortune(), earned) << "a top-up of a new day counts for it before anyone has looked";
 }
 
+TEST_F(PracticeWorld, EachWheelListsTheDrawsMadeOnItAndNoneOfTheOthers) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    visitor.say("events all");
+    visitor.ask(request::chargeRe{.id = "charge_648"});
+    for (int refresh = 0; refresh < 10; ++refresh) visitor.ask(request::mysteryShopUpdate{}); // "运" tokens
+    const auto prizesOf = [](const std::vector<server::WheelWin>& records, const auto& table) {
+        std::set<std::string> prizes;
+        for (const auto& [sector, row] : table) prizes.insert(row->itemId);
+        return std::ranges::all_of(records,
+                                   [&](const server::WheelWin& win) { return prizes.contains(win.itemId); });
+    };
+    const auto records = [&] {
+        visitor.ask(request::luckyTurnTableActInfo{});
+        visitor.ask(request::mysteryTurnTableActInfo{});
+        return std::pair{visitor.last<server::luckyTurnTableActInfo>().turnRecord,
+                         visitor.last<server::mysteryTurnTableActInfo>().turnRecord};
+    };
+
+    visitor.ask(request::mysteryTurnTableTurn{.num = 1});
+    const auto [luckyBefore, mystery] = records();
+    EXPECT_THAT(luckyBefore, IsEmpty()) << "no lucky draw yet";
+    ASSERT_EQ(mystery.size(), 1U);
+    visitor.ask(request::luckyTurnTableTurn{.num = 1});
+    const auto [lucky, mysteryAfter] = records();
+    ASSERT_EQ(lucky.size(), 1U);
+    EXPECT_TRUE(prizesOf(lucky, excel::marketAct::LuckyTurnTable));
+    EXPECT_EQ(mysteryAfter, mystery);
+    EXPECT_TRUE(prizesOf(mysteryAfter, excel::marketAct::MysteryTurnTable));
+}
+
 TEST_F(PracticeWorld, TheSpecialPacksGoOnSaleWithTheFirstTopUpsGiftAndEveryLoginSaysSo) {
     Visitor& visitor = join(JOB_WARRIOR);
     const auto isTold = [&] {
@@ -808,6 +843,41 @@ TEST_F(PracticeWorld, TheSpecialPacksGoOnSaleWithTheFirstTopUpsGiftAndEveryLogin
     visitor.ask(request::pfLogin{.user = "侠1", .name = "侠1"});
     run(0.1);
     EXPECT_EQ(visitor.last<server::specialchargeShowInfo>().show, 0);
+}
+
+TEST_F(PracticeWorld, OnlyATopUpWhileThePacksAreOnSaleBuysOneOnceAndItsWindowHearsOfItAtOnce) {
+    Visitor& visitor = join(JOB_WARRIOR);
+    const auto told = [&] {
+        std::vector<int> states;
+        for (const wire::Message& message : std::exchange(visitor.heard, {}))
+            if (message.is<server::specialchargeInfo>()) {
+                states.clear();
+                for (const auto& entry : message.as<server::specialchargeInfo>().list)
+                    states.push_back(entry.stat);
+            }
+        return states;
+    };
+    visitor.ask(request::chargeRe{.id = "charge_30"});
+    EXPECT_THAT(told(), IsEmpty()) << "not on sale";
+    visitor.say("offer 3600");
+    visitor.ask(request::specialchargeInfo{});
+    EXPECT_THAT(told(), ElementsAre(0, 0, 0, 0)) << "a top-up made before the sale buys nothing";
+
+    visitor.ask(request::chargeRe{.id = "charge_30"});
+    EXPECT_THAT(told(), ElementsAre(1, 0, 0, 0)) << "unasked";
+    visitor.ask(request::chargeRe{.id = "charge_30"});
+    EXPECT_THAT(told(), IsEmpty()) << "bought already";
+    visitor.ask(request::specialchargeTake{.index = 1});
+    EXPECT_THAT(told(), ElementsAre(2, 0, 0, 0));
+
+    // The title pack holds its title, which its card gives once.
+    visitor.use("item_ch_wzgl");
+    visitor.ask(request::chenghaoQuery{});
+    EXPECT_THAT(visitor.last<server::chenghaoQuery>().list, Contains("chenghao_23"));
+    visitor.say("item item_ch_wzgl 1");
+    visitor.heard.clear();
+    visitor.use("item_ch_wzgl");
+    EXPECT_THAT(visitor.heard, Contains(server::pfErr{.err = "已拥有该称号"}));
 }
 
 TEST_F(PracticeWorld, WhatARegularTopsUpSpendsOrGivesKeepsWithHisVipLevel) {
@@ -1438,6 +1508,82 @@ TEST_F(PracticeWorld, TheGuildAloneInThePalaceOccupiesItAndTheOneHoldingItAtNine
                             "sbkOccupy:听雨楼,20:15", "sbkOccupy:烈火堂,20:25", "sbkOccupy:月牙泉,20:40"));
     toTime(21, 0);
     EXPECT_EQ(lord(), "月牙泉");
+}
+
+TEST_F(PracticeWorld, TheWinnersLeaderTakesTheLordsBladeAndTitleAndHisGuildItsPrizesAndItsMark) {
+    constexpr std::int64_t day = 24 * 3600;
+    Visitor& leader = join(JOB_WARRIOR);
+    Visitor& member = join(JOB_MASTER);
+    Visitor& outsider = join(JOB_TAOIST);
+    const auto toTime = [&](int hour, int minute) {
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        clock.advance(static_cast<double>(((hour * 60 + minute) * 60 - local % day + day) % day));
+        run(2);
+    };
+    const auto mails = [](Visitor& visitor) {
+        std::vector<std::pair<std::string, std::vector<std::string>>> found;
+        visitor.ask(request::mailQuery{});
+        for (const auto& mail : visitor.last<server::mailQuery>().list) {
+            visitor.ask(request::mailRead{.id = mail.id});
+            std::vector<std::string> gifts;
+            for (const BagGrid& grid : visitor.last<server::mailRead>().grids)
+                gifts.push_back(fmt::format("{}x{}", grid.id, grid.cnt));
+            found.emplace_back(mail.title, gifts);
+        }
+        return found;
+    };
+    const auto prizes = [](int row) {
+        std::vector<std::string> gifts;
+        for (const auto& award : excel::ShobakAward.at(row)->award)
+            gifts.push_back(fmt::format("{}x{}", award.id, award.cnt));
+        return gifts;
+    };
+    const auto owns = [](Visitor& visitor, const std::string& outfit, const std::string& title) {
+        visitor.ask(request::shizhuangQuery{});
+        visitor.ask(request::chenghaoQuery{});
+        return std::pair{std::ranges::count(visitor.last<server::shizhuangQuery>().list, outfit) > 0,
+                         std::ranges::count(visitor.last<server::chenghaoQuery>().list, title) > 0};
+    };
+    leader.say("lv 60");
+    leader.say("gold 1000000");
+    leader.ask(request::guildCreate{.guildName = "青锋盟"});
+    member.say("lv 60");
+    member.ask(request::guildApply{.guildName = "青锋盟"});
+    leader.ask(request::guildAgree{.name = "侠2"});
+    ASSERT_EQ(member.role->guildName, "青锋盟");
+
+    toTime(19, 0);
+    leader.say("day 4");
+    leader.say("item item_gcl 1");
+    leader.ask(request::sbkApply{});
+    toTime(20, 0);
+    leader.say("map 5");
+    run(2);
+    toTime(21, 0);
+    ASSERT_EQ(Siege::lord(), "青锋盟");
+    run(1);
+    for (Visitor* royal : {&leader, &member})
+        EXPECT_EQ(royal->player().look().guildName, "[皇族]青锋盟") << royal->role->name;
+    EXPECT_EQ(outsider.player().look().guildName, "");
+    EXPECT_THAT(mails(leader), Contains(std::pair{std::string("城主奖励"), prizes(2)}));
+    EXPECT_THAT(mails(member), Contains(std::pair{std::string("攻城战胜利奖励"), prizes(3)}));
+    EXPECT_THAT(mails(outsider), Each(testing::Field(&std::pair<std::string, std::vector<std::string>>::first,
+                                                     Not(HasSubstr("攻城")))));
+    const std::string blade = Constant<std::string>{"sbkLordWeaponId"}(), lordsTitle = "chenghao_16";
+    EXPECT_EQ(owns(leader, blade, lordsTitle), std::pair(true, true));
+    EXPECT_EQ(owns(member, blade, lordsTitle), std::pair(false, false));
+    leader.ask(request::shizhuangPutOn{.id = blade});
+    run(0.1);
+    EXPECT_EQ(leader.player().look().weapon, std::to_string(BagManager::getItemDataById(blade)->modelId));
+
+    // Nobody watches the next siege, and the strongest of the made-up guilds takes the castle.
+    leader.say("map 2");
+    clock.advance(day);
+    run(2);
+    ASSERT_EQ(Siege::lord(), "月牙泉");
+    EXPECT_EQ(leader.player().look().guildName, "青锋盟");
+    EXPECT_EQ(owns(leader, blade, lordsTitle), std::pair(false, false));
+    EXPECT_NE(leader.player().look().weapon, std::to_string(BagManager::getItemDataById(blade)->modelId));
 }
 
 TEST_F(PracticeWorld, FightersOfOneFoeStrikeFromPlacesOfTheirOwnBesideIt) {

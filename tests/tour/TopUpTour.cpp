@@ -58,6 +58,10 @@ TEST_F(Tour, TopUpGifts) {
     click(products + "/#2/Buy");
     settle();
     click(topUp + "/Close");
+    // The first top-up's gift put the special packs on sale, and a top-up of ¥30 buys the first of them,
+    // whose window says so.
+    EXPECT_EQ(image(packs + "/Btn"), "UI/OutofPrint/btnGet");
+    click(packs + "/Close");
     click(firstTopUpButton);
     settle();
     EXPECT_TRUE(shown(dailyTopUp + "/Get"));

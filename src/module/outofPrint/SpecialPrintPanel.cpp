@@ -61,6 +61,7 @@ void SpecialPrintPanel::specialchargeInfo(std::vector<server::specialchargeInfo:
         return true;
     });
     list_ = std::move(list);
+    paying_ = {};
     refreshButton();
 }
 
@@ -98,13 +99,16 @@ void SpecialPrintPanel::refreshButton() {
     if (row) price.setText(fmt::format("充值{}元即可购买", row->price));
 }
 
-void SpecialPrintPanel::onButton() const {
+void SpecialPrintPanel::onButton() {
     // The pack in `selectIndex` decides, whether or not its contents have come yet.
     const auto entry = std::ranges::find(list_, selectIndex, &server::specialchargeInfo::ListEntry::index);
     const int stat = entry == list_.end() ? toPay : entry->stat;
     if (stat == paid) return Msg::specialchargeTake(selectIndex);
-    if (stat == claimed) return;
-    if (const auto row = excel::SpecialCharge.find(selectIndex)) RechargePanel::onRechargeByPrice(row->price);
+    if (stat == claimed || !isPack(selectIndex) || paying_[selectIndex - 1]) return;
+    if (const auto row = excel::SpecialCharge.find(selectIndex)) {
+        paying_[selectIndex - 1] = true;
+        RechargePanel::onRechargeByPrice(row->price);
+    }
 }
 
 void SpecialPrintPanel::clearDate() {
@@ -114,6 +118,7 @@ void SpecialPrintPanel::clearDate() {
 void SpecialPrintPanel::reset() {
     selectIndex = 1;
     tabList_ = {};
+    paying_ = {};
     list_.clear();
 }
 

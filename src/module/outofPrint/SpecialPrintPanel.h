@@ -38,11 +38,14 @@ private:
     void choose(int pack);
     void refresh();
     void refreshButton();
-    void onButton() const;
+    void onButton();
     void reset();
 
     TabBar<int> tabs_{{this, &SpecialPrintPanel::choose}};
     std::array<Pack, 4> tabList_;
+    /// The packs paid for since the last state list: the server has yet to say whether the payment bought
+    /// them, and a second tap must not pay again.
+    std::array<bool, 4> paying_{};
     std::vector<server::specialchargeInfo::ListEntry> list_;
     std::vector<ItemStack> itemList_;
     GiftSlots giftList_;

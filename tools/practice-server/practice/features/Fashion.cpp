@@ -1,4 +1,4 @@
-// Outfits: activated once for their material, then put on and off, changing how the role looks to all.
+#include "practice/features/Fashion.h"
 
 #include "module/fashion/FashionTables.h"
 #include "practice/features/Attributes.h"
@@ -86,25 +86,35 @@ void dress(const Dressing& dressing) {
 
 } // namespace
 
-class Fashion : public Feature<Fashion> {
-public:
-    Fashion() {
-        on<request::shizhuangQuery>(sendOutfits);
-        on<request::shizhuangAct>(activate);
-        on<request::shizhuangPutOn>(putOn);
-        on<request::shizhuangPutOff>(putOff);
-        on<request::shizhuangState>([](Role& role) {
-            of(role).shown = of(role).shown == 1 ? 0 : 1;
-            sendOutfits(role);
-        });
-        listen<AddingAttributes>(addOwned);
-        listen<Dressing>(dress);
-        listen<LoggingIn>([](const LoggingIn& login) {
-            login.reply.shizhuangList = of(login.role).worn;
-            login.reply.shizhuanstate = of(login.role).shown;
-        });
-    }
-};
+Fashion::Fashion() {
+    on<request::shizhuangQuery>(sendOutfits);
+    on<request::shizhuangAct>(activate);
+    on<request::shizhuangPutOn>(putOn);
+    on<request::shizhuangPutOff>(putOff);
+    on<request::shizhuangState>([](Role& role) {
+        of(role).shown = of(role).shown == 1 ? 0 : 1;
+        sendOutfits(role);
+    });
+    listen<AddingAttributes>(addOwned);
+    listen<Dressing>(dress);
+    listen<LoggingIn>([](const LoggingIn& login) {
+        login.reply.shizhuangList = of(login.role).worn;
+        login.reply.shizhuanstate = of(login.role).shown;
+    });
+}
+
+void Fashion::give(Role& role, const std::string& id) {
+    outfitRow(id);
+    if (contains(of(role).owned, id)) return;
+    of(role).owned.push_back(id);
+    Attributes::refresh(role);
+}
+
+void Fashion::takeBack(Role& role, const std::string& id) {
+    if (std::erase(of(role).owned, id) == 0) return;
+    std::erase(of(role).worn, id);
+    Attributes::refresh(role);
+}
 
 PRACTICE_FEATURE(Fashion)
 

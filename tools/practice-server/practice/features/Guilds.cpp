@@ -201,6 +201,12 @@ Guilds::Guilds() {
     });
 }
 
+int Guilds::officeOf(const Role& role) {
+    Guild* guild = role.guildName.empty() ? nullptr : instance().guildNamed(role.guildName);
+    const Member* member = guild ? guild->member(role.id) : nullptr;
+    return member ? member->office : 0;
+}
+
 /// The regulars' two guilds, and the made-up ones.
 void Guilds::seed() {
     for (const auto& [name, leader] : {std::pair{"玉门镖局", "大漠飞鹰"}, std::pair{"月牙泉", "一剑霜寒"}}) {

@@ -39,7 +39,7 @@ std::int64_t dayLeft() {
 } // namespace
 
 /// The events' draws of luck: the lucky and the mystery wheels, and the god of wealth, each with the latest
-/// draws of every player.
+/// draws of every player on it, and none of another's.
 class LuckDraws : public Feature<LuckDraws> {
 public:
     LuckDraws() {
@@ -50,18 +50,18 @@ public:
     }
 
 private:
-    /// Draws `times` prizes, gives them and keeps them in the records; the wheel stops on the last.
-    std::vector<server::WheelDraw> spin(Role& role, const Table<int, TurnPrizeRow>& table,
-                                        std::int64_t times) {
+    /// Draws `times` prizes, gives them and keeps them in that wheel's records; the wheel stops on the last.
+    static std::vector<server::WheelDraw> spin(Role& role, const Table<int, TurnPrizeRow>& table,
+                                               std::int64_t times, std::vector<server::WheelWin>& records) {
         std::vector<server::WheelDraw> drawn;
         for (std::int64_t index = 1; index <= times; ++index) {
             const TurnPrizeRow& prize = drawFrom(table);
             Bag::give(role, prize.itemId, prize.cnt, prize.bind == 1);
-            records_.insert(records_.begin(),
-                            server::WheelWin{.name = role.name, .itemId = prize.itemId, .cnt = prize.cnt});
+            records.insert(records.begin(),
+                           server::WheelWin{.name = role.name, .itemId = prize.itemId, .cnt = prize.cnt});
             drawn.push_back({.index = static_cast<int>(index), .pos = prize.pos});
         }
-        if (records_.size() > recordsKept) records_.resize(recordsKept);
+        if (records.size() > recordsKept) records.resize(recordsKept);
         return drawn;
     }
 
@@ -73,7 +73,7 @@ private:
                                                     .YScore = luckyY(role),
                                                     .dayRemain = dayLeft(),
                                                     .remainSec = MarketEvents::secondsLeft(),
-                                                    .turnRecord = records_});
+                                                    .turnRecord = luckyRecords_});
         };
         const auto mysteryInfo = [this](Role& role) {
             role.send(server::mysteryTurnTableActInfo{.chargeNum = TopUp::total(role),
@@ -81,24 +81,24 @@ private:
                                                       .score = mysteryPoints(role),
                                                       .dayRemain = dayLeft(),
                                                       .remainSec = MarketEvents::secondsLeft(),
-                                                      .turnRecord = records_});
+                                                      .turnRecord = mysteryRecords_});
         };
         on<request::luckyTurnTableActInfo>(luckyInfo);
         on<request::mysteryTurnTableActInfo>(mysteryInfo);
-        on<request::luckyTurnTableTurn>([this, luckyInfo](Role& role,
-                                                          const request::luckyTurnTableTurn& asked) {
-            MarketEvents::requireOpen("luckyTurnTable");
-            const std::int64_t times = asked.num == 10 ? 10 : 1;
-            require(TopUp::total(role) >= Define::luckTurnBaseChargeNum(), "充值未达到要求");
-            require(luckyX(role) >= times * Define::luckTurnX() &&
-                        luckyY(role) >= times * Define::luckTurnY(),
-                    "抽奖凭证不足");
-            drawsOf(role).luckyX += times * Define::luckTurnX();
-            drawsOf(role).luckyY += times * Define::luckTurnY();
-            role.send(
-                server::luckyTurnTableTurn{.posTbl = spin(role, excel::marketAct::LuckyTurnTable, times)});
-            luckyInfo(role);
-        });
+        on<request::luckyTurnTableTurn>(
+            [this, luckyInfo](Role& role, const request::luckyTurnTableTurn& asked) {
+                MarketEvents::requireOpen("luckyTurnTable");
+                const std::int64_t times = asked.num == 10 ? 10 : 1;
+                require(TopUp::total(role) >= Define::luckTurnBaseChargeNum(), "充值未达到要求");
+                require(luckyX(role) >= times * Define::luckTurnX() &&
+                            luckyY(role) >= times * Define::luckTurnY(),
+                        "抽奖凭证不足");
+                drawsOf(role).luckyX += times * Define::luckTurnX();
+                drawsOf(role).luckyY += times * Define::luckTurnY();
+                role.send(server::luckyTurnTableTurn{
+                    .posTbl = spin(role, excel::marketAct::LuckyTurnTable, times, luckyRecords_)});
+                luckyInfo(role);
+            });
         on<request::mysteryTurnTableTurn>(
             [this, mysteryInfo](Role& role, const request::mysteryTurnTableTurn& asked) {
                 MarketEvents::requireOpen("mysteryTurnTable");
@@ -107,7 +107,7 @@ private:
                 require(mysteryPoints(role) >= times * Define::mysteryTurnRate(), "积分不足");
                 drawsOf(role).mysteryPoints += times * Define::mysteryTurnRate();
                 role.send(server::mysteryTurnTableTurn{
-                    .posTbl = spin(role, excel::marketAct::MysteryTurnTable, times)});
+                    .posTbl = spin(role, excel::marketAct::MysteryTurnTable, times, mysteryRecords_)});
                 mysteryInfo(role);
             });
     }
@@ -141,7 +141,7 @@ private:
         });
     }
 
-    std::vector<server::WheelWin> records_;
+    std::vector<server::WheelWin> luckyRecords_, mysteryRecords_;
     std::vector<server::godWealthActInfo::TakeRecordEntry> wealthRecords_;
 };
 

@@ -2,16 +2,21 @@
 
 #include "module/castellanWorship/WorshipTables.h"
 #include "module/dailyActivity/ActivityTables.h"
+#include "module/fashion/FashionTables.h"
 #include "module/shobak/SiegeTables.h"
 #include "practice/features/Accounts.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/Chat.h"
 #include "practice/features/Equipment.h"
+#include "practice/features/Fashion.h"
 #include "practice/features/Levels.h"
+#include "practice/features/Mail.h"
 #include "practice/features/People.h"
 #include "practice/features/TimedEvents.h"
+#include "practice/features/Titles.h"
 #include "practice/features/Wallet.h"
 #include "practice/features/World.h"
+#include "practice/guilds/Guilds.h"
 #include "practice/world/Player.h"
 #include "practice/world/WorldNotices.h"
 #include "utils/DefineTables.h"
@@ -33,6 +38,12 @@ constexpr int applied = 2, open = 1;
 constexpr int freeWorships = 1;
 constexpr std::int64_t freeWorshipExp = 18'800'000;
 constexpr Constant<int> castleMap{"sbk"}, palaceMap{"sbkPalace"};
+constexpr Constant<std::string> lordWeapon{"sbkLordWeaponId"};
+/// What goes before the name of the guild that holds the castle, over its members' heads.
+constexpr std::string_view royalMark = "[皇族]";
+/// The rows of the siege's awards for the lord and for the other members of his guild.
+constexpr int lordsAward = 2, membersAward = 3;
+constexpr std::string_view lordsTitle = "chenghao_16";
 
 /// The figure of a leader: the pictures of the armour, the weapon and the wings, and the pieces they show.
 struct Outfit {
@@ -99,6 +110,13 @@ std::string applicantOf(const Role& role) {
     return role.guildName.empty() ? role.name + "的战队" : role.guildName;
 }
 
+RewardList awardOf(int row) {
+    RewardList gifts;
+    for (const SbkPrizeRow::Award& award : excel::ShobakAward.at(row)->award)
+        gifts.push_back({.itemId = award.id, .cnt = award.cnt, .bind = award.bind == 1});
+    return gifts;
+}
+
 void sendWorships(Role& role, bool hasWorshipped) {
     const Worships& left = role.state<Worships>();
     role.send(server::worshipUpdateInfo{
@@ -121,6 +139,14 @@ Siege::Siege() {
     listen<EventSecond>([this](const EventSecond&) {
         keepTime();
         if (fightingOn_ != 0) watchThePalace();
+    });
+    listen<Dressing>([this](const Dressing& dressing) {
+        if (!dressing.look.guildName.empty() && dressing.look.guildName == lord_)
+            dressing.look.guildName = std::string(royalMark) + lord_;
+    });
+    // The lord's title is his for as long as he is the lord.
+    listen<CountingTitles>([this](const CountingTitles& counting) {
+        if (lordRole_.get() == &counting.role) counting.held.insert(std::string(lordsTitle));
     });
     // Whoever comes to the castle or the palace during a siege hears who holds the palace.
     listen<EnteredMap>([this](const EnteredMap& entry) {
@@ -148,6 +174,7 @@ void Siege::keepTime() {
         if (isWatched) storm(presentInThePalace(), siegeTime(over) + (siegeEndHour - siegeHour) * 3600);
         lord_ = isWatched ? holder_ : std::string(madeUpGuilds.front());
         if (isWatched && !lord_.empty()) Chat::announce("sbkWin", lord_);
+        reward(lord_);
         foughtUpTo_ = over;
         fightingOn_ = 0;
         holder_.clear();
@@ -203,6 +230,35 @@ void Siege::tellHolder(Role* role) const {
     if (!role) return Chat::announce("sbkOccupy", std::move(arguments), "{}");
     role->send(
         server::broadcastTip{.tip_id = "sbkOccupy", .args_str = std::move(arguments), .args_tbl = "{}"});
+}
+
+void Siege::reward(const std::string& guild) {
+    const auto leads = [&](const Role& role) {
+        return !guild.empty() && applicantOf(role) == guild &&
+               (role.guildName.empty() || Guilds::officeOf(role) == guilds::Leader);
+    };
+    if (lordRole_ && !leads(*lordRole_)) Fashion::takeBack(*lordRole_, lordWeapon());
+    lordRole_ = {};
+    for (Role* role : Accounts::instance().all()) {
+        if (People::isRegular(*role) || applicantOf(*role) != guild) continue;
+        if (!leads(*role)) {
+            Mail::post(*role,
+                       {.title = "攻城战胜利奖励",
+                        .content = fmt::format(
+                            "恭喜你所在的{}赢得攻城战，成为皇族。这是你的胜利奖励，请查收附件。", guild),
+                        .gifts = awardOf(membersAward)});
+            continue;
+        }
+        lordRole_ = role;
+        Fashion::give(*role, lordWeapon());
+        Mail::post(*role, {.title = "城主奖励",
+                           .content = fmt::format(
+                               "恭喜{}赢得攻城战，你成为沙巴克城主，获得城主专属武器{}，可在时装中穿戴。"
+                               "这是你的城主奖励，请查收附件。",
+                               guild, excel::ShiZhuang.at(lordWeapon())->name),
+                           .gifts = awardOf(lordsAward)});
+    }
+    Titles::settle();
 }
 
 std::vector<std::string> Siege::attackersOn(int day) const {

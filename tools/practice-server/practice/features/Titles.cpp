@@ -10,6 +10,7 @@
 #include "practice/features/Bag.h"
 #include "practice/features/Calendar.h"
 #include "practice/features/People.h"
+#include "practice/features/Usables.h"
 #include "practice/world/WorldNotices.h"
 #include "utils/DefineTables.h"
 
@@ -91,6 +92,15 @@ void earnVeterans(Role& role) {
         Attributes::refresh(role);
 }
 
+/// A title card gives its title for good; the title window shows it when it is next opened.
+void useTitleCard(Role& role, const Usables::Use& use) {
+    const std::string& id = use.row.clickClosure.at(1).text();
+    require(bool(excel::Chenghao.find(id)), "没有这个称号");
+    require(use.count == 1, "一次只能使用一张");
+    require(role.state<TitleCollection>().earned.insert(id).second, "已拥有该称号");
+    Attributes::refresh(role);
+}
+
 void addTitles(const AddingAttributes& adding) {
     Attributes::grant(adding.total, *excel::Title.at(adding.role.state<ExploitLadder>().titleId));
     const TitleCollection& titles = adding.role.state<TitleCollection>();
@@ -110,6 +120,7 @@ Titles::Titles() {
     });
     on<request::chenghaoPutOn>(putOn);
     on<request::chenghaoPutOff>(putOff);
+    Usables::define("chenghao", useTitleCard);
     listen<AddingAttributes>(addTitles);
     listen<LoggedIn>([](const LoggedIn& login) {
         earnVeterans(login.role);

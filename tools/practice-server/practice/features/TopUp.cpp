@@ -138,22 +138,34 @@ void putPacksOnSale(Role& role, std::int64_t seconds) {
     sendPacksOnSale(role);
 }
 
+bool arePacksOnSale(Role& role) {
+    return topUpsOf(role).packsOnSaleUntil > Calendar::now();
+}
+
 void sendPacks(Role& role) {
-    server::specialchargeInfo info;
+    server::specialchargeInfo info{
+        .remainSec = std::max<std::int64_t>(0, topUpsOf(role).packsOnSaleUntil - Calendar::now())};
     for (int pack = 1; pack <= packCount; ++pack) info.list.push_back({pack, topUpsOf(role).packs[pack - 1]});
     role.send(info);
 }
 
-/// Credits so much gold topped up, for a product of that price, or 0 for one that the console tops up.
+/// Credits so much gold topped up, for a product of that price, or 0 for one that the console tops up. While
+/// the special packs are on sale, a top-up of a pack's price buys that pack, once, and the packs' window is
+/// told at once, so that its button offers the claim rather than another payment.
 void topUp(Role& role, std::int64_t gold, double price) {
     TopUps& topUps = topUpsOf(role);
     Wallet::earn(role, Currency::Gold, gold);
     topUps.chargeCnt += gold;
     topUps.chargedToday += gold;
     tell(ToppedUp{role, gold, price});
+    if (price <= 0 || !arePacksOnSale(role)) return;
+    bool isBought = false;
     for (const auto& [pack, row] : excel::SpecialCharge)
-        if (price > 0 && row->price == price && topUps.packs.at(pack - 1) == open)
+        if (row->price == price && topUps.packs.at(pack - 1) == open) {
             topUps.packs.at(pack - 1) = ready;
+            isBought = true;
+        }
+    if (isBought) sendPacks(role);
 }
 
 void charge(Role& role, const request::chargeRe& request) {

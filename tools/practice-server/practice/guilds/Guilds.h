@@ -75,6 +75,9 @@ class Guilds : public Feature<Guilds> {
 public:
     Guilds();
 
+    /// The role's office in its guild, `guilds::Leader` for the one who leads it; 0 without a guild.
+    static int officeOf(const Role& role);
+
 private:
     using Guild = guilds::Guild;
     using Member = guilds::Member;
