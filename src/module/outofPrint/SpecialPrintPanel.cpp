@@ -21,8 +21,8 @@ struct PackLook {
     Vec2 place;
 };
 constexpr PackLook packs[] = {{"Title", "UI/Effect/10071", {0, 40}},
-                              {"Footprint", "UI/Effect/10070", {0, -60}},
-                              {"FashionCloth", "UI/Effect/10072", {0, 0}},
+                              {"Footprint", "UI/Effect/10070", {0, 40}},
+                              {"FashionCloth", "UI/Effect/10072", {0, 16}},
                               {"FashionEquip", "UI/Effect/10069", {10, 10}}};
 
 bool isPack(int number) {

@@ -12,8 +12,8 @@
 namespace jade {
 namespace {
 
-/// How far inside the right edge of the window that opens it the popup ends: past its frame and the corner
-/// ornaments, with room between the two frames.
+/// How far inside the right edge of the window that opens it the popup ends at most: past its frame and the
+/// corner ornaments, with room between the two frames.
 constexpr float frameRoom = 22;
 
 /// The window that holds a control: its highest ancestor below the layer; none when the control is not on it.
@@ -45,6 +45,8 @@ void ShortcutBuy::toggle(int mode, Vec2 pos, Node& openersButton, const Callback
 }
 
 void ShortcutBuy::onInit() {
+    width_ = node().getSize().x;
+    pivot_ = node().pivot();
     find<Button>("Buy").setClick(this, &ShortcutBuy::onBuy);
     find<Button>("Charge").setClick([] { RechargePanel::open(); });
 }
@@ -53,7 +55,7 @@ void ShortcutBuy::onShow() {
     const ShopModel::ShortcutData data = ShopModel::getShortcutData();
     mode_ = data.mode;
     if (data.pos) setPos(*data.pos);
-    keepInsideOpener();
+    fitInsideOpener();
     updateItem();
     find<ScrollView>("BuyScrool").scrollToTop();
 
@@ -64,16 +66,20 @@ void ShortcutBuy::onShow() {
     updateMoney();
 }
 
-void ShortcutBuy::keepInsideOpener() {
+void ShortcutBuy::fitInsideOpener() {
     const std::optional<Rect> opener = std::exchange(opener_, std::nullopt);
+    node().setSize(Horizontal, width_);
+    node().setPivot(pivot_);
     const Node* layer = node().parent();
-    if (!opener || layer == nullptr) return;
     // Only a window wider than the popup holds it.
-    if (opener->size().x <= node().worldRect().size().x) return;
+    if (!opener || layer == nullptr || opener->size().x <= node().worldRect().size().x) return;
     const float limit = layer->toLocal(opener->max).x - frameRoom;
-    const Vec2 place = node().getPos();
-    const float right = place.x + (1 - node().pivot().x) * node().getSize().x;
-    if (right > limit) setPos(place - Vec2{right - limit, 0});
+    const float place = node().getPos().x, left = place - pivot_.x * width_;
+    if (left + width_ <= limit) return;
+    // Narrower from the right, the popup keeps its place and its left edge.
+    const float width = limit - left;
+    node().setSize(Horizontal, width);
+    node().setPivot({(place - left) / width, pivot_.y});
 }
 
 void ShortcutBuy::updateItem() {

@@ -23,8 +23,9 @@ public:
 private:
     void onInit() override;
     void onShow() override;
-    /// Moves the popup left as far as it would reach into the right frame of the window that opened it.
-    void keepInsideOpener();
+    /// Takes off the popup's right side as far as it would reach into the right frame of the window that
+    /// opened it, so that it stays where the opener puts it and ends inside that frame.
+    void fitInsideOpener();
     void updateItem();
     void updateMoney();
     void remember(const Callback<>& callback) { callback_ = callback; }
@@ -36,6 +37,8 @@ private:
     Callback<> callback_;
     /// The rectangle of the window that opened the popup, in the world, for its next showing only.
     std::optional<Rect> opener_;
+    float width_ = 0; ///< The template's own width and pivot, which an opener's frame may narrow.
+    Vec2 pivot_;
 };
 
 } // namespace jade

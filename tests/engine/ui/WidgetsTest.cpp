@@ -180,12 +180,15 @@ TEST_F(Gallery, TheInspectionFindsOverflowingTextsAndCoveredControls) {
 }
 
 TEST_F(Gallery, TheInspectionFindsARowTooWideForItsListOrUnderItsThumb) {
-    // The first list's bar keeps its lane, but one row was made for the whole width; the second lays its
-    // viewport under its own bar.
+    // The first list's bar keeps its lane, but one row was made for the whole width, and another hangs a mark
+    // over its corner, where the viewport cuts it; the second lays its viewport under its own bar.
     const Node& lists = build(R"(<Node>
                                    <ScrollList name="sized" anchor="left" size="300 200">
                                      <Node name="fits" size="* 80"/>
                                      <Node name="wide" size="300 80"/>
+                                     <Node name="marked" size="* 80">
+                                       <Image name="dot" solid="true" anchor="top-right" pos="5 -10" size="18"/>
+                                     </Node>
                                      <Node size="* 80" repeat="2"/>
                                    </ScrollList>
                                    <Node name="own" anchor="right" size="300 200">
@@ -202,6 +205,7 @@ TEST_F(Gallery, TheInspectionFindsARowTooWideForItsListOrUnderItsThumb) {
     frame();
     EXPECT_THAT(findFlaws(lists),
                 ElementsAre(HasSubstr("sized/Viewport/Content/wide reaches past"),
+                            HasSubstr("sized/Viewport/Content/marked/dot is cut by its list's viewport"),
                             HasSubstr("own/Viewport/Content/row lies under its list's thumb")));
 }
 

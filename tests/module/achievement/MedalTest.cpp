@@ -130,10 +130,15 @@ TEST_F(Medal, EachHeadingStandsOverItsLinesTheArrowsAtTheCardsEdgeAndThePopupIns
     EXPECT_NEAR(arrow.center().y, line("nextPropertyList").center().y, 4) << "beside its line";
     EXPECT_LT(node(medal).worldRect().max.x - arrow.max.x, 30) << "at the card's right edge";
 
-    // Placed where the furnace places it, it ends on the window's frame, as it does on the furnace's.
+    // Placed where the furnace places it, it ends inside the window's frame, as it does on the furnace's, and
+    // reaches to the left as far as the attributes' lines begin and no further than the grades' list.
     click(medal + "/Buy");
     ASSERT_TRUE(shown(popup));
-    EXPECT_LE(node(popup).worldRect().max.x, node(window).worldRect().max.x + .01f);
+    const Rect box = node(popup).worldRect();
+    EXPECT_EQ(node(popup).getPos().x, 337);
+    EXPECT_NEAR(box.max.x, node(window).worldRect().max.x - 22, .01f);
+    EXPECT_LT(box.min.x, startOf("当前属性") - 16);
+    EXPECT_GT(box.min.x, node(medal + "/PreviewScroll").worldRect().max.x);
 }
 
 TEST_F(Medal, AnUpgradeRedrawsFromTheWornList) {

@@ -199,6 +199,7 @@ TEST_F(GodFurnace, TheQuickBuyPopupHandsTheBuyButtonBackAndATabChangeShutsIt) {
     // Where the furnace places it, it ends inside the window's frame, clear of it and of its corner
     // ornaments, and stands clear of the upgrade button below it.
     const Rect box = node(popup).worldRect();
+    EXPECT_EQ(node(popup).getPos().x, 337);
     EXPECT_NEAR(box.max.x, node(furnace).worldRect().max.x - 22, .01f);
     EXPECT_GE(box.min.y - node(furnace + "/Upgrade").worldRect().max.y, 8);
     click(popup + "/Buy");

@@ -19,7 +19,22 @@ bool isOnScreen(const Node& node) {
 /// Less than this is rounding, not a row that sticks out.
 constexpr float slack = 0.5f;
 
-/// A vertical list's rows and cells stay inside its viewport across, and clear of its thumb while it shows.
+/// The first picture inside a row that reaches past the viewport across, where the viewport's mask would cut
+/// it: a mark hung over a cell's corner, in the last column.
+const Node* cutPicture(const Node& row, const Rect& viewport) {
+    for (const auto& child : row.childNodes()) {
+        if (!child->isShown()) continue;
+        const Rect box = child->worldRect();
+        if (child->getComponent<ImageTarget>() && box.size().x > 0 &&
+            (box.min.x < viewport.min.x - slack || box.max.x > viewport.max.x + slack))
+            return child.get();
+        if (const Node* cut = cutPicture(*child, viewport)) return cut;
+    }
+    return nullptr;
+}
+
+/// A vertical list's rows and cells stay inside its viewport across, and clear of its thumb while it shows,
+/// and so do the pictures that they hold.
 void inspectList(const ScrollView& view, std::vector<std::string>& flaws) {
     if (!view.enabled() || !view.scrolls[Vertical] || view.scrolls[Horizontal]) return;
     const Node* content = view.node().find(view.contentPath);
@@ -39,6 +54,8 @@ void inspectList(const ScrollView& view, std::vector<std::string>& flaws) {
                             row->path(), box.min.x, box.max.x, viewport.min.x, viewport.max.x));
         else if (thumb && box.max.x > thumb->min.x - slack && box.min.x < thumb->max.x + slack)
             flaws.push_back(fmt::format("{} lies under its list's thumb", row->path()));
+        else if (const Node* cut = cutPicture(*row, viewport))
+            flaws.push_back(fmt::format("{} is cut by its list's viewport", cut->path()));
     }
 }
 
