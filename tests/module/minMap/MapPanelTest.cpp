@@ -26,6 +26,17 @@ std::size_t markers(HeadlessClient& client, std::string_view kind) {
     return static_cast<std::size_t>(std::ranges::count_if(client.node(sheet).children(), isOne));
 }
 
+/// Closer than twice this, two names read as one.
+constexpr float margin = 3;
+
+/// The box of a name as it is inked, with that much room round it.
+Rect boxOf(const Node& label, float room) {
+    const Text& text = label.get<Text>();
+    const Vec2 middle = label.worldRect().center();
+    const Vec2 half = Vec2(text.preferredWidth(), text.fontSize()) / 2.f + room;
+    return Rect{middle - half, middle + half};
+}
+
 class MapWindow : public OnHud {};
 
 TEST_F(MapWindow, AWideMapFillsTheWidthAndAnyOtherTheHeight) {
@@ -107,14 +118,6 @@ TEST_F(MapWindow, TheStonesAreCountedAndUsed) {
 }
 
 TEST_F(MapWindow, TheSquaresNamesStandApartAndClearOfTheHero) {
-    // Closer than twice this, two names read as one.
-    constexpr float margin = 3;
-    const auto boxOf = [&](const Node& label, float room) {
-        const Text& text = label.get<Text>();
-        const Vec2 middle = label.worldRect().center();
-        const Vec2 half = Vec2(text.preferredWidth(), text.fontSize()) / 2.f + room;
-        return Rect{middle - half, middle + half};
-    };
     // The village, where every hero begins, and the town, entered from the village and by its own gate.
     const std::pair<int, std::vector<const char*>> squares[]{{1, {"1"}}, {2, {"1", "5"}}};
     for (const auto& [mapId, arrivals] : squares) {
@@ -153,14 +156,6 @@ TEST_F(MapWindow, TheSquaresNamesStandApartAndClearOfTheHero) {
 }
 
 TEST_F(MapWindow, TheTownsNamesKeepOffOneAnotherAndOffEveryDotTheBossesNamesToo) {
-    // Closer than twice this, two names read as one.
-    constexpr float margin = 3;
-    const auto boxOf = [&](const Node& label, float room) {
-        const Text& text = label.get<Text>();
-        const Vec2 middle = label.worldRect().center();
-        const Vec2 half = Vec2(text.preferredWidth(), text.fontSize()) / 2.f + room;
-        return Rect{middle - half, middle + half};
-    };
     // A name may touch the faint rim of a mark, but not the dot within, and its own mark lies below it.
     const auto dotOf = [](const Node& marker) {
         const Rect mark = marker.worldRect();
