@@ -359,6 +359,36 @@ TEST_F(PracticeWorld, TheMapsThatWindowsLeadToAreEnteredAndAPersonalBossTakesIts
     EXPECT_EQ(visitor.player().zone().mapId, 401) << "no scroll left for another";
 }
 
+TEST_F(PracticeWorld, APersonalBossCountsItsEntriesDownAndRefusesOnceNoneAreLeft) {
+    // The first personal boss's dungeon may be entered three times a day.
+    constexpr int mapId = 401;
+    constexpr int dungeonId = 6;
+    Visitor& visitor = join(JOB_WARRIOR);
+    for (const char* line : {"lv 80", "item item_fb 5"}) visitor.say(line);
+    run(0.1);
+    const auto entriesLeft = [&] {
+        visitor.ask(request::bossforeshowFubenInfo{});
+        run(0.1);
+        for (const auto& entry : visitor.last<server::bossforeshowFubenInfo>().infoList)
+            if (entry.fubenId == dungeonId) return static_cast<int>(entry.num);
+        return -1;
+    };
+    for (const int left : {3, 2, 1}) {
+        EXPECT_EQ(entriesLeft(), left);
+        visitor.ask(request::bossEnterMap{.mapId = mapId});
+        run(1);
+        EXPECT_EQ(visitor.player().zone().mapId, mapId) << left << " left";
+        visitor.ask(request::fubenLeave{});
+        run(1);
+    }
+    EXPECT_EQ(entriesLeft(), 0);
+    visitor.ask(request::bossEnterMap{.mapId = mapId});
+    run(1);
+    EXPECT_EQ(visitor.last<server::pfErr>().err, "今日挑战次数已用完");
+    EXPECT_NE(visitor.player().zone().mapId, mapId);
+    EXPECT_EQ(Bag::count(*visitor.role, "item_fb"), 2) << "nothing taken for the entry refused";
+}
+
 TEST_F(PracticeWorld, APersonalBossRefusesARoleWithoutItsRebirthsOrItsCardAndTakesNothing) {
     // 心魔·阎罗判官's dungeon asks for three rebirths and the bronze card.
     constexpr int mapId = 421;

@@ -115,7 +115,8 @@ private:
     static void personalList(Role& role) {
         server::bossforeshowFubenInfo reply;
         for (const auto& [id, row] : excel::Fuben)
-            if (row->fubenType == personalBoss) reply.infoList.push_back({id, row->enterCap});
+            if (row->fubenType == personalBoss)
+                reply.infoList.push_back({id, DailyDungeons::entriesLeftToday(role, id)});
         role.send(reply);
     }
 
@@ -131,8 +132,11 @@ private:
             require(role.zhuan >= rebirths, fmt::format("需要{}转才能挑战", rebirths));
             if (row->monthCardId > 0 && !TopUp::holdsCard(role, row->monthCardId))
                 refuse(fmt::format("需要{}才能挑战", cardName(row->monthCardId)));
-            return Wallet::chargeFor(role, {{row->needItemId, row->needCnt}},
-                                     [&] { DailyDungeons::start(role, id); });
+            require(DailyDungeons::entriesLeftToday(role, id) > 0, "今日挑战次数已用完");
+            return Wallet::chargeFor(role, {{row->needItemId, row->needCnt}}, [&] {
+                DailyDungeons::spendEntry(role, id);
+                DailyDungeons::start(role, id);
+            });
         }
         World::requireEntry(role, mapId);
         World::teleport(role, World::zoneOf(mapId));

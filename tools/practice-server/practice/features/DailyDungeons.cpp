@@ -165,6 +165,14 @@ void DailyDungeons::start(Role& role, int dungeonId) {
     report(role);
 }
 
+int DailyDungeons::entriesLeftToday(Role& role, int dungeonId) {
+    return entriesLeft(role, dungeonId);
+}
+
+void DailyDungeons::spendEntry(Role& role, int dungeonId) {
+    --entriesLeft(role, dungeonId);
+}
+
 void DailyDungeons::checkTime() {
     for (Role* role : Accounts::instance().online()) {
         DungeonRuns& run = role->state<DungeonRuns>();
