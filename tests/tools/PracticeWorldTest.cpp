@@ -1679,11 +1679,17 @@ TEST_F(PracticeWorld, AnInstancesMonstersStandClearOfOneAnotherAndOfTheArrival) 
     }
 }
 
-TEST_F(PracticeWorld, ABossLeavesItsDropsBelowItsTombAndComesBackClearOfWhoeverWaitsAtItsHome) {
+TEST_F(PracticeWorld, ABossesTombStandsClearOfItsFightersAndItsPickersAndTheBossComesBackClearOfItsHome) {
     Visitor& visitor = join(JOB_WARRIOR);
-    visitor.say("lv 70");
+    visitor.say("lv 80");
     visitor.say("map 11 1500 200");
     run(1);
+    visitor.ask(request::zhanshenCall{.id = 1});
+    run(0.5);
+    Monster* warGod = nullptr;
+    for (Monster* monster : visitor.player().zone().all<Monster>())
+        if (monster->master() == &visitor.player()) warGod = monster;
+    ASSERT_NE(warGod, nullptr);
     const Point home = visitor.player().position() + Point{150, 0};
     Monster& boss = spawnBeside(visitor, "monster_gj2_1", {150, 0});
     boss.returns = true;
@@ -1691,10 +1697,23 @@ TEST_F(PracticeWorld, ABossLeavesItsDropsBelowItsTombAndComesBackClearOfWhoeverW
     Zone& zone = visitor.player().zone();
     ASSERT_TRUE(runUntil([&] { return !zone.all<Tomb>().empty(); }, 30));
     const Point tomb = zone.all<Tomb>().at(0)->position();
-    ASSERT_FALSE(zone.all<Loot>().empty());
-    for (const Loot* loot : zone.all<Loot>())
-        EXPECT_LT(loot->position().z, tomb.z - 8)
-            << "the two lines over the tomb stand clear of the drops' names";
+    for (const auto& [figure, who] :
+         {std::pair<Figure*, const char*>{&visitor.player(), "the hero"}, {warGod, "the war god"}})
+        EXPECT_GE(distance(figure->position(), tomb), Zone::tombRoom)
+            << "the tomb's lines lie over the name of " << who << ", who fought beside the boss";
+
+    // A name of two lines over one who stands this far below the tomb stays under the tomb's two lines.
+    constexpr double nameBelowLines = 60;
+    std::vector<ObjId> drops;
+    for (const Loot* loot : zone.all<Loot>()) drops.push_back(loot->id());
+    ASSERT_THAT(drops, Not(IsEmpty()));
+    for (const ObjId drop : drops) {
+        visitor.ask(request::sceneClick{.objId = drop});
+        ASSERT_TRUE(runUntil([&] { return !zone.find(drop); }, 10));
+        EXPECT_LE(visitor.player().position().z, tomb.z - nameBelowLines)
+            << "the hero picks a drop up at " << visitor.player().position().x - tomb.x << ", "
+            << visitor.player().position().z - tomb.z << " from the tomb";
+    }
 
     visitor.say(fmt::format("map {}", village));
     run(901);

@@ -20,8 +20,9 @@ constexpr double heel = 110, inPlace = 24;
 /// A monster has no picture of its death: it goes in a puff, just after the last hit has been shown.
 constexpr Ticks corpseTime = 3;
 constexpr Ticks shortestPause = ticksOf(2), longestPause = ticksOf(9);
-/// How far below a tomb the middle of the drops lies.
-constexpr double belowTomb = 120;
+/// How far below a tomb the nearest of its drops lies. A name stands about as high over a figure as the
+/// tomb's lines over the tomb, so one who stands this far below keeps a name of two lines under them.
+constexpr double belowTomb = 80;
 
 } // namespace
 
@@ -138,6 +139,8 @@ void Monster::onStruck(Figure& attacker) {
 void Monster::onKilled(Figure& killer) {
     halt();
     Player* earner = claimant_ && claimant_->sharesZoneWith(*this) ? claimant_.get() : killer.master();
+    // Its tomb does not stand on those who fought round it, or its two lines would lie over their names.
+    if (returns && row->showTomb) tomb_ = zone().placeNear(position_, this, Zone::tombRoom);
     zone().after(corpseTime, [self = Ref(*this)] {
         if (!self || !self->isOnMap()) return;
         if (self->returns) self->planReturn();
@@ -149,10 +152,11 @@ void Monster::onKilled(Figure& killer) {
 
 void Monster::reward(Player& player) {
     Role& role = player.role();
-    // The drops of one that leaves a tomb lie below it, clear of the two lines over the tomb.
-    const bool leavesTomb = returns && row->showTomb;
+    // The drops of one that leaves a tomb lie wholly below it, so that whoever stands at one to pick it up
+    // keeps his name under the two lines over the tomb.
     if (const auto drops = drop::getDrop(static_cast<Job>(role.job), monsterId, true))
-        Loot::scatter(zone(), position_ - Point{0, leavesTomb ? belowTomb : 0}, *drops, &player);
+        Loot::scatter(zone(), tomb_ ? *tomb_ - Point{0, belowTomb} : position_, *drops, &player,
+                      tomb_.has_value());
     const Buff* bonus = player.findBuff("exp");
     Levels::gainExpQuietly(role,
                            truncated(static_cast<double>(row->dropExp) * (bonus ? bonus->argument(0) : 1)));
@@ -161,7 +165,7 @@ void Monster::reward(Player& player) {
 
 void Monster::planReturn() {
     const Ticks wait = ticksOf(row->reviveSec);
-    if (row->showTomb) zone().add<Tomb>(position_, monsterId, wait);
+    if (tomb_) zone().add<Tomb>(*tomb_, monsterId, wait);
     // It comes back near its home, but clear of whoever stands there, and keeps that home.
     zone().after(wait, [&zone = zone(), id = monsterId, home = home_] {
         Monster& back = zone.add<Monster>(id, zone.roomyPoint(home, Point{2, 2} * heel));

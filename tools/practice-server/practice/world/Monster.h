@@ -56,6 +56,8 @@ private:
 
     const std::optional<Strength> strength_;
     Point home_;
+    /// Where the tomb of one that leaves a tomb stands, chosen as it falls, with its drops below.
+    std::optional<Point> tomb_;
     Ref<Player> owner_, claimant_;
     Ref<Figure> foe_;
     Ticks nextBlow_ = 0, nextStroll_ = 0;

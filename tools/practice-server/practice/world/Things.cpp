@@ -6,6 +6,8 @@
 #include "practice/world/Player.h"
 #include "practice/world/Zone.h"
 
+#include <numbers>
+
 namespace jade::practice {
 namespace {
 
@@ -23,11 +25,15 @@ void Fleeting::act() {
     if (now() >= endsAt_) zone().remove(*this);
 }
 
-void Loot::scatter(Zone& zone, Point centre, const RewardList& items, Player* owner) {
+void Loot::scatter(Zone& zone, Point centre, const RewardList& items, Player* owner, bool belowOnly) {
+    // Below only, the spiral's upper half is turned down, and the spiral is widened to leave each piece the
+    // room that it has in the whole round.
+    const double spacing = belowOnly ? lootSpacing * std::numbers::sqrt2 : lootSpacing;
     double turn = 0;
     for (const RewardItem& item : items) {
-        const Point offset = Point{std::cos(turn * goldenAngle), std::sin(turn * goldenAngle)} *
-                             (lootSpacing * std::sqrt(turn));
+        Point offset =
+            Point{std::cos(turn * goldenAngle), std::sin(turn * goldenAngle)} * (spacing * std::sqrt(turn));
+        if (belowOnly) offset.z = -std::abs(offset.z);
         zone.add<Loot>(zone.terrain.nearestFree(centre + offset), centre, item, owner);
         ++turn;
     }

@@ -24,8 +24,10 @@ protected:
 /// An item on the ground.
 class Loot : public Fleeting {
 public:
-    /// Lays the items out around a point. For a while only the owner, if there is one, may take them.
-    static void scatter(Zone& zone, Point centre, const RewardList& items, Player* owner);
+    /// Lays the items out around a point, or only in the half round below it, as evenly. For a while only the
+    /// owner, if there is one, may take them.
+    static void scatter(Zone& zone, Point centre, const RewardList& items, Player* owner,
+                        bool belowOnly = false);
 
     Loot(Point point, Point source, RewardItem content, Player* owner);
 

@@ -56,17 +56,17 @@ Point Zone::roomyPoint(Point centre, Point size, double room, std::span<const Po
 }
 
 /// Rings of spots round the point, the nearest first, each beginning beside it, where names stand apart best.
-Point Zone::placeNear(Point point, const Entity* newcomer) const {
+Point Zone::placeNear(Point point, const Entity* newcomer, double room) const {
     constexpr double step = figureRoom * 0.6;
     constexpr int rings = 8;
     constexpr std::array turns{0, 180, 30, 150, 330, 210, 60, 120, 300, 240, 90, 270};
     const Point start = terrain.nearestFree(point);
-    if (hasRoomAt(start, figureRoom, newcomer)) return start;
+    if (hasRoomAt(start, room, newcomer)) return start;
     for (int ring = 1; ring <= rings; ++ring)
         for (const int turn : turns) {
             const double angle = turn * std::numbers::pi / 180;
             const Point spot = start + Point{std::cos(angle), std::sin(angle)} * (step * ring);
-            if (hasRoomAt(spot, figureRoom, newcomer)) return spot;
+            if (hasRoomAt(spot, room, newcomer)) return spot;
         }
     return start;
 }

@@ -33,8 +33,8 @@ public:
                      std::span<const Point> keepClear = {}) const;
     /// Where a figure that is brought in or moved stands, so that it is not put on another: the point itself
     /// when it has room, or else the nearest spot around it that has, or at worst the nearest free point.
-    /// The newcomer, who may be on the map already, does not count.
-    Point placeNear(Point point, const Entity* newcomer = nullptr) const;
+    /// The newcomer, who may be on the map already, does not count. A tomb is placed so too, with its room.
+    Point placeNear(Point point, const Entity* newcomer = nullptr, double room = figureRoom) const;
     /// Where a follower that keeps a place at its owner's side stands as it comes: on that side, or on the
     /// other, or else at the spot with room nearest to that side.
     Point placeBeside(Point owner, Point side, const Entity* newcomer = nullptr) const;
@@ -42,6 +42,9 @@ public:
     bool hasRoomAt(Point point, double room = figureRoom, const Entity* ignoring = nullptr) const;
     /// Figures this far apart stand clear of one another, and the names over their heads stand apart.
     static constexpr double figureRoom = 100;
+    /// A tomb's two lines, its boss's name and the countdown, are wider than a name and stand as high, so the
+    /// figures round it keep further off.
+    static constexpr double tombRoom = 150;
 
     template <class T, class... Args>
     T& add(Args&&... args) {
