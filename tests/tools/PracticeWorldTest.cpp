@@ -118,6 +118,14 @@ protected:
         runUntil([] { return false; }, seconds);
     }
 
+    /// Moves the clock on to the next time that the local clock reads this hour and minute, or leaves it
+    /// where it is when it reads that now.
+    void advanceTo(int hour, int minute = 0) {
+        constexpr std::int64_t day = 24 * 3600;
+        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
+        clock.advance(static_cast<double>(((hour * 60 + minute) * 60 - local % day + day) % day));
+    }
+
     static Monster& spawnBeside(const Visitor& visitor, std::string id, Point offset) {
         return visitor.player().zone().add<Monster>(std::move(id), visitor.player().position() + offset);
     }
@@ -959,12 +967,7 @@ TEST_F(PracticeWorld, TheGoldCarnivalsNextWaveComesAtItsTimeThoughTheLastStillSt
 }
 
 TEST_F(PracticeWorld, TheGoldCarnivalRunsInItsSessionsHoursUnannouncedAndEachSessionBeginsAfresh) {
-    constexpr std::int64_t day = 24 * 3600;
-    const auto waitUntil = [this](std::int64_t minuteOfDay) {
-        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
-        clock.advance(static_cast<double>((minuteOfDay * 60 - local % day + day) % day));
-    };
-    waitUntil(11 * 60 + 2); // Into the morning session, 11:00 to 11:15.
+    advanceTo(11, 2); // Into the morning session, 11:00 to 11:15.
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 80");
     visitor.ask(request::bossEnter{.id = "ybjnh", .pos = 1});
@@ -981,9 +984,9 @@ TEST_F(PracticeWorld, TheGoldCarnivalRunsInItsSessionsHoursUnannouncedAndEachSes
     tell(MonsterKilled{*visitor.role, "monster_10009"});
     EXPECT_TRUE(visitor.last<server::ybjnhInfo>().bossHasDie);
 
-    waitUntil(11 * 60 + 16);
+    advanceTo(11, 16);
     run(1);
-    waitUntil(17 * 60 + 1); // The evening session.
+    advanceTo(17, 1); // The evening session.
     visitor.ask(request::bossEnter{.id = "ybjnh", .pos = 1});
     run(2);
     const auto evening = visitor.last<server::ybjnhInfo>();
@@ -1428,7 +1431,6 @@ TEST_F(PracticeWorld, TheCastlesFirstSiegeAndItsRowOfTheCalendarComeOnTheFourthS
 }
 
 TEST_F(PracticeWorld, ANewServersCastleHasNoLordUntilItsFirstSiegeIsOverAndTheTalkSaysSo) {
-    constexpr std::int64_t day = 24 * 3600;
     Visitor& visitor = join(JOB_WARRIOR);
     visitor.say("lv 70");
     const auto lord = [&] {
@@ -1442,10 +1444,6 @@ TEST_F(PracticeWorld, ANewServersCastleHasNoLordUntilItsFirstSiegeIsOverAndTheTa
         return lines;
     };
     const auto holding = testing::AnyOf(HasSubstr("拿下沙城"), HasSubstr("沙城归"), HasSubstr("膜拜"));
-    const auto toHour = [&](int hour) {
-        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
-        clock.advance(static_cast<double>((hour * 3600 - local % day + day) % day));
-    };
 
     EXPECT_EQ(lord().guildName, "");
     EXPECT_THAT(lord().list, IsEmpty());
@@ -1456,10 +1454,10 @@ TEST_F(PracticeWorld, ANewServersCastleHasNoLordUntilItsFirstSiegeIsOverAndTheTa
     EXPECT_FALSE(std::ranges::any_of(visitor.heard, &wire::Message::is<server::pfErr>));
 
     visitor.say("day 4");
-    toHour(20);
+    advanceTo(20);
     EXPECT_EQ(lord().guildName, "") << "while the first siege is fought";
     EXPECT_THAT(talk(), Each(Not(holding)));
-    toHour(21);
+    advanceTo(21);
     EXPECT_EQ(lord().guildName, "月牙泉");
     EXPECT_THAT(lord().list, Not(IsEmpty()));
     visitor.ask(request::sbkQueryApplyDetail{});
@@ -1473,8 +1471,7 @@ TEST_F(PracticeWorld, TheGuildAloneInThePalaceOccupiesItAndTheOneHoldingItAtNine
     Visitor& hero = join(JOB_WARRIOR);
     Visitor& late = join(JOB_MASTER);
     const auto toTime = [&](int hour, int minute) {
-        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
-        clock.advance(static_cast<double>(((hour * 60 + minute) * 60 - local % day + day) % day));
+        advanceTo(hour, minute);
         run(2);
     };
     const auto told = [&](Visitor& visitor) {
@@ -1546,8 +1543,7 @@ TEST_F(PracticeWorld, TheWinnersLeaderTakesTheLordsBladeAndTitleAndHisGuildItsPr
     Visitor& member = join(JOB_MASTER);
     Visitor& outsider = join(JOB_TAOIST);
     const auto toTime = [&](int hour, int minute) {
-        const auto local = static_cast<std::int64_t>(clock.unixTime()) + clock.zoneOffset;
-        clock.advance(static_cast<double>(((hour * 60 + minute) * 60 - local % day + day) % day));
+        advanceTo(hour, minute);
         run(2);
     };
     const auto mails = [](Visitor& visitor) {
